@@ -1,0 +1,8 @@
+#!/bin/sh
+# Installs what is missing, builds the game and starts it.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --parallel "$(nproc)" --target tessaly
+exec build/tessaly

@@ -1,0 +1,56 @@
+#pragma once
+
+namespace tessaly {
+
+class App;
+class Input;
+class AtlasManager;
+class LightManager;
+class SoundManager;
+class EffectManager;
+class KazruScreen;
+class Camera;
+class World;
+class Game;
+namespace platform {
+class Window;
+class GpuContext;
+}  // namespace platform
+
+// Base of engine and world objects: the statics mirror the running services (written only by
+// Context's setters); `app` is captured once, the rest are read afresh at each use.
+class GameComponent {
+public:
+    GameComponent();
+    virtual ~GameComponent() = default;
+
+    static inline platform::Window* gpuSurface = nullptr;
+    static inline platform::GpuContext* gpuContext = nullptr;
+    static inline AtlasManager* atlases = nullptr;
+    static inline Input* input = nullptr;
+    static inline LightManager* lighting = nullptr;
+    static inline EffectManager* effects = nullptr;
+    static inline SoundManager* sounds = nullptr;
+    static inline Game* game = nullptr;
+    static inline World* world = nullptr;
+    static inline KazruScreen* screen = nullptr;
+    static inline Camera* camera = nullptr;
+
+    App* const app;
+};
+
+// Releases everything the object holds of the runtime and the GPU.
+class IDisposable {
+public:
+    virtual ~IDisposable() = default;
+    virtual void dispose() = 0;
+};
+
+// Re-creates GPU resources after the context was lost and a new one made current.
+class IDependsContext {
+public:
+    virtual ~IDependsContext() = default;
+    virtual void lossContext() = 0;
+};
+
+}  // namespace tessaly
