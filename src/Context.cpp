@@ -16,7 +16,7 @@ void Context::provideLogger(ILogger* value) { logger = value; }
         GameComponent::field = value;              \
     }
 
-TESSALY_MIRRORED_SETTER(GpuSurface, gpuSurface, platform::Window)
+TESSALY_MIRRORED_SETTER(GpuSurface, gpuSurface, platform::GpuSurface)
 TESSALY_MIRRORED_SETTER(GpuContext, gpuContext, platform::GpuContext)
 TESSALY_MIRRORED_SETTER(Input, input, Input)
 TESSALY_MIRRORED_SETTER(Atlases, atlases, AtlasManager)

@@ -19,7 +19,7 @@ class Camera;
 class World;
 class Game;
 namespace platform {
-class Window;
+class GpuSurface;
 class GpuContext;
 }  // namespace platform
 
@@ -36,7 +36,7 @@ public:
     static inline App* app = nullptr;
     static inline Console* console = nullptr;
     static inline ILogger* logger = nullptr;
-    static inline platform::Window* gpuSurface = nullptr;
+    static inline platform::GpuSurface* gpuSurface = nullptr;
     static inline platform::GpuContext* gpuContext = nullptr;
     static inline Input* input = nullptr;
     static inline AtlasManager* atlases = nullptr;
@@ -57,7 +57,7 @@ public:
     static void provideApp(App* value);
     static void provideConsole(Console* value);
     static void provideLogger(ILogger* value);
-    static void provideGpuSurface(platform::Window* value);
+    static void provideGpuSurface(platform::GpuSurface* value);
     static void provideGpuContext(platform::GpuContext* value);
     static void provideInput(Input* value);
     static void provideAtlases(AtlasManager* value);

@@ -13,7 +13,7 @@ class Camera;
 class World;
 class Game;
 namespace platform {
-class Window;
+class GpuSurface;
 class GpuContext;
 }  // namespace platform
 
@@ -24,7 +24,7 @@ public:
     GameComponent();
     virtual ~GameComponent() = default;
 
-    static inline platform::Window* gpuSurface = nullptr;
+    static inline platform::GpuSurface* gpuSurface = nullptr;
     static inline platform::GpuContext* gpuContext = nullptr;
     static inline AtlasManager* atlases = nullptr;
     static inline Input* input = nullptr;

@@ -1,0 +1,114 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tessaly::platform {
+
+struct KeyNotice {
+    int keyCode = 0;      // virtual-key numbering, see KeyCodes.h
+    uint32_t charCode = 0;
+    bool down = false;
+    bool repeat = false;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool stopped = false;  // a listener that consumes the key stops it; later listeners are skipped
+    void stop() { stopped = true; }
+};
+
+enum class PointerKind { MOVE, LEFT_DOWN, LEFT_UP, RIGHT_DOWN, RIGHT_UP, WHEEL };
+
+struct PointerNotice {
+    PointerKind kind = PointerKind::MOVE;
+    double stageX = 0;  // stage (window) pixels
+    double stageY = 0;
+    int wheelDelta = 0;
+    bool stopped = false;
+    void stop() { stopped = true; }
+};
+
+// Listener lists of one notice kind; higher priority runs first, equal priority in order added.
+template <typename Notice>
+class NoticeList {
+public:
+    using Fn = std::function<void(Notice&)>;
+    int add(Fn fn, int priority = 0) {
+        int id = ++_nextId;
+        auto it = _entries.begin();
+        while (it != _entries.end() && it->priority >= priority) ++it;
+        _entries.insert(it, {id, priority, std::move(fn)});
+        return id;
+    }
+    void remove(int id) {
+        for (auto it = _entries.begin(); it != _entries.end(); ++it)
+            if (it->id == id) {
+                _entries.erase(it);
+                return;
+            }
+    }
+    void dispatch(Notice& n) {
+        // Copy so listeners may subscribe or unsubscribe while the notice runs.
+        auto entries = _entries;
+        for (auto& e : entries) {
+            if (n.stopped) break;
+            e.fn(n);
+        }
+    }
+    bool empty() const { return _entries.empty(); }
+
+private:
+    struct Entry {
+        int id;
+        int priority;
+        Fn fn;
+    };
+    std::vector<Entry> _entries;
+    int _nextId = 0;
+};
+
+struct SimpleNotice {
+    bool stopped = false;
+};
+
+struct ResizeNotice {
+    int width = 0;
+    int height = 0;
+    bool stopped = false;
+};
+
+struct TextNotice {
+    std::string text;  // UTF-8, already composed by the input method
+    bool stopped = false;
+};
+
+// Where SDL's events become the game's notices. The pointer starts at (0, 0) so readers have a
+// defined position before the first move.
+class EventHub {
+public:
+    NoticeList<KeyNotice> keys;
+    NoticeList<PointerNotice> pointer;
+    NoticeList<TextNotice> text;
+    NoticeList<SimpleNotice> deactivate;
+    NoticeList<ResizeNotice> resize;
+    NoticeList<SimpleNotice> quit;
+
+    double mouseX() const { return _mouseX; }
+    double mouseY() const { return _mouseY; }
+
+    // Translates one SDL event (passed as void* to keep SDL out of this header).
+    void handleSdlEvent(const void* sdlEvent);
+    // Polls every pending SDL event; returns false once a quit was seen.
+    bool pump();
+
+    // Posts a synthetic key (the touch controls do this) exactly like a real one.
+    void postKey(int keyCode, bool down);
+
+private:
+    double _mouseX = 0;
+    double _mouseY = 0;
+    bool _quit = false;
+};
+
+}  // namespace tessaly::platform

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tessaly::platform {
+
+class Window;
+
+// One live GL 3.3 core context with the off-screen back buffer the world is drawn into.
+// The back buffer is presented by stretching it over the window, so a zoomed view (fewer world
+// pixels than stage pixels) scales up crisply; the interface overlay is drawn on top afterwards.
+class GpuContext {
+public:
+    static constexpr int MAX_BACK_BUFFER = 4096;
+
+    GpuContext(Window& window, void* sdlContext, int generation);
+    ~GpuContext();
+    GpuContext(const GpuContext&) = delete;
+    GpuContext& operator=(const GpuContext&) = delete;
+
+    // Counts contexts made in this run: 1 for the first, 2 after one loss and so on.
+    int generation() const { return _generation; }
+    bool lost() const { return _lost; }
+    // Throws GpuError when the context is gone, so GPU work fails instead of touching freed state.
+    void ensureUsable() const;
+
+    void enableErrorChecking(bool on);
+    static bool errorChecking();
+
+    // Sizes are clamped to 1..MAX_BACK_BUFFER. No anti-aliasing, depth or stencil.
+    void configureBackBuffer(int width, int height);
+    int backBufferWidth() const { return _bbWidth; }
+    int backBufferHeight() const { return _bbHeight; }
+    void bindBackBuffer();
+
+    void clear(float r, float g, float b, float a);
+    void present();
+    // Drawn into the window after the back buffer was stretched over it; (drawable w, h).
+    std::function<void(int, int)> overlay;
+
+    // Read-back of the back buffer as 0xAARRGGBB, rows from the top.
+    std::vector<uint32_t> readBackBuffer() const;
+    uint32_t readPixel(int x, int y) const;
+
+    // Called by the surface when the context goes away; GL names are not freed (they died with it).
+    void markLost() { _lost = true; }
+    void* sdlContext() const { return _sdlContext; }
+
+private:
+    void releaseBackBuffer();
+
+    Window& _window;
+    void* _sdlContext;
+    int _generation;
+    bool _lost = false;
+    unsigned _fbo = 0;
+    unsigned _colorTexture = 0;
+    int _bbWidth = 0;
+    int _bbHeight = 0;
+};
+
+}  // namespace tessaly::platform

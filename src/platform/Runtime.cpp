@@ -1,0 +1,28 @@
+#include "platform/Runtime.h"
+
+namespace tessaly::platform {
+
+Runtime::Runtime(const WindowConfig& config)
+    : _window(std::make_unique<Window>(config)), _surface(std::make_unique<GpuSurface>(*_window)) {}
+
+Runtime::~Runtime() {
+    _surface.reset();
+    _window.reset();
+}
+
+bool Runtime::runFrame() {
+    if (!_events.pump()) _quit = true;
+    _surface->deliverNotices();
+    SimpleNotice enter;
+    enterFrame.dispatch(enter);
+    SimpleNotice exit;
+    exitFrame.dispatch(exit);
+    ++_frames;
+    return !_quit;
+}
+
+void Runtime::run() {
+    while (runFrame()) _pacer.wait();
+}
+
+}  // namespace tessaly::platform
