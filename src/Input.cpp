@@ -1,0 +1,86 @@
+#include "Input.h"
+
+#include <algorithm>
+
+#include "Context.h"
+#include "KazruScreen.h"
+#include "platform/Events.h"
+#include "platform/GpuSurface.h"
+#include "standin/Console.h"
+
+namespace tessaly {
+
+Input::Input(platform::EventHub& stage) : _stage(&stage) {
+    _keyListener = stage.keys.add([this](platform::KeyNotice& n) { onKey(n.keyCode, n.down); });
+    _pointerListener = stage.pointer.add([this](platform::PointerNotice& n) {
+        using K = platform::PointerKind;
+        switch (n.kind) {
+            case K::MOVE: onPointerMove(n.stageX, n.stageY); break;
+            case K::LEFT_DOWN: mouseDown = true; break;
+            case K::LEFT_UP:
+                if (_freeBeforeRelease) break;
+                mouseDown = false;
+                mouseUp = true;
+                break;
+            case K::RIGHT_DOWN: mouseRightDown = true; break;
+            case K::RIGHT_UP:
+                if (_freeBeforeRelease) break;
+                mouseRightUp = true;
+                mouseRightDown = false;
+                if (Context::console) Context::console->writeResult(RIGHT_CLICK_LINE);
+                break;
+            case K::WHEEL: break;
+        }
+    });
+    _deactivateListener = stage.deactivate.add([this](platform::SimpleNotice&) { freeAll(); });
+}
+
+Input::~Input() { dispose(); }
+
+void Input::dispose() {
+    if (!_stage) return;
+    _stage->keys.remove(_keyListener);
+    _stage->pointer.remove(_pointerListener);
+    _stage->deactivate.remove(_deactivateListener);
+    _stage = nullptr;
+}
+
+void Input::onKey(int code, bool down) {
+    if (code < 0 || code > 255) return;
+    if (down) {
+        _pressedKeys[code] = true;
+        return;
+    }
+    if (_freeBeforeRelease) return;
+    _pressedKeys[code] = false;
+    _releasedKeys[code] = true;
+}
+
+void Input::onPointerMove(double stageX, double stageY) {
+    double sx = gpuSurface ? gpuSurface->x : 0;
+    double sy = gpuSurface ? gpuSurface->y : 0;
+    double vx = static_cast<int>((stageX - sx) / KazruScreen::currentZoom);
+    double vy = static_cast<int>((stageY - sy) / KazruScreen::currentZoom);
+    mouseX = std::clamp(vx, 0.0, static_cast<double>(KazruScreen::WIDTH - 1));
+    mouseY = std::clamp(vy, 0.0, static_cast<double>(KazruScreen::HEIGHT - 1));
+}
+
+bool Input::anyKeyUp() const {
+    return std::any_of(_releasedKeys.begin(), _releasedKeys.end(), [](bool b) { return b; });
+}
+
+void Input::release() {
+    _freeBeforeRelease = false;
+    mouseUp = false;
+    mouseRightUp = false;
+    _releasedKeys.fill(false);
+}
+
+void Input::freeAll() {
+    _freeBeforeRelease = true;
+    mouseUp = mouseDown = mouseRightUp = mouseRightDown = false;
+    _pressedKeys.fill(false);
+    _releasedKeys.fill(false);
+}
+
+}  // namespace tessaly

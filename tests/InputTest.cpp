@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "Context.h"
+#include "Input.h"
+#include "KazruScreen.h"
+#include "Key.h"
+#include "platform/Events.h"
+#include "standin/Console.h"
+
+namespace tessaly {
+namespace {
+
+using platform::PointerKind;
+using platform::PointerNotice;
+
+struct RecConsole : Console {
+    int lines = 0;
+    void writeResult(const std::string& text) override {
+        if (text == Input::RIGHT_CLICK_LINE) ++lines;
+    }
+};
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override { KazruScreen::resetStatics(); }
+    void TearDown() override {
+        KazruScreen::resetStatics();
+        Context::provideConsole(nullptr);
+    }
+    void pointer(PointerKind kind, double x = 0, double y = 0) {
+        PointerNotice n{kind, x, y};
+        hub.pointer.dispatch(n);
+    }
+    platform::EventHub hub;
+    Input input{hub};
+};
+
+TEST_F(InputTest, ReleaseBetweenFramesIsSeenByFirstStepOnly) {
+    hub.postKey(Key::SPACE, true);
+    hub.postKey(Key::SPACE, false);
+    pointer(PointerKind::LEFT_DOWN);
+    pointer(PointerKind::LEFT_UP);
+    // first fixed step
+    EXPECT_TRUE(input.keyUp(Key::SPACE));
+    EXPECT_FALSE(input.keyDown(Key::SPACE));
+    EXPECT_TRUE(input.anyKeyUp());
+    EXPECT_TRUE(input.mouseUp);
+    EXPECT_FALSE(input.mouseDown);
+    input.release();
+    // catch-up steps
+    EXPECT_FALSE(input.keyUp(Key::SPACE));
+    EXPECT_FALSE(input.anyKeyUp());
+    EXPECT_FALSE(input.mouseUp);
+}
+
+TEST_F(InputTest, HeldKeyAndOutOfRangeCodes) {
+    hub.postKey(Key::D, true);
+    hub.postKey(Key::D, true);  // auto-repeat
+    input.release();
+    EXPECT_TRUE(input.keyDown(Key::D));
+    hub.postKey(300, true);
+    hub.postKey(-1, false);
+    EXPECT_FALSE(input.anyKeyUp());
+}
+
+TEST_F(InputTest, FocusLossDropsHeldKeysAndTheNextReleases) {
+    hub.postKey(Key::A, true);
+    pointer(PointerKind::RIGHT_DOWN);
+    platform::SimpleNotice n;
+    hub.deactivate.dispatch(n);
+    EXPECT_FALSE(input.keyDown(Key::A));
+    EXPECT_FALSE(input.mouseRightDown);
+    hub.postKey(Key::A, false);  // inside the window freeAll opened: dropped whole
+    EXPECT_FALSE(input.keyUp(Key::A));
+    hub.postKey(Key::W, true);  // downs are never ignored
+    EXPECT_TRUE(input.keyDown(Key::W));
+    input.release();
+    hub.postKey(Key::W, false);
+    EXPECT_TRUE(input.keyUp(Key::W));
+}
+
+TEST_F(InputTest, PointerMapsToViewPixelsWithZoomAndClamp) {
+    KazruScreen::currentZoom = 1.5;
+    KazruScreen::WIDTH = 533;
+    KazruScreen::HEIGHT = 426;
+    pointer(PointerKind::MOVE, 301, 200);
+    EXPECT_EQ(input.mouseX, 200);
+    EXPECT_EQ(input.mouseY, 133);
+    pointer(PointerKind::MOVE, -40, 5000);
+    EXPECT_EQ(input.mouseX, 0);
+    EXPECT_EQ(input.mouseY, 425);
+    KazruScreen::currentZoom = 1;  // keeps the old value until the next move
+    EXPECT_EQ(input.mouseY, 425);
+}
+
+TEST_F(InputTest, EveryHonouredRightReleaseWritesOneConsoleLine) {
+    RecConsole console;
+    Context::provideConsole(&console);
+    pointer(PointerKind::RIGHT_DOWN);
+    pointer(PointerKind::RIGHT_UP);
+    EXPECT_TRUE(input.mouseRightUp);
+    input.freeAll();
+    pointer(PointerKind::RIGHT_UP);  // ignored
+    EXPECT_EQ(console.lines, 1);
+}
+
+TEST_F(InputTest, DisposeUnsubscribes) {
+    input.dispose();
+    hub.postKey(Key::A, true);
+    EXPECT_FALSE(input.keyDown(Key::A));
+}
+
+}  // namespace
+}  // namespace tessaly
