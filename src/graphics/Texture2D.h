@@ -1,0 +1,23 @@
+#pragma once
+
+namespace tessaly {
+
+class TextureAtlas;
+
+// One named rectangle of an atlas image. The stored pixels are the picture with its transparent
+// margins trimmed away; (offsetX, offsetY) places them inside the full frame of width x height.
+// Fields are public and may be changed by users (the sky is stretched by resizing its frame).
+struct Texture2D {
+    // Null once the atlas was disposed; such a texture can no longer be drawn.
+    TextureAtlas* owner = nullptr;
+    int x = 0;
+    int y = 0;
+    int rawWidth = 0;
+    int rawHeight = 0;
+    int width = 0;
+    int height = 0;
+    int offsetX = 0;
+    int offsetY = 0;
+};
+
+}  // namespace tessaly
