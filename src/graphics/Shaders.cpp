@@ -1,0 +1,135 @@
+#include "graphics/Shaders.h"
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "platform/GpuContext.h"
+#include "platform/GpuError.h"
+
+namespace tessaly {
+
+namespace {
+
+// vc[0..3] are the projection's rows. Only x and y come from the position; z and w are read
+// straight from the matrix (both 1 for the screen's projection), so sprites never clip in depth.
+const char* const VERTEX_SOURCE = R"(#version 330 core
+layout(location = 0) in vec2 va0;
+layout(location = 1) in vec2 va1;
+layout(location = 2) in vec4 va2;
+uniform vec4 vc[4];
+out vec2 v0;
+out vec4 v1;
+void main() {
+    vec4 p = vec4(va0, 0.0, 1.0);
+    gl_Position = vec4(dot(p, vc[0]), dot(p, vc[1]), vc[2].z, vc[3].w);
+    v0 = va1;
+    v1 = va2;
+}
+)";
+
+// Atlas texels are premultiplied; scaling the tinted colour by the vertex alpha keeps the output
+// premultiplied, so the same factors fade normal and additive sprites alike.
+const char* const FRAGMENT_SOURCE = R"(#version 330 core
+in vec2 v0;
+in vec4 v1;
+uniform sampler2D fs0;
+out vec4 oc;
+void main() {
+    vec4 t = texture(fs0, v0) * v1;
+    oc = vec4(t.rgb * v1.a, t.a);
+}
+)";
+
+unsigned compileStage(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw platform::GpuError(0, std::string("shader compile failed: ") + log);
+    }
+    platform::glCheck("glCompileShader");
+    return shader;
+}
+
+}  // namespace
+
+void Shaders::init() { uploadInContext(); }
+
+void Shaders::uploadInContext() {
+    gpuContext->ensureUsable();
+    _stamp.take();
+    createARGBShader();
+}
+
+void Shaders::createARGBShader() {
+    GLuint vs = compileStage(GL_VERTEX_SHADER, VERTEX_SOURCE);
+    GLuint fs = 0;
+    try {
+        fs = compileStage(GL_FRAGMENT_SHADER, FRAGMENT_SOURCE);
+    } catch (...) {
+        glDeleteShader(vs);
+        throw;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        glDeleteProgram(program);
+        throw platform::GpuError(0, std::string("shader link failed: ") + log);
+    }
+    argb = program;
+    _rowsLocation = glGetUniformLocation(program, "vc");
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "fs0"), TEXTURE_UNIT);
+
+    glGenSamplers(1, &_sampler);
+    glSamplerParameteri(_sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(_sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(_sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    platform::glCheck("createARGBShader");
+}
+
+void Shaders::dispose() {
+    // Names of a lost context died with it; deleting them now could hit the new context's objects.
+    if (_stamp.current()) {
+        if (argb) glDeleteProgram(argb);
+        if (_sampler) glDeleteSamplers(1, &_sampler);
+        platform::glCheck("Shaders::dispose");
+    }
+    argb = 0;
+    _sampler = 0;
+    _rowsLocation = -1;
+    _stamp.clear();
+}
+
+void Shaders::lossContext() {
+    dispose();
+    uploadInContext();
+}
+
+void Shaders::use() const {
+    glUseProgram(argb);
+    glBindSampler(TEXTURE_UNIT, _sampler);
+    platform::glCheck("Shaders::use");
+}
+
+void Shaders::setProjectionRows(const float rows[16]) const {
+    glUniform4fv(_rowsLocation, 4, rows);
+    platform::glCheck("Shaders::setProjectionRows");
+}
+
+}  // namespace tessaly
