@@ -49,10 +49,33 @@ void GpuContext::ensureUsable() const {
 void GpuContext::enableErrorChecking(bool on) { g_errorChecking = on; }
 bool GpuContext::errorChecking() { return g_errorChecking; }
 
+namespace {
+void makeTarget(unsigned& fbo, unsigned& texture, int width, int height) {
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw GpuError(0, "back buffer incomplete");
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void freeTarget(unsigned& fbo, unsigned& texture) {
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+    if (texture) glDeleteTextures(1, &texture);
+    fbo = texture = 0;
+}
+}  // namespace
+
 void GpuContext::releaseBackBuffer() {
-    if (_fbo) glDeleteFramebuffers(1, &_fbo);
-    if (_colorTexture) glDeleteTextures(1, &_colorTexture);
-    _fbo = _colorTexture = 0;
+    freeTarget(_fbo, _colorTexture);
+    freeTarget(_presentedFbo, _presentedTexture);
+    _hasPresented = false;
 }
 
 void GpuContext::configureBackBuffer(int width, int height) {
@@ -61,16 +84,8 @@ void GpuContext::configureBackBuffer(int width, int height) {
     height = std::clamp(height, 1, MAX_BACK_BUFFER);
     if (_fbo && width == _bbWidth && height == _bbHeight) return;
     releaseBackBuffer();
-    glGenTextures(1, &_colorTexture);
-    glBindTexture(GL_TEXTURE_2D, _colorTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glGenFramebuffers(1, &_fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw GpuError(0, "back buffer incomplete");
+    makeTarget(_presentedFbo, _presentedTexture, width, height);
+    makeTarget(_fbo, _colorTexture, width, height);
     glCheck("configureBackBuffer");
     _bbWidth = width;
     _bbHeight = height;
@@ -93,16 +108,30 @@ void GpuContext::clear(float r, float g, float b, float a) {
 
 void GpuContext::present() {
     ensureUsable();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _presentedFbo);
+    glBlitFramebuffer(0, 0, _bbWidth, _bbHeight, 0, 0, _bbWidth, _bbHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    glCheck("present");
+    _hasPresented = true;
+}
+
+void GpuContext::composeToWindow(bool showWorld) {
+    ensureUsable();
     int dw = 0, dh = 0;
     _window.drawableSize(dw, dh);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glViewport(0, 0, dw, dh);
-    // GL rows run bottom-up in both buffers, so a plain blit keeps the picture upright.
-    glBlitFramebuffer(0, 0, _bbWidth, _bbHeight, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, dw, dh);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (showWorld && _hasPresented) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _presentedFbo);
+        // GL rows run bottom-up in both buffers, so a plain blit keeps the picture upright.
+        glBlitFramebuffer(0, 0, _bbWidth, _bbHeight, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     if (overlay) overlay(dw, dh);
-    glCheck("present");
+    glCheck("composeToWindow");
     SDL_GL_SwapWindow(_window.sdl());
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
 }

@@ -8,7 +8,7 @@ namespace tessaly::platform {
 class Window;
 
 // One live GL 3.3 core context with the off-screen back buffer the world is drawn into.
-// The back buffer is presented by stretching it over the window, so a zoomed view (fewer world
+// The back buffer is shown by stretching it over the window, so a zoomed view (fewer world
 // pixels than stage pixels) scales up crisply; the interface overlay is drawn on top afterwards.
 class GpuContext {
 public:
@@ -35,8 +35,13 @@ public:
     void bindBackBuffer();
 
     void clear(float r, float g, float b, float a);
+    // Ends a world frame: what was drawn becomes the picture the window shows from now on. A
+    // frame that fails before this leaves the last presented picture in place.
     void present();
-    // Drawn into the window after the back buffer was stretched over it; (drawable w, h).
+    // Once per displayed frame, by the runtime: the presented picture (when the surface is
+    // shown) stretched over the window, the interface overlay on top, then the swap.
+    void composeToWindow(bool showWorld);
+    // Drawn into the window after the world picture; (drawable w, h).
     std::function<void(int, int)> overlay;
 
     // Read-back of the back buffer as 0xAARRGGBB, rows from the top.
@@ -56,6 +61,9 @@ private:
     bool _lost = false;
     unsigned _fbo = 0;
     unsigned _colorTexture = 0;
+    unsigned _presentedFbo = 0;
+    unsigned _presentedTexture = 0;
+    bool _hasPresented = false;
     int _bbWidth = 0;
     int _bbHeight = 0;
 };

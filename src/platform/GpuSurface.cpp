@@ -59,6 +59,10 @@ void GpuSurface::simulateContextLoss() {
     }
 }
 
+void GpuSurface::composeFrame() {
+    if (_context && !_context->lost()) _context->composeToWindow(visible);
+}
+
 void GpuSurface::deliverNotices() {
     if (_errorPending) {
         _errorPending = false;

@@ -22,6 +22,8 @@ public:
     void failNextRequest(int errorId, std::string text);
 
     void deliverNotices();
+    // Shows the frame in the window; a lost context shows nothing until it is made again.
+    void composeFrame();
 
     GpuContext* context() const { return _context.get(); }
     Window& window() const { return _window; }

@@ -17,6 +17,7 @@ bool Runtime::runFrame() {
     enterFrame.dispatch(enter);
     SimpleNotice exit;
     exitFrame.dispatch(exit);
+    _surface->composeFrame();
     ++_frames;
     return !_quit;
 }
