@@ -1,0 +1,133 @@
+#include "graphics/TextureAtlas.h"
+
+#include <epoxy/gl.h>
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "graphics/ContextStamp.h"
+#include "platform/GpuContext.h"
+#include "platform/GpuError.h"
+#include "platform/ImageDecoder.h"
+
+namespace tessaly {
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// A descriptor number cut toward zero; anything that is not a number reads as 0.
+int readInt(const pugi::xml_attribute& attribute) {
+    const char* text = attribute.value();
+    while (isSpace(*text)) ++text;
+    if (!*text) return 0;
+    char* end = nullptr;
+    double value = std::strtod(text, &end);
+    if (end == text) return 0;
+    while (isSpace(*end)) ++end;
+    if (*end || !std::isfinite(value)) return 0;
+    value = std::trunc(value);
+    constexpr double LOW = -std::numeric_limits<int>::max();  // so negating it stays in range
+    constexpr double HIGH = std::numeric_limits<int>::max();
+    return static_cast<int>(value < LOW ? LOW : value > HIGH ? HIGH : value);
+}
+
+}  // namespace
+
+TextureAtlas::TextureAtlas(std::vector<uint8_t> image, const std::string& descriptor) : _image(std::move(image)) {
+    createSource();
+    try {
+        readDescriptor(descriptor);
+    } catch (...) {
+        releaseSource();
+        throw;
+    }
+}
+
+void TextureAtlas::createSource() {
+    platform::GpuContext* context = GameComponent::gpuContext;
+    if (!context) throw platform::GpuError(0, "no GPU context");
+    context->ensureUsable();
+
+    platform::Image decoded = platform::decodePng(_image.data(), _image.size());
+    platform::premultiplyAlpha(decoded);
+
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, decoded.width, decoded.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 decoded.rgba.data());
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+    try {
+        platform::glCheck("TextureAtlas upload");
+    } catch (...) {
+        glDeleteTextures(1, &texture);
+        throw;
+    }
+    source = texture;
+    width = decoded.width;
+    height = decoded.height;
+    _sourceStamp.take();
+}
+
+void TextureAtlas::releaseSource() {
+    if (source && _sourceStamp.current()) {
+        GLuint name = source;
+        glDeleteTextures(1, &name);
+    }
+    source = 0;
+    _sourceStamp.clear();
+}
+
+void TextureAtlas::readDescriptor(const std::string& descriptor) {
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_buffer(descriptor.data(), descriptor.size());
+    if (!parsed)
+        throw AtlasDescriptorError(std::string("atlas descriptor is not valid XML: ") + parsed.description() +
+                                   " at offset " + std::to_string(parsed.offset));
+    for (pugi::xml_node child : document.document_element().children()) {
+        // Every child element of the root is a sub-texture, whatever its name.
+        if (child.type() != pugi::node_element) continue;
+        auto texture = std::make_shared<Texture2D>();
+        texture->owner = this;
+        texture->x = readInt(child.attribute("x"));
+        texture->y = readInt(child.attribute("y"));
+        texture->rawWidth = readInt(child.attribute("width"));
+        texture->rawHeight = readInt(child.attribute("height"));
+        texture->offsetX = -readInt(child.attribute("frameX"));
+        texture->offsetY = -readInt(child.attribute("frameY"));
+        texture->width = readInt(child.attribute("frameWidth"));
+        texture->height = readInt(child.attribute("frameHeight"));
+        if (texture->width == 0) {
+            texture->width = texture->rawWidth;
+            texture->height = texture->rawHeight;
+        }
+        textures[child.attribute("name").value()] = std::move(texture);
+    }
+}
+
+std::shared_ptr<Texture2D> TextureAtlas::texture(const std::string& name) const {
+    auto found = textures.find(name);
+    return found == textures.end() ? nullptr : found->second;
+}
+
+void TextureAtlas::lossContext() {
+    releaseSource();
+    createSource();
+}
+
+void TextureAtlas::dispose() {
+    releaseSource();
+    for (auto& [name, texture] : textures) texture->owner = nullptr;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "GameComponent.h"
+#include "graphics/ContextStamp.h"
+#include "graphics/Texture2D.h"
+
+namespace tessaly {
+
+// The descriptor could not be read as XML.
+class AtlasDescriptorError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One image uploaded as a GPU texture plus the named rectangles its descriptor lists.
+// Sub-textures are shared so that references handed out survive the atlas (ownerless).
+class TextureAtlas : public IDependsContext, public IDisposable {
+public:
+    // `image` holds the encoded PNG; it is kept so a new context can be given the texture again.
+    // Throws ImageDecodeError, GpuError or AtlasDescriptorError; nothing stays uploaded then.
+    TextureAtlas(std::vector<uint8_t> image, const std::string& descriptor);
+    ~TextureAtlas() override = default;
+    TextureAtlas(const TextureAtlas&) = delete;
+    TextureAtlas& operator=(const TextureAtlas&) = delete;
+
+    void lossContext() override;
+    void dispose() override;
+
+    // Null for a missing name.
+    std::shared_ptr<Texture2D> texture(const std::string& name) const;
+
+    // GL texture name; 0 once disposed.
+    unsigned source = 0;
+    int width = 0;
+    int height = 0;
+    std::unordered_map<std::string, std::shared_ptr<Texture2D>> textures;
+
+private:
+    void createSource();
+    void releaseSource();
+    void readDescriptor(const std::string& descriptor);
+
+    std::vector<uint8_t> _image;
+    ContextStamp _sourceStamp;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,34 @@
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include "platform/ImageDecoder.h"
+
+#include <stb_image.h>
+
+#include <climits>
+
+namespace tessaly::platform {
+
+Image decodePng(const uint8_t* data, size_t size) {
+    if (!data || size == 0) throw ImageDecodeError("PNG decode failed: no data");
+    if (size > static_cast<size_t>(INT_MAX)) throw ImageDecodeError("PNG decode failed: data too large");
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!pixels) throw ImageDecodeError(std::string("PNG decode failed: ") + stbi_failure_reason());
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    return image;
+}
+
+void premultiplyAlpha(Image& image) {
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        unsigned a = image.rgba[i + 3];
+        if (a == 255) continue;
+        for (size_t c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
+    }
+}
+
+}  // namespace tessaly::platform
