@@ -1,0 +1,61 @@
+#include "platform/Resources.h"
+
+#include <SDL2/SDL_filesystem.h>
+#include <SDL2/SDL_stdinc.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace tessaly::platform {
+
+namespace {
+std::filesystem::path g_root;
+
+std::filesystem::path findRoot() {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path beside = std::filesystem::path(base) / "assets";
+        SDL_free(base);
+        if (std::filesystem::is_directory(beside)) return beside;
+    }
+#ifdef TESSALY_ASSET_DIR
+    return TESSALY_ASSET_DIR;
+#else
+    return "assets";
+#endif
+}
+
+std::filesystem::path resolve(const std::string& relativePath) {
+    std::filesystem::path rel(relativePath);
+    // Names come from our own catalogues; refuse anything that could step outside the folder.
+    for (const auto& part : rel)
+        if (part == "..") throw std::runtime_error("bad resource path: " + relativePath);
+    if (rel.is_absolute()) throw std::runtime_error("bad resource path: " + relativePath);
+    return Resources::root() / rel;
+}
+}  // namespace
+
+std::filesystem::path Resources::root() {
+    if (g_root.empty()) g_root = findRoot();
+    return g_root;
+}
+
+void Resources::setRoot(std::filesystem::path root) { g_root = std::move(root); }
+
+bool Resources::exists(const std::string& relativePath) {
+    return std::filesystem::is_regular_file(resolve(relativePath));
+}
+
+std::vector<uint8_t> Resources::read(const std::string& relativePath) {
+    auto path = resolve(relativePath);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("missing resource: " + path.string());
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Resources::readText(const std::string& relativePath) {
+    auto bytes = read(relativePath);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace tessaly::platform
