@@ -6,7 +6,7 @@
 #include "KazruScreen.h"
 #include "platform/Events.h"
 #include "platform/GpuSurface.h"
-#include "standin/Console.h"
+#include "utils/console/Console.h"
 
 namespace tessaly {
 

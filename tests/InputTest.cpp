@@ -5,7 +5,7 @@
 #include "KazruScreen.h"
 #include "Key.h"
 #include "platform/Events.h"
-#include "standin/Console.h"
+#include "utils/console/Console.h"
 
 namespace tessaly {
 namespace {
@@ -13,12 +13,13 @@ namespace {
 using platform::PointerKind;
 using platform::PointerNotice;
 
-struct RecConsole : Console {
-    int lines = 0;
-    void writeResult(const std::string& text) override {
-        if (text == Input::RIGHT_CLICK_LINE) ++lines;
-    }
-};
+int rightClickLines(const Console& console) {
+    const std::string line = std::string(Console::ENTRY_PREFIX) + Input::RIGHT_CLICK_LINE;
+    int count = 0;
+    for (const ConsoleEntry& entry : console.entries())
+        if (entry.color == Console::RESULT_COLOR && entry.lines == std::vector<std::string>{line}) ++count;
+    return count;
+}
 
 class InputTest : public ::testing::Test {
 protected:
@@ -94,14 +95,14 @@ TEST_F(InputTest, PointerMapsToViewPixelsWithZoomAndClamp) {
 }
 
 TEST_F(InputTest, EveryHonouredRightReleaseWritesOneConsoleLine) {
-    RecConsole console;
+    Console console;
     Context::provideConsole(&console);
     pointer(PointerKind::RIGHT_DOWN);
     pointer(PointerKind::RIGHT_UP);
     EXPECT_TRUE(input.mouseRightUp);
     input.freeAll();
     pointer(PointerKind::RIGHT_UP);  // ignored
-    EXPECT_EQ(console.lines, 1);
+    EXPECT_EQ(rightClickLines(console), 1);
 }
 
 TEST_F(InputTest, DisposeUnsubscribes) {
