@@ -4,27 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ServicesFwd.h"
+
 namespace tessaly {
 
-class App;
 class Console;
 class ILogger;
-class Input;
-class AtlasManager;
-class LightManager;
-class SoundManager;
-class EffectManager;
-class KazruScreen;
-class Camera;
-class World;
-class Game;
-namespace platform {
-class GpuSurface;
-class GpuContext;
-}  // namespace platform
 
 // Where games are stored; the lobby switches it to LOCAL before it touches a record.
-enum class SavingType { NONE = 0, LOCAL = 1 };
+enum class SavingType { NONE = 0, ONLINE = 1, LOCAL = 2 };
 
 // The service locator. Services are borrowed pointers: their owners (the application and the
 // game process) outlive every reader. Setters of the services that game objects use also write

@@ -1,21 +1,7 @@
 #pragma once
+#include "ServicesFwd.h"
 
 namespace tessaly {
-
-class App;
-class Input;
-class AtlasManager;
-class LightManager;
-class SoundManager;
-class EffectManager;
-class KazruScreen;
-class Camera;
-class World;
-class Game;
-namespace platform {
-class GpuSurface;
-class GpuContext;
-}  // namespace platform
 
 // Base of engine and world objects: the statics mirror the running services (written only by
 // Context's setters); `app` is captured once, the rest are read afresh at each use.
