@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "assets/Atlases.h"
+#include "assets/EffectDocumentReader.h"
+#include "assets/EffectList.h"
+#include "graphics/AtlasManager.h"
+#include "graphics/AtlasTestSupport.h"
+
+namespace tessaly::test {
+namespace {
+
+struct AtlasPair {
+    std::string name;  // the constant's; the atlas is registered under it in lower case
+    const ImageResource* image;
+    const DataResource* descriptor;
+};
+
+const std::vector<AtlasPair> ATLASES = {
+    {"EFFECTS", &Atlases::EFFECTS, &Atlases::EFFECTS_XML},
+    {"TILES", &Atlases::TILES, &Atlases::TILES_XML},
+    {"ITEMS", &Atlases::ITEMS, &Atlases::ITEMS_XML},
+    {"PROJECTILES", &Atlases::PROJECTILES, &Atlases::PROJECTILES_XML},
+    {"PLAYER", &Atlases::PLAYER, &Atlases::PLAYER_XML},
+    {"FLY_SHIP", &Atlases::FLY_SHIP, &Atlases::FLY_SHIP_XML},
+    {"NPC", &Atlases::NPC, &Atlases::NPC_XML},
+    {"GENERAL_MOBS", &Atlases::GENERAL_MOBS, &Atlases::GENERAL_MOBS_XML},
+    {"COLLIDERS", &Atlases::COLLIDERS, &Atlases::COLLIDERS_XML},
+    {"EARTH_MOBS", &Atlases::EARTH_MOBS, &Atlases::EARTH_MOBS_XML},
+    {"EARTH_UNIQUE_MOBS", &Atlases::EARTH_UNIQUE_MOBS, &Atlases::EARTH_UNIQUE_MOBS_XML},
+    {"EARTH_SKY", &Atlases::EARTH_SKY, &Atlases::EARTH_SKY_XML},
+};
+
+struct SubTexture {
+    int x, y, width, height;
+    int frameX, frameY, frameWidth, frameHeight;
+};
+
+// Throws via ASSERT in the caller when the descriptor is not the expected XML.
+std::map<std::string, SubTexture> readDescriptor(const DataResource& descriptor, std::string& rootName) {
+    std::string text = descriptor.text();
+    pugi::xml_document document;
+    std::map<std::string, SubTexture> result;
+    if (!document.load_buffer(text.data(), text.size())) return result;
+    rootName = document.document_element().name();
+    for (pugi::xml_node node : document.document_element().children("SubTexture")) {
+        result[node.attribute("name").value()] = {
+            node.attribute("x").as_int(),          node.attribute("y").as_int(),
+            node.attribute("width").as_int(),      node.attribute("height").as_int(),
+            node.attribute("frameX").as_int(),     node.attribute("frameY").as_int(),
+            node.attribute("frameWidth").as_int(), node.attribute("frameHeight").as_int()};
+    }
+    return result;
+}
+
+std::map<std::string, SubTexture> subTextures(const DataResource& descriptor) {
+    std::string root;
+    return readDescriptor(descriptor, root);
+}
+
+TEST(AtlasesTest, EveryDescriptorParsesAndEverySubTextureLiesInsideItsImage) {
+    for (const AtlasPair& atlas : ATLASES) {
+        SCOPED_TRACE(atlas.name);
+        EXPECT_EQ(std::string(atlas.image->path()), "atlases/" + atlas.name + ".png");
+        EXPECT_EQ(std::string(atlas.descriptor->path()), "atlases/" + atlas.name + ".xml");
+        std::string root;
+        auto textures = readDescriptor(*atlas.descriptor, root);
+        EXPECT_EQ(root, "TextureAtlas");
+        ASSERT_FALSE(textures.empty());
+        platform::Image image = atlas.image->take();
+        ASSERT_GT(image.width, 0);
+        for (const auto& [name, t] : textures) {
+            EXPECT_GT(t.width, 0) << name;
+            EXPECT_GT(t.height, 0) << name;
+            EXPECT_GE(t.x, 0) << name;
+            EXPECT_GE(t.y, 0) << name;
+            EXPECT_LE(t.x + t.width, image.width) << name;
+            EXPECT_LE(t.y + t.height, image.height) << name;
+            // A trimmed picture sits within its full frame.
+            if (t.frameWidth != 0) {
+                EXPECT_LE(t.frameX, 0) << name;
+                EXPECT_LE(t.frameY, 0) << name;
+                EXPECT_LE(t.width - t.frameX, t.frameWidth) << name;
+                EXPECT_LE(t.height - t.frameY, t.frameHeight) << name;
+            }
+        }
+    }
+}
+
+TEST(AtlasesTest, EffectsAtlasHoldsAParticleForEveryDefinitionAndTheTutorialArrow) {
+    auto textures = subTextures(Atlases::EFFECTS_XML);
+    for (const auto& effect : EFFECT_CONSTANTS) {
+        int id = static_cast<int>(readEffectDocument(*effect.resource).number("textureId"));
+        EXPECT_TRUE(textures.count("particle_" + std::to_string(id))) << effect.name << " needs particle_" << id;
+    }
+    EXPECT_TRUE(textures.count("tutorial_arrow"));
+}
+
+TEST(AtlasesTest, TilesAtlasHoldsEighteenFramesOfEachLiquidAtTileSize) {
+    auto textures = subTextures(Atlases::TILES_XML);
+    for (std::string liquid : {"water", "magma"}) {
+        for (int frame = 0; frame < 18; ++frame) {
+            std::string name = liquid + "_" + std::to_string(frame);
+            ASSERT_TRUE(textures.count(name)) << name;
+            const SubTexture& t = textures[name];
+            // The full tile, whether or not transparent rows were cut away.
+            EXPECT_EQ(t.frameWidth != 0 ? t.frameWidth : t.width, 32) << name;
+            EXPECT_EQ(t.frameHeight != 0 ? t.frameHeight : t.height, 32) << name;
+        }
+        // The sequence ends where the frames end.
+        EXPECT_FALSE(textures.count(liquid + "_18"));
+    }
+}
+
+TEST(AtlasesTest, EachTakingDecodesAnIndependentImage) {
+    platform::Image first = Atlases::EFFECTS.take();
+    platform::Image second = Atlases::EFFECTS.take();
+    ASSERT_FALSE(first.rgba.empty());
+    EXPECT_EQ(first.rgba, second.rgba);
+    first.rgba.assign(first.rgba.size(), 0x7F);
+    EXPECT_EQ(second.rgba, Atlases::EFFECTS.take().rgba);
+
+    std::vector<uint8_t> png = Atlases::TILES.encoded();
+    png[0] ^= 0xFF;
+    EXPECT_NE(png, Atlases::TILES.encoded());
+}
+
+class AtlasBuildTest : public AtlasFixture {};
+
+// The pairs as the game process and the world hand them to the atlas manager.
+TEST_F(AtlasBuildTest, EveryPairBuildsIntoAnAtlasWithItsFrames) {
+    AtlasManager manager;
+    for (const AtlasPair& pair : ATLASES) {
+        std::string name = pair.name;
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        TextureAtlas* atlas = manager.createAtlas(name, pair.image->encoded(), pair.descriptor->text());
+        EXPECT_NE(atlas->source, 0u) << name;
+    }
+    EXPECT_EQ(manager.getFrames("water", "tiles")->size(), 18u);
+    EXPECT_EQ(manager.getFrames("magma", "tiles")->size(), 18u);
+    EXPECT_NE(manager.getAtlas("effects")->texture("particle_3"), nullptr);
+    manager.dispose();
+}
+
+}  // namespace
+}  // namespace tessaly::test

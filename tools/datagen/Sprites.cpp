@@ -1,0 +1,382 @@
+#include "Sprites.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace tessaly::datagen {
+
+namespace {
+
+// The one palette of the game's pictures.
+constexpr uint32_t OUTLINE = 0xFF1B1725;
+// Particle pictures are pale greys: the effect's colour tints them.
+constexpr uint32_t PALE = 0xFFD8D8D8;
+constexpr uint32_t PALE_DARK = 0xFFB0B0B0;
+constexpr uint32_t WHITE = 0xFFFFFFFF;
+constexpr uint32_t GOLD = 0xFFF0B830;
+constexpr uint32_t GOLD_DARK = 0xFFB87818;
+constexpr uint32_t WATER_FOAM = 0xDCC8EEFF;
+constexpr uint32_t WATER_LIGHT = 0xC860A8EA;
+constexpr uint32_t WATER = 0xBE2F78D0;
+constexpr uint32_t WATER_DEEP = 0xC8245EB0;
+constexpr uint32_t MAGMA_HOT = 0xFFFFE070;
+constexpr uint32_t MAGMA_LIGHT = 0xFFFFA030;
+constexpr uint32_t MAGMA = 0xFFE0500F;
+constexpr uint32_t MAGMA_DARK = 0xFF9A2A08;
+constexpr uint32_t PLACEHOLDER_A = 0xFFD040C0;
+constexpr uint32_t PLACEHOLDER_B = 0xFF40204A;
+
+constexpr int TILE = 32;
+constexpr int LIQUID_FRAMES = 18;  // levels 0-6, full with surface, full below a liquid; then the rear set
+
+uint32_t alphaOf(uint32_t argb) { return argb >> 24; }
+
+uint32_t withAlpha(uint32_t argb, uint32_t alpha) { return (argb & 0x00FFFFFF) | (alpha << 24); }
+
+uint32_t mix(uint32_t argb, uint32_t toward, double amount) {
+    uint32_t out = argb & 0xFF000000;
+    for (int shift = 0; shift < 24; shift += 8) {
+        double a = (argb >> shift) & 0xFF;
+        double b = (toward >> shift) & 0xFF;
+        out |= static_cast<uint32_t>(std::lround(a + (b - a) * amount)) << shift;
+    }
+    return out;
+}
+
+uint32_t scaled(uint32_t argb, double factor) { return mix(argb, argb & 0xFF000000, 1 - factor); }
+
+// Concentric steps of falling alpha: a glow that still sits on the pixel grid.
+void glow(Canvas& c, double cx, double cy, const std::vector<std::pair<double, uint32_t>>& rings) {
+    for (const auto& [radius, alpha] : rings) c.disc(cx, cy, radius, withAlpha(WHITE, alpha));
+}
+
+Canvas solid(int w, int h, void (*body)(Canvas&)) {
+    Canvas c(w, h);
+    body(c);
+    c.shade();
+    c.outline();
+    return c;
+}
+
+// --- particles -------------------------------------------------------------------------------
+
+Canvas dot() {
+    Canvas c(8, 8);
+    glow(c, 4, 4, {{3.6, 120}, {2.6, 210}, {1.6, 255}});
+    return c;
+}
+
+Canvas puff() {
+    Canvas c(16, 16);
+    glow(c, 8, 8, {{7.6, 60}, {6.2, 130}, {4.6, 200}, {3.0, 255}});
+    return c;
+}
+
+// A hollow ring, unlike any particle the game's own effects use.
+Canvas ring() {
+    Canvas c(9, 9);
+    c.disc(4.5, 4.5, 4.3, withAlpha(WHITE, 220));
+    c.disc(4.5, 4.5, 2.6, 0);
+    return c;
+}
+
+Canvas sparkle() {
+    Canvas c(11, 11);
+    c.rect(5, 0, 1, 11, withAlpha(WHITE, 110));
+    c.rect(0, 5, 11, 1, withAlpha(WHITE, 110));
+    c.rect(5, 2, 1, 7, withAlpha(WHITE, 200));
+    c.rect(2, 5, 7, 1, withAlpha(WHITE, 200));
+    c.rect(4, 4, 3, 3, withAlpha(WHITE, 230));
+    c.set(5, 5, WHITE);
+    return c;
+}
+
+Canvas flake() {
+    Canvas c(9, 9);
+    uint32_t arm = withAlpha(WHITE, 200);
+    c.line(4, 0, 4, 8, arm);
+    c.line(0, 4, 8, 4, arm);
+    c.line(1, 1, 7, 7, arm);
+    c.line(7, 1, 1, 7, arm);
+    c.set(4, 4, WHITE);
+    return c;
+}
+
+void drawDrop(Canvas& c) {
+    c.disc(4, 6.5, 2.6, PALE);
+    c.polygon({4, 1, 6.4, 6, 1.6, 6}, PALE);
+}
+
+void drawChip(Canvas& c) { c.rect(1, 1, 4, 4, PALE); }
+
+void drawCrumb(Canvas& c) {
+    c.rect(1, 2, 3, 2, PALE);
+    c.rect(2, 1, 2, 1, PALE);
+    c.set(4, 3, PALE);
+}
+
+void drawDroplet(Canvas& c) {
+    c.disc(8, 8, 6.2, PALE);
+    c.rect(5, 5, 2, 2, WHITE);  // the glint, on the lit side
+}
+
+void drawStone(Canvas& c) { c.polygon({3, 1, 8, 2, 9, 6, 6, 9, 2, 8, 1, 4}, PALE_DARK); }
+
+void drawBone(Canvas& c) {
+    c.rect(3, 3, 6, 2, PALE);
+    c.disc(2.5, 2.5, 1.6, PALE);
+    c.disc(2.5, 5.0, 1.6, PALE);
+    c.disc(9.5, 2.5, 1.6, PALE);
+    c.disc(9.5, 5.0, 1.6, PALE);
+}
+
+void drawGear(Canvas& c) {
+    c.disc(5, 5, 3.2, PALE_DARK);
+    c.rect(4, 1, 2, 8, PALE_DARK);
+    c.rect(1, 4, 8, 2, PALE_DARK);
+    c.rect(4, 4, 2, 2, 0);  // the axle hole
+}
+
+void drawStar(Canvas& c) {
+    std::vector<double> points;
+    for (int i = 0; i < 10; ++i) {
+        double angle = -M_PI / 2 + i * M_PI / 5;
+        double radius = i % 2 == 0 ? 4.6 : 2.0;
+        points.push_back(5.5 + radius * std::cos(angle));
+        points.push_back(5.7 + radius * std::sin(angle));
+    }
+    c.polygon(points, PALE);
+}
+
+void drawLeaf(Canvas& c) {
+    c.polygon({1, 10, 3, 4, 8, 1, 10, 1, 10, 3, 7, 8}, PALE);
+    c.line(2, 9, 8, 3, PALE_DARK);  // midrib
+}
+
+void drawRoundLeaf(Canvas& c) {
+    c.disc(5, 4.5, 3.4, PALE);
+    c.rect(5, 8, 1, 2, PALE_DARK);  // stalk
+}
+
+void drawLongLeaf(Canvas& c) {
+    c.polygon({3, 1, 5, 5, 4.5, 11, 3, 13, 1.5, 11, 1, 5}, PALE);
+    c.line(3, 3, 3, 11, PALE_DARK);
+}
+
+void drawTutorialArrow(Canvas& c) {
+    c.rect(5, 1, 6, 10, GOLD);
+    c.polygon({1, 11, 15, 11, 8, 18}, GOLD);
+    c.rect(9, 2, 1, 8, GOLD_DARK);  // the lit face ends at the shaft's right side
+}
+
+void drawPlaceholder(Canvas& c) {
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 14; ++x) c.set(1 + x, 1 + y, ((x / 7) + (y / 7)) % 2 ? PLACEHOLDER_B : PLACEHOLDER_A);
+}
+
+void addParticle(SpriteList& out, int id, Canvas canvas) {
+    out.push_back({"particle_" + std::to_string(id), std::move(canvas)});
+}
+
+void effectsAtlas(SpriteList& out) {
+    addParticle(out, 0, dot());
+    addParticle(out, 2, solid(12, 12, drawLeaf));
+    addParticle(out, 3, puff());
+    addParticle(out, 4, solid(8, 10, drawDrop));
+    addParticle(out, 6, solid(6, 6, drawChip));
+    addParticle(out, 7, solid(6, 6, drawCrumb));
+    addParticle(out, 8, ring());
+    addParticle(out, 10, sparkle());
+    addParticle(out, 11, solid(16, 16, drawDroplet));
+    addParticle(out, 12, solid(11, 11, drawStone));
+    addParticle(out, 15, solid(12, 8, drawBone));
+    addParticle(out, 16, solid(10, 10, drawGear));
+    addParticle(out, 17, flake());
+    addParticle(out, 19, solid(11, 11, drawStar));
+    addParticle(out, 20, solid(10, 11, drawRoundLeaf));
+    addParticle(out, 21, solid(7, 14, drawLongLeaf));
+    out.push_back({"tutorial_arrow", solid(16, 20, drawTutorialArrow)});
+}
+
+// --- liquids ---------------------------------------------------------------------------------
+
+// Deterministic speckle, repeating every tile so neighbouring tiles join without a seam.
+bool speckle(int x, int y, int salt) {
+    uint32_t h = static_cast<uint32_t>((x & 31) * 374761393 + (y & 31) * 668265263 + salt * 2246822519u);
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return ((h ^ (h >> 16)) & 31) == 0;
+}
+
+// Frame k of a liquid: levels 0-6 fill 4 to 28 rows from the bottom, 7 is a full tile with an
+// open surface, 8 a full tile under more liquid. The rear set (9-17) is the same, dimmer.
+Canvas liquidFrame(int frame, bool magma) {
+    bool rear = frame >= LIQUID_FRAMES / 2;
+    int k = frame % (LIQUID_FRAMES / 2);
+    int height = k <= 6 ? 4 * (k + 1) : TILE;
+    bool surface = k != 8;
+    Canvas c(TILE, TILE);
+    for (int y = TILE - height; y < TILE; ++y) {
+        int depth = y - (TILE - height);
+        for (int x = 0; x < TILE; ++x) {
+            uint32_t colour;
+            if (magma) {
+                colour = MAGMA;
+                if (speckle(x, y, 1)) colour = MAGMA_LIGHT;
+                else if (speckle(x, y, 2) || speckle(x + 1, y, 2)) colour = MAGMA_DARK;
+                if (surface && depth == 0) colour = MAGMA_HOT;
+                else if (surface && depth == 1) colour = MAGMA_LIGHT;
+            } else {
+                colour = (y / 2 + x) % 16 == 0 && y % 4 == 0 ? WATER_DEEP : WATER;
+                if (surface && depth == 0) colour = WATER_FOAM;
+                else if (surface && depth == 1) colour = WATER_LIGHT;
+            }
+            c.set(x, y, rear ? scaled(colour, 0.72) : colour);
+        }
+    }
+    return c;
+}
+
+void tilesAtlas(SpriteList& out) {
+    for (int i = 0; i < LIQUID_FRAMES; ++i) out.push_back({"water_" + std::to_string(i), liquidFrame(i, false)});
+    for (int i = 0; i < LIQUID_FRAMES; ++i) out.push_back({"magma_" + std::to_string(i), liquidFrame(i, true)});
+}
+
+// Atlases no part of the game draws from yet carry a marker so they can be built and packed.
+void placeholderAtlas(SpriteList& out) { out.push_back({"placeholder", solid(16, 16, drawPlaceholder)}); }
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : _width(width), _height(height), _pixels(static_cast<size_t>(width) * height, 0) {}
+
+uint32_t Canvas::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+    return _pixels[static_cast<size_t>(y) * _width + x];
+}
+
+void Canvas::set(int x, int y, uint32_t argb) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    _pixels[static_cast<size_t>(y) * _width + x] = argb;
+}
+
+bool Canvas::opaque(int x, int y) const { return alphaOf(at(x, y)) != 0; }
+
+void Canvas::rect(int x, int y, int w, int h, uint32_t argb) {
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) set(i, j, argb);
+}
+
+void Canvas::disc(double cx, double cy, double r, uint32_t argb) {
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) {
+            double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            if (dx * dx + dy * dy <= r * r) set(x, y, argb);
+        }
+}
+
+void Canvas::polygon(const std::vector<double>& points, uint32_t argb) {
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, _width, _height);
+    cairo_t* cr = cairo_create(mask);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    for (size_t i = 0; i + 1 < points.size(); i += 2) cairo_line_to(cr, points[i], points[i + 1]);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    int stride = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x)
+            if (data[y * stride + x]) set(x, y, argb);
+    cairo_surface_destroy(mask);
+}
+
+void Canvas::line(int x0, int y0, int x1, int y1, uint32_t argb) {
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    while (true) {
+        set(x0, y0, argb);
+        if (x0 == x1 && y0 == y1) break;
+        int e2 = 2 * error;
+        if (e2 >= dy) error += dy, x0 += sx;
+        if (e2 <= dx) error += dx, y0 += sy;
+    }
+}
+
+void Canvas::shade() {
+    std::vector<uint32_t> result = _pixels;
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) {
+            if (!opaque(x, y)) continue;
+            uint32_t p = at(x, y);
+            if (!opaque(x, y - 1) || !opaque(x - 1, y)) result[static_cast<size_t>(y) * _width + x] = mix(p, WHITE, 0.45);
+            else if (!opaque(x, y + 1) || !opaque(x + 1, y))
+                result[static_cast<size_t>(y) * _width + x] = scaled(p, 0.7);
+        }
+    _pixels = std::move(result);
+}
+
+void Canvas::outline() {
+    std::vector<uint32_t> result = _pixels;
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x)
+            if (!opaque(x, y) && (opaque(x - 1, y) || opaque(x + 1, y) || opaque(x, y - 1) || opaque(x, y + 1)))
+                result[static_cast<size_t>(y) * _width + x] = OUTLINE;
+    _pixels = std::move(result);
+}
+
+void Canvas::savePng(const std::filesystem::path& path) const {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < _height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < _width; ++x) {
+            // Cairo keeps colour premultiplied by alpha.
+            uint32_t p = at(x, y);
+            uint32_t a = alphaOf(p);
+            auto pre = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255 << shift; };
+            row[x] = (a << 24) | pre(16) | pre(8) | pre(0);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    cairo_status_t status = cairo_surface_write_to_png(surface, path.string().c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + path.string() + ": " + cairo_status_to_string(status));
+}
+
+const std::vector<AtlasManifest>& atlasManifest() {
+    static const std::vector<AtlasManifest> manifest = {
+        {"EFFECTS", effectsAtlas},
+        {"TILES", tilesAtlas},
+        {"ITEMS", placeholderAtlas},
+        {"PROJECTILES", placeholderAtlas},
+        {"PLAYER", placeholderAtlas},
+        {"FLY_SHIP", placeholderAtlas},
+        {"NPC", placeholderAtlas},
+        {"GENERAL_MOBS", placeholderAtlas},
+        {"COLLIDERS", placeholderAtlas},
+        {"EARTH_MOBS", placeholderAtlas},
+        {"EARTH_UNIQUE_MOBS", placeholderAtlas},
+        {"EARTH_SKY", placeholderAtlas},
+    };
+    return manifest;
+}
+
+void writeAtlasSprites(const std::string& atlas, const std::filesystem::path& folder) {
+    const auto& manifest = atlasManifest();
+    auto found = std::find_if(manifest.begin(), manifest.end(), [&](const AtlasManifest& m) { return atlas == m.atlas; });
+    if (found == manifest.end()) throw std::invalid_argument("no atlas named " + atlas);
+    SpriteList sprites;
+    found->draw(sprites);
+    std::filesystem::create_directories(folder);
+    for (const Sprite& sprite : sprites) sprite.canvas.savePng(folder / (sprite.name + ".png"));
+}
+
+}  // namespace tessaly::datagen

@@ -1,0 +1,66 @@
+// datagen effects <folder>            the particle-effect documents, <NAME>.xml each
+// datagen sprites <ATLAS> <folder>    the sprites of one atlas, ready for atlaspack
+// datagen planet <file>               the default planet
+#include <zlib.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "EffectTable.h"
+#include "Sprites.h"
+
+namespace {
+
+void writeFile(const std::filesystem::path& path, const void* data, size_t size) {
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void writeEffects(const std::filesystem::path& folder) {
+    for (const auto& effect : tessaly::datagen::effectTable()) {
+        std::string text = tessaly::datagen::effectDocument(effect.values);
+        writeFile(folder / (effect.name + ".xml"), text.data(), text.size());
+    }
+}
+
+// Until the world generator can make a planet of its own, the default planet is an empty world
+// file: a valid zlib stream that inflates to nothing.
+void writePlanet(const std::filesystem::path& file) {
+    std::vector<Bytef> stream(compressBound(0));
+    uLongf length = stream.size();
+    if (compress2(stream.data(), &length, nullptr, 0, Z_BEST_COMPRESSION) != Z_OK)
+        throw std::runtime_error("cannot compress the planet");
+    writeFile(file, stream.data(), length);
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: datagen effects <folder>\n"
+                 "       datagen sprites <ATLAS> <folder>\n"
+                 "       datagen planet <file>\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return usage();
+    std::string command = argv[1];
+    try {
+        if (command == "effects" && argc == 3) writeEffects(argv[2]);
+        else if (command == "sprites" && argc == 4) tessaly::datagen::writeAtlasSprites(argv[2], argv[3]);
+        else if (command == "planet" && argc == 3) writePlanet(argv[2]);
+        else return usage();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "datagen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
