@@ -1,0 +1,363 @@
+#include "graphics/SpriteBatch.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "KazruScreen.h"
+#include "graphics/Shaders.h"
+#include "graphics/SpriteEffect.h"
+#include "graphics/Texture2D.h"
+#include "graphics/TextureAtlas.h"
+#include "platform/GpuContext.h"
+#include "platform/GpuError.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int POOL_GROWTH = 10;
+// 255 * FACTOR_255 rounds to exactly 1, so white stays white.
+constexpr float FACTOR_255 = 1.0f / 255.0f;
+static_assert(255 * FACTOR_255 == 1.0f);
+constexpr float DEGREES_TO_RADIANS = 3.14159265358979323846f / 180.0f;
+constexpr GLsizeiptr VERTEX_BYTES =
+    static_cast<GLsizeiptr>(SpriteBatch::VERTEX_TOTAL) * SpriteBatch::DATA_PER_VERTEX * sizeof(float);
+constexpr int INDEX_TOTAL = SpriteBatch::SPRITE_TOTAL * SpriteBatch::INDEX_PER_SPRITE;
+static_assert(SpriteBatch::VERTEX_TOTAL - 1 <= 0xFFFF, "indices must fit in 16 bits");
+
+struct Rgb {
+    float r, g, b;
+};
+
+// The top byte of a tint is not alpha; alpha always comes separately.
+inline Rgb unpack(uint32_t color) {
+    return {static_cast<float>((color >> 16) & 255) * FACTOR_255,
+            static_cast<float>((color >> 8) & 255) * FACTOR_255, static_cast<float>(color & 255) * FACTOR_255};
+}
+
+inline void putVertex(float* v, float x, float y, float u, float t, Rgb c, float a) {
+    v[0] = x;
+    v[1] = y;
+    v[2] = u;
+    v[3] = t;
+    v[4] = c.r;
+    v[5] = c.g;
+    v[6] = c.b;
+    v[7] = a;
+}
+
+// Halves go upward: 2.5 -> 3, -2.5 -> -2.
+inline float roundHalfUp(float v) { return std::floor(v + 0.5f); }
+
+const TextureAtlas& atlasOf(const Texture2D& texture) {
+    if (!texture.owner) throw std::logic_error("texture has no atlas: it was disposed");
+    return *texture.owner;
+}
+
+}  // namespace
+
+SpriteBatch::Uv SpriteBatch::uvOf(const TextureAtlas& atlas, int left, int top, int right, int bottom) {
+    const float sx = 1.0f / static_cast<float>(atlas.width);
+    const float sy = 1.0f / static_cast<float>(atlas.height);
+    return {static_cast<float>(left) * sx, static_cast<float>(top) * sy, static_cast<float>(right) * sx,
+            static_cast<float>(bottom) * sy};
+}
+
+SpriteBatch::SpriteBatch(Shaders& shaders)
+    : _shaders(shaders),
+      _vertexData(std::make_unique<float[]>(static_cast<size_t>(VERTEX_TOTAL) * DATA_PER_VERTEX)),
+      _indexData(std::make_unique<uint16_t[]>(INDEX_TOTAL)),
+      _items(DEFAULT_ITEM_COUNT) {
+    // Two triangles per quad sharing the left-bottom to right-top diagonal.
+    for (int q = 0; q < SPRITE_TOTAL; ++q) {
+        uint16_t* i = &_indexData[static_cast<size_t>(q) * INDEX_PER_SPRITE];
+        const auto base = static_cast<uint16_t>(q * VERTEX_PER_SPRITE);
+        i[0] = base;
+        i[1] = static_cast<uint16_t>(base + 1);
+        i[2] = static_cast<uint16_t>(base + 2);
+        i[3] = base;
+        i[4] = static_cast<uint16_t>(base + 2);
+        i[5] = static_cast<uint16_t>(base + 3);
+    }
+}
+
+void SpriteBatch::init() { createVBO(); }
+
+void SpriteBatch::createVBO() {
+    gpuContext->ensureUsable();
+    _stamp.take();
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, VERTEX_BYTES, nullptr, GL_STREAM_DRAW);
+    // The vertex array object keeps the layout, so a flush only binds it.
+    constexpr GLsizei stride = DATA_PER_VERTEX * sizeof(float);
+    glEnableVertexAttribArray(Shaders::POSITION_ATTRIBUTE);
+    glVertexAttribPointer(Shaders::POSITION_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(Shaders::UV_ATTRIBUTE);
+    glVertexAttribPointer(Shaders::UV_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(Shaders::COLOR_ATTRIBUTE);
+    glVertexAttribPointer(Shaders::COLOR_ATTRIBUTE, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, INDEX_TOTAL * sizeof(uint16_t), _indexData.get(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    platform::glCheck("SpriteBatch::createVBO");
+}
+
+void SpriteBatch::dispose() {
+    // Names of a lost context died with it; deleting them now could hit the new context's objects.
+    if (_stamp.current()) {
+        if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
+        if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
+        if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
+        platform::glCheck("SpriteBatch::dispose");
+    }
+    _vertexArray = _vertexBuffer = _indexBuffer = 0;
+    _stamp.clear();
+}
+
+void SpriteBatch::lossContext() {
+    dispose();
+    createVBO();
+}
+
+void SpriteBatch::clear() {
+    _itemCount = 0;
+    _vertexCount = 0;
+    _currentItem = nullptr;
+}
+
+float* SpriteBatch::startQuad(const Texture2D& texture, int blendMode) {
+    if (_vertexCount == VERTEX_TOTAL) [[unlikely]]
+        render();
+    const unsigned source = atlasOf(texture).source;
+    if (!_currentItem || _currentItem->blendMode != blendMode || _currentItem->texture != source) [[unlikely]]
+        beginRun(source, blendMode);
+    else
+        _currentItem->triangleCount += 2;
+    float* v = &_vertexData[static_cast<size_t>(_vertexCount) * DATA_PER_VERTEX];
+    _vertexCount += VERTEX_PER_SPRITE;
+    return v;
+}
+
+void SpriteBatch::beginRun(unsigned texture, int blendMode) {
+    if (_itemCount == static_cast<int>(_items.size())) _items.resize(_items.size() + POOL_GROWTH);
+    SpriteBatchItem& item = _items[_itemCount++];
+    item.triangleCount = 2;
+    item.blendMode = blendMode;
+    item.texture = texture;
+    item.vertexIndex = _vertexCount / VERTEX_PER_SPRITE * INDEX_PER_SPRITE;
+    _currentItem = &item;
+}
+
+void SpriteBatch::draw(const Texture2D& t, float x, float y, int sourceX, int sourceY, int sourceWidth,
+                       int sourceHeight, uint32_t color, float alpha, int effects, int blendMode) {
+    float* v = startQuad(t, blendMode);
+    const TextureAtlas& atlas = *t.owner;
+    const bool flipH = effects & SpriteEffect::FLIP_HORIZONTAL;
+    const bool flipV = effects & SpriteEffect::FLIP_VERTICAL;
+    const int marginRight = t.width - t.rawWidth - t.offsetX;
+    const int marginBottom = t.height - t.rawHeight - t.offsetY;
+    int left, top, width, height;
+    if (sourceWidth == -1 || sourceHeight == -1) {
+        // Mirroring swaps the margins, so the picture flips in place within its frame.
+        left = t.x;
+        top = t.y;
+        width = t.rawWidth;
+        height = t.rawHeight;
+        x += static_cast<float>(flipH ? marginRight : t.offsetX);
+        y += static_cast<float>(flipV ? marginBottom : t.offsetY);
+    } else {
+        const bool pastRight = sourceX + sourceWidth > t.offsetX + t.rawWidth;
+        const bool beforeLeft = sourceX < t.offsetX;
+        const bool pastBottom = sourceY + sourceHeight > t.offsetY + t.rawHeight;
+        const bool beforeTop = sourceY < t.offsetY;
+        if (flipH ? pastRight : beforeLeft) x += static_cast<float>(flipH ? marginRight : t.offsetX);
+        if (flipV ? pastBottom : beforeTop) y += static_cast<float>(flipV ? marginBottom : t.offsetY);
+        left = std::max(0, sourceX - t.offsetX) + t.x;
+        top = std::max(0, sourceY - t.offsetY) + t.y;
+        width = sourceWidth - (pastRight ? marginRight : 0) - (beforeLeft ? t.offsetX : 0);
+        height = sourceHeight - (pastBottom ? marginBottom : 0) - (beforeTop ? t.offsetY : 0);
+    }
+    Uv uv = uvOf(atlas, left, top, left + width, top + height);
+    if (flipH) std::swap(uv.left, uv.right);
+    if (flipV) std::swap(uv.top, uv.bottom);
+    const float right = x + static_cast<float>(width);
+    const float bottom = y + static_cast<float>(height);
+    const Rgb c = unpack(color);
+    putVertex(v, x, bottom, uv.left, uv.bottom, c, alpha);
+    putVertex(v + 8, x, y, uv.left, uv.top, c, alpha);
+    putVertex(v + 16, right, y, uv.right, uv.top, c, alpha);
+    putVertex(v + 24, right, bottom, uv.right, uv.bottom, c, alpha);
+}
+
+void SpriteBatch::buildMatrix(float x, float y, float scaleX, float scaleY, float rotation, float originX,
+                              float originY, int effects) {
+    // Flips act through the scale, so they mirror the rotated picture across the lines through (x, y).
+    if (effects & SpriteEffect::FLIP_HORIZONTAL) scaleX = -scaleX;
+    if (effects & SpriteEffect::FLIP_VERTICAL) scaleY = -scaleY;
+    Matrix& m = _helpMatrix;
+    m = Matrix{};
+    if (rotation != 0) {
+        const float theta = rotation * DEGREES_TO_RADIANS;
+        const float cs = std::cos(theta);
+        const float sn = std::sin(theta);
+        m.a = cs;
+        m.b = sn;
+        m.c = -sn;
+        m.d = cs;
+    }
+    // Scaling after rotating scales along the view's axes: unequal scales shear a rotated picture.
+    if (scaleX != 1 || scaleY != 1) {
+        m.a *= scaleX;
+        m.c *= scaleX;
+        m.b *= scaleY;
+        m.d *= scaleY;
+    }
+    m.tx = x;
+    m.ty = y;
+    if (originX != 0 || originY != 0) {
+        originX = roundHalfUp(originX);
+        originY = roundHalfUp(originY);
+        m.tx = x - m.a * originX - m.c * originY;
+        m.ty = y - m.b * originX - m.d * originY;
+    }
+}
+
+// Corners in frame pixels, transformed by the help matrix.
+void SpriteBatch::writeTransformed(float* v, int left, int top, int right, int bottom, const Uv& uv,
+                                   uint32_t color, float alpha) const {
+    const Matrix& m = _helpMatrix;
+    const Rgb c = unpack(color);
+    const auto l = static_cast<float>(left), t = static_cast<float>(top);
+    const auto r = static_cast<float>(right), b = static_cast<float>(bottom);
+    putVertex(v, m.a * l + m.c * b + m.tx, m.b * l + m.d * b + m.ty, uv.left, uv.bottom, c, alpha);
+    putVertex(v + 8, m.a * l + m.c * t + m.tx, m.b * l + m.d * t + m.ty, uv.left, uv.top, c, alpha);
+    putVertex(v + 16, m.a * r + m.c * t + m.tx, m.b * r + m.d * t + m.ty, uv.right, uv.top, c, alpha);
+    putVertex(v + 24, m.a * r + m.c * b + m.tx, m.b * r + m.d * b + m.ty, uv.right, uv.bottom, c, alpha);
+}
+
+void SpriteBatch::drawEx(const Texture2D& t, float x, float y, float scaleX, float scaleY, float rotation,
+                         float originX, float originY, uint32_t color, float alpha, int effects,
+                         int blendMode) {
+    float* v = startQuad(t, blendMode);
+    const TextureAtlas& atlas = *t.owner;
+    buildMatrix(x, y, scaleX, scaleY, rotation, originX, originY, effects);
+    // The stored pixels at their place in the frame; flips act through the matrix, never the uv.
+    writeTransformed(v, t.offsetX, t.offsetY, t.offsetX + t.rawWidth, t.offsetY + t.rawHeight,
+                     uvOf(atlas, t.x, t.y, t.x + t.rawWidth, t.y + t.rawHeight), color, alpha);
+}
+
+void SpriteBatch::drawEx_2(const Texture2D& t, float x, float y, int sourceX, int sourceY, int sourceWidth,
+                           int sourceHeight, float scaleX, float scaleY, float rotation, float originX,
+                           float originY, uint32_t color, float alpha, int effects, int blendMode) {
+    float* v = startQuad(t, blendMode);
+    const TextureAtlas& atlas = *t.owner;
+    buildMatrix(x, y, scaleX, scaleY, rotation, originX, originY, effects);
+    int spanWidth, spanHeight;
+    if (sourceWidth == -1 || sourceHeight == -1) {
+        sourceWidth = spanWidth = t.width;
+        sourceHeight = spanHeight = t.height;
+    } else {
+        spanWidth = sourceWidth - (t.width - t.rawWidth - t.offsetX);
+        spanHeight = sourceHeight - (t.height - t.rawHeight - t.offsetY);
+    }
+    const int left = t.x + sourceX;
+    const int top = t.y + sourceY;
+    writeTransformed(v, t.offsetX, t.offsetY, sourceWidth, sourceHeight,
+                     uvOf(atlas, left, top, left + spanWidth, top + spanHeight), color, alpha);
+}
+
+void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t colorTopLeft, float alphaTopLeft,
+                            uint32_t colorTopRight, float alphaTopRight, uint32_t colorBottomLeft,
+                            float alphaBottomLeft, uint32_t colorBottomRight, float alphaBottomRight,
+                            int blendMode, bool rawSize) {
+    float* v = startQuad(t, blendMode);
+    const TextureAtlas& atlas = *t.owner;
+    const Uv uv = uvOf(atlas, t.x, t.y, t.x + t.rawWidth, t.y + t.rawHeight);
+    // A frame larger than the stored pixels stretches them: the sky fills the view this way.
+    const float left = x + static_cast<float>(t.offsetX);
+    const float top = y + static_cast<float>(t.offsetY);
+    const float right = left + static_cast<float>(rawSize ? t.rawWidth : t.width);
+    const float bottom = top + static_cast<float>(rawSize ? t.rawHeight : t.height);
+    putVertex(v, left, bottom, uv.left, uv.bottom, unpack(colorBottomLeft), alphaBottomLeft);
+    putVertex(v + 8, left, top, uv.left, uv.top, unpack(colorTopLeft), alphaTopLeft);
+    putVertex(v + 16, right, top, uv.right, uv.top, unpack(colorTopRight), alphaTopRight);
+    putVertex(v + 24, right, bottom, uv.right, uv.bottom, unpack(colorBottomRight), alphaBottomRight);
+}
+
+void SpriteBatch::drawParticle(const Texture2D& t, float x, float y, float scale, float rotation, float originX,
+                               float originY, float red, float green, float blue, float alpha, int blendMode) {
+    float* v = startQuad(t, blendMode);
+    const TextureAtlas& atlas = *t.owner;
+    // Particle textures carry no trim: the whole frame is sampled.
+    const Uv uv = uvOf(atlas, t.x, t.y, t.x + t.width, t.y + t.height);
+    auto width = static_cast<float>(t.width);
+    auto height = static_cast<float>(t.height);
+    if (scale != 1) {
+        width *= scale;
+        height *= scale;
+        originX *= scale;
+        originY *= scale;
+    }
+    const float sn = std::sin(rotation);
+    const float cs = std::cos(rotation);
+    const float l = -originX, tp = -originY, r = width - originX, b = height - originY;
+    const Rgb c{red, green, blue};
+    putVertex(v, x + cs * l - sn * b, y + sn * l + cs * b, uv.left, uv.bottom, c, alpha);
+    putVertex(v + 8, x + cs * l - sn * tp, y + sn * l + cs * tp, uv.left, uv.top, c, alpha);
+    putVertex(v + 16, x + cs * r - sn * tp, y + sn * r + cs * tp, uv.right, uv.top, c, alpha);
+    putVertex(v + 24, x + cs * r - sn * b, y + sn * r + cs * b, uv.right, uv.bottom, c, alpha);
+}
+
+void SpriteBatch::render() {
+    gpuContext->bindBackBuffer();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _shaders.use();
+
+    float rows[16];
+    for (int i = 0; i < 16; ++i) rows[i] = static_cast<float>(screen->modelViewMatrix[i]);
+    _shaders.setProjectionRows(rows);
+
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, VERTEX_BYTES, _vertexData.get());
+    glActiveTexture(GL_TEXTURE0 + Shaders::TEXTURE_UNIT);
+
+    int currentMode = DEFAULT_BLEND_MODE;
+    for (int i = 0; i < _itemCount; ++i) {
+        SpriteBatchItem& item = _items[i];
+        if (item.blendMode != currentMode) {
+            if (item.blendMode == ADDITIVE_BLEND_MODE)
+                glBlendFunc(GL_ONE, GL_ONE);
+            else
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            currentMode = item.blendMode;
+        }
+        glBindTexture(GL_TEXTURE_2D, item.texture);
+        glDrawElements(GL_TRIANGLES, item.triangleCount * 3, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(item.vertexIndex) * sizeof(uint16_t)));
+        ++_stats.drawCalls;
+    }
+    glBindVertexArray(0);
+    // The program's sampler would otherwise override the filtering of whoever draws next.
+    glBindSampler(Shaders::TEXTURE_UNIT, 0);
+    platform::glCheck("SpriteBatch::render");
+    ++_stats.flushes;
+    _itemCount = 0;
+    _vertexCount = 0;
+    _currentItem = nullptr;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "GameComponent.h"
+#include "graphics/ContextStamp.h"
+
+namespace tessaly {
+
+class Shaders;
+class TextureAtlas;
+struct Texture2D;
+
+// The one drawing interface of the world: textured quads in view pixels gathered into one vertex
+// array, drawn as runs of consecutive quads sharing an atlas texture and a blend mode. Runs keep
+// call order (later quads cover earlier ones) and are never merged or sorted.
+class SpriteBatch : public GameComponent, public IDependsContext, public IDisposable {
+public:
+    static constexpr int DEFAULT_BLEND_MODE = 0;   // premultiplied over: src + dst * (1 - src alpha)
+    static constexpr int ADDITIVE_BLEND_MODE = 1;  // src + dst
+    static constexpr int SPRITE_TOTAL = 5000;
+    static constexpr int VERTEX_PER_SPRITE = 4;
+    static constexpr int DATA_PER_VERTEX = 8;
+    static constexpr int VERTEX_TOTAL = SPRITE_TOTAL * VERTEX_PER_SPRITE;
+    static constexpr int INDEX_PER_SPRITE = 6;
+    static constexpr int DEFAULT_ITEM_COUNT = 50;
+    static constexpr uint32_t WHITE = 0xFFFFFF;
+
+    explicit SpriteBatch(Shaders& shaders);
+    SpriteBatch(const SpriteBatch&) = delete;
+    SpriteBatch& operator=(const SpriteBatch&) = delete;
+
+    void init();
+    void dispose() override;
+    void lossContext() override;
+    // Draws everything queued since the last flush onto the back buffer and empties the batch.
+    void render();
+    // Forgets the queued quads without drawing them, for a frame whose drawing failed.
+    void clear();
+
+    void draw(const Texture2D& texture, float x = 0, float y = 0, int sourceX = 0, int sourceY = 0,
+              int sourceWidth = -1, int sourceHeight = -1, uint32_t color = WHITE, float alpha = 1,
+              int effects = 0, int blendMode = DEFAULT_BLEND_MODE);
+    // Rotation in degrees, clockwise on the view; the origin (in frame pixels) lands on (x, y).
+    void drawEx(const Texture2D& texture, float x = 0, float y = 0, float scaleX = 1, float scaleY = 1,
+                float rotation = 0, float originX = 0, float originY = 0, uint32_t color = WHITE,
+                float alpha = 1, int effects = 0, int blendMode = DEFAULT_BLEND_MODE);
+    void drawEx3(const Texture2D& texture, float x = 0, float y = 0, float scaleX = 1, float scaleY = 1,
+                 float rotation = 0, float originX = 0, float originY = 0, uint32_t color = WHITE,
+                 float alpha = 1, int effects = 0, int blendMode = DEFAULT_BLEND_MODE) {
+        drawEx(texture, x, y, scaleX, scaleY, rotation, originX, originY, color, alpha, effects, blendMode);
+    }
+    void drawEx_2(const Texture2D& texture, float x = 0, float y = 0, int sourceX = 0, int sourceY = 0,
+                  int sourceWidth = -1, int sourceHeight = -1, float scaleX = 1, float scaleY = 1,
+                  float rotation = 0, float originX = 0, float originY = 0, uint32_t color = WHITE,
+                  float alpha = 1, int effects = 0, int blendMode = DEFAULT_BLEND_MODE);
+    // Each corner its own colour; rawSize false stretches the stored pixels over the frame.
+    void drawColor(const Texture2D& texture, float x = 0, float y = 0, uint32_t colorTopLeft = WHITE,
+                   float alphaTopLeft = 1, uint32_t colorTopRight = WHITE, float alphaTopRight = 1,
+                   uint32_t colorBottomLeft = WHITE, float alphaBottomLeft = 1,
+                   uint32_t colorBottomRight = WHITE, float alphaBottomRight = 1,
+                   int blendMode = DEFAULT_BLEND_MODE, bool rawSize = true);
+    // Rotation in radians, clockwise on the view.
+    void drawParticle(const Texture2D& texture, float x = 0, float y = 0, float scale = 1,
+                      float rotation = 0, float originX = 0, float originY = 0, float red = 1,
+                      float green = 1, float blue = 1, float alpha = 1,
+                      int blendMode = DEFAULT_BLEND_MODE);
+
+    // What has been queued since the last flush.
+    int vertexCount() const { return _vertexCount; }
+    int itemCount() const { return _itemCount; }
+    // Quad vertices as written: x, y, u, v, r, g, b, a each.
+    const float* vertexData() const { return _vertexData.get(); }
+
+    // Totals since construction, for checking how the work reached the GPU.
+    struct Stats {
+        long flushes = 0;
+        long drawCalls = 0;
+    };
+    const Stats& stats() const { return _stats; }
+
+private:
+    struct SpriteBatchItem {
+        int blendMode = 0;
+        unsigned texture = 0;  // the atlas's GPU texture; borrowed
+        int triangleCount = 0;
+        int vertexIndex = 0;   // first index of the run in the index array
+    };
+
+    // Texture coordinates of a quad's edges.
+    struct Uv {
+        float left, top, right, bottom;
+    };
+    // Atlas pixel edges as texture coordinates.
+    static Uv uvOf(const TextureAtlas& atlas, int left, int top, int right, int bottom);
+
+    // A 2D affine transform: (px, py) lands at (a px + c py + tx, b px + d py + ty).
+    struct Matrix {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    };
+
+    void createVBO();
+    // Begins a quad of the texture's atlas and returns where its four vertices go.
+    float* startQuad(const Texture2D& texture, int blendMode);
+    void beginRun(unsigned texture, int blendMode);
+    void buildMatrix(float x, float y, float scaleX, float scaleY, float rotation, float originX,
+                     float originY, int effects);
+    void writeTransformed(float* v, int left, int top, int right, int bottom, const Uv& uv,
+                          uint32_t color, float alpha) const;
+
+    Shaders& _shaders;
+    std::unique_ptr<float[]> _vertexData;
+    std::unique_ptr<uint16_t[]> _indexData;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    unsigned _vertexArray = 0;
+    ContextStamp _stamp;
+    int _vertexCount = 0;
+    std::vector<SpriteBatchItem> _items;
+    int _itemCount = 0;
+    SpriteBatchItem* _currentItem = nullptr;
+    Matrix _helpMatrix;
+    Stats _stats;
+};
+
+}  // namespace tessaly

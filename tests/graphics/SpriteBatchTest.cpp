@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <numbers>
+
+#include "graphics/BatchFixture.h"
+#include "graphics/SpriteEffect.h"
+#include "graphics/Texture2D.h"
+#include "platform/GpuError.h"
+
+namespace tessaly {
+namespace {
+
+using test::AtlasPainter;
+using test::BatchFixture;
+
+// Vertex order of every quad: left-bottom, left-top, right-top, right-bottom.
+enum Corner { LB = 0, LT = 1, RT = 2, RB = 3 };
+
+class SpriteBatchTest : public BatchFixture {
+protected:
+    // Vertex `corner` of quad `quad` as written: x, y, u, v, r, g, b, a.
+    std::array<float, 8> vertex(int quad, int corner) const {
+        const float* v = batch->vertexData() + (quad * 4 + corner) * SpriteBatch::DATA_PER_VERTEX;
+        std::array<float, 8> out{};
+        for (int i = 0; i < 8; ++i) out[i] = v[i];
+        return out;
+    }
+    void expectPosition(int quad, int corner, float x, float y) const {
+        auto v = vertex(quad, corner);
+        EXPECT_NEAR(v[0], x, 1e-4) << "quad " << quad << " corner " << corner;
+        EXPECT_NEAR(v[1], y, 1e-4) << "quad " << quad << " corner " << corner;
+    }
+    void expectUv(int quad, int corner, float u, float v) const {
+        auto vx = vertex(quad, corner);
+        EXPECT_NEAR(vx[2], u, 1e-6) << "quad " << quad << " corner " << corner;
+        EXPECT_NEAR(vx[3], v, 1e-6) << "quad " << quad << " corner " << corner;
+    }
+    // The axis-aligned box of a quad: left, top, right, bottom.
+    std::array<float, 4> box(int quad) const {
+        return {vertex(quad, LT)[0], vertex(quad, LT)[1], vertex(quad, RB)[0], vertex(quad, RB)[1]};
+    }
+};
+
+TEST_F(SpriteBatchTest, TrimmedTextureDrawsInItsFrameBoxAndFlipsInPlace) {
+    Texture2D& trim = *standardAtlas().texture("trim");
+    batch->draw(trim, 100, 200);
+    batch->draw(trim, 100, 200, 0, 0, -1, -1, 0xFFFFFF, 1, SpriteEffect::FLIP_HORIZONTAL);
+    batch->draw(trim, 100, 200, 0, 0, -1, -1, 0xFFFFFF, 1, SpriteEffect::FLIP_VERTICAL);
+    EXPECT_EQ(box(0), (std::array<float, 4>{104, 210, 134, 230}));
+    EXPECT_EQ(box(1), (std::array<float, 4>{106, 210, 136, 230}));
+    EXPECT_EQ(box(2), (std::array<float, 4>{104, 210, 134, 230}));  // bottom margin equals top here
+
+    const float uL = 0, uR = 30 / 64.0f, vT = 16 / 64.0f, vB = 36 / 64.0f;
+    expectUv(0, LT, uL, vT);
+    expectUv(0, RB, uR, vB);
+    expectUv(1, LT, uR, vT);
+    expectUv(1, RB, uL, vB);
+    expectUv(2, LT, uL, vB);
+    expectUv(2, RB, uR, vT);
+}
+
+TEST_F(SpriteBatchTest, SubRectangleOfATrimmedTexture) {
+    Texture2D& trim = *standardAtlas().texture("trim");
+    // Either size -1 means the whole texture.
+    batch->draw(trim, 100, 200, 7, 7, -1, 3);
+    // The whole frame as a sub-rectangle: both margins before the pixels move the position.
+    batch->draw(trim, 100, 200, 0, 0, 40, 40);
+    // Inside the stored pixels: nothing moves, the source starts at the offset into them.
+    batch->draw(trim, 100, 200, 10, 12, 10, 5);
+    EXPECT_EQ(box(0), (std::array<float, 4>{104, 210, 134, 230}));
+    EXPECT_EQ(box(1), (std::array<float, 4>{104, 210, 134, 230}));
+    EXPECT_EQ(box(2), (std::array<float, 4>{100, 200, 110, 205}));
+    expectUv(2, LT, 6 / 64.0f, 18 / 64.0f);
+    expectUv(2, RB, 16 / 64.0f, 23 / 64.0f);
+}
+
+TEST_F(SpriteBatchTest, DrawKeepsFractionalPositions) {
+    batch->draw(*standardAtlas().texture("red"), 10.25f, 20.75f);
+    EXPECT_EQ(box(0), (std::array<float, 4>{10.25f, 20.75f, 18.25f, 28.75f}));
+}
+
+// "half" is an untrimmed 20 x 10 texture.
+TEST_F(SpriteBatchTest, DrawExRotatesAboutTheOriginAndMirrorsThroughScale) {
+    Texture2D& half = *standardAtlas().texture("half");
+    batch->drawEx(half, 50, 60, 1, 1, 90, 10, 5);
+    batch->drawEx(half, 50, 60, 1, 1, 90, 10, 5, 0xFFFFFF, 1, SpriteEffect::FLIP_HORIZONTAL);
+    expectPosition(0, LT, 55, 50);
+    expectPosition(0, RT, 55, 70);
+    expectPosition(0, RB, 45, 70);
+    expectPosition(0, LB, 45, 50);
+    expectPosition(1, LT, 45, 50);
+    expectPosition(1, RT, 45, 70);
+    expectPosition(1, RB, 55, 70);
+    expectPosition(1, LB, 55, 50);
+    // The flip acts through the scale; the texture coordinates stay unswapped.
+    expectUv(1, LT, 8 / 64.0f, 0);
+    expectUv(1, RB, 28 / 64.0f, 10 / 64.0f);
+}
+
+TEST_F(SpriteBatchTest, DrawExFlipMirrorsATrimmedPictureAboutX) {
+    Texture2D& trim = *standardAtlas().texture("trim");
+    batch->drawEx(trim, 300, 100, 1, 1, 0, 0, 0, 0xFFFFFF, 1, SpriteEffect::FLIP_HORIZONTAL);
+    batch->drawEx3(trim, 300, 100, 2, 0.5f);
+    // Mirrored: from x - ox - rw to x - ox.
+    expectPosition(0, LT, 296, 110);
+    expectPosition(0, RB, 266, 130);
+    // drawEx3 is drawEx: the stored pixels' corners scaled.
+    expectPosition(1, LT, 308, 105);
+    expectPosition(1, RB, 368, 115);
+}
+
+TEST_F(SpriteBatchTest, OriginRoundsHalvesUpward) {
+    Texture2D& red = *standardAtlas().texture("red");
+    struct Case {
+        float origin;
+        float left;
+    };
+    const Case cases[] = {{2.5f, -3}, {-2.5f, 2}, {2.4f, -2}, {-2.6f, 3}};
+    for (const Case& c : cases) batch->drawEx(red, 0, 0, 1, 1, 0, c.origin, 0);
+    for (int q = 0; q < 4; ++q) expectPosition(q, LT, cases[q].left, 0);
+}
+
+TEST_F(SpriteBatchTest, RotationWithUnequalScalesShears) {
+    Texture2D& red = *standardAtlas().texture("red");
+    batch->drawEx(red, 0, 0, 2, 1, 90);
+    // Rotated first: (8, 0) -> (0, 8); then x doubled: stays (0, 8). (0, 8) -> (-8, 0) -> (-16, 0).
+    expectPosition(0, RT, 0, 8);
+    expectPosition(0, LB, -16, 0);
+}
+
+TEST_F(SpriteBatchTest, DrawEx2DrawsASubRectangleFromTheFrameOrigin) {
+    Texture2D& half = *standardAtlas().texture("half");
+    batch->drawEx_2(half, 10, 20, 0, 0, 8, 10);
+    batch->drawEx_2(half, 10, 20, 0, 0, -1, 4);
+    EXPECT_EQ(box(0), (std::array<float, 4>{10, 20, 18, 30}));
+    expectUv(0, LT, 8 / 64.0f, 0);
+    expectUv(0, RB, 16 / 64.0f, 10 / 64.0f);
+    EXPECT_EQ(box(1), (std::array<float, 4>{10, 20, 30, 30}));
+    expectUv(1, RB, 28 / 64.0f, 10 / 64.0f);
+}
+
+TEST_F(SpriteBatchTest, DrawColorGivesEachCornerItsOwnColourAndCanStretch) {
+    Texture2D& trim = *standardAtlas().texture("trim");
+    batch->drawColor(trim, 100, 200, 0xFF0000, 0.1f, 0x00FF00, 0.2f, 0x0000FF, 0.3f, 0xFFFFFF, 0.4f);
+    batch->drawColor(trim, 100, 200, 0xFFFFFF, 1, 0xFFFFFF, 1, 0xFFFFFF, 1, 0xFFFFFF, 1, 0, false);
+    const std::array<float, 4> topLeft{1, 0, 0, 0.1f}, topRight{0, 1, 0, 0.2f}, bottomLeft{0, 0, 1, 0.3f},
+        bottomRight{1, 1, 1, 0.4f};
+    auto colour = [&](int corner) {
+        auto v = vertex(0, corner);
+        return std::array<float, 4>{v[4], v[5], v[6], v[7]};
+    };
+    EXPECT_EQ(colour(LT), topLeft);
+    EXPECT_EQ(colour(RT), topRight);
+    EXPECT_EQ(colour(LB), bottomLeft);
+    EXPECT_EQ(colour(RB), bottomRight);
+    EXPECT_EQ(box(0), (std::array<float, 4>{104, 210, 134, 230}));
+    // Frame size: the stored pixels are stretched over 40 x 40, still shifted by the offset.
+    EXPECT_EQ(box(1), (std::array<float, 4>{104, 210, 144, 250}));
+    expectUv(1, RB, 30 / 64.0f, 36 / 64.0f);
+}
+
+// The two triangles share the left-bottom to right-top diagonal: the top-left colour never
+// reaches below it.
+TEST_F(SpriteBatchTest, DrawColorCornersMeetAlongTheRisingDiagonal) {
+    gpu().clear(0, 0, 0, 1);
+    batch->drawColor(*standardAtlas().texture("particle"), 0, 0, 0xFF0000, 1, 0, 1, 0, 1, 0, 1);
+    batch->render();
+    EXPECT_GT(test::red(pixel(2, 2)), 150);
+    EXPECT_RGB_NEAR(pixel(12, 12), 0, 0, 0);
+    EXPECT_RGB_NEAR(pixel(9, 9), 0, 0, 0);
+}
+
+TEST_F(SpriteBatchTest, DrawParticleScalesSizeAndOriginAndTurnsClockwise) {
+    Texture2D& particle = *standardAtlas().texture("particle");
+    batch->drawParticle(particle, 100, 100, 2, 0, 8, 8, 0.1f, 0.2f, 0.3f, 0.4f);
+    batch->drawParticle(particle, 100, 100, 1, std::numbers::pi_v<float> / 2);
+    EXPECT_EQ(box(0), (std::array<float, 4>{84, 84, 116, 116}));
+    auto v = vertex(0, RB);
+    EXPECT_EQ((std::array<float, 4>{v[4], v[5], v[6], v[7]}), (std::array<float, 4>{0.1f, 0.2f, 0.3f, 0.4f}));
+    // A quarter turn clockwise on the view (y down) takes the right-top corner below the origin.
+    expectPosition(1, RT, 100, 116);
+    expectPosition(1, LB, 84, 100);
+}
+
+TEST_F(SpriteBatchTest, TintIsTheLow24BitsAndAlphaIsSeparate) {
+    batch->draw(*standardAtlas().texture("red"), 0, 0, 0, 0, -1, -1, 0xABFF0000, 0.5f);
+    for (int corner = 0; corner < 4; ++corner) {
+        auto v = vertex(0, corner);
+        EXPECT_EQ((std::array<float, 4>{v[4], v[5], v[6], v[7]}), (std::array<float, 4>{1, 0, 0, 0.5f}));
+    }
+}
+
+TEST_F(SpriteBatchTest, RunsFollowCallOrderByAtlasAndBlendMode) {
+    TextureAtlas& a = standardAtlas();
+    TextureAtlas& b = standardAtlas();
+    batch->draw(*a.texture("red"));
+    batch->draw(*a.texture("white"));  // another sub-texture of the same atlas: same run
+    batch->draw(*b.texture("red"));
+    batch->draw(*a.texture("red"));
+    EXPECT_EQ(batch->itemCount(), 3);
+    batch->draw(*a.texture("red"), 0, 0, 0, 0, -1, -1, 0xFFFFFF, 1, 0, SpriteBatch::ADDITIVE_BLEND_MODE);
+    EXPECT_EQ(batch->itemCount(), 4);
+    EXPECT_EQ(batch->vertexCount(), 20);
+    batch->render();
+    EXPECT_EQ(batch->stats().drawCalls, 4);
+    EXPECT_EQ(batch->itemCount(), 0);
+    EXPECT_EQ(batch->vertexCount(), 0);
+}
+
+TEST_F(SpriteBatchTest, RunPoolGrowsPastItsFirstRecords) {
+    TextureAtlas& a = standardAtlas();
+    TextureAtlas& b = standardAtlas();
+    gpu().clear(0, 0, 0, 1);
+    for (int i = 0; i < 60; ++i) batch->draw(*(i % 2 ? b : a).texture("red"), static_cast<float>(i * 8), 0);
+    EXPECT_EQ(batch->itemCount(), 60);
+    batch->render();
+    EXPECT_EQ(batch->stats().drawCalls, 60);
+    EXPECT_RGB_NEAR(pixel(59 * 8 + 4, 4), 255, 0, 0);
+}
+
+TEST_F(SpriteBatchTest, FlushWithoutQuadsDrawsNothing) {
+    gpu().clear(0, 0, 1, 1);
+    batch->render();
+    EXPECT_EQ(batch->stats().flushes, 1);
+    EXPECT_EQ(batch->stats().drawCalls, 0);
+    EXPECT_RGB_NEAR(pixel(0, 0), 0, 0, 255);
+}
+
+// 5001 quads of one texture: the last one, on top of the first, arrives in a second flush and
+// still covers it, as if it had all been one flush.
+TEST_F(SpriteBatchTest, The5001stQuadStartsASecondFlush) {
+    TextureAtlas& atlas = standardAtlas();
+    gpu().clear(0, 0, 0, 1);
+    for (int i = 0; i < SpriteBatch::SPRITE_TOTAL; ++i)
+        batch->draw(*atlas.texture("red"), static_cast<float>(i % 100 * 8), static_cast<float>(i / 100 * 8));
+    EXPECT_EQ(batch->stats().flushes, 0);
+    EXPECT_EQ(batch->vertexCount(), SpriteBatch::VERTEX_TOTAL);
+    batch->draw(*atlas.texture("white"), 0, 0, 0, 0, -1, -1, 0x0000FF);
+    EXPECT_EQ(batch->stats().flushes, 1);
+    EXPECT_EQ(batch->stats().drawCalls, 1);
+    EXPECT_EQ(batch->vertexCount(), 4);
+    batch->render();
+    EXPECT_EQ(batch->stats().flushes, 2);
+    EXPECT_EQ(batch->stats().drawCalls, 2);
+    EXPECT_RGB_NEAR(pixel(4, 4), 0, 0, 255);
+    EXPECT_RGB_NEAR(pixel(12, 4), 255, 0, 0);
+    EXPECT_RGB_NEAR(pixel(99 * 8 + 4, 49 * 8 + 4), 255, 0, 0);
+    EXPECT_RGB_NEAR(pixel(4, 50 * 8 + 4), 0, 0, 0);
+}
+
+TEST_F(SpriteBatchTest, PixelsOfFlipRotationAndTrim) {
+    TextureAtlas& atlas = standardAtlas();
+    Texture2D& half = *atlas.texture("half");  // red left half, blue right half
+    gpu().clear(0, 0, 0, 1);
+    batch->draw(half, 0, 0);
+    batch->draw(half, 0, 20, 0, 0, -1, -1, 0xFFFFFF, 1, SpriteEffect::FLIP_HORIZONTAL);
+    batch->drawEx(half, 100, 100, 1, 1, 90, 10, 5);  // red now on top
+    batch->draw(*atlas.texture("trim"), 200, 200);
+    batch->render();
+    EXPECT_RGB_NEAR(pixel(3, 5), 255, 0, 0);
+    EXPECT_RGB_NEAR(pixel(15, 5), 0, 0, 255);
+    EXPECT_RGB_NEAR(pixel(3, 25), 0, 0, 255);
+    EXPECT_RGB_NEAR(pixel(15, 25), 255, 0, 0);
+    EXPECT_RGB_NEAR(pixel(100, 93), 255, 0, 0);
+    EXPECT_RGB_NEAR(pixel(100, 107), 0, 0, 255);
+    EXPECT_RGB_NEAR(pixel(110, 100), 0, 0, 0);
+    EXPECT_RGB_NEAR(pixel(205, 211), 0, 255, 0);
+    EXPECT_RGB_NEAR(pixel(233, 229), 0, 255, 0);
+    EXPECT_RGB_NEAR(pixel(202, 211), 0, 0, 0);
+    EXPECT_RGB_NEAR(pixel(205, 231), 0, 0, 0);
+}
+
+TEST_F(SpriteBatchTest, TextureOfADisposedAtlasCannotBeDrawn) {
+    TextureAtlas& atlas = standardAtlas();
+    auto red = atlas.texture("red");
+    atlas.dispose();
+    EXPECT_ANY_THROW(batch->draw(*red));
+    EXPECT_ANY_THROW(batch->drawParticle(*red));
+    EXPECT_EQ(batch->vertexCount(), 0);
+}
+
+// A frame whose drawing failed is dropped: clear() keeps its quads out of the next frame.
+TEST_F(SpriteBatchTest, ClearedQuadsAreNotDrawn) {
+    TextureAtlas& atlas = standardAtlas();
+    gpu().clear(0, 0, 0, 1);
+    batch->draw(*atlas.texture("red"));
+    batch->clear();
+    EXPECT_EQ(batch->vertexCount(), 0);
+    batch->draw(*atlas.texture("white"), 20, 0);
+    batch->render();
+    EXPECT_RGB_NEAR(pixel(4, 4), 0, 0, 0);
+    EXPECT_RGB_NEAR(pixel(24, 4), 255, 255, 255);
+}
+
+TEST_F(SpriteBatchTest, DrawsAgainAfterTheContextIsLostAndMadeAgain) {
+    TextureAtlas& atlas = standardAtlas();
+    batch->draw(*atlas.texture("red"));
+    runtime->surface().simulateContextLoss();
+    // The old context is gone: the flush fails and the loop drops the frame.
+    EXPECT_THROW(batch->render(), platform::GpuError);
+    EXPECT_EQ(batch->vertexCount(), 4);
+    batch->clear();
+
+    runtime->surface().deliverNotices();
+    Context::provideGpuContext(&gpu());
+    ASSERT_EQ(gpu().generation(), 2);
+    gpu().configureBackBuffer(800, 640);
+    atlas.lossContext();
+    shaders->lossContext();
+    batch->lossContext();
+
+    gpu().clear(0, 0, 0, 1);
+    batch->draw(*atlas.texture("grey"), 30, 30);
+    batch->drawEx(*atlas.texture("half"), 100, 100, 1, 1, 90, 10, 5, 0xFFFFFF, 0.5f, 0,
+                  SpriteBatch::ADDITIVE_BLEND_MODE);
+    batch->render();
+    EXPECT_RGB_NEAR(pixel(4, 4), 0, 0, 0);
+    EXPECT_RGB_NEAR(pixel(33, 33), 0x40, 0x80, 0xC0);
+    EXPECT_RGB_NEAR(pixel(100, 93), 128, 0, 0);
+}
+
+// One frame of everything together, written out for a person to look at.
+TEST_F(SpriteBatchTest, ComposedFrame) {
+    TextureAtlas& atlas = standardAtlas();
+    gpu().clear(0.08f, 0.1f, 0.16f, 1);
+    Texture2D sky = *atlas.texture("white");
+    sky.width = 800;
+    sky.height = 200;
+    batch->drawColor(sky, 0, 0, 0x203060, 1, 0x203060, 1, 0xE08040, 1, 0xE08040, 1, 0, false);
+    for (int i = 0; i < 24; ++i)
+        batch->draw(*atlas.texture("grey"), static_cast<float>(i * 32), 400, 0, 0, -1, -1,
+                    0x808080 + static_cast<uint32_t>(i * 0x050302));
+    for (int i = 0; i < 12; ++i)
+        batch->drawEx(*atlas.texture("half"), static_cast<float>(80 + i * 55), 300, 2, 2, i * 30.0f, 10, 5);
+    batch->draw(*atlas.texture("trim"), 100, 450);
+    batch->draw(*atlas.texture("trim"), 160, 450, 0, 0, -1, -1, 0xFFFFFF, 1, SpriteEffect::FLIP_HORIZONTAL);
+    for (int i = 0; i < 40; ++i)
+        batch->drawParticle(*atlas.texture("particle"), static_cast<float>(400 + 6 * i), 520,
+                            1 + i * 0.05f, i * 0.2f, 8, 8, 1, 0.5f, 0.1f, 0.35f, SpriteBatch::ADDITIVE_BLEND_MODE);
+    batch->draw(*atlas.texture("semi"), 600, 100, 0, 0, -1, -1, 0xFFFFFF, 1);
+    batch->render();
+    saveFrame("sprite_batch_frame.png");
+    EXPECT_RGB_NEAR(pixel(400, 0), 0x20, 0x30, 0x60);
+    EXPECT_GT(test::red(pixel(400, 180)), 0xC0);  // the stretched edge rows fade: bilinear
+}
+
+}  // namespace
+}  // namespace tessaly
