@@ -1,0 +1,146 @@
+#include "Core.h"
+
+#include <algorithm>
+
+#include "Context.h"
+#include "Input.h"
+#include "KazruScreen.h"
+#include "graphics/Shaders.h"
+#include "graphics/SpriteBatch.h"
+#include "platform/Clock.h"
+#include "platform/GpuContext.h"
+#include "platform/GpuSurface.h"
+#include "platform/Runtime.h"
+#include "utils/GameError.h"
+#include "utils/MathEx.h"
+
+namespace tessaly {
+
+Core::Core(platform::Runtime& runtime, WorkerSource workerData)
+    : _runtime(runtime), _workerData(std::move(workerData)) {}
+
+Core::~Core() { dispose(); }
+
+void Core::setGameLoopPause(bool value) {
+    _gameLoopPause = value;
+    if (!value) {
+        if (input) input->freeAll();
+        _prevUpdateTime = platform::Clock::now();
+    }
+}
+
+void Core::dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    if (_frameListener) _runtime.enterFrame.remove(_frameListener);
+    if (_workerPollListener) _runtime.enterFrame.remove(_workerPollListener);
+    _frameListener = _workerPollListener = 0;
+    if (_worker) _worker->terminate();
+    if (gpuSurface) {
+        gpuSurface->onContextCreated = nullptr;
+        gpuSurface->onError = nullptr;
+    }
+    if (_input) _input->dispose();
+    if (_shaders) _shaders->dispose();
+    if (_spriteBatch) _spriteBatch->dispose();
+}
+
+void Core::init() {
+    gpuSurface = &_runtime.surface();
+    Context::provideGpuSurface(gpuSurface);
+    gpuSurface->visible = false;
+    gpuSurface->x = 0;
+    gpuSurface->y = 0;
+    gpuSurface->onContextCreated = [this] { onContextCreated(); };
+    gpuSurface->onError = [this](int id, const std::string& text) { errorSignal.dispatch(id, text); };
+    gpuSurface->requestContext();
+}
+
+void Core::onContextCreated() {
+    gpuContext = gpuSurface->context();
+    Context::provideGpuContext(gpuContext);
+    gpuContext->enableErrorChecking(true);
+    gpuContext->configureBackBuffer(std::min(KazruScreen::WIDTH, platform::GpuContext::MAX_BACK_BUFFER),
+                                    std::min(KazruScreen::HEIGHT, platform::GpuContext::MAX_BACK_BUFFER));
+    if (_firstCreatedContext) {
+        _firstCreatedContext = false;
+        basicInit();
+        _worker = std::make_unique<platform::Worker>(_workerData());
+        initWorker(*_worker);
+        _worker->onStateChange([this](platform::WorkerState s) { onWorkerState(s); });
+        // The worker's notices arrive on the main thread through this poll, like any other.
+        _workerPollListener = _runtime.enterFrame.add([this](platform::SimpleNotice&) {
+            if (_worker) _worker->poll();
+        });
+        _worker->start();
+    } else {
+        lossContext();
+    }
+}
+
+void Core::basicInit() {
+    _input = std::make_unique<Input>(_runtime.events());
+    input = _input.get();
+    _shaders = std::make_unique<Shaders>();
+    _spriteBatch = std::make_unique<SpriteBatch>(*_shaders);
+    _shaders->init();
+    _spriteBatch->init();
+}
+
+void Core::lossContext() {
+    _shaders->lossContext();
+    _spriteBatch->lossContext();
+}
+
+void Core::onWorkerState(platform::WorkerState) { initCompletedSignal.dispatch(); }
+
+void Core::runGameLoop() {
+    if (gameLoopRuns) throw GameError("game_loop_runed", GAME_LOOP_RUNED_ID);
+    gpuSurface->visible = true;
+    gameLoopRuns = true;
+    setGameLoopPause(false);
+    _frameListener = _runtime.enterFrame.add([this](platform::SimpleNotice&) { onFrame(); });
+}
+
+void Core::stopGameLoop() {
+    gpuSurface->visible = false;
+    gameLoopRuns = false;
+    if (_frameListener) _runtime.enterFrame.remove(_frameListener);
+    _frameListener = 0;
+}
+
+void Core::onFrame() {
+    if (_gameLoopPause) return;
+    const int64_t now = platform::Clock::now();
+    int64_t elapsed = now - _prevFixedUpdateTime;
+    _prevFixedUpdateTime = (now + FRAME_RATE - 1) / FRAME_RATE * FRAME_RATE;
+    if (elapsed > MAX_ELAPSED) elapsed = MAX_ELAPSED;
+    elapsed -= FRAME_RATE;
+    fixedUpdate(FRAME_RATE);
+    input->release();
+    while (elapsed >= FRAME_RATE) {
+        fixedUpdate(FRAME_RATE);
+        elapsed -= FRAME_RATE;
+    }
+    int64_t delta = now - _prevUpdateTime;
+    _prevUpdateTime = now;
+    if (delta > MAX_ELAPSED) delta = MAX_ELAPSED;
+    update(static_cast<int>(delta));
+    draw();
+}
+
+void Core::draw() {
+    try {
+        gpuContext->clear(static_cast<float>(((backgroundColor >> 16) & 255) * MathEx::FACTOR_255),
+                          static_cast<float>(((backgroundColor >> 8) & 255) * MathEx::FACTOR_255),
+                          static_cast<float>((backgroundColor & 255) * MathEx::FACTOR_255), 1.0f);
+        render(*_spriteBatch);
+        _spriteBatch->render();
+        gpuContext->present();
+    } catch (...) {
+        // A dropped frame must not leave its quads to be drawn with the next one.
+        _spriteBatch->clear();
+    }
+}
+
+}  // namespace tessaly

@@ -1,0 +1,90 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GameComponent.h"
+#include "platform/Worker.h"
+#include "utils/Signal.h"
+
+namespace tessaly {
+
+class Input;
+class Shaders;
+class SpriteBatch;
+namespace platform {
+class Runtime;
+class GpuSurface;
+class GpuContext;
+}  // namespace platform
+
+// The engine root: GPU surface and context, input, shader program, sprite batch, the background
+// worker and the fixed-step loop. What the steps and the draw do is left to the hooks.
+class Core : public IDisposable {
+public:
+    static constexpr int FPS = 60;
+    static constexpr int FRAME_RATE = 1000 / FPS;
+    static constexpr int MAX_FRAME_SKIP = 5;
+    static constexpr int MAX_ELAPSED = FRAME_RATE * MAX_FRAME_SKIP;
+    static constexpr int GAME_LOOP_RUNED_ID = 93718748;
+
+    // Each call must give a fresh copy of the worker's program.
+    using WorkerSource = std::function<platform::Worker::Program()>;
+
+    Core(platform::Runtime& runtime, WorkerSource workerData);
+    ~Core() override;
+
+    bool gameLoopPause() const { return _gameLoopPause; }
+    void setGameLoopPause(bool value);
+
+    void dispose() override;
+    void init();
+    void runGameLoop();
+    void stopGameLoop();
+
+    platform::GpuSurface* gpuSurface = nullptr;
+    platform::GpuContext* gpuContext = nullptr;
+    Input* input = nullptr;
+    uint32_t backgroundColor = 0;
+    bool gameLoopRuns = false;
+
+    Signal<> initCompletedSignal;
+    Signal<int, std::string> errorSignal;
+
+    // One displayed frame of the running loop; public so tests can drive frames by hand.
+    void onFrame();
+
+protected:
+    virtual void basicInit();
+    virtual void initWorker(platform::Worker& /*worker*/) {}
+    virtual void fixedUpdate(int /*ms*/) {}
+    virtual void update(int /*ms*/) {}
+    virtual void render(SpriteBatch& /*batch*/) {}
+    virtual void lossContext();
+
+    platform::Runtime& runtime() { return _runtime; }
+    Shaders* shaders() { return _shaders.get(); }
+    SpriteBatch* spriteBatch() { return _spriteBatch.get(); }
+
+private:
+    void onContextCreated();
+    void onWorkerState(platform::WorkerState state);
+    void draw();
+
+    platform::Runtime& _runtime;
+    WorkerSource _workerData;
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<Shaders> _shaders;
+    std::unique_ptr<SpriteBatch> _spriteBatch;
+    std::unique_ptr<platform::Worker> _worker;
+    bool _gameLoopPause = false;
+    bool _firstCreatedContext = true;
+    int64_t _prevFixedUpdateTime = 0;
+    int64_t _prevUpdateTime = 0;
+    int _frameListener = 0;
+    int _workerPollListener = 0;
+    bool _disposed = false;
+};
+
+}  // namespace tessaly
