@@ -6,7 +6,7 @@ libsdl2-dev libsdl2-mixer-dev libepoxy-dev libcairo2-dev libpango1.0-dev
 zlib1g-dev libpugixml-dev nlohmann-json3-dev libstb-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 libgl1-mesa-dri libegl-mesa0 libegl1 xdg-utils
-fonts-dejavu-core"
+fonts-dejavu-core fonts-tlwg-loma-ttf fonts-wqy-microhei"
 missing=""
 for p in $PKGS; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,0 +1,277 @@
+#include "platform/display/Filters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tessaly::platform::display {
+
+namespace {
+
+int radiusOf(double blur) { return blur < 2 ? 0 : int(blur / 2); }
+
+// One box pass along rows over C interleaved byte channels; samples outside read as edge.
+template <int C>
+void boxRows(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, std::vector<uint8_t>& line) {
+    if (r <= 0) return;
+    const uint32_t div = 2 * r + 1;
+    const uint32_t inv = (1u << 24) / div;
+    line.resize(static_cast<size_t>(w) * C);
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = data + static_cast<size_t>(y) * strideBytes;
+        std::memcpy(line.data(), row, static_cast<size_t>(w) * C);
+        uint32_t sum[C];
+        for (int c = 0; c < C; ++c) {
+            sum[c] = 0;
+            for (int k = -r; k <= r; ++k) sum[c] += k < 0 || k >= w ? edge : line[static_cast<size_t>(k) * C + c];
+        }
+        for (int x = 0; x < w; ++x) {
+            for (int c = 0; c < C; ++c) {
+                row[static_cast<size_t>(x) * C + c] = uint8_t((uint64_t(sum[c]) * inv + (1u << 23)) >> 24);
+                int in = x + r + 1, out = x - r;
+                sum[c] += (in < w ? line[static_cast<size_t>(in) * C + c] : edge);
+                sum[c] -= (out >= 0 ? line[static_cast<size_t>(out) * C + c] : edge);
+            }
+        }
+    }
+}
+
+// One box pass down the columns, walking rows so that memory is read in order.
+template <int C>
+void boxColumns(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, std::vector<uint8_t>& copy,
+                std::vector<uint32_t>& sums) {
+    if (r <= 0) return;
+    const uint32_t div = 2 * r + 1;
+    const uint32_t inv = (1u << 24) / div;
+    const size_t rowBytes = static_cast<size_t>(w) * C;
+    copy.resize(rowBytes * h);
+    for (int y = 0; y < h; ++y) std::memcpy(&copy[rowBytes * y], data + static_cast<size_t>(y) * strideBytes, rowBytes);
+    sums.assign(rowBytes, 0);
+    auto rowAt = [&](int y) -> const uint8_t* { return y < 0 || y >= h ? nullptr : &copy[rowBytes * y]; };
+    for (int k = -r; k <= r; ++k) {
+        const uint8_t* src = rowAt(k);
+        for (size_t i = 0; i < rowBytes; ++i) sums[i] += src ? src[i] : edge;
+    }
+    for (int y = 0; y < h; ++y) {
+        uint8_t* dst = data + static_cast<size_t>(y) * strideBytes;
+        for (size_t i = 0; i < rowBytes; ++i) dst[i] = uint8_t((uint64_t(sums[i]) * inv + (1u << 23)) >> 24);
+        const uint8_t* in = rowAt(y + r + 1);
+        const uint8_t* out = rowAt(y - r);
+        for (size_t i = 0; i < rowBytes; ++i) sums[i] += (in ? in[i] : edge) - (out ? out[i] : edge);
+    }
+}
+
+template <int C>
+void boxBlur(uint8_t* data, int w, int h, int strideBytes, double blurX, double blurY, int quality, uint8_t edge) {
+    int rx = radiusOf(blurX), ry = radiusOf(blurY);
+    std::vector<uint8_t> tmp;
+    std::vector<uint32_t> sums;
+    for (int q = 0; q < std::clamp(quality, 1, 15); ++q) {
+        boxRows<C>(data, w, h, strideBytes, rx, edge, tmp);
+        boxColumns<C>(data, w, h, strideBytes, ry, edge, tmp, sums);
+    }
+}
+
+std::vector<uint8_t> alphaPlane(const uint32_t* px, int w, int h, int stride) {
+    std::vector<uint8_t> a(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) a[static_cast<size_t>(y) * w + x] = uint8_t(px[y * stride + x] >> 24);
+    return a;
+}
+
+// Colour premultiplied by a (0..255).
+uint32_t tint(uint32_t rgb, uint32_t a) {
+    if (a == 0) return 0;
+    auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (mul((rgb >> 16) & 0xFF) << 16) | (mul((rgb >> 8) & 0xFF) << 8) | mul(rgb & 0xFF);
+}
+
+// Premultiplied pixel scaled by k / 255.
+uint32_t scale(uint32_t px, uint32_t k) {
+    if (k >= 255) return px;
+    if (k == 0) return 0;
+    uint32_t rb = (px & 0x00FF00FF) * k + 0x00800080;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    uint32_t ag = ((px >> 8) & 0x00FF00FF) * k + 0x00800080;
+    ag = (ag + ((ag >> 8) & 0x00FF00FF)) & 0xFF00FF00;
+    return rb | ag;
+}
+
+// Premultiplied add, saturating.
+uint32_t add(uint32_t a, uint32_t b) {
+    uint32_t out = 0;
+    for (int s = 0; s < 32; s += 8) out |= std::min<uint32_t>(255, ((a >> s) & 0xFF) + ((b >> s) & 0xFF)) << s;
+    return out;
+}
+
+// layer over dest.
+uint32_t over(uint32_t layer, uint32_t dest) { return add(layer, scale(dest, 255 - (layer >> 24))); }
+
+// layer drawn atop dest: only where dest is, dest's alpha kept.
+uint32_t atop(uint32_t layer, uint32_t dest) {
+    uint32_t da = dest >> 24, la = layer >> 24;
+    uint32_t col = add(scale(layer, da), scale(dest, 255 - la)) & 0x00FFFFFF;
+    return (da << 24) | col;
+}
+
+uint8_t sampleAt(const std::vector<uint8_t>& plane, int w, int h, int x, int y, uint8_t edge) {
+    return x < 0 || y < 0 || x >= w || y >= h ? edge : plane[static_cast<size_t>(y) * w + x];
+}
+
+void offsetOf(double distance, double angle, int& dx, int& dy) {
+    double rad = angle * M_PI / 180.0;
+    dx = int(std::lround(distance * std::cos(rad)));
+    dy = int(std::lround(distance * std::sin(rad)));
+}
+
+uint32_t clamp255(double v) { return uint32_t(std::clamp(v, 0.0, 255.0) + 0.5); }
+
+}  // namespace
+
+Insets BlurFilter::padding() const {
+    int q = std::clamp(quality, 1, 15);
+    int px = radiusOf(blurX) * q, py = radiusOf(blurY) * q;
+    return {px, py, px, py};
+}
+
+void BlurFilter::apply(uint32_t* px, int w, int h, int stride) const {
+    boxBlur<4>(reinterpret_cast<uint8_t*>(px), w, h, stride * 4, blurX, blurY, quality, 0);
+}
+
+Insets DropShadowFilter::padding() const {
+    if (inner) return {};
+    int q = std::clamp(quality, 1, 15);
+    int rx = radiusOf(blurX) * q, ry = radiusOf(blurY) * q, dx, dy;
+    offsetOf(distance, angle, dx, dy);
+    return {rx + std::max(0, -dx), ry + std::max(0, -dy), rx + std::max(0, dx), ry + std::max(0, dy)};
+}
+
+void DropShadowFilter::apply(uint32_t* px, int w, int h, int stride) const {
+    std::vector<uint8_t> a = alphaPlane(px, w, h, stride);
+    std::vector<uint8_t> b = a;
+    uint8_t edge = 0;
+    if (inner) {
+        for (auto& v : b) v = 255 - v;
+        edge = 255;
+    }
+    boxBlur<1>(b.data(), w, h, w, blurX, blurY, quality, edge);
+    int dx, dy;
+    offsetOf(distance, angle, dx, dy);
+    const double k = strength * std::clamp(alpha, 0.0, 1.0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t& p = px[y * stride + x];
+            uint32_t s = clamp255(sampleAt(b, w, h, x - dx, y - dy, edge) * k);
+            if (inner) {
+                uint32_t layer = tint(color, s);
+                p = knockout ? scale(layer, p >> 24) : atop(layer, p);
+            } else {
+                uint32_t layer = tint(color, s);
+                if (knockout) p = scale(layer, 255 - (p >> 24));
+                else if (hideObject) p = layer;
+                else p = over(p, layer);
+            }
+        }
+}
+
+BevelFilter::BevelFilter(double distance, double angle, uint32_t highlightColor, double highlightAlpha,
+                         uint32_t shadowColor, double shadowAlpha, double blurX, double blurY, double strength,
+                         int quality, BevelType type, bool knockout)
+    : distance(distance), angle(angle), blurX(blurX), blurY(blurY), strength(strength), quality(quality), type(type),
+      knockout(knockout) {
+    for (int i = 0; i < 256; ++i) {
+        if (i < 128) _ramp[i] = tint(shadowColor, clamp255((128 - i) / 128.0 * 255 * shadowAlpha));
+        else _ramp[i] = tint(highlightColor, clamp255((i - 128) / 127.0 * 255 * highlightAlpha));
+    }
+}
+
+GradientBevelFilter::GradientBevelFilter(double distance, double angle, std::vector<uint32_t> colors,
+                                         std::vector<double> alphas, std::vector<int> ratios, double blurX,
+                                         double blurY, double strength, int quality, BevelType type, bool knockout)
+    : BevelFilter(distance, angle, 0, 0, 0, 0, blurX, blurY, strength, quality, type, knockout) {
+    size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
+    for (int i = 0; i < 256; ++i) {
+        if (n == 0) {
+            _ramp[i] = 0;
+            continue;
+        }
+        size_t hi = 0;
+        while (hi < n && ratios[hi] < i) ++hi;
+        auto at = [&](size_t k, double& r, double& g, double& b, double& a) {
+            r = (colors[k] >> 16) & 0xFF, g = (colors[k] >> 8) & 0xFF, b = colors[k] & 0xFF, a = alphas[k];
+        };
+        double r, g, b, al;
+        if (hi == 0) at(0, r, g, b, al);
+        else if (hi == n) at(n - 1, r, g, b, al);
+        else {
+            double r0, g0, b0, a0, r1, g1, b1, a1;
+            at(hi - 1, r0, g0, b0, a0);
+            at(hi, r1, g1, b1, a1);
+            double span = ratios[hi] - ratios[hi - 1];
+            double t = span > 0 ? (i - ratios[hi - 1]) / span : 1;
+            r = r0 + (r1 - r0) * t, g = g0 + (g1 - g0) * t, b = b0 + (b1 - b0) * t, al = a0 + (a1 - a0) * t;
+        }
+        uint32_t rgb = (clamp255(r) << 16) | (clamp255(g) << 8) | clamp255(b);
+        _ramp[i] = tint(rgb, clamp255(al * 255));
+    }
+}
+
+Insets BevelFilter::padding() const {
+    if (type == BevelType::INNER) return {};
+    int q = std::clamp(quality, 1, 15);
+    int d = int(std::ceil(std::abs(distance)));
+    int rx = radiusOf(blurX) * q + d, ry = radiusOf(blurY) * q + d;
+    return {rx, ry, rx, ry};
+}
+
+void BevelFilter::apply(uint32_t* px, int w, int h, int stride) const {
+    std::vector<uint8_t> a = alphaPlane(px, w, h, stride);
+    std::vector<uint8_t> b = a;
+    boxBlur<1>(b.data(), w, h, w, blurX, blurY, quality, 0);
+    int dx, dy;
+    offsetOf(distance, angle, dx, dy);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t& p = px[y * stride + x];
+            uint32_t srcA = p >> 24;
+            // Positive on the edges that face the light.
+            double lit = double(sampleAt(b, w, h, x + dx, y + dy, 0)) - sampleAt(b, w, h, x - dx, y - dy, 0);
+            int idx = std::clamp(int(std::lround(128 + lit * strength * 127.0 / 255.0)), 0, 255);
+            uint32_t layer = _ramp[idx];
+            uint32_t outside = scale(layer, 255 - srcA);
+            uint32_t result;
+            switch (type) {
+                case BevelType::INNER: result = knockout ? scale(layer, srcA) : atop(layer, p); break;
+                case BevelType::OUTER: result = knockout ? outside : over(p, outside); break;
+                default: result = knockout ? layer : add(atop(layer, p), outside); break;
+            }
+            p = result;
+        }
+}
+
+void ColorMatrixFilter::apply(uint32_t* px, int w, int h, int stride) const {
+    const auto& m = matrix;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t& p = px[y * stride + x];
+            uint32_t a = p >> 24;
+            if (a == 0 && m[19] <= 0) continue;
+            double r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            if (a > 0 && a < 255) {
+                double f = 255.0 / a;
+                r *= f, g *= f, b *= f;
+            }
+            double na = m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19];
+            uint32_t oa = clamp255(na);
+            if (oa == 0) {
+                p = 0;
+                continue;
+            }
+            uint32_t orr = clamp255(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]);
+            uint32_t og = clamp255(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]);
+            uint32_t ob = clamp255(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]);
+            p = tint((orr << 16) | (og << 8) | ob, oa);
+        }
+}
+
+}  // namespace tessaly::platform::display

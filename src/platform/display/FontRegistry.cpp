@@ -1,0 +1,113 @@
+#include "platform/display/FontRegistry.h"
+
+#include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tessaly::platform::display {
+
+namespace {
+// fontconfig is loaded with Pango; its few calls used here are found at run time so the build
+// needs no link of its own.
+struct FontConfig {
+    decltype(&FcConfigAppFontAddFile) addFile = nullptr;
+    decltype(&FcFreeTypeQuery) query = nullptr;
+    decltype(&FcPatternGetString) getString = nullptr;
+    decltype(&FcPatternDestroy) destroy = nullptr;
+
+    FontConfig() {
+        addFile = reinterpret_cast<decltype(addFile)>(dlsym(RTLD_DEFAULT, "FcConfigAppFontAddFile"));
+        query = reinterpret_cast<decltype(query)>(dlsym(RTLD_DEFAULT, "FcFreeTypeQuery"));
+        getString = reinterpret_cast<decltype(getString)>(dlsym(RTLD_DEFAULT, "FcPatternGetString"));
+        destroy = reinterpret_cast<decltype(destroy)>(dlsym(RTLD_DEFAULT, "FcPatternDestroy"));
+    }
+    bool ready() const { return addFile && query && getString && destroy; }
+
+    // The family name the file declares for its first face; empty when it is no font.
+    std::string familyOf(const std::string& path) const {
+        int count = 0;
+        FcPattern* p = query(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
+        if (!p) return {};
+        FcChar8* family = nullptr;
+        std::string out;
+        if (getString(p, FC_FAMILY, 0, &family) == FcResultMatch && family) out = reinterpret_cast<char*>(family);
+        destroy(p);
+        return out;
+    }
+};
+
+const FontConfig& fontConfig() {
+    static FontConfig fc;
+    return fc;
+}
+}  // namespace
+
+FontRegistry& FontRegistry::shared() {
+    static FontRegistry registry;
+    return registry;
+}
+
+FontRegistry::~FontRegistry() {
+    if (_context) g_object_unref(_context);
+}
+
+bool FontRegistry::registerFile(const std::string& name, const std::string& path) {
+    const FontConfig& fc = fontConfig();
+    if (!fc.ready()) return false;
+    std::string family = fc.familyOf(path);
+    if (family.empty()) return false;
+    if (!fc.addFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()))) return false;
+    _families[name] = family;
+    resetContext();
+    return true;
+}
+
+bool FontRegistry::registerBytes(const std::string& name, const uint8_t* data, size_t size) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path dir = fs::temp_directory_path(ec) / ("tessaly-fonts-" + std::to_string(getpid()));
+    fs::create_directories(dir, ec);
+    fs::path file = dir / ("font" + std::to_string(++_files) + ".ttf");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out) return false;
+    }
+    return registerFile(name, file.string());
+}
+
+std::string FontRegistry::resolve(const std::string& name, bool embedded) const {
+    if (embedded) {
+        auto it = _families.find(name);
+        if (it != _families.end()) return it->second;
+    }
+    return name;
+}
+
+void FontRegistry::resetContext() {
+    if (_context) g_object_unref(_context);
+    _context = nullptr;
+    ++_generation;
+}
+
+PangoContext* FontRegistry::context() {
+    if (_context) return _context;
+    // A new font map sees the fonts added since the last one.
+    PangoFontMap* map = pango_cairo_font_map_new();
+    _context = pango_font_map_create_context(map);
+    g_object_unref(map);
+    pango_cairo_context_set_resolution(_context, 72);
+    cairo_font_options_t* opts = cairo_font_options_create();
+    cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(_context, opts);
+    cairo_font_options_destroy(opts);
+    return _context;
+}
+
+}  // namespace tessaly::platform::display

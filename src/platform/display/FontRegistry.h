@@ -1,0 +1,44 @@
+#pragma once
+#include <pango/pango.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tessaly::platform::display {
+
+// The fonts text fields can name. An embedded font is registered under the name the interface
+// uses for it ("Avdira", "zantrokeVi"), whatever family its file declares; text fields with
+// embedded fonts ask for that name, others name system families, which fontconfig matches.
+// Glyphs a font lacks come from other installed fonts.
+class FontRegistry {
+public:
+    static FontRegistry& shared();
+    ~FontRegistry();
+
+    // False when the file cannot be read as a font.
+    bool registerFile(const std::string& name, const std::string& path);
+    // Embedded font bytes: written to a private file that fontconfig can load.
+    bool registerBytes(const std::string& name, const uint8_t* data, size_t size);
+    bool isRegistered(const std::string& name) const { return _families.count(name) != 0; }
+    // The family to ask for: the registered font's own family for an embedded name, otherwise
+    // the name itself.
+    std::string resolve(const std::string& name, bool embedded) const;
+
+    // Shared by every text field: 72 dots an inch, so a size in points is a size in pixels.
+    PangoContext* context();
+    // Changes with every registration; text fields lay themselves out again when it moves.
+    uint64_t generation() const { return _generation; }
+
+private:
+    FontRegistry() = default;
+    void resetContext();
+
+    std::map<std::string, std::string> _families;
+    PangoContext* _context = nullptr;
+    uint64_t _generation = 1;
+    int _files = 0;
+};
+
+}  // namespace tessaly::platform::display

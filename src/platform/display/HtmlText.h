@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/display/TextFormat.h"
+
+namespace tessaly::platform::display {
+
+// A stretch of text in one format; "\n" inside text separates paragraphs.
+struct TextRun {
+    std::string text;  // UTF-8
+    TextFormat format;
+    bool operator==(const TextRun& o) const = default;
+};
+
+// The interface's small HTML subset: <font color="#rrggbb" size="N" face="name">, <b>, <i>, <u>,
+// <br>, <p align="left|center|right">, and the entities &lt; &gt; &amp; &quot; &apos; &nbsp;
+// &#N; &#xN;. Unknown tags are dropped and their content kept; a "<" that starts no tag is text.
+// Runs are fully resolved over base.
+std::vector<TextRun> parseHtmlText(const std::string& html, const TextFormat& base);
+
+// Joins neighbours of the same format and drops empty runs.
+std::vector<TextRun> mergeRuns(std::vector<TextRun> runs);
+
+// Makes a text safe to place inside HTML: & < > " ' become entities, so text from the player
+// always shows as typed.
+std::string escapeHtml(const std::string& text);
+
+// Writes runs back as the subset above.
+std::string runsToHtml(const std::vector<TextRun>& runs);
+
+// Pango markup for the runs: every character of text is escaped, so no text can become markup.
+// resolveFont maps a format's font name to the family Pango should ask for.
+template <typename ResolveFont>
+std::string runsToPangoMarkup(const std::vector<TextRun>& runs, ResolveFont&& resolveFont);
+
+namespace detail {
+std::string markupSpan(const TextRun& run, const std::string& family);
+}
+
+template <typename ResolveFont>
+std::string runsToPangoMarkup(const std::vector<TextRun>& runs, ResolveFont&& resolveFont) {
+    std::string out;
+    for (const auto& r : runs) out += detail::markupSpan(r, resolveFont(r.format.font.value_or(TextFormat::DEFAULT_FONT)));
+    return out;
+}
+
+}  // namespace tessaly::platform::display

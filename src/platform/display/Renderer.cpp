@@ -1,0 +1,314 @@
+#include "platform/display/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Filters.h"
+
+namespace tessaly::platform::display {
+
+namespace {
+// Larger branch pictures are not kept; such a branch draws nothing rather than exhaust memory.
+constexpr int MAX_CACHE_SIDE = 8192;
+constexpr size_t MAX_DAMAGE_RECTS = 16;
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+}
+
+const std::vector<std::shared_ptr<DisplayObject>>* childrenOf(const DisplayObject& o) {
+    if (!o.isContainer()) return nullptr;
+    return &static_cast<const DisplayObjectContainer&>(o).children();
+}
+
+Matrix linearOf(const Matrix& m) { return {m.a, m.b, m.c, m.d, 0, 0}; }
+}  // namespace
+
+void RenderStats::add(const RenderStats& o) {
+    damageRects += o.damageRects;
+    damagedPixels += o.damagedPixels;
+    objectsDrawn += o.objectsDrawn;
+    cachesRebuilt += o.cachesRebuilt;
+    textRasterised += o.textRasterised;
+}
+
+BranchCache::~BranchCache() {
+    if (surface) cairo_surface_destroy(surface);
+}
+
+SurfaceRef& SurfaceRef::operator=(SurfaceRef&& o) noexcept {
+    if (this != &o) {
+        if (s) cairo_surface_destroy(s);
+        s = o.s;
+        o.s = nullptr;
+    }
+    return *this;
+}
+
+SurfaceRef::~SurfaceRef() {
+    if (s) cairo_surface_destroy(s);
+}
+
+bool Renderer::needsCache(const DisplayObject& o) {
+    return !o._filters.empty() || o._cacheAsBitmap || (o._scale9Grid && (o._scaleX != 1 || o._scaleY != 1));
+}
+
+namespace {
+bool nineSliceApplies(const DisplayObject& o, const Matrix& m) {
+    return o.scale9Grid() && o.filters().empty() && (o.scaleX() != 1 || o.scaleY() != 1) && m.axisAligned() &&
+           o.rotation() == 0 && o.scaleX() > 0 && o.scaleY() > 0;
+}
+}  // namespace
+
+Rect Renderer::cacheArea(const DisplayObject& o, const Matrix& linear) {
+    Rect area = linear.applyToRect(o.localBounds()).roundedOut();
+    if (area.isEmpty()) return {};
+    for (const auto& f : o._filters) {
+        Insets p = f->padding();
+        area = {area.x - p.left, area.y - p.top, area.width + p.left + p.right, area.height + p.top + p.bottom};
+    }
+    return area;
+}
+
+void Renderer::renderInside(DisplayObject& o, const Matrix& m, RenderContext& rc) {
+    cairo_t* cr = rc.cr;
+    bool clip = o._scrollRect.has_value();
+    if (clip) {
+        cairo_save(cr);
+        setMatrix(cr, m);
+        cairo_rectangle(cr, o._scrollRect->x, o._scrollRect->y, o._scrollRect->width, o._scrollRect->height);
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+    }
+    o.drawContent(rc, m, 1);
+    if (auto* kids = childrenOf(o))
+        for (auto& c : *kids) renderBranch(*c, m, rc);
+    if (clip) cairo_restore(cr);
+}
+
+void Renderer::renderBranch(DisplayObject& o, const Matrix& parent, RenderContext& rc) {
+    if (!o._visible || o._alpha <= 0) return;
+    if (rc.stageClip && !o._stageBounds.intersects(*rc.stageClip)) return;
+    Matrix m = o.contentMatrix().then(parent);
+    ++rc.stats->objectsDrawn;
+    if (needsCache(o)) {
+        drawCached(o, m, rc);
+        return;
+    }
+    auto* kids = childrenOf(o);
+    bool group = o._alpha < 1 && kids && !kids->empty();
+    cairo_t* cr = rc.cr;
+    bool clip = o._scrollRect.has_value();
+    if (clip || group) cairo_save(cr);
+    if (clip) {
+        setMatrix(cr, m);
+        cairo_rectangle(cr, o._scrollRect->x, o._scrollRect->y, o._scrollRect->width, o._scrollRect->height);
+        cairo_identity_matrix(cr);
+        cairo_clip(cr);
+    }
+    if (group) cairo_push_group(cr);
+    o.drawContent(rc, m, group ? 1 : o._alpha);
+    if (kids)
+        for (auto& c : *kids) renderBranch(*c, m, rc);
+    if (group) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, o._alpha);
+    }
+    if (clip || group) cairo_restore(cr);
+}
+
+void Renderer::drawCached(DisplayObject& o, const Matrix& m, RenderContext& rc) {
+    if (nineSliceApplies(o, m) && drawNineSlice(o, m, rc)) return;
+    Matrix lin = linearOf(m);
+    auto& cache = o._cache;
+    if (!cache || o._cacheStale || !cache->linear.sameLinear(lin)) {
+        if (!cache) cache = std::make_unique<BranchCache>();
+        if (cache->surface) cairo_surface_destroy(cache->surface);
+        cache->surface = nullptr;
+        Rect area = cacheArea(o, lin);
+        if (!area.isEmpty() && area.width <= MAX_CACHE_SIDE && area.height <= MAX_CACHE_SIDE) {
+            int w = int(area.width), h = int(area.height);
+            cache->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            cairo_t* cr = cairo_create(cache->surface);
+            RenderContext inner{cr, rc.stats, nullptr};
+            renderInside(o, lin.then(Matrix::translation(-area.x, -area.y)), inner);
+            cairo_destroy(cr);
+            cairo_surface_flush(cache->surface);
+            auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(cache->surface));
+            int stride = cairo_image_surface_get_stride(cache->surface) / 4;
+            for (const auto& f : o._filters) f->apply(px, w, h, stride);
+            cairo_surface_mark_dirty(cache->surface);
+        }
+        cache->linear = lin;
+        cache->area = area;
+        o._cacheStale = false;
+        ++rc.stats->cachesRebuilt;
+    }
+    if (!cache->surface) return;
+    cairo_t* cr = rc.cr;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, cache->surface, std::round(m.tx) + cache->area.x, std::round(m.ty) + cache->area.y);
+    if (o._alpha < 1) cairo_paint_with_alpha(cr, o._alpha);
+    else cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+namespace {
+// The device rectangle a nine-sliced object covers.
+Rect nineSliceTarget(const DisplayObject& o, const Matrix& m) {
+    Rect d = m.applyToRect(o.localBounds());
+    return Rect{std::round(d.x), std::round(d.y), std::round(d.right()) - std::round(d.x),
+                std::round(d.bottom()) - std::round(d.y)};
+}
+
+// Splits a length into start corner, stretched middle and end corner, shrinking the corners
+// when the target is smaller than both.
+void sliceAxis(double start, double end, double total, double target, double out[4]) {
+    double a = std::clamp(start, 0.0, total), b = std::clamp(total - end, 0.0, total);
+    if (a + b > target && a + b > 0) {
+        double f = target / (a + b);
+        a *= f;
+        b *= f;
+    }
+    out[0] = 0;
+    out[1] = a;
+    out[2] = target - b;
+    out[3] = target;
+}
+}  // namespace
+
+bool Renderer::drawNineSlice(DisplayObject& o, const Matrix& m, RenderContext& rc) {
+    // Drawn at the parent's scale; the object's own scale is applied by stretching the slices.
+    Matrix lin = {m.a / o._scaleX, 0, 0, m.d / o._scaleY, 0, 0};
+    auto& cache = o._cache;
+    if (!cache || o._cacheStale || !cache->linear.sameLinear(lin)) {
+        if (!cache) cache = std::make_unique<BranchCache>();
+        if (cache->surface) cairo_surface_destroy(cache->surface);
+        cache->surface = nullptr;
+        Rect area = lin.applyToRect(o.localBounds()).roundedOut();
+        if (!area.isEmpty() && area.width <= MAX_CACHE_SIDE && area.height <= MAX_CACHE_SIDE) {
+            cache->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
+            cairo_t* cr = cairo_create(cache->surface);
+            RenderContext inner{cr, rc.stats, nullptr};
+            renderInside(o, lin.then(Matrix::translation(-area.x, -area.y)), inner);
+            cairo_destroy(cr);
+            cairo_surface_flush(cache->surface);
+        }
+        cache->linear = lin;
+        cache->area = area;
+        o._cacheStale = false;
+        ++rc.stats->cachesRebuilt;
+    }
+    if (!cache->surface) return true;
+    const Rect& area = cache->area;
+    const Rect& grid = *o._scale9Grid;
+    Rect target = nineSliceTarget(o, m);
+    double sx[4], sy[4], dx[4], dy[4];
+    // Source lines in the picture's pixels.
+    double gl = grid.x * lin.a - area.x, gr = grid.right() * lin.a - area.x;
+    double gt = grid.y * lin.d - area.y, gb = grid.bottom() * lin.d - area.y;
+    sx[0] = 0, sx[1] = std::clamp(gl, 0.0, area.width), sx[2] = std::clamp(gr, sx[1], area.width), sx[3] = area.width;
+    sy[0] = 0, sy[1] = std::clamp(gt, 0.0, area.height), sy[2] = std::clamp(gb, sy[1], area.height), sy[3] = area.height;
+    sliceAxis(sx[1], sx[2], area.width, target.width, dx);
+    sliceAxis(sy[1], sy[2], area.height, target.height, dy);
+    cairo_t* cr = rc.cr;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            double sw = sx[i + 1] - sx[i], sh = sy[j + 1] - sy[j];
+            double dw = std::round(dx[i + 1]) - std::round(dx[i]), dh = std::round(dy[j + 1]) - std::round(dy[j]);
+            if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) continue;
+            cairo_surface_t* sub = cairo_surface_create_for_rectangle(cache->surface, sx[i], sy[j], sw, sh);
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            double x0 = target.x + std::round(dx[i]), y0 = target.y + std::round(dy[j]);
+            cairo_rectangle(cr, x0, y0, dw, dh);
+            cairo_clip(cr);
+            cairo_translate(cr, x0, y0);
+            cairo_scale(cr, dw / sw, dh / sh);
+            cairo_set_source_surface(cr, sub, 0, 0);
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            if (o._alpha < 1) cairo_paint_with_alpha(cr, o._alpha);
+            else cairo_paint(cr);
+            cairo_restore(cr);
+            cairo_surface_destroy(sub);
+        }
+    return true;
+}
+
+void Renderer::addDamage(std::vector<Rect>& damage, const Rect& r0) {
+    if (r0.isEmpty()) return;
+    Rect r = r0.roundedOut();
+    // Fold in every rectangle it touches, and again while the union grows.
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (size_t i = 0; i < damage.size(); ++i)
+            if (damage[i].inflated(1, 1).intersects(r)) {
+                r = r.united(damage[i]);
+                damage.erase(damage.begin() + static_cast<long>(i));
+                merged = true;
+                break;
+            }
+    }
+    damage.push_back(r);
+    if (damage.size() > MAX_DAMAGE_RECTS) {
+        Rect all;
+        for (auto& d : damage) all = all.united(d);
+        damage.assign(1, all);
+    }
+}
+
+Rect Renderer::refreshBounds(DisplayObject& o, const Matrix& parent) {
+    o._dirty = 0;
+    Matrix m = o.contentMatrix().then(parent);
+    auto* kids = childrenOf(o);
+    Rect r;
+    if (!o._visible) {
+        // Hidden branches draw nothing; showing one marks it, which brings its inside up to date.
+    } else if (needsCache(o)) {
+        if (kids)
+            for (auto& c : *kids) refreshBounds(*c, m);
+        if (nineSliceApplies(o, m)) {
+            r = nineSliceTarget(o, m);
+        } else {
+            Rect area = cacheArea(o, linearOf(m));
+            r = area.isEmpty() ? Rect{} : Rect{std::round(m.tx) + area.x, std::round(m.ty) + area.y, area.width, area.height};
+        }
+    } else {
+        r = m.applyToRect(o.contentBounds());
+        if (kids)
+            for (auto& c : *kids) r = r.united(refreshBounds(*c, m));
+        if (o._scrollRect) r = r.intersection(m.applyToRect(*o._scrollRect));
+        r = r.roundedOut();
+    }
+    o._stageBounds = r;
+    return r;
+}
+
+void Renderer::collectDamage(DisplayObject& o, const Matrix& parent, std::vector<Rect>& damage) {
+    if (!o._dirty) return;
+    bool whole = (o._dirty & (DisplayObject::CONTENT | DisplayObject::GEOMETRY)) || !o._visible ||
+                 (needsCache(o) && (o._dirty & DisplayObject::DESCENDANT));
+    if (whole) {
+        addDamage(damage, o._stageBounds);
+        addDamage(damage, refreshBounds(o, parent));
+        return;
+    }
+    Matrix m = o.contentMatrix().then(parent);
+    Rect r = m.applyToRect(o.contentBounds());
+    if (auto* kids = childrenOf(o))
+        for (auto& c : *kids) {
+            collectDamage(*c, m, damage);
+            r = r.united(c->_stageBounds);
+        }
+    if (o._scrollRect) r = r.intersection(m.applyToRect(*o._scrollRect));
+    o._stageBounds = r.roundedOut();
+    o._dirty = 0;
+}
+
+}  // namespace tessaly::platform::display

@@ -1,0 +1,74 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+
+namespace tessaly::platform::display {
+
+// What a frame cost: an idle frame reports all zeros.
+struct RenderStats {
+    int damageRects = 0;
+    int64_t damagedPixels = 0;
+    int objectsDrawn = 0;    // nodes painted inside damaged areas
+    int cachesRebuilt = 0;   // branch pictures (filters, cacheAsBitmap, nine-slice) rebuilt
+    int textRasterised = 0;  // text fields whose glyphs were drawn anew
+    bool idle() const { return damageRects == 0 && objectsDrawn == 0 && cachesRebuilt == 0 && textRasterised == 0; }
+    void add(const RenderStats& o);
+};
+
+struct RenderContext {
+    cairo_t* cr = nullptr;
+    RenderStats* stats = nullptr;
+    // Device-space area being redrawn on the stage; null when drawing off the stage, where
+    // the branch is drawn whole.
+    const Rect* stageClip = nullptr;
+};
+
+// The picture of a branch that is kept between frames: drawn with the linear part of its
+// transform, placed at the whole-pixel translation plus area's corner.
+struct BranchCache {
+    cairo_surface_t* surface = nullptr;
+    Matrix linear;
+    Rect area;
+    BranchCache() = default;
+    BranchCache(const BranchCache&) = delete;
+    BranchCache& operator=(const BranchCache&) = delete;
+    ~BranchCache();
+};
+
+// Owns a cairo image surface; null-safe.
+struct SurfaceRef {
+    cairo_surface_t* s = nullptr;
+    explicit SurfaceRef(cairo_surface_t* surface = nullptr) : s(surface) {}
+    SurfaceRef(const SurfaceRef&) = delete;
+    SurfaceRef& operator=(const SurfaceRef&) = delete;
+    SurfaceRef(SurfaceRef&& o) noexcept : s(o.s) { o.s = nullptr; }
+    SurfaceRef& operator=(SurfaceRef&& o) noexcept;
+    ~SurfaceRef();
+};
+
+class Renderer {
+public:
+    // Draws the branch of o (its own transform included) under the parent transform.
+    static void renderBranch(DisplayObject& o, const Matrix& parent, RenderContext& rc);
+    // Draws o's content and children with m as o's full transform, ignoring o's own opacity,
+    // filters and cache: the inside of a branch picture, and BitmapData::draw.
+    static void renderInside(DisplayObject& o, const Matrix& m, RenderContext& rc);
+
+    // Brings the stage bounds of o's branch up to date, clears its marks, and adds what the
+    // frame must redraw: the old and the new extent of every changed branch.
+    static void collectDamage(DisplayObject& o, const Matrix& parent, std::vector<Rect>& damage);
+    static void addDamage(std::vector<Rect>& damage, const Rect& r);
+
+private:
+    static Rect refreshBounds(DisplayObject& o, const Matrix& parent);
+    static bool needsCache(const DisplayObject& o);
+    static Rect cacheArea(const DisplayObject& o, const Matrix& linear);
+    static void drawCached(DisplayObject& o, const Matrix& m, RenderContext& rc);
+    static bool drawNineSlice(DisplayObject& o, const Matrix& m, RenderContext& rc);
+};
+
+}  // namespace tessaly::platform::display

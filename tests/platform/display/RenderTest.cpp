@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/PngEncoder.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Filters.h"
+#include "platform/display/TextField.h"
+#include "platform/display/DisplayTestSupport.h"
+
+namespace tessaly::platform::display {
+namespace {
+using test::box;
+using test::coveredPixels;
+
+TEST(DisplayRenderTest, FilledRectangleCoversExactlyItsPixels) {
+    Stage stage(100, 80);
+    stage.addChild(box(0xFF0000, 10, 20, 30, 15));
+    stage.render();
+    EXPECT_EQ(stage.pixel(10, 20), 0xFFFF0000u);
+    EXPECT_EQ(stage.pixel(39, 34), 0xFFFF0000u);
+    EXPECT_EQ(stage.pixel(40, 34), 0u);
+    EXPECT_EQ(stage.pixel(39, 35), 0u);
+    EXPECT_EQ(stage.pixel(9, 20), 0u);
+    EXPECT_EQ(coveredPixels(stage, {0, 0, 100, 80}), 30 * 15);
+}
+
+TEST(DisplayRenderTest, LaterChildrenDrawOnTopAndReorderingRedraws) {
+    Stage stage(50, 50);
+    auto red = box(0xFF0000, 0, 0, 20, 20);
+    auto blue = box(0x0000FF, 10, 10, 20, 20);
+    stage.addChild(red);
+    stage.addChild(blue);
+    stage.render();
+    EXPECT_EQ(stage.pixel(15, 15), 0xFF0000FFu);
+    stage.setChildIndex(blue.get(), 0);
+    stage.render();
+    EXPECT_EQ(stage.pixel(15, 15), 0xFFFF0000u);
+    EXPECT_EQ(stage.getChildIndex(red.get()), 1);
+}
+
+TEST(DisplayRenderTest, ScrollRectClipsAndShiftsTheBranch) {
+    Stage stage(100, 100);
+    auto panel = std::make_shared<Sprite>();
+    panel->setX(20);
+    panel->setY(20);
+    panel->addChild(box(0x00FF00, 0, 0, 60, 60));
+    // Shows the 20 x 20 area starting at (10, 10) of the panel at the panel's origin.
+    panel->setScrollRect(Rect{10, 10, 20, 20});
+    stage.addChild(panel);
+    stage.render();
+    EXPECT_EQ(coveredPixels(stage, {0, 0, 100, 100}), 400);
+    EXPECT_EQ(stage.pixel(20, 20), 0xFF00FF00u);
+    EXPECT_EQ(stage.pixel(39, 39), 0xFF00FF00u);
+    EXPECT_EQ(stage.pixel(40, 40), 0u);
+}
+
+TEST(DisplayRenderTest, AlphaOfAContainerBlendsItsChildrenAsOne) {
+    Stage stage(60, 60);
+    auto group = std::make_shared<Sprite>();
+    group->addChild(box(0xFFFFFF, 0, 0, 40, 40));
+    group->addChild(box(0xFFFFFF, 20, 20, 40, 40));
+    group->setAlpha(0.5);
+    stage.addChild(group);
+    stage.render();
+    // Overlapping children do not add up: the group is faded once.
+    uint32_t single = stage.pixel(5, 5), overlap = stage.pixel(30, 30);
+    EXPECT_NEAR(int(single >> 24), 128, 1);
+    EXPECT_EQ(single, overlap);
+    EXPECT_EQ(single & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST(DisplayRenderTest, InvisibleAndTransparentObjectsDrawNothing) {
+    Stage stage(40, 40);
+    auto a = stage.add(box(0xFF0000, 0, 0, 10, 10));
+    auto b = stage.add(box(0xFF0000, 20, 20, 10, 10));
+    a->setVisible(false);
+    b->setAlpha(0);
+    stage.render();
+    EXPECT_EQ(coveredPixels(stage, {0, 0, 40, 40}), 0);
+    a->setVisible(true);
+    stage.render();
+    EXPECT_EQ(coveredPixels(stage, {0, 0, 40, 40}), 100);
+}
+
+TEST(DisplayRenderTest, IdleFrameRedrawsNothingAndAChangeRedrawsOnlyItsArea) {
+    Stage stage(800, 640);
+    std::vector<Sprite*> panels;
+    for (int i = 0; i < 20; ++i) panels.push_back(stage.add(box(0x336699, (i % 5) * 150, (i / 5) * 150, 100, 100)));
+    auto field = std::make_shared<TextField>();
+    field->setText("steady");
+    field->setX(700);
+    stage.addChild(field);
+    const RenderStats& first = stage.render();
+    EXPECT_GT(first.objectsDrawn, 20);
+    EXPECT_EQ(first.textRasterised, 1);
+
+    const RenderStats& idle = stage.render();
+    EXPECT_TRUE(idle.idle());
+    EXPECT_EQ(idle.damagedPixels, 0);
+
+    panels[7]->graphics().clear();
+    panels[7]->graphics().beginFill(0xFF0000);
+    panels[7]->graphics().drawRect(0, 0, 100, 100);
+    const RenderStats& change = stage.render();
+    EXPECT_EQ(change.damageRects, 1);
+    EXPECT_EQ(change.damagedPixels, 100 * 100);
+    EXPECT_EQ(change.objectsDrawn, 1);
+    EXPECT_EQ(change.textRasterised, 0);
+    EXPECT_EQ(stage.pixel(2 * 150 + 50, 150 + 50), 0xFFFF0000u);
+
+    // A move damages where it was and where it is now.
+    panels[0]->setX(10);
+    const RenderStats& move = stage.render();
+    EXPECT_EQ(move.damagedPixels, 110 * 100);
+    EXPECT_EQ(stage.pixel(5, 5), 0u);
+    EXPECT_EQ(stage.pixel(105, 5), 0xFF336699u);
+    EXPECT_TRUE(stage.render().idle());
+}
+
+TEST(DisplayRenderTest, RemovingAChildClearsWhereItWas) {
+    Stage stage(50, 50);
+    auto a = box(0xFF0000, 5, 5, 10, 10);
+    stage.addChild(a);
+    stage.render();
+    stage.removeChild(a.get());
+    const RenderStats& s = stage.render();
+    EXPECT_EQ(s.damagedPixels, 100);
+    EXPECT_EQ(coveredPixels(stage, {0, 0, 50, 50}), 0);
+}
+
+TEST(DisplayRenderTest, CachedBranchMovesWithoutRebuildingAndRebuildsOnInnerChange) {
+    Stage stage(200, 200);
+    auto panel = std::make_shared<Sprite>();
+    auto inner = panel->add(box(0x00FF00, 0, 0, 30, 30));
+    panel->setCacheAsBitmap(true);
+    stage.addChild(panel);
+    EXPECT_EQ(stage.render().cachesRebuilt, 1);
+    panel->setX(50);
+    const RenderStats& moved = stage.render();
+    EXPECT_EQ(moved.cachesRebuilt, 0);
+    EXPECT_EQ(stage.pixel(60, 10), 0xFF00FF00u);
+    EXPECT_EQ(stage.pixel(10, 10), 0u);
+    inner->setAlpha(0.5);
+    EXPECT_EQ(stage.render().cachesRebuilt, 1);
+    EXPECT_NEAR(int(stage.pixel(60, 10) >> 24), 128, 1);
+}
+
+TEST(DisplayRenderTest, BitmapFillTilesAndBitmapShowsItsPixels) {
+    auto checker = BitmapData::create(2, 2);
+    checker->setPixel32(0, 0, 0xFFFF0000);
+    checker->setPixel32(1, 1, 0xFF0000FF);
+    EXPECT_EQ(checker->getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(checker->getPixel32(1, 0), 0u);
+
+    Stage stage(20, 20);
+    auto tiles = std::make_shared<Shape>();
+    tiles->graphics().beginBitmapFill(checker, Matrix::translation(0, 0), true);
+    tiles->graphics().drawRect(0, 0, 10, 10);
+    stage.addChild(tiles);
+    auto bmp = std::make_shared<Bitmap>(checker);
+    bmp->setX(12);
+    stage.addChild(bmp);
+    stage.render();
+    EXPECT_EQ(stage.pixel(8, 8), 0xFFFF0000u);
+    EXPECT_EQ(stage.pixel(9, 9), 0xFF0000FFu);
+    EXPECT_EQ(stage.pixel(9, 8), 0u);
+    EXPECT_EQ(stage.pixel(12, 0), 0xFFFF0000u);
+    // Writing the bitmap redraws the objects that show it.
+    checker->setPixel32(1, 0, 0xFF00FF00);
+    const RenderStats& s = stage.render();
+    EXPECT_GT(s.damagedPixels, 0);
+    EXPECT_EQ(stage.pixel(13, 0), 0xFF00FF00u);
+    EXPECT_EQ(stage.pixel(3, 0), 0xFF00FF00u);
+}
+
+TEST(DisplayRenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
+    // 9 x 9: a 3-pixel red frame around a white centre.
+    auto art = BitmapData::create(9, 9, true, 0xFFFF0000);
+    art->fillRect({3, 3, 3, 3}, 0xFFFFFFFF);
+    auto b = std::make_shared<Bitmap>(art);
+    b->setScale9Grid(Rect{3, 3, 3, 3});
+    b->setWidth(30);
+    b->setHeight(21);
+    Stage stage(40, 40);
+    stage.addChild(b);
+    stage.render();
+    EXPECT_EQ(stage.pixel(2, 2), 0xFFFF0000u);
+    EXPECT_EQ(stage.pixel(3, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(stage.pixel(26, 17), 0xFFFFFFFFu);
+    EXPECT_EQ(stage.pixel(27, 18), 0xFFFF0000u);
+    EXPECT_EQ(stage.pixel(29, 20), 0xFFFF0000u);
+    EXPECT_EQ(stage.pixel(30, 20), 0u);
+    EXPECT_EQ(stage.pixel(15, 1), 0xFFFF0000u);
+}
+
+TEST(DisplayRenderTest, GradientAndRoundedShapesDraw) {
+    Stage stage(100, 40);
+    auto s = std::make_shared<Shape>();
+    GradientStyle g;
+    g.colors = {0x000000, 0xFFFFFF};
+    g.alphas = {1, 1};
+    g.ratios = {0, 255};
+    g.matrix = Matrix::gradientBox(100, 40);
+    s->graphics().beginGradientFill(g);
+    s->graphics().drawRoundRect(0, 0, 100, 40, 20);
+    stage.addChild(s);
+    stage.render();
+    EXPECT_EQ(stage.pixel(0, 0), 0u);  // the rounded corner
+    EXPECT_LT(stage.pixel(10, 20) & 0xFF, 0x30u);
+    EXPECT_GT(stage.pixel(90, 20) & 0xFF, 0xD0u);
+}
+
+TEST(DisplayRenderTest, DrawRendersABranchIntoABitmapAndSavesASampleFrame) {
+    Stage stage(320, 200);
+    auto bg = box(0x20304A, 0, 0, 320, 200);
+    stage.addChild(bg);
+    auto panel = std::make_shared<Sprite>();
+    panel->graphics().lineStyle(2, 0xE0C080);
+    panel->graphics().beginFill(0x5A3A1E, 0.9);
+    panel->graphics().drawRoundRect(0, 0, 200, 120, 16);
+    panel->setX(60);
+    panel->setY(40);
+    panel->setFilters({std::make_shared<DropShadowFilter>(4, 45, 0, 0.6, 8, 8)});
+    auto title = std::make_shared<TextField>();
+    title->setDefaultTextFormat(TextFormat("Sans", 18, 0xFFE19F, true));
+    title->setAutoSize(TextFieldAutoSize::LEFT);
+    title->setText("Inventory");
+    title->setX(14);
+    title->setY(10);
+    title->setFilters({std::make_shared<GlowFilter>(0x000000, 0.6, 2, 2, 2)});
+    panel->addChild(title);
+    auto body = std::make_shared<TextField>();
+    body->setWidth(180);
+    body->setHeight(70);
+    body->setX(10);
+    body->setY(42);
+    body->setWordWrap(true);
+    body->setHtmlText("<font color=\"#FFFFFF\" size=\"13\">A <b>bold</b> line, then <font color=\"#7CFC00\">green</font>"
+                      " text &amp; more words that wrap.</font>");
+    panel->addChild(body);
+    stage.addChild(panel);
+    stage.render();
+
+    auto copy = BitmapData::create(320, 200);
+    copy->draw(stage);
+    EXPECT_EQ(copy->getPixel32(5, 5), stage.pixel(5, 5));
+    EXPECT_EQ(copy->getPixel32(100, 100), stage.pixel(100, 100));
+
+    auto png = encodePng(stage.snapshot()->toImage());
+    // Lands in the build tree, where the test runs.
+    std::filesystem::path out = std::filesystem::current_path() / "display-sample.png";
+    std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    EXPECT_TRUE(std::filesystem::exists(out));
+}
+
+}  // namespace
+}  // namespace tessaly::platform::display

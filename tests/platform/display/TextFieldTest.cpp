@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/Clipboard.h"
+#include "platform/display/FontRegistry.h"
+#include "platform/display/TextField.h"
+#include "platform/display/DisplayTestSupport.h"
+
+namespace tessaly::platform::display {
+namespace {
+using test::coveredPixels;
+
+std::shared_ptr<TextField> field(const std::string& font = "Sans", double size = 16) {
+    auto f = std::make_shared<TextField>();
+    f->setDefaultTextFormat(TextFormat(font, size, 0xFFFFFF));
+    return f;
+}
+
+TEST(TextFieldTest, DrawsRealGlyphsInEveryLanguageOfTheGame) {
+    struct Sample {
+        const char* lang;
+        const char* text;
+    } samples[] = {
+        {"en", "Craft a pickaxe"},       {"ru", "Создать кирку"},          {"fr", "Fabriquer à l'établi"},
+        {"es", "¡Construye un pico!"},   {"vi", "Chế tạo cuốc chim"},     {"ti", "สร้างจอบขุดดิน"},
+        {"zh", "制作一把镐子"},
+    };
+    for (const auto& s : samples) {
+        Stage stage(300, 40);
+        auto f = field();
+        f->setAutoSize(TextFieldAutoSize::LEFT);
+        f->setText(s.text);
+        stage.addChild(f);
+        stage.render();
+        EXPECT_EQ(f->unknownGlyphCount(), 0) << s.lang;
+        EXPECT_GT(f->textWidth(), 40) << s.lang;
+        EXPECT_GT(coveredPixels(stage, {0, 0, 300, 40}, 128), 60) << s.lang;
+    }
+}
+
+TEST(TextFieldTest, EmbeddedFontsAreFoundByTheirRegisteredName) {
+    FontRegistry& fonts = FontRegistry::shared();
+    EXPECT_FALSE(fonts.registerFile("Broken", "/nonexistent/font.ttf"));
+    ASSERT_TRUE(fonts.registerFile("AvdiraTest", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+    EXPECT_EQ(fonts.resolve("AvdiraTest", true), "DejaVu Sans");
+    EXPECT_EQ(fonts.resolve("AvdiraTest", false), "AvdiraTest");
+    EXPECT_EQ(fonts.resolve("Verdana", true), "Verdana");
+
+    auto embedded = field("AvdiraTest");
+    embedded->setEmbedFonts(true);
+    embedded->setAutoSize(TextFieldAutoSize::LEFT);
+    embedded->setText("Treasure");
+    auto direct = field("DejaVu Sans");
+    direct->setAutoSize(TextFieldAutoSize::LEFT);
+    direct->setText("Treasure");
+    EXPECT_DOUBLE_EQ(embedded->textWidth(), direct->textWidth());
+}
+
+TEST(TextFieldTest, AutoSizeFitsTheTextAndKeepsItsAnchor) {
+    auto f = field();
+    f->setX(100);
+    f->setWidth(200);
+    f->setAutoSize(TextFieldAutoSize::RIGHT);
+    f->setText("Gold");
+    double w = f->width();
+    EXPECT_DOUBLE_EQ(w, std::ceil(f->textWidth() + 2 * TextField::GUTTER));
+    EXPECT_DOUBLE_EQ(f->x() + w, 300);
+    EXPECT_DOUBLE_EQ(f->height(), std::ceil(f->textHeight() + 2 * TextField::GUTTER));
+    f->setText("Gold and silver");
+    EXPECT_GT(f->width(), w);
+    EXPECT_DOUBLE_EQ(f->x() + f->width(), 300);
+
+    // Wrapped: the width stays, the height grows.
+    auto g = field();
+    g->setWidth(80);
+    g->setWordWrap(true);
+    g->setAutoSize(TextFieldAutoSize::LEFT);
+    g->setText("one two three four five six");
+    EXPECT_DOUBLE_EQ(g->width(), 80);
+    EXPECT_GE(g->numLines(), 3);
+    EXPECT_GT(g->height(), 3 * 16);
+    auto empty = field();
+    EXPECT_EQ(empty->textWidth(), 0);
+    EXPECT_EQ(empty->textHeight(), 0);
+}
+
+TEST(TextFieldTest, HtmlSubsetBecomesFormattedRuns) {
+    TextFormat base("Sans", 12, 0x000000);
+    auto runs = parseHtmlText("<font color=\"#FF0000\" size=\"20\">Hot <b>deal</b></font><br>cold &amp; &lt;ok&gt; &#x41;", base);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "Hot ");
+    EXPECT_EQ(*runs[0].format.color, 0xFF0000u);
+    EXPECT_EQ(*runs[0].format.size, 20);
+    EXPECT_TRUE(*runs[1].format.bold);
+    EXPECT_EQ(runs[1].text, "deal");
+    EXPECT_EQ(runs[2].text, "\ncold & <ok> A");
+    EXPECT_EQ(*runs[2].format.color, 0u);
+
+    auto paras = parseHtmlText("<p align=\"center\">a</p><p align='right'>b</p><unknown>c</unknown> 1 < 2", base);
+    std::string all;
+    for (auto& r : paras) all += r.text;
+    EXPECT_EQ(all, "a\nb\nc 1 < 2");
+    EXPECT_EQ(*paras.front().format.align, TextAlign::CENTER);
+
+    auto f = field();
+    f->setHtmlText("<p align=\"right\"><font face=\"Sans\" color=\"#00FF00\">Hi</font></p>");
+    EXPECT_EQ(f->text(), "Hi");
+    auto again = field();
+    again->setHtmlText(f->htmlText());
+    EXPECT_EQ(again->text(), "Hi");
+}
+
+TEST(TextFieldTest, PlayerTextCannotInjectMarkup) {
+    const std::string evil = "</span><span foreground=\"red\">x</span> <b>&amp;</b> \x01";
+    EXPECT_EQ(escapeHtml("<a href='x'>&\""), "&lt;a href=&apos;x&apos;&gt;&amp;&quot;");
+
+    auto f = field();
+    f->setHtmlText("<font color=\"#FFFF00\">" + escapeHtml(evil) + "</font>");
+    EXPECT_EQ(f->text(), evil);
+    auto g = field();
+    g->setText(evil);
+    EXPECT_EQ(g->text(), evil);
+    g->setAutoSize(TextFieldAutoSize::LEFT);
+    // The layout shows every character (the control character aside) as text.
+    EXPECT_GT(g->textWidth(), 150);
+    std::string markup = runsToPangoMarkup(std::vector<TextRun>{{evil, TextFormat("Sans", 12)}},
+                                           [](const std::string& n) { return n; });
+    EXPECT_EQ(markup.find("<span foreground"), std::string::npos);
+    EXPECT_NE(markup.find("&lt;/span&gt;"), std::string::npos);
+}
+
+TEST(TextFieldTest, ParagraphAlignmentPlacesTheText) {
+    Stage stage(200, 60);
+    auto f = field();
+    f->setWidth(200);
+    f->setHeight(60);
+    f->setHtmlText("<p align=\"right\">WWW</p><p align=\"left\">WWW</p>");
+    stage.addChild(f);
+    stage.render();
+    int rightTop = coveredPixels(stage, {100, 0, 100, 22}, 128), leftTop = coveredPixels(stage, {0, 0, 100, 22}, 128);
+    int leftLow = coveredPixels(stage, {0, 22, 100, 30}, 128), rightLow = coveredPixels(stage, {100, 22, 100, 30}, 128);
+    EXPECT_GT(rightTop, 20);
+    EXPECT_EQ(leftTop, 0);
+    EXPECT_GT(leftLow, 20);
+    EXPECT_EQ(rightLow, 0);
+}
+
+struct TextInputTest : ::testing::Test {
+    Stage stage{400, 200};
+    std::shared_ptr<TextField> box = field();
+    int changes = 0;
+
+    void SetUp() override {
+        box->setType(TextFieldType::INPUT);
+        box->setWidth(300);
+        box->setHeight(24);
+        stage.addChild(box);
+        box->addEventListener(Event::CHANGE, [this](Event&) { ++changes; });
+        stage.setFocus(box.get());
+    }
+    void type(const std::string& s) {
+        TextNotice n;
+        n.text = s;
+        stage.handleText(n);
+    }
+    void key(int code, bool shift = false, bool ctrl = false) {
+        KeyNotice n;
+        n.keyCode = code;
+        n.down = true;
+        n.shift = shift;
+        n.ctrl = ctrl;
+        stage.handleKey(n);
+        n.down = false;
+        stage.handleKey(n);
+    }
+};
+
+TEST_F(TextInputTest, TypingMovingAndDeleting) {
+    type("hello");
+    EXPECT_EQ(box->text(), "hello");
+    EXPECT_EQ(box->caretIndex(), 5);
+    key(37);
+    key(37);
+    type("X");
+    EXPECT_EQ(box->text(), "helXlo");
+    key(8);
+    EXPECT_EQ(box->text(), "hello");
+    key(36);
+    key(46);
+    EXPECT_EQ(box->text(), "ello");
+    key(35);
+    key(37, true);
+    key(37, true);
+    EXPECT_EQ(box->selectionBeginIndex(), 2);
+    EXPECT_EQ(box->selectionEndIndex(), 4);
+    type("ves");
+    EXPECT_EQ(box->text(), "elves");
+    EXPECT_EQ(changes, 5);
+    // Changes by code send nothing.
+    box->setText("quiet");
+    EXPECT_EQ(changes, 5);
+}
+
+TEST_F(TextInputTest, EnterOnlyInMultilineAndLimits) {
+    type("a");
+    key(13);
+    EXPECT_EQ(box->text(), "a");
+    box->setMultiline(true);
+    key(13);
+    type("b");
+    EXPECT_EQ(box->text(), "a\nb");
+
+    box->setText("");
+    box->setSelection(0, 0);
+    box->setMaxChars(4);
+    box->setRestrict("0-9");
+    type("1a2b3c4d5");
+    EXPECT_EQ(box->text(), "1234");
+    type("9");
+    EXPECT_EQ(box->text(), "1234");
+
+    box->setMaxChars(0);
+    box->setRestrict("^0-9");
+    box->setText("");
+    type("x1y2");
+    EXPECT_EQ(box->text(), "xy");
+}
+
+TEST_F(TextInputTest, ClustersMoveTogetherAndThaiMarksEraseOneAtATime) {
+    // Thai: ko kai, sara ii, mai ek form one cluster.
+    type("\xE0\xB8\x81\xE0\xB8\xB5\xE0\xB9\x88");
+    EXPECT_EQ(box->length(), 3);
+    key(37);
+    EXPECT_EQ(box->caretIndex(), 0);
+    key(35);
+    key(8);
+    EXPECT_EQ(box->text(), "\xE0\xB8\x81\xE0\xB8\xB5");
+    // Composed Vietnamese and Chinese arrive whole from the input method.
+    type("Việt 中文");
+    EXPECT_EQ(box->text(), "\xE0\xB8\x81\xE0\xB8\xB5Việt 中文");
+}
+
+TEST_F(TextInputTest, CopyAndPasteThroughTheClipboard) {
+    type("copper ore");
+    key(65, false, true);
+    key(67, false, true);
+    EXPECT_EQ(platform::clipboardText(), "copper ore");
+    key(39);
+    type(" x2 ");
+    key(86, false, true);
+    EXPECT_EQ(box->text(), "copper ore x2 copper ore");
+    // A single-line field drops pasted line breaks.
+    platform::setClipboardText("a\nb");
+    key(86, false, true);
+    EXPECT_EQ(box->text(), "copper ore x2 copper oreab");
+}
+
+TEST_F(TextInputTest, TextGoesOnlyToAFocusedEditableFieldAndPointerPlacesTheCaret) {
+    stage.setFocus(nullptr);
+    TextNotice n;
+    n.text = "lost";
+    stage.handleText(n);
+    EXPECT_FALSE(n.stopped);
+    EXPECT_EQ(box->text(), "");
+
+    box->setText("abcdef");
+    auto press = [&](PointerKind k, double x) {
+        auto p = test::pointer(k, x, 10);
+        stage.handlePointer(p);
+    };
+    press(PointerKind::LEFT_DOWN, 1);
+    EXPECT_EQ(stage.focus(), box.get());
+    EXPECT_EQ(box->caretIndex(), 0);
+    press(PointerKind::MOVE, 290);
+    press(PointerKind::LEFT_UP, 290);
+    EXPECT_EQ(box->selectionBeginIndex(), 0);
+    EXPECT_EQ(box->selectionEndIndex(), 6);
+    // A press elsewhere takes the focus away.
+    press(PointerKind::LEFT_DOWN, 350);
+    EXPECT_EQ(stage.focus(), nullptr);
+}
+
+}  // namespace
+}  // namespace tessaly::platform::display
