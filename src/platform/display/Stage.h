@@ -81,6 +81,7 @@ public:
     Rect takeUploadDamage();
     // Draws the image into the bound GL framebuffer of the given drawable size.
     void drawOverlay(GpuContext& gpu, int drawableWidth, int drawableHeight);
+    const OverlayCompositor* overlayCompositor() const { return _compositor.get(); }
 
     // For containers and sprites.
     void addDamage(const Rect& r);
