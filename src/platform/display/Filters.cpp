@@ -97,12 +97,8 @@ uint32_t scale(uint32_t px, uint32_t k) {
     return rb | ag;
 }
 
-// Premultiplied add, saturating.
-uint32_t add(uint32_t a, uint32_t b) {
-    uint32_t out = 0;
-    for (int s = 0; s < 32; s += 8) out |= std::min<uint32_t>(255, ((a >> s) & 0xFF) + ((b >> s) & 0xFF)) << s;
-    return out;
-}
+// Premultiplied sums of a layer and what shows through it never pass 255 a channel.
+uint32_t add(uint32_t a, uint32_t b) { return a + b; }
 
 // layer over dest.
 uint32_t over(uint32_t layer, uint32_t dest) { return add(layer, scale(dest, 255 - (layer >> 24))); }
@@ -112,6 +108,13 @@ uint32_t atop(uint32_t layer, uint32_t dest) {
     uint32_t da = dest >> 24, la = layer >> 24;
     uint32_t col = add(scale(layer, da), scale(dest, 255 - la)) & 0x00FFFFFF;
     return (da << 24) | col;
+}
+
+// The colour premultiplied by every alpha, looked up per pixel.
+std::array<uint32_t, 256> tints(uint32_t rgb) {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t a = 0; a < 256; ++a) t[a] = tint(rgb, a);
+    return t;
 }
 
 uint8_t sampleAt(const std::vector<uint8_t>& plane, int w, int h, int x, int y, uint8_t edge) {
@@ -158,18 +161,20 @@ void DropShadowFilter::apply(uint32_t* px, int w, int h, int stride) const {
     int dx, dy;
     offsetOf(distance, angle, dx, dy);
     const double k = strength * std::clamp(alpha, 0.0, 1.0);
+    const auto shade = tints(color);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint32_t& p = px[y * stride + x];
             uint32_t s = clamp255(sampleAt(b, w, h, x - dx, y - dy, edge) * k);
+            uint32_t layer = shade[s];
             if (inner) {
-                uint32_t layer = tint(color, s);
                 p = knockout ? scale(layer, p >> 24) : atop(layer, p);
-            } else {
-                uint32_t layer = tint(color, s);
-                if (knockout) p = scale(layer, 255 - (p >> 24));
-                else if (hideObject) p = layer;
-                else p = over(p, layer);
+            } else if (knockout) {
+                p = scale(layer, 255 - (p >> 24));
+            } else if (hideObject) {
+                p = layer;
+            } else if (s != 0 && (p >> 24) != 255) {
+                p = over(p, layer);
             }
         }
 }
