@@ -58,8 +58,15 @@ void DisplayObject::setVisible(bool v) {
     markDirty(GEOMETRY);
 }
 
-double DisplayObject::width() const { return Matrix::scaling(_scaleX, _scaleY).applyToRect(localBounds()).width; }
-double DisplayObject::height() const { return Matrix::scaling(_scaleX, _scaleY).applyToRect(localBounds()).height; }
+namespace {
+Matrix linearPart(Matrix m) {
+    m.tx = m.ty = 0;
+    return m;
+}
+}  // namespace
+
+double DisplayObject::width() const { return linearPart(matrix()).applyToRect(localBounds()).width; }
+double DisplayObject::height() const { return linearPart(matrix()).applyToRect(localBounds()).height; }
 
 void DisplayObject::setWidth(double w) {
     double base = localBounds().width;

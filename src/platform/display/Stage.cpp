@@ -95,7 +95,9 @@ void Stage::setFocus(DisplayObject* obj) {
 void Stage::startTextInput(TextField* field) {
     if (!sdlVideo()) return;
     if (!field) {
-        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        // Only what this stage switched on; others (the debug console) may rely on text input.
+        if (_startedTextInput && SDL_IsTextInputActive()) SDL_StopTextInput();
+        _startedTextInput = false;
         return;
     }
     // The input method puts its candidate window beside the caret.
@@ -103,7 +105,10 @@ void Stage::startTextInput(TextField* field) {
     Point p = field->localToGlobal({c.x, c.y});
     SDL_Rect r{int(p.x), int(p.y), 1, int(std::ceil(c.height))};
     SDL_SetTextInputRect(&r);
-    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!SDL_IsTextInputActive()) {
+        SDL_StartTextInput();
+        _startedTextInput = true;
+    }
 }
 
 DisplayObject* Stage::hitTarget(double stageX, double stageY) {

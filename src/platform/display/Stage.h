@@ -134,6 +134,7 @@ private:
     int _overlayGeneration = 0;
     std::unique_ptr<OverlayCompositor> _compositor;
     int64_t _lastFrameMs = -1;
+    bool _startedTextInput = false;
 };
 
 }  // namespace tessaly::platform::display

@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/Clipboard.h"
+#include "platform/PngEncoder.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/FontRegistry.h"
 #include "platform/display/TextField.h"
 #include "platform/display/DisplayTestSupport.h"
@@ -26,7 +31,16 @@ TEST(TextFieldTest, DrawsRealGlyphsInEveryLanguageOfTheGame) {
         {"es", "¡Construye un pico!"},   {"vi", "Chế tạo cuốc chim"},     {"ti", "สร้างจอบขุดดิน"},
         {"zh", "制作一把镐子"},
     };
+    Stage sheet(320, 7 * 28);
+    sheet.addChild(test::box(0x203040, 0, 0, 320, 7 * 28));
+    int line = 0;
     for (const auto& s : samples) {
+        auto shown = field("Sans", 18);
+        shown->setAutoSize(TextFieldAutoSize::LEFT);
+        shown->setText(s.text);
+        shown->setY(28 * line++);
+        sheet.addChild(shown);
+
         Stage stage(300, 40);
         auto f = field();
         f->setAutoSize(TextFieldAutoSize::LEFT);
@@ -37,6 +51,10 @@ TEST(TextFieldTest, DrawsRealGlyphsInEveryLanguageOfTheGame) {
         EXPECT_GT(f->textWidth(), 40) << s.lang;
         EXPECT_GT(coveredPixels(stage, {0, 0, 300, 40}, 128), 60) << s.lang;
     }
+    sheet.render();
+    auto png = encodePng(sheet.snapshot()->toImage());
+    std::ofstream(std::filesystem::current_path() / "display-languages.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 }
 
 TEST(TextFieldTest, EmbeddedFontsAreFoundByTheirRegisteredName) {
