@@ -20,10 +20,18 @@ DisplayObject* DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> c
     return addChildAt(std::move(child), index);
 }
 
-DisplayObject* DisplayObjectContainer::addChild(DisplayObject* child) {
+namespace {
+std::shared_ptr<DisplayObject> ownerOf(DisplayObject* child) {
     if (!child) throw std::invalid_argument("addChild: null child");
-    auto owned = std::dynamic_pointer_cast<DisplayObject>(child->shared_from_this());
-    return addChild(std::move(owned));
+    if (auto shared = child->weak_from_this().lock()) return std::static_pointer_cast<DisplayObject>(shared);
+    return std::shared_ptr<DisplayObject>(child);
+}
+}  // namespace
+
+DisplayObject* DisplayObjectContainer::addChild(DisplayObject* child) { return addChild(ownerOf(child)); }
+
+DisplayObject* DisplayObjectContainer::addChildAt(DisplayObject* child, int index) {
+    return addChildAt(ownerOf(child), index);
 }
 
 DisplayObject* DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {

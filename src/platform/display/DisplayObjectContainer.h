@@ -22,8 +22,11 @@ public:
         addChild(std::move(child));
         return raw;
     }
-    // Adds an object that is already owned by a shared pointer elsewhere.
+    // Adds an object by address. One already owned by a shared pointer is shared; one made
+    // with new and owned by nobody is adopted, so a widget can add itself to its parent from
+    // its constructor. Once adopted, removing it without keeping the returned pointer deletes it.
     DisplayObject* addChild(DisplayObject* child);
+    DisplayObject* addChildAt(DisplayObject* child, int index);
     // Returns the removed child (null when it is not a child of this container).
     std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
     std::shared_ptr<DisplayObject> removeChildAt(int index);

@@ -47,6 +47,33 @@ TEST(DisplayListTest, ChildOrderOperations) {
     EXPECT_EQ(other->parent(), nullptr);
 }
 
+// A widget-like object that puts itself under its parent while it is being built.
+struct SelfAdding : Sprite {
+    static inline int alive = 0;
+    explicit SelfAdding(DisplayObjectContainer* parent) {
+        ++alive;
+        if (parent) parent->addChild(this);
+    }
+    ~SelfAdding() override { --alive; }
+};
+
+TEST(DisplayListTest, AnObjectMadeWithNewIsAdoptedByItsParent) {
+    auto root = std::make_shared<Sprite>();
+    auto* w = new SelfAdding(root.get());
+    auto* inner = new SelfAdding(w);
+    EXPECT_EQ(SelfAdding::alive, 2);
+    EXPECT_EQ(inner->parent(), w);
+    // Shared, not adopted twice: moving it keeps the same owner count.
+    root->addChild(static_cast<DisplayObject*>(inner));
+    EXPECT_EQ(root->numChildren(), 2);
+    auto kept = root->removeChild(w);
+    EXPECT_EQ(SelfAdding::alive, 2);
+    kept.reset();
+    EXPECT_EQ(SelfAdding::alive, 1);
+    root.reset();
+    EXPECT_EQ(SelfAdding::alive, 0);
+}
+
 TEST(DisplayListTest, StageMembershipFollowsTheBranchWithNotices) {
     Stage stage;
     auto panel = std::make_shared<Sprite>();
