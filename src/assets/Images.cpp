@@ -1,0 +1,148 @@
+#include "assets/Images.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "assets/ImageManifest.h"
+#include "platform/Resources.h"
+
+namespace tessaly {
+
+#define X(name, ...) Images::Picture Images::name;
+TESSALY_IMAGE_SINGLES(X)
+#undef X
+#define X(name, stem, length, ...) std::array<Images::Picture, length> Images::name;
+TESSALY_IMAGE_VECTORS(X)
+#undef X
+#define X(name, ...) Images::NumberDictionary Images::name;
+TESSALY_IMAGE_NUMBER_DICTIONARIES(X)
+#undef X
+#define X(name, ...) Images::TextDictionary Images::name;
+TESSALY_IMAGE_TEXT_DICTIONARIES(X)
+#undef X
+
+namespace {
+
+const Images::Picture EMPTY_PICTURE;
+
+Images::Picture* single(const std::string& name) {
+#define X(n, ...) \
+    if (name == #n) return &Images::n;
+    TESSALY_IMAGE_SINGLES(X)
+#undef X
+    return nullptr;
+}
+
+template <size_t N>
+Images::Picture* slotOf(std::array<Images::Picture, N>& vector, int index) {
+    return index >= 0 && static_cast<size_t>(index) < N ? &vector[index] : nullptr;
+}
+
+Images::Picture* vectorSlot(const std::string& name, int index) {
+#define X(n, ...) \
+    if (name == #n) return slotOf(Images::n, index);
+    TESSALY_IMAGE_VECTORS(X)
+#undef X
+    return nullptr;
+}
+
+Images::NumberDictionary* numberDictionary(const std::string& name) {
+#define X(n, ...) \
+    if (name == #n) return &Images::n;
+    TESSALY_IMAGE_NUMBER_DICTIONARIES(X)
+#undef X
+    return nullptr;
+}
+
+Images::TextDictionary* textDictionary(const std::string& name) {
+#define X(n, ...) \
+    if (name == #n) return &Images::n;
+    TESSALY_IMAGE_TEXT_DICTIONARIES(X)
+#undef X
+    return nullptr;
+}
+
+// Where a spec's picture lives; a dictionary entry is created on the way.
+Images::Picture& destination(const ImageSpec& spec) {
+    switch (spec.kind) {
+        case ImageSlotKind::Single: return *single(spec.container);
+        case ImageSlotKind::VectorSlot: return *vectorSlot(spec.container, spec.index);
+        case ImageSlotKind::NumberKey: return (*numberDictionary(spec.container))[spec.number];
+        case ImageSlotKind::TextKey: return (*textDictionary(spec.container))[spec.text];
+    }
+    throw std::logic_error("unknown image slot kind");
+}
+
+struct Decoded {
+    Images::Picture picture;
+    std::exception_ptr error;
+};
+
+}  // namespace
+
+const Images::Picture& Images::get(const NumberDictionary& dictionary, int key) {
+    auto it = dictionary.find(key);
+    return it == dictionary.end() ? EMPTY_PICTURE : it->second;
+}
+
+const Images::Picture& Images::get(const TextDictionary& dictionary, std::string_view key) {
+    auto it = dictionary.find(key);
+    return it == dictionary.end() ? EMPTY_PICTURE : it->second;
+}
+
+void Images::bind() {
+    const auto& specs = imageManifest();
+    std::vector<Decoded> decoded(specs.size());
+    platform::Resources::root();  // settle the folder before the readers share it
+
+    // Reading and decoding are independent per picture, so they run side by side; the results
+    // are stored afterwards in declaration order so that a failure leaves the same entries
+    // unbound as a one-by-one pass would.
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < specs.size();) {
+            try {
+                auto bytes = platform::Resources::read(specs[i].path());
+                decoded[i].picture = platform::decodePng(bytes.data(), bytes.size());
+            } catch (...) {
+                decoded[i].error = std::current_exception();
+            }
+        }
+    };
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+
+    for (size_t i = 0; i < specs.size(); ++i) {
+        if (decoded[i].error) std::rethrow_exception(decoded[i].error);
+        destination(specs[i]) = std::move(decoded[i].picture);
+    }
+}
+
+const Images::Picture* Images::find(std::string_view resource) {
+    const ImageSpec* spec = findImageSpec(resource);
+    if (!spec) return nullptr;
+    switch (spec->kind) {
+        case ImageSlotKind::Single: return single(spec->container);
+        case ImageSlotKind::VectorSlot: return vectorSlot(spec->container, spec->index);
+        case ImageSlotKind::NumberKey: {
+            const auto& d = *numberDictionary(spec->container);
+            auto it = d.find(spec->number);
+            return it == d.end() ? nullptr : &it->second;
+        }
+        case ImageSlotKind::TextKey: {
+            const auto& d = *textDictionary(spec->container);
+            auto it = d.find(spec->text);
+            return it == d.end() ? nullptr : &it->second;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace tessaly

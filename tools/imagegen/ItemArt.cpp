@@ -1,0 +1,797 @@
+// Item icons: a 16 x 16 shape per item, shaded from the top left, outlined and doubled.
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Art.h"
+
+namespace tessaly::imagegen {
+
+namespace {
+
+struct ItemRow {
+    int id;
+    const char* name;
+    const char* kind;
+};
+
+const ItemRow ITEM_ROWS[] = {
+#include "ItemTable.inc"
+};
+
+const std::map<std::string, std::vector<std::string>>& shapes() {
+    static const std::map<std::string, std::vector<std::string>> all = {
+#include "ItemSprites.inc"
+    };
+    return all;
+}
+
+bool has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
+bool starts(const std::string& s, const char* word) { return s.rfind(word, 0) == 0; }
+
+const Ramp WOOD{pal::B4, pal::B3, pal::B2};
+const Ramp STONE{pal::G5, pal::G4, pal::G3};
+const Ramp IRON{pal::G6, pal::G5, pal::G3};
+const Ramp GOLD{pal::Y2, pal::Y1, pal::O1};
+const Ramp DIAMOND{pal::U4, pal::C1, pal::U2};
+const Ramp FIRE{pal::O2, pal::R3, pal::R1};
+const Ramp BRONZE{pal::O2, pal::O1, pal::B2};
+const Ramp OBSIDIAN{pal::P3, pal::P2, pal::P1};
+const Ramp LEATHER{pal::B4, pal::B3, pal::B1};
+const Ramp TECHNO{pal::G4, pal::G2, pal::G1};
+const Ramp RED{pal::R4, pal::R3, pal::R2};
+const Ramp GREEN{pal::N4, pal::N3, pal::N2};
+const Ramp BLUE{pal::U4, pal::U3, pal::U2};
+const Ramp PURPLE{pal::P3, pal::P2, pal::P1};
+const Ramp YELLOW{pal::Y2, pal::Y1, pal::O2};
+const Ramp ORANGE{pal::O2, pal::O1, pal::R2};
+const Ramp WHITE{pal::W, pal::G6, pal::G4};
+const Ramp BLACK{pal::G3, pal::G2, pal::G1};
+const Ramp GREY{pal::G5, pal::G4, pal::G2};
+const Ramp SKIN{pal::S1, pal::S2, pal::B3};
+const Ramp CYAN{pal::U4, pal::C1, pal::U2};
+const Ramp PINK{rgb(0xffc6e0), rgb(0xf07ab8), rgb(0xa83a78)};
+
+Canvas shape(const std::string& name, Ramp m, Ramp h = WOOD, Ramp s = RED) {
+    auto it = shapes().find(name);
+    if (it == shapes().end()) throw std::runtime_error("no item shape " + name);
+    std::vector<Legend> legend = {
+        {'a', m.light}, {'d', m.mid},   {'f', m.dark},  {'h', h.light}, {'j', h.dark},  {'A', s.light},
+        {'D', s.mid},   {'F', s.dark},  {'k', pal::INK}, {'1', pal::G1}, {'2', pal::G2}, {'3', pal::G3},
+        {'4', pal::G4}, {'5', pal::G5}, {'6', pal::G6}, {'q', pal::B1}, {'w', pal::B2}, {'e', pal::B3},
+        {'r', pal::B4}, {'t', pal::B5}, {'z', pal::R1}, {'x', pal::R2}, {'c', pal::R3}, {'v', pal::R4},
+        {'o', pal::O1}, {'O', pal::O2}, {'y', pal::Y1}, {'Y', pal::Y2}, {'n', pal::N1}, {'m', pal::N2},
+        {'g', pal::N3}, {'G', pal::N4}, {'u', pal::U1}, {'i', pal::U2}, {'b', pal::U3}, {'B', pal::U4},
+        {'p', pal::P1}, {'P', pal::P2}, {'l', pal::P3}, {'C', pal::C1}, {'s', pal::S1}, {'S', pal::S2},
+        {'W', pal::W},
+    };
+    Canvas c = sprite(it->second, legend);
+    if (c.width() != 16 || c.height() != 16) throw std::runtime_error("item shape " + name + " is not 16 x 16");
+    return c;
+}
+
+// Paints the pixels of one colour with a generated pattern.
+template <typename F>
+void paintOver(Canvas& c, Rgba marker, F paint) {
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.get(x, y) == marker) c.set(x, y, paint(x, y));
+}
+
+// --- surfaces of blocks and walls -------------------------------------------------------------
+
+void speckle(Canvas& c, Dice& d, Rgba base, Rgba a, Rgba b, double pa, double pb) {
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 15; ++x) c.set(x, y, d.chance(pa) ? a : (d.chance(pb) ? b : base));
+}
+
+void bricks(Canvas& c, Rgba brick, Rgba hi, Rgba mortar, int rowH = 4, int brickW = 7) {
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 15; ++x) {
+            int row = (y - 1) / rowH, off = (row % 2) * (brickW / 2);
+            bool mortarRow = (y - 1) % rowH == rowH - 1;
+            bool mortarCol = (x - 1 + off) % brickW == brickW - 1;
+            Rgba p = mortarRow || mortarCol ? mortar : brick;
+            if (!mortarRow && !mortarCol && ((y - 1) % rowH == 0 || (x - 1 + off) % brickW == 0)) p = hi;
+            c.set(x, y, p);
+        }
+}
+
+void plates(Canvas& c, Ramp r) {
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 15; ++x) {
+            Rgba p = r.mid;
+            if (x == 1 || y == 1 || x == 8 || y == 8) p = r.light;
+            if (x == 7 || y == 7 || x == 14 || y == 14) p = r.dark;
+            c.set(x, y, p);
+        }
+    for (Pt q : {Pt{3, 3}, Pt{5, 5}, Pt{10, 3}, Pt{12, 5}, Pt{3, 10}, Pt{5, 12}, Pt{10, 10}, Pt{12, 12}})
+        c.set(q.x, q.y, r.dark);
+}
+
+void ingots(Canvas& c, Ramp r) {
+    c.rect(1, 1, 14, 14, pal::G2);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 2; ++col) {
+            int x = 2 + col * 6 + (row % 2) * 1, y = 2 + row * 4;
+            c.rect(x, y, 6, 3, r.mid);
+            c.hline(x, x + 5, y, r.light);
+            c.hline(x, x + 5, y + 2, r.dark);
+        }
+}
+
+void moss(Canvas& c, Dice& d) {
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 15; ++x)
+            if ((y < 5 && d.chance(0.55)) || d.chance(0.08)) c.set(x, y, d.chance(0.5) ? pal::N3 : pal::N2);
+}
+
+Rgba designerColour(const std::string& n) {
+    if (has(n, "BLACK")) return pal::G1;
+    if (has(n, "WHITE")) return pal::G6;
+    if (has(n, "RED")) return pal::R3;
+    if (has(n, "GREEN")) return pal::N3;
+    if (has(n, "BLUE")) return pal::U3;
+    if (has(n, "YELLOW")) return pal::Y1;
+    return pal::G4;
+}
+
+// The 14 x 14 face of a material at (1, 1).
+Canvas surface(const std::string& m, uint64_t seed) {
+    Canvas c(16, 16);
+    Dice d(seed);
+    if (m == "STONE") speckle(c, d, pal::G4, pal::G3, pal::G5, 0.18, 0.12);
+    else if (m == "DIRT") speckle(c, d, pal::B3, pal::B2, pal::B4, 0.2, 0.08);
+    else if (m == "GRASS") {
+        speckle(c, d, pal::B3, pal::B2, pal::B4, 0.2, 0.08);
+        for (int x = 1; x < 15; ++x) {
+            int depth = 3 + d.range(0, 2);
+            for (int y = 1; y < 1 + depth; ++y) c.set(x, y, y == 1 ? pal::N4 : pal::N3);
+            c.set(x, 1 + depth, pal::N2);
+        }
+    } else if (m == "SAND") speckle(c, d, pal::B5, pal::Y1, pal::B4, 0.15, 0.15);
+    else if (m == "CLAY") {
+        speckle(c, d, mix(pal::R4, pal::B4, 0.5), pal::S2, pal::R4, 0.1, 0.1);
+        for (int y = 3; y < 15; y += 4) c.hline(1, 14, y, pal::S2);
+    } else if (m == "LOG") {
+        for (int y = 1; y < 15; ++y)
+            for (int x = 1; x < 15; ++x) c.set(x, y, (x % 4 == 0) ? pal::B2 : ((x % 4 == 1) ? pal::B4 : pal::B3));
+        for (int i = 0; i < 6; ++i) c.set(d.range(1, 14), d.range(1, 14), pal::B1);
+    } else if (m == "PLANKS") {
+        for (int y = 1; y < 15; ++y)
+            for (int x = 1; x < 15; ++x) {
+                int row = (y - 1) / 4;
+                bool seam = (y - 1) % 4 == 3 || ((x + row * 5) % 11 == 0);
+                c.set(x, y, seam ? pal::B2 : ((y - 1) % 4 == 0 ? pal::B5 : pal::B4));
+            }
+    } else if (m == "DARK_PLANKS") {
+        for (int y = 1; y < 15; ++y)
+            for (int x = 1; x < 15; ++x) {
+                bool seam = (x - 1) % 5 == 4;
+                c.set(x, y, seam ? pal::B1 : ((x - 1) % 5 == 0 ? pal::B3 : pal::B2));
+            }
+        for (int y = 3; y < 15; y += 8) c.hline(1, 14, y, pal::B1);
+    } else if (m == "BRICK") bricks(c, pal::R3, pal::R4, pal::G5);
+    else if (m == "STONE_BRICK") bricks(c, pal::G4, pal::G5, pal::G2);
+    else if (m == "WHITE_BRICK") bricks(c, pal::G6, pal::W, pal::G4);
+    else if (m == "MOSS_STONE_BRICK") {
+        bricks(c, pal::G4, pal::G5, pal::G2);
+        moss(c, d);
+    } else if (m == "MYSTIC_STONE_BRICK") {
+        bricks(c, pal::P2, pal::P3, pal::P1, 5, 7);
+        for (int i = 0; i < 5; ++i) c.set(d.range(2, 13), d.range(2, 13), pal::C1);
+    } else if (m == "OBSIDIAN") {
+        speckle(c, d, pal::P1, pal::P2, pal::G1, 0.2, 0.15);
+        c.line(3, 4, 6, 2, pal::P3);
+        c.line(9, 12, 12, 9, pal::P3);
+    } else if (m == "OBSIDIAN_BRICK") bricks(c, pal::P1, pal::P2, pal::G1);
+    else if (m == "GLASS" || m == "GLASS_BLUE" || m == "GLASS_RED") {
+        Rgba tintC = m == "GLASS" ? pal::U4 : (m == "GLASS_BLUE" ? pal::U3 : pal::R3);
+        c.rect(1, 1, 14, 14, withAlpha(tintC, 110));
+        c.frame(1, 1, 14, 14, mix(tintC, pal::W, 0.4));
+        c.line(3, 7, 7, 3, withAlpha(pal::W, 230));
+        c.line(4, 8, 8, 4, withAlpha(pal::W, 160));
+        c.line(8, 12, 12, 8, withAlpha(pal::W, 200));
+    } else if (m == "METAL") plates(c, IRON);
+    else if (m == "METAL_MOSS" || m == "MOSS_METAL") {
+        plates(c, STONE);
+        moss(c, d);
+    } else if (m == "BRONZE") plates(c, BRONZE);
+    else if (m == "GOLD") plates(c, GOLD);
+    else if (m == "TECHNO") {
+        c.rect(1, 1, 14, 14, pal::G1);
+        c.frame(1, 1, 14, 14, pal::G3);
+        c.hline(3, 12, 5, pal::C1);
+        c.vline(12, 5, 11, pal::C1);
+        c.hline(4, 12, 11, pal::C1);
+        c.vline(4, 8, 11, pal::C1);
+        c.set(3, 5, pal::U4), c.set(4, 8, pal::U4);
+    } else if (m == "FENCE") {
+        for (int x = 2; x < 15; x += 4) c.rect(x, 1, 2, 14, pal::B3);
+        c.rect(1, 4, 14, 2, pal::B4);
+        c.rect(1, 10, 14, 2, pal::B4);
+    } else if (m == "DESIGNER_CAGE") {
+        for (int i = 1; i < 15; i += 3) c.vline(i, 1, 14, pal::G3), c.hline(1, 14, i, pal::G3);
+        c.frame(1, 1, 14, 14, pal::G4);
+    } else if (starts(m, "DESIGNER_")) {
+        Rgba k = designerColour(m);
+        c.rect(1, 1, 14, 14, k);
+        c.frame(3, 3, 10, 10, mix(k, pal::INK, 0.25));
+        c.rect(6, 6, 4, 4, mix(k, pal::W, 0.3));
+    } else if (m == "COBBLESTONE") {
+        c.rect(1, 1, 14, 14, pal::G2);
+        for (int i = 0; i < 9; ++i) {
+            int x = 1 + (i % 3) * 5 - ((i / 3) % 2) * 2, y = 1 + (i / 3) * 5;
+            c.ellipse(x, y, 6, 5, d.chance(0.5) ? pal::G4 : pal::G5);
+        }
+    } else if (m == "FLEECE") {
+        c.rect(1, 1, 14, 14, pal::G6);
+        for (int y = 2; y < 15; y += 3)
+            for (int x = 2 + (y % 2); x < 15; x += 4) c.set(x, y, pal::G5), c.set(x + 1, y, pal::G4);
+    } else if (m == "LEAVES") speckle(c, d, pal::N2, pal::N3, pal::N1, 0.3, 0.15);
+    else if (m == "TILE") {
+        for (int y = 1; y < 15; ++y)
+            for (int x = 1; x < 15; ++x)
+                c.set(x, y, ((x - 1) / 7 + (y - 1) / 7) % 2 ? pal::R4 : pal::B5);
+        c.hline(1, 14, 7, pal::G4), c.vline(7, 1, 14, pal::G4);
+    } else if (m == "TECHNO_PLATE") {
+        c.rect(1, 1, 14, 14, pal::G2);
+        c.hline(2, 13, 3, pal::R3);
+        c.hline(2, 13, 12, pal::R3);
+        for (int x = 3; x < 13; x += 3) c.set(x, 7, pal::O2);
+    } else throw std::runtime_error("no surface " + m);
+    return c;
+}
+
+Canvas block(const std::string& material, uint64_t seed) {
+    Canvas c = surface(material, seed);
+    // A raised block: light top and left rim, dark bottom and right rim.
+    for (int i = 1; i < 15; ++i) {
+        c.set(i, 1, withAlpha(mix(c.get(i, 1), pal::W, 0.35), std::max<uint8_t>(c.get(i, 1).a, 200)));
+        c.set(1, i, withAlpha(mix(c.get(1, i), pal::W, 0.25), std::max<uint8_t>(c.get(1, i).a, 200)));
+        c.set(i, 14, withAlpha(mix(c.get(i, 14), pal::INK, 0.4), std::max<uint8_t>(c.get(i, 14).a, 200)));
+        c.set(14, i, withAlpha(mix(c.get(14, i), pal::INK, 0.3), std::max<uint8_t>(c.get(14, i).a, 200)));
+    }
+    return c;
+}
+
+// A background wall: the material darkened and sunk behind a dark rim, smaller than a block.
+Canvas wall(const std::string& material, uint64_t seed) {
+    Canvas face = surface(material, seed);
+    Canvas c(16, 16);
+    for (int y = 2; y < 14; ++y)
+        for (int x = 2; x < 14; ++x) {
+            Rgba p = face.get(x, y);
+            c.set(x, y, p.a ? withAlpha(mix(p, pal::INK, 0.4), p.a) : p);
+        }
+    c.frame(1, 1, 14, 14, pal::G1);
+    for (int i = 2; i < 14; ++i) c.set(i, 2, mix(c.get(i, 2), pal::INK, 0.4));  // shadow under the rim
+    return c;
+}
+
+Canvas plate(const std::string& material, uint64_t seed) {
+    Canvas full = block(material, seed);
+    Canvas c(16, 16);
+    for (int y = 8; y < 15; ++y)
+        for (int x = 1; x < 15; ++x) c.set(x, y, full.get(x, y - 7 + (y == 8 ? 0 : 0)));
+    for (int x = 1; x < 15; ++x) c.set(x, 8, mix(c.get(x, 8), pal::W, 0.35));
+    return c;
+}
+
+// A framed painting whose scene follows the seed.
+Canvas painting(int w, int h, uint64_t seed, Rgba frameC) {
+    Canvas c(16, 16);
+    int x0 = (16 - w) / 2, y0 = (16 - h) / 2;
+    Dice d(seed);
+    Rgba sky = std::vector<Rgba>{pal::U4, pal::O2, pal::P3, pal::U3, pal::R4, pal::C1, pal::Y2}[d.range(0, 6)];
+    Rgba land = std::vector<Rgba>{pal::N3, pal::N2, pal::B4, pal::G4, pal::U2}[d.range(0, 4)];
+    int horizon = y0 + 1 + d.range(h / 3, 2 * h / 3);
+    for (int y = y0 + 1; y < y0 + h - 1; ++y)
+        for (int x = x0 + 1; x < x0 + w - 1; ++x) c.set(x, y, y < horizon ? sky : land);
+    int hx = x0 + 1 + d.range(0, std::max(0, w - 5));
+    c.ellipse(hx, horizon - 2, 4, 4, land);  // a hill
+    if (d.chance(0.6)) c.set(x0 + 1 + d.range(1, w - 4), y0 + 2, pal::Y2);  // a sun
+    if (d.chance(0.5)) c.vline(x0 + w / 2, horizon - 3, horizon, pal::B2);  // a trunk
+    c.frame(x0, y0, w, h, frameC);
+    return c;
+}
+
+Canvas branch(const ItemRow& row) {
+    std::string n = row.name;
+    bool top = has(n, "_T");
+    Dice d(hashName(n));
+    Canvas c(16, 16);
+    if (top) {
+        int sway = d.range(-2, 2);
+        c.thickLine(7, 15, 7 + sway, 8, 2, pal::B3);
+        int clusters = 2 + d.range(0, 2);
+        for (int i = 0; i < clusters; ++i) {
+            int cx = 3 + d.range(0, 8), cy = 1 + d.range(0, 6), s = 4 + d.range(0, 2);
+            c.ellipse(cx, cy, s, s - 1, pal::N3);
+            c.set(cx + 1, cy + 1, pal::N4);
+        }
+    } else {
+        int y = 6 + d.range(0, 4), tip = 10 + d.range(0, 4);
+        c.thickLine(0, y, tip, y - d.range(1, 4), 2, pal::B3);
+        int clusters = 1 + d.range(0, 2);
+        for (int i = 0; i < clusters; ++i) {
+            int cx = 4 + d.range(0, 8), cy = y - 6 + d.range(0, 6), s = 3 + d.range(0, 3);
+            c.ellipse(cx, cy, s, s, i % 2 ? pal::N2 : pal::N3);
+        }
+        if (has(n, "_L")) c = c.flippedH();
+    }
+    return c;
+}
+
+Ramp colourWord(const std::string& n) {
+    if (has(n, "BLACK")) return BLACK;
+    if (has(n, "GRAY") || has(n, "GREY")) return GREY;
+    if (has(n, "GREEN")) return GREEN;
+    if (has(n, "PURPLE")) return PURPLE;
+    if (has(n, "RED")) return RED;
+    if (has(n, "BLUE")) return BLUE;
+    if (has(n, "ORANGE")) return ORANGE;
+    if (has(n, "WHITE")) return WHITE;
+    if (has(n, "YELLOW")) return YELLOW;
+    return GREY;
+}
+
+Canvas seedBag(const std::string& n) {
+    Ramp emblem = has(n, "ROSE")       ? RED
+                  : has(n, "TULPAN")   ? PINK
+                  : has(n, "GELINEYA") ? YELLOW
+                  : has(n, "LETOCH")   ? BLUE
+                  : has(n, "CARROT")   ? ORANGE
+                  : has(n, "PUMPKIN")  ? Ramp{pal::Y1, pal::O2, pal::O1}
+                  : has(n, "EGGPLANT") ? PURPLE
+                                       : GREEN;
+    return shape("seed_bag", WOOD, WOOD, emblem);
+}
+
+Canvas potion(const std::string& n) {
+    Ramp liquid = has(n, "GREAT_HEALING")     ? RED
+                  : has(n, "HEALING")         ? RED
+                  : has(n, "INVISIBILITY")    ? Ramp{withAlpha(pal::G6, 200), withAlpha(pal::G5, 170), withAlpha(pal::G4, 170)}
+                  : has(n, "GILLS")           ? CYAN
+                  : has(n, "LEVITATION")      ? Ramp{pal::P3, pal::P3, pal::P2}
+                  : has(n, "ANTIDOTE")        ? GREEN
+                  : has(n, "SPEED")           ? YELLOW
+                  : has(n, "CHANGE_GENDER")   ? PINK
+                  : has(n, "CHANGE_POSITION") ? BLUE
+                  : has(n, "LIGHT")           ? Ramp{pal::Y2, pal::Y2, pal::Y1}
+                                              : RED;
+    Canvas c = shape(has(n, "GREAT") ? "big_flask" : "flask", GREY, WOOD, liquid);
+    if (has(n, "SPEED")) c.line(6, 7, 9, 10, pal::W);          // a lightning streak
+    if (has(n, "CHANGE_POSITION")) c.ring(5, 6, 6, 5, 1, pal::W);  // a swirl
+    if (has(n, "LIGHT")) c.set(2, 4, pal::Y2), c.set(13, 4, pal::Y2), c.set(1, 9, pal::Y2);
+    if (has(n, "CHANGE_GENDER")) c.set(7, 8, pal::W), c.set(8, 8, pal::W);
+    return c;
+}
+
+Ramp toolMaterial(const std::string& n) {
+    if (starts(n, "FIRE_IRON")) return FIRE;
+    if (starts(n, "WOOD")) return WOOD;
+    if (starts(n, "STONE")) return STONE;
+    if (starts(n, "BRONZE")) return BRONZE;
+    if (starts(n, "IRON")) return IRON;
+    if (starts(n, "GOLD")) return GOLD;
+    if (starts(n, "DIAMOND")) return DIAMOND;
+    if (starts(n, "LEATHER")) return LEATHER;
+    if (starts(n, "ZARTANE")) return Ramp{pal::G5, pal::G3, pal::R1};
+    if (starts(n, "PROTO")) return Ramp{pal::U4, pal::G4, pal::U1};
+    if (starts(n, "ANAPTAN")) return Ramp{pal::Y2, pal::C1, pal::P1};
+    if (starts(n, "SPACE_MARINE")) return Ramp{pal::N4, pal::N2, pal::N1};
+    return IRON;
+}
+
+Canvas armour(const ItemRow& row) {
+    std::string n = row.name, k = row.kind;
+    Ramp m = toolMaterial(n);
+    if (n == "GRINDOL_CROWN") return shape("crown", GOLD);
+    if (n == "HOOD") return shape("hood", WOOD, WOOD, Ramp{pal::N3, pal::N2, pal::N1});
+    if (n == "GNOME_GLASSES") return shape("goggles", IRON);
+    if (starts(n, "MAGE_HEAD")) return shape("wizard_hat", IRON, WOOD, colourWord(n));
+    if (starts(n, "MAGE_BODY")) return shape("robe", IRON, WOOD, colourWord(n));
+    if (starts(n, "MAGE_LEGS")) return shape("robe_skirt", IRON, WOOD, colourWord(n));
+    if (n == "COSMO_HELMET") return shape("bubble_helmet", IRON);
+    if (n == "PIRATE_HELMET") return shape("tricorn", IRON);
+    if (n == "PIRATE_JACKET") return shape("jacket", IRON, WOOD, Ramp{pal::R3, pal::R2, pal::R1});
+    if (n == "PIRATE_SKIRT") return shape("pants", IRON, WOOD, Ramp{pal::G3, pal::G2, pal::G1});
+    if (n == "HORSE_MASK") return shape("horse_mask", IRON);
+    if (n == "BOWLER_HAT") return shape("bowler", IRON);
+    if (n == "DRAGON_HELMET") return shape("dragon_helmet", Ramp{pal::N3, pal::N2, pal::N1});
+    if (n == "SCOTTISH_JACKET") return shape("jacket", IRON, WOOD, Ramp{pal::N3, pal::N2, pal::N1});
+    if (n == "SCOTTISH_SKIRT") return shape("kilt", IRON, WOOD, Ramp{pal::N3, pal::N2, pal::N1});
+    if (n == "TRADER_JACKET") return shape("jacket", IRON, WOOD, Ramp{pal::Y1, pal::O1, pal::B2});
+    if (n == "TRADER_PANTS") return shape("pants", IRON, WOOD, Ramp{pal::B4, pal::B3, pal::B2});
+    if (n == "ZARTANE_HELMET") return shape("horned_helmet", m);
+    if (n == "PROTO_HELMET" || n == "SPACE_MARINE_HELMET") return shape("visor_helmet", m);
+    if (n == "ANAPTAN_HELMET") return shape("winged_helmet", m);
+    if (k.find("Head") != std::string::npos || k.find("Helmet") != std::string::npos) return shape("helmet", m);
+    if (k.find("Legs") != std::string::npos) return shape("greaves", m);
+    return shape("chestplate", m);
+}
+
+Canvas weapon(const ItemRow& row) {
+    std::string n = row.name, k = row.kind;
+    if (k == "PickaxeItem") return shape("pickaxe", toolMaterial(n));
+    if (k == "DrillItem") return shape("drill", DIAMOND, IRON);
+    if (k == "AxeItem") return shape("axe", toolMaterial(n));
+    if (k == "SawItem") return shape("chainsaw", DIAMOND);
+    if (k == "ShovelItem") return shape("shovel", toolMaterial(n));
+    if (k == "HammerItem") return shape("hammer", toolMaterial(n));
+    if (n == "DEMONIC_SWORD") {
+        Canvas c = shape("sword", FIRE, Ramp{pal::G2, pal::G1, pal::G1});
+        c.set(12, 4, pal::INK), c.set(10, 6, pal::INK), c.set(8, 8, pal::INK);  // a jagged edge
+        return c;
+    }
+    if (n == "SWORD_DEPTHS") return shape("sword", Ramp{pal::C1, pal::U3, pal::U1}, Ramp{pal::P3, pal::P2, pal::P1});
+    if (n == "GROMON") {
+        Canvas c = shape("sword", Ramp{pal::G5, pal::P2, pal::P1}, WOOD);
+        c.thickLine(7, 8, 13, 2, 2, pal::P2);
+        return c;
+    }
+    if (n == "LUMINARY") {
+        Canvas c = shape("sword", Ramp{pal::W, pal::Y2, pal::Y1}, GOLD);
+        c.set(14, 0, pal::Y2), c.set(15, 1, pal::Y2), c.set(11, 1, pal::Y2);
+        return c;
+    }
+    if (n == "EXTERMINATUS") {
+        Canvas c = shape("sword", Ramp{pal::G6, pal::G4, pal::R2}, Ramp{pal::R3, pal::R2, pal::R1});
+        c.thickLine(6, 9, 13, 2, 2, pal::G4);
+        return c;
+    }
+    if (n == "SCYTHE") {
+        Canvas c(16, 16);
+        c.thickLine(3, 14, 11, 2, 1, pal::B3);
+        c.polygon({{11, 2}, {4, 1}, {1, 3}, {6, 3}, {10, 4}}, pal::G5);
+        c.line(1, 3, 6, 3, pal::P2);
+        return c;
+    }
+    if (n == "ALLIGATOR") {
+        Canvas c = shape("sword", Ramp{pal::N4, pal::N3, pal::N1}, Ramp{pal::N2, pal::N1, pal::N1});
+        for (int i = 0; i < 4; ++i) c.set(9 + i * 1 + 1, 6 - i, pal::W);  // teeth
+        return c;
+    }
+    if (n == "RUDE_MACE") {
+        Canvas c(16, 16);
+        c.thickLine(2, 14, 8, 8, 2, pal::B3);
+        c.ellipse(7, 2, 8, 8, pal::G4);
+        for (Pt p : {Pt{11, 1}, Pt{15, 5}, Pt{6, 4}, Pt{10, 10}, Pt{14, 9}}) c.set(p.x, p.y, pal::G6);
+        return c;
+    }
+    if (n == "BLOODY_SUNRISE_KATANA") {
+        Canvas c(16, 16);
+        c.line(3, 12, 14, 1, pal::G6);
+        c.line(4, 12, 14, 2, pal::R3);
+        c.thickLine(1, 14, 3, 12, 2, pal::R2);
+        c.set(4, 11, pal::Y1), c.set(3, 10, pal::Y1), c.set(5, 12, pal::Y1);
+        return c;
+    }
+    if (k == "SwordItem" || k == "LongSwordItem") return shape("sword", toolMaterial(n));
+    if (n == "BOW") return shape("bow", WOOD, WOOD);
+    if (n == "CROSSBOW") return shape("crossbow", IRON, WOOD);
+    if (n == "MINICROSSBOW") {
+        Canvas c = shape("crossbow", GOLD, WOOD);
+        return c.resized(12, 12).region(-2, -2, 16, 16);
+    }
+    if (n == "MINIBLASTER") return shape("miniblaster", IRON);
+    if (n == "BLASTER") return shape("blaster", IRON);
+    if (n == "REVOLVER") return shape("revolver", IRON, WOOD);
+    if (n == "DAMZAN_EAGLE") return shape("revolver", GOLD, Ramp{pal::G2, pal::G1, pal::G1});
+    if (n == "SHOOTGUN") return shape("shotgun", IRON, WOOD);
+    if (n == "FLAMETHROWER") return shape("flamethrower", IRON);
+    if (n == "ARROW") return shape("arrow", IRON);
+    if (n == "BOLT") return shape("bolt", IRON);
+    if (n == "BLASTERENERGY") return shape("cell", IRON, WOOD, CYAN);
+    if (n == "BLASTERPOWEREDENERGY") return shape("cell", IRON, WOOD, PINK);
+    if (n == "BULLET") return shape("bullet", BRONZE);
+    if (n == "FUEL_FLAMETHROWER") return shape("canister", IRON);
+    throw std::runtime_error("no weapon drawing for " + n);
+}
+
+Canvas material(const ItemRow& row) {
+    std::string n = row.name;
+    if (n == "COAL") return shape("lump", BLACK, WOOD, Ramp{pal::G2, pal::G2, pal::G1});
+    if (n == "IRON_ORE") return shape("ore", IRON, WOOD, Ramp{pal::S1, pal::S2, pal::S2});
+    if (n == "GOLD_ORE") return shape("ore", IRON, WOOD, Ramp{pal::Y1, pal::Y1, pal::Y1});
+    if (n == "FIRE_IRON_ORE") return shape("ore", IRON, WOOD, Ramp{pal::R3, pal::R3, pal::R3});
+    if (n == "BRONZE_ORE") return shape("ore", IRON, WOOD, Ramp{pal::O2, pal::O2, pal::O2});
+    if (n == "DIAMOND") return shape("gem", DIAMOND);
+    if (n == "IRON_BAR") return shape("ingot", IRON);
+    if (n == "GOLD_BAR") return shape("ingot", GOLD);
+    if (n == "FIRE_IRON_BAR") return shape("ingot", FIRE);
+    if (n == "BRONZE_BAR") return shape("ingot", BRONZE);
+    if (n == "RESIN") return shape("drop", GOLD);
+    if (n == "GILLIWEED") return shape("weed", GREEN);
+    if (n == "ESSENCE_LIVE") return shape("orb", GREEN, WOOD, Ramp{pal::N4, pal::N3, pal::N2});
+    if (n == "INVISIBILITY_POWDER") return shape("pouch", IRON, WOOD, Ramp{pal::P3, pal::P2, pal::P1});
+    if (n == "CARROT") return shape("carrot", ORANGE);
+    if (n == "PUMPKIN") return shape("pumpkin", ORANGE);
+    if (n == "EGGPLANT") return shape("eggplant", PURPLE);
+    if (n == "TREASURE_KEY") return shape("key", GOLD);
+    if (n == "GEAR") return shape("gear", IRON);
+    if (n == "CIRCULAR_SAW") return shape("sawblade", IRON);
+    if (n == "BATTERY") return shape("battery", IRON);
+    if (n == "LEATHER") return shape("hide", LEATHER, WOOD, LEATHER);
+    if (n == "LEATHER_SHEEP") return shape("hide", WHITE, WOOD, Ramp{pal::G6, pal::G5, pal::G4});
+    if (n == "FEATHER_CHICKEN") return shape("feather", WHITE);
+    return Canvas();
+}
+
+Canvas consumable(const ItemRow& row) {
+    std::string n = row.name;
+    if (has(n, "POTION")) return potion(n);
+    if (n == "BOTTLE_WITH_WATER") return shape("bottle", GREY, WOOD, BLUE);
+    if (n == "EMPTY_BOTTLE") return shape("bottle", GREY, WOOD, Ramp{pal::U4, pal::U4, pal::U4});
+    if (n == "MEAT") return shape("drumstick", IRON, WOOD, Ramp{pal::R4, pal::R3, pal::R2});
+    if (n == "ROAST") return shape("drumstick", IRON, WOOD, Ramp{pal::O2, pal::B3, pal::B2});
+    if (n == "APPLE") return shape("apple", RED);
+    if (n == "EGG") return shape("egg", WHITE);
+    if (n == "FRIED_EGG") return shape("fried_egg", WHITE);
+    if (n == "MEAT_FISH") return shape("fish", IRON, WOOD, Ramp{pal::R4, pal::S2, pal::S2});
+    if (n == "ROAST_FISH") return shape("fish", IRON, WOOD, Ramp{pal::O2, pal::B3, pal::B2});
+    if (n == "HORN_GARGOYLE") return shape("horn", WOOD);
+    if (n == "SCROLL_TELEPORT") return shape("scroll", WOOD);
+    if (n == "BAGPIPES") return shape("bagpipes", WOOD);
+    if (n == "FIREWORK") return shape("rocket", WOOD);
+    if (n == "STICKY_DYNAMITE") return shape("dynamite", WOOD);
+    if (n == "STICK_SHADOW") return shape("wand", PURPLE);
+    if (n == "BAILER") return shape("scoop", IRON, WOOD);
+    if (n == "PICKER") return shape("picker", IRON, WOOD);
+    if (n == "SHEARS") return shape("shears", IRON);
+    if (n == "EMPTY_BUCKET") return shape("bucket", IRON, WOOD, Ramp{pal::G3, pal::G3, pal::G3});
+    if (n == "BUCKET_WITH_WATER") return shape("bucket", IRON, WOOD, Ramp{pal::U3, pal::U3, pal::U3});
+    if (n == "BUCKET_WITH_MAGMA") return shape("bucket", IRON, WOOD, Ramp{pal::O2, pal::O2, pal::O2});
+    if (has(n, "CAGE")) {
+        Canvas c = shape("cage", IRON);
+        if (n == "CAGE_WITH_HARE") c.ellipse(6, 7, 5, 4, pal::G6), c.rect(7, 5, 1, 3, pal::G6), c.set(7, 8, pal::INK);
+        if (n == "CAGE_WITH_SURINOT") c.ellipse(6, 7, 5, 4, pal::B4), c.set(7, 8, pal::INK), c.set(9, 8, pal::INK);
+        return c;
+    }
+    if (std::string(row.kind).find("SeedItem") != std::string::npos) return seedBag(n);
+    return Canvas();
+}
+
+Canvas furniture(const ItemRow& row) {
+    std::string n = row.name, k = row.kind;
+    uint64_t seed = hashName(n);
+    Ramp set = starts(n, "IRON") || has(n, "_IRON") ? IRON
+               : starts(n, "GOLD") || has(n, "_GOLD") ? GOLD
+               : starts(n, "TECHNO")                  ? TECHNO
+               : starts(n, "GREAT")                   ? Ramp{pal::R3, pal::R2, pal::R1}
+                                                      : WOOD;
+    if (n == "WOOD_DOOR") return shape("door", WOOD);
+    if (n == "GNOME_DOOR") return shape("round_door", WOOD);
+    if (n == "WOOD_TRAPDOOR") return shape("trapdoor", WOOD);
+    if (n == "IRON_DOOR") return shape("door", IRON);
+    if (n == "GOLD_DOOR") return shape("door", GOLD);
+    if (n == "TECHNO_DOOR") return shape("door", TECHNO);
+    if (n == "WINDOW_DOOR") return shape("window_door", WOOD);
+    if (n == "WORKBENCH") return shape("workbench", WOOD);
+    if (n == "TECHNO_WORKBENCH") {
+        Canvas c = shape("workshop", TECHNO);
+        c.rect(5, 3, 2, 2, pal::C1);
+        return c;
+    }
+    if (n == "WORKSHOP") return shape("workshop", WOOD);
+    if (n == "FURNACE") return shape("furnace", STONE);
+    if (n == "ANVIL") return shape("anvil", IRON);
+    if (n == "ALCHEMICAL_TABLE") return shape("alchemy_table", WOOD);
+    if (k == "BedItem" || k == "BedBigItem")
+        return shape("bed", set, WOOD, n == "GREAT_BED" ? Ramp{pal::R3, pal::R2, pal::R1} : (n == "TECHNO_BED" ? CYAN : BLUE));
+    if (n == "CHEST") return shape("chest", WOOD);
+    if (n == "CHEST_GOLD") return shape("chest", GOLD);
+    if (n == "TREASURE_CHEST") {
+        Canvas c = shape("chest", Ramp{pal::R3, pal::R2, pal::R1});
+        c.hline(2, 13, 6, pal::Y1);
+        c.hline(2, 13, 11, pal::Y1);
+        return c;
+    }
+    if (n == "LADDER") return shape("ladder", WOOD);
+    if (n == "IRON_LADDER") return shape("ladder", IRON);
+    if (n == "TORCH") return shape("torch", WOOD);
+    if (n == "SMALL_TORCH") return shape("small_torch", WOOD);
+    if (k == "ChairItem") return shape("chair", set);
+    if (k == "TableItem") return shape("table", set);
+    if (k == "SofaItem") return shape("sofa", set, WOOD, n == "GREAT_SOFA" ? RED : (n == "TECHNO_SOFA" ? CYAN : GREY));
+    if (k == "BookcaseItem") return shape("bookcase", set);
+    if (n == "CHANDELIER") return shape("chandelier", GOLD);
+    if (n == "IRON_CHANDELIER") return shape("chandelier", IRON);
+    if (n == "IRON_CHANDELIER_SMALL") return shape("chandelier", IRON).resized(12, 12).region(-2, 0, 16, 16);
+    if (n == "LAMP") return shape("lamp", GOLD);
+    if (n == "IRON_LAMP") return shape("hanging_lamp", IRON);
+    if (n == "CANDELABRUM") return shape("candelabrum", GOLD);
+    if (n == "BIG_CANDELSTICK") return shape("candlestick", GOLD);
+    if (n == "TECHNO_TV") return shape("tv", TECHNO);
+    if (n == "TVFORWALL") {
+        Canvas c = shape("tv", TECHNO);
+        c.rect(4, 1, 8, 3, Rgba{});
+        c.rect(4, 11, 8, 2, Rgba{});
+        return c;
+    }
+    if (n == "SHOP") return shape("stall", WOOD);
+    if (n == "SHOP_EXCHANGE") return shape("exchange", GOLD);
+    if (n == "BURNER") return shape("burner", IRON);
+    if (n == "MARKER") return shape("sign", WOOD);
+    if (n == "THRONE") return shape("throne", GOLD);
+    if (n == "PILLAR") return shape("pillar", STONE);
+    if (n == "STATUE") return shape("statue", STONE);
+    if (n == "HERO_STATUE") {
+        Canvas c = shape("statue", GOLD);
+        c.replace(pal::G4, pal::Y1), c.replace(pal::G5, pal::Y2), c.replace(pal::G6, pal::O2);
+        return c;
+    }
+    if (n == "GARGOYLE") return shape("gargoyle", STONE);
+    if (n == "SKULLS") return shape("skulls", WHITE);
+    if (n == "CHICKEN_HOUSE") return shape("coop", WOOD);
+    if (n == "SPACE_SHIP") return shape("spaceship", IRON);
+    if (n == "LIGHTHOUSE_LAMP") return shape("lighthouse", IRON);
+    if (n == "AQUARIUM") return shape("aquarium", BLUE);
+    if (k == "ArmsRacksItem") {
+        Canvas c = shape("rack", WOOD);
+        if (n == "ARMS_RACKS_SECOND") c.rect(4, 2, 8, 1, pal::G4), c.replace(pal::Y1, pal::R3);
+        return c;
+    }
+    if (n == "POSTER_HAMSTER") {
+        Canvas c = shape("poster", WOOD, WOOD, Ramp{pal::Y2, pal::Y2, pal::Y2});
+        c.ellipse(5, 5, 6, 5, pal::O2), c.set(6, 6, pal::INK), c.set(9, 6, pal::INK), c.set(7, 8, pal::R3);
+        return c;
+    }
+    if (n == "POSTER_ROCKET") {
+        Canvas c = shape("poster", WOOD, WOOD, Ramp{pal::U1, pal::U1, pal::U1});
+        c.rect(7, 4, 2, 5, pal::G6), c.set(7, 3, pal::R3), c.set(8, 3, pal::R3), c.set(7, 9, pal::O2),
+            c.set(8, 9, pal::Y1), c.set(4, 4, pal::W), c.set(11, 7, pal::W);
+        return c;
+    }
+    if (n == "PURPLE_HOME") return shape("house", WOOD, WOOD, PURPLE);
+    if (n == "SURINOT_HOME") return shape("house", WOOD, WOOD, Ramp{pal::B4, pal::B3, pal::B2});
+    if (n == "BLUETAIL_HOME") return shape("house", WOOD, WOOD, BLUE);
+    if (n == "BOOK_OF_MEMORIES") return shape("book", WOOD, WOOD, Ramp{pal::U3, pal::U2, pal::U1});
+    if (n == "BOOK_OF_MEMORIES_PART2") return shape("book", WOOD, WOOD, Ramp{pal::N3, pal::N2, pal::N1});
+    if (n == "BOOK_SHADOWS") return shape("book", WOOD, WOOD, Ramp{pal::G2, pal::G1, pal::P1});
+    if (n == "MECHANICAL_GUARD") return shape("guard", IRON);
+    if (n == "GARLANDS") return shape("garland", WOOD);
+    if (n == "CHRISTMAS_TREE") return shape("xmas_tree", WOOD).resized(12, 12).region(-2, -3, 16, 16);
+    if (n == "BIG_CHRISTMAS_TREE") return shape("xmas_tree", WOOD);
+    if (n == "SPIKES_TRAP") return shape("spikes", IRON);
+    if (n == "SAW_TRAP") return shape("saw_trap", IRON);
+    if (n == "FIRE_TRAP") return shape("fire_trap", IRON);
+    if (n == "FIREBALL_TRAP") return shape("fireball_trap", IRON);
+    if (n == "ARROW_TRAP") return shape("arrow_trap", IRON);
+    if (n == "SLIDING_PLATE_TRAP") return shape("plate_trap", IRON);
+    if (n == "LOUVER") return shape("louver", WOOD);
+    if (n == "SLUG_EGGS") return shape("eggs", WOOD);
+    if (n == "SLUG") return shape("slug", WOOD);
+    if (n == "WEB") return shape("web", WOOD);
+    if (n == "PERESVET") return shape("vine", WOOD);
+    if (starts(n, "TOTEMS_")) {
+        int i = n.back() - '0';
+        Ramp tones[] = {Ramp{pal::B4, pal::B3, pal::B2}, Ramp{pal::G5, pal::G4, pal::G3},
+                        Ramp{pal::N4, pal::N3, pal::N2}, Ramp{pal::R4, pal::R3, pal::R2}};
+        Ramp accents[] = {RED, BLUE, YELLOW, PURPLE};
+        return shape("totem", tones[i], WOOD, accents[i]);
+    }
+    if (starts(n, "ENERGY_BEAM_")) return shape("beam", IRON, WOOD, colourWord(n));
+    if (k == "BannerItem") return shape("banner", WOOD, WOOD, colourWord(n));
+    if (n == "BOUQUET_ROSES") return shape("bouquet", WOOD, WOOD, RED);
+    if (n == "BIG_BOUQUET_RANDOM") {
+        Canvas c = shape("bouquet", WOOD, WOOD, YELLOW);
+        c.set(5, 2, pal::R3), c.set(9, 2, pal::U3), c.set(4, 4, pal::P3), c.set(10, 4, pal::R3);
+        return c;
+    }
+    if (k == "SmallPictureItem") return painting(8, 8, seed, pal::Y1);
+    if (k == "MediumPictureItem") return painting(12, 10, seed, pal::B3);
+    if (k == "BigHorPictureItem") return painting(14, 9, seed, pal::B2);
+    if (k == "BigVerPictureItem") return painting(9, 14, seed, pal::B2);
+    if (k == "VeryBigPictureItem") return painting(14, 13, seed, pal::Y1);
+    return Canvas();
+}
+
+Canvas plant(const ItemRow& row) {
+    std::string n = row.name;
+    if (n == "ROSE") return shape("flower", WOOD, WOOD, RED);
+    if (n == "TULPAN") return shape("tulip", WOOD, WOOD, PINK);
+    if (n == "LETOCH") return shape("flower", WOOD, WOOD, BLUE);
+    if (n == "RED_MUSHROOM") return shape("mushroom", WOOD, WOOD, RED);
+    if (n == "BLUE_MUSHROOM") return shape("mushroom", WOOD, WOOD, BLUE);
+    if (n == "GELINEYA") return shape("mushroom", WOOD, WOOD, YELLOW);
+    if (n == "WITCHES_MUSHROOM") return shape("mushroom", WOOD, WOOD, PURPLE);
+    if (n == "FIREFLOWER") return shape("tulip", WOOD, WOOD, ORANGE);
+    if (n == "TREE_SEEDLING") return shape("sapling", WOOD);
+    if (n == "BLUE_CORAL") return shape("coral", WOOD, WOOD, CYAN);
+    if (n == "GREEN_CORAL") return shape("coral", WOOD, WOOD, GREEN);
+    return Canvas();
+}
+
+const ItemRow& rowOf(int id) {
+    for (const auto& r : ITEM_ROWS)
+        if (r.id == id) return r;
+    throw std::runtime_error("no item " + std::to_string(id));
+}
+
+std::string wallMaterial(const std::string& wallName) {
+    if (wallName == "WOOD") return "LOG";
+    if (wallName == "PLANKED") return "DARK_PLANKS";
+    if (wallName == "WOOD_PLANKS") return "PLANKS";
+    if (wallName == "METAL") return "METAL";
+    return wallName;
+}
+
+std::string blockMaterial(const std::string& n) {
+    static const std::map<std::string, std::string> m = {
+        {"OBSIDIAN", "OBSIDIAN"}, {"STONE", "STONE"}, {"DIRT", "DIRT"}, {"SAND", "SAND"}, {"CLAY", "CLAY"},
+        {"GRASS", "GRASS"}, {"LEAVES", "LEAVES"}, {"WOOD", "LOG"}, {"BRICK", "BRICK"}, {"GLASS", "GLASS"},
+        {"FLEECE", "FLEECE"}, {"STONE_BRICK", "STONE_BRICK"}, {"COBBLESTONE", "COBBLESTONE"},
+        {"MOSS_STONE_BRICK", "MOSS_STONE_BRICK"}, {"OBSIDIAN_BRICK", "OBSIDIAN_BRICK"}, {"GLASS_BLUE", "GLASS_BLUE"},
+        {"GLASS_RED", "GLASS_RED"}, {"WHITE_BRICK", "WHITE_BRICK"}, {"WOOD_PLANKS", "PLANKS"}, {"METAL", "METAL"},
+        {"MOSS_METAL_BLOCK", "MOSS_METAL"}, {"TILE_DESIGNER_CAGE", "DESIGNER_CAGE"},
+        {"TILE_DESIGNER_BLACK", "DESIGNER_BLACK"}, {"TILE_DESIGNER_WHITE", "DESIGNER_WHITE"},
+        {"TILE_DESIGNER_RED", "DESIGNER_RED"}, {"TILE_DESIGNER_GREEN", "DESIGNER_GREEN"},
+        {"TILE_DESIGNER_BLUE", "DESIGNER_BLUE"}, {"TILE_DESIGNER_YELLOW", "DESIGNER_YELLOW"},
+    };
+    auto it = m.find(n);
+    return it == m.end() ? "" : it->second;
+}
+
+std::string plateMaterial(const std::string& n) {
+    static const std::map<std::string, std::string> m = {
+        {"WOOD_PLATE", "PLANKS"}, {"STONE_PLATE", "STONE"}, {"BRICK_PLATE", "BRICK"},
+        {"STONE_BRICK_PLATE", "STONE_BRICK"}, {"OBSIDIAN_PLATE", "OBSIDIAN"}, {"WHITE_BRICK_PLATE", "WHITE_BRICK"},
+        {"METAL_PLATE", "METAL"}, {"TILE_PLATE", "TILE"}, {"GOLD_PLATE", "GOLD"}, {"BRONZE_PLATE", "BRONZE"},
+        {"TECHNO_PLATE", "TECHNO_PLATE"}, {"PLATE_DESIGNER_BLACK", "DESIGNER_BLACK"},
+        {"PLATE_DESIGNER_WHITE", "DESIGNER_WHITE"}, {"PLATE_DESIGNER_RED", "DESIGNER_RED"},
+        {"PLATE_DESIGNER_GREEN", "DESIGNER_GREEN"}, {"PLATE_DESIGNER_BLUE", "DESIGNER_BLUE"},
+        {"PLATE_DESIGNER_YELLOW", "DESIGNER_YELLOW"},
+    };
+    auto it = m.find(n);
+    return it == m.end() ? "" : it->second;
+}
+
+}  // namespace
+
+Ramp materialRamp(const std::string& name) { return toolMaterial(name); }
+
+Canvas itemShape(int itemId) {
+    const ItemRow& row = rowOf(itemId);
+    std::string n = row.name, k = row.kind;
+    uint64_t seed = hashName(n);
+    if (starts(k, "WallItem:")) return wall(wallMaterial(k.substr(9)), seed);
+    if (k == "PlateItem") return plate(plateMaterial(n), seed);
+    if (k.find("BranchTree") != std::string::npos) return branch(row);
+    if (n == "TILEROOF") return shape("roof", WOOD);
+    if (has(n, "_STORAGE")) {
+        Canvas c = block("STONE", seed);
+        if (starts(n, "DIAMOND")) {
+            c.rect(1, 1, 14, 14, pal::G2);
+            for (int i = 0; i < 4; ++i) c.blit(shape("gem", DIAMOND).resized(8, 8), 0 + (i % 2) * 7, 0 + (i / 2) * 7);
+            return c;
+        }
+        ingots(c, starts(n, "IRON") ? IRON : starts(n, "GOLD") ? GOLD : starts(n, "FIRE") ? FIRE : BRONZE);
+        return c;
+    }
+    std::string bm = blockMaterial(n);
+    if (!bm.empty()) return block(bm, seed);
+    if (k.find("ArmorItem") != std::string::npos || k.find("Helmet") != std::string::npos ||
+        k.find("Armor") != std::string::npos || k.find("Legs") != std::string::npos)
+        return armour(row);
+    for (auto draw : {material, consumable, furniture, plant}) {
+        Canvas c = draw(row);
+        if (c.width()) return c;
+    }
+    return weapon(row);
+}
+
+Canvas itemIcon(int itemId) { return finish(itemShape(itemId), 2); }
+
+Canvas drawItemIcon(const ImageSpec& spec) { return itemIcon(spec.number); }
+
+Canvas finish(Canvas small, int factor, bool shading) {
+    if (shading) small.shade();
+    small.outline();
+    return small.scaled(factor);
+}
+
+}  // namespace tessaly::imagegen

@@ -1,0 +1,284 @@
+// Pictures of the game's story: buffs, quests, tutorial tasks, achievements, completion notices
+// and the looping attention frames.
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "Art.h"
+
+namespace tessaly::imagegen {
+
+namespace {
+
+const double PI = 3.14159265358979;
+
+Canvas shaded(Canvas c) {
+    c.shade();
+    c.outline();
+    return c;
+}
+
+// A round medal of `size` grid pixels in one colour family.
+void medal(Canvas& c, int size, Ramp r) {
+    c.ellipse(0, 0, size, size, pal::INK);
+    c.ellipse(1, 1, size - 2, size - 2, r.dark);
+    c.ellipse(1, 1, size - 3, size - 3, r.light);
+    c.ellipse(2, 2, size - 4, size - 4, r.mid);
+}
+
+Canvas glyph(const std::vector<std::string>& rows, Rgba a, Rgba b = pal::W, Rgba c2 = pal::Y1) {
+    return sprite(rows, {{'#', a}, {'+', b}, {'o', c2}, {'k', pal::INK}});
+}
+
+// --- buffs -------------------------------------------------------------------------------------
+
+Canvas buffGlyph(int id) {
+    switch (id) {
+        case 0: return glyph({"..........", ".##...##..", "#++#.#++#.", "#+++#+++#.", "#+++++++#.", ".#+++++#..", "..#+++#...", "...#+#....", "....#....."}, pal::R2, pal::R3);
+        case 1: return glyph({"....#.....", "...#o#....", "####o####.", ".#ooooo#..", "..#ooo#...", ".#o#.#o#..", ".#.....#.."}, pal::O1, pal::W, pal::Y1);
+        case 2: return glyph({"#...#...#.", ".#..#..#..", "..#####...", "###+#+###.", "..#####...", ".#..#..#..", "#...#...#."}, pal::G6, pal::G5);
+        case 3: return glyph({"....#.....", ".#..#..#..", "..#.#.#...", "...###....", "#########.", "...###....", "..#.#.#...", ".#..#..#..", "....#....."}, pal::U4);
+        case 4: return glyph({"....#.....", "...##.....", "..#o#.#...", "..#oo##...", ".#ooo+o#..", ".#o+++o#..", ".#o+++o#..", "..#ooo#..."}, pal::R3, pal::Y2, pal::O2);
+        case 5: return glyph({"..#####...", ".#+++++#..", "#++k+k++#.", "#+++++++#.", ".#++k++#..", "..#+#+#...", "..#####..."}, pal::N2, pal::N4);
+        case 6: return glyph({"..####....", ".#+..+#...", "#+.##.+#..", "#+.#+.+#..", "#+..#+#...", ".#+..+....", "..####.#.."}, pal::P2, pal::P3);
+        case 7: return glyph({"..#####...", ".#+++++#..", "#+k+++k+#.", "#+++++++#.", "#+++++++#.", "#+#+#+#+#.", "#.#.#.#.#."}, withAlpha(pal::G6, 160), withAlpha(pal::W, 200));
+        case 8: return glyph({"....+.....", "..+...+...", "...###....", ".#+++++#..", "#++k+++oo#", ".#+++++#..", "...###....", "..+..+...."}, pal::U2, pal::U4, pal::U1);
+        case 9: return glyph({"....#.....", "...#+#....", "..#+++#...", ".#+++++#..", "...#+#....", "...#+#....", "...#+#....", "...###...."}, pal::P2, pal::P3);
+        case 12: return glyph({"....#.....", "...#o#....", "####o####.", ".#ooooo#..", "..#ooo#...", ".#oo#oo#..", ".##...##.."}, pal::O1, pal::W, pal::N4);
+        case 13: return glyph({"......#...", ".....##...", "....##....", "...#####..", "....##....", "...##.....", "...#......"}, pal::Y1);
+        case 14: return glyph({"#...#...#.", ".#.###.#..", "..#ooo#...", "##ooooo##.", "..#ooo#...", ".#.###.#..", "#...#...#."}, pal::Y1, pal::W, pal::Y2);
+    }
+    throw std::runtime_error("no buff icon " + std::to_string(id));
+}
+
+// --- shared pieces of quests and tutorial tasks ------------------------------------------------
+
+// The item most of a quest is about (0: a drawn sign instead).
+int questItem(const std::string& quest) {
+    static const std::map<std::string, int> items = {
+        {"first_night", 298}, {"spawn_point", 295}, {"health_and_protection", 1088}, {"level_up", 0},
+        {"mine_ores", 1025}, {"metall_items", 1029}, {"ranged_attack", 1069}, {"gardener", 275},
+        {"alchemist", 294}, {"pet", 1109}, {"book_shadows", 338}, {"planet_core", 0},
+        {"kill_gargoyle", 340}, {"shop", 370}, {"shop_exhange", 346}, {"sword_depths", 1096},
+        {"8_level", 0}, {"kill_shadows", 0},
+    };
+    auto it = items.find(quest);
+    if (it == items.end()) throw std::runtime_error("no quest " + quest);
+    return it->second;
+}
+
+Canvas starSign(Ramp r, int points = 5) {
+    Canvas c(16, 16);
+    std::vector<Pt> p;
+    for (int i = 0; i < points * 2; ++i) {
+        double a = -PI / 2 + i * PI / points, rad = i % 2 ? 3.2 : 7.5;
+        p.push_back({int(std::lround(8 + rad * std::cos(a))), int(std::lround(8 + rad * std::sin(a)))});
+    }
+    c.polygon(p, r.mid);
+    c.set(7, 5, r.light), c.set(6, 7, r.light);
+    return c;
+}
+
+Canvas questSign(const std::string& quest) {
+    int item = questItem(quest);
+    if (item) return itemShape(item);
+    if (quest == "level_up") return starSign({pal::Y2, pal::Y1, pal::O1});
+    if (quest == "8_level") {
+        Canvas c = starSign({pal::U4, pal::U3, pal::U1}, 8);
+        c.ring(6, 4, 4, 4, 1, pal::W), c.ring(6, 8, 4, 4, 1, pal::W);
+        return c;
+    }
+    if (quest == "planet_core") {
+        Canvas c(16, 16);
+        c.ellipse(2, 2, 12, 12, pal::R2), c.ellipse(4, 4, 8, 8, pal::O2), c.ellipse(6, 6, 4, 4, pal::Y2);
+        return c;
+    }
+    Canvas c(16, 16);  // kill_shadows: a shadow's head
+    Canvas m = mobFigure("u_shadow_zombie");
+    c.blit(m.region(1, 0, 16, 16), 0, 0);
+    return c;
+}
+
+Rgba questSky(const std::string& q) {
+    if (q == "first_night" || q == "kill_shadows" || q == "book_shadows") return rgb(0x1c1a40);
+    if (q == "mine_ores" || q == "planet_core" || q == "sword_depths" || q == "kill_gargoyle") return rgb(0x2a2230);
+    if (q == "gardener" || q == "pet") return rgb(0x8ad0f8);
+    if (q == "shop" || q == "shop_exhange") return rgb(0xf0b070);
+    return rgb(0x5a8ad8);
+}
+
+// --- tutorial ----------------------------------------------------------------------------------
+
+Canvas arrowGlyph(bool right) {
+    Canvas a = glyph({"....#...", "....##..", "########", "#########", "########", "....##..", "....#..."}, pal::Y1);
+    return right ? a : a.flippedH();
+}
+
+}  // namespace
+
+Canvas drawBuffIcon(const ImageSpec& s) {
+    Canvas c(12, 12);
+    bool debuff = s.number <= 6;
+    medal(c, 12, debuff ? Ramp{pal::R4, pal::R2, pal::R1} : Ramp{pal::N4, pal::N2, pal::N1});
+    Canvas g = buffGlyph(s.number);
+    c.blit(g, (12 - g.width()) / 2 + 1, (12 - g.height()) / 2);
+    return c.scaled(2);
+}
+
+Canvas drawAchievementIcon(const ImageSpec& s) {
+    static const std::map<std::string, std::pair<int, Ramp>> looks = {
+        {"hero", {476, {pal::Y2, pal::Y1, pal::O1}}},      {"auror", {1241, {pal::P3, pal::P2, pal::P1}}},
+        {"traveler", {1111, {pal::U4, pal::U3, pal::U1}}}, {"digger", {1060, {pal::B5, pal::B3, pal::B1}}},
+        {"doer", {291, {pal::N4, pal::N3, pal::N1}}},      {"dwarf_soul", {0, {pal::O2, pal::O1, pal::R1}}},
+        {"alchemist", {1088, {pal::C1, pal::U2, pal::U1}}}, {"master_fire", {292, {pal::R4, pal::R3, pal::R1}}},
+        {"smith", {293, {pal::G5, pal::G4, pal::G2}}},     {"gardener", {275, {pal::N4, pal::N2, pal::N1}}},
+        {"book_traveler", {477, {pal::B5, pal::B4, pal::B2}}},
+    };
+    auto [item, ramp] = looks.at(s.text);
+    Canvas c(28, 28);
+    medal(c, 28, ramp);
+    c.ring(3, 3, 22, 22, 1, mix(ramp.dark, pal::INK, 0.3));
+    Canvas pic = item ? shaded(itemShape(item)) : shaded(mobFigure("npc_dwarf").region(1, 0, 16, 18));
+    c.blit(pic, 6, 5);
+    return c.scaled(2);
+}
+
+Canvas drawNoticeIcon(const ImageSpec& s) {
+    Canvas c(28, 28);
+    if (s.container == "LEVELUP") {
+        for (int i = 0; i < 12; ++i) {  // a burst behind the arrow
+            double a = i * PI / 6;
+            c.line(14, 14, int(14 + 13 * std::cos(a)), int(14 + 13 * std::sin(a)), withAlpha(pal::Y2, 160));
+        }
+        c.polygon({{14, 2}, {24, 13}, {18, 13}, {18, 25}, {10, 25}, {10, 13}, {4, 13}}, pal::Y1);
+        c.polygon({{14, 4}, {20, 11}, {16, 11}, {16, 23}, {12, 23}, {12, 11}}, pal::Y2);
+        c.outline();
+    } else {
+        Canvas scroll = shaded(itemShape(1111));
+        c.blit(scroll.scaled(1), 0, 0);
+        c.ellipse(13, 13, 14, 14, pal::INK);
+        c.ellipse(14, 14, 12, 12, pal::N3);
+        c.thickLine(17, 20, 19, 22, 2, pal::W);
+        c.thickLine(19, 22, 24, 16, 2, pal::W);
+    }
+    return c.scaled(2);
+}
+
+Canvas drawQuestIcon(const ImageSpec& s) {
+    std::string quest = s.text.substr(std::string("quest_icon_").size());
+    Canvas c(18, 18);
+    medal(c, 18, {pal::B5, pal::B4, pal::B2});
+    c.blit(shaded(questSign(quest)), 1, 1);
+    return c.scaled(2);
+}
+
+Canvas drawQuestPicture(const ImageSpec& s) {
+    std::string quest = s.text.substr(std::string("quest_").size());
+    const int W = s.width / 2, H = s.height / 2;  // 230 x 70, doubled
+    Canvas c(W, H);
+    Rgba sky = questSky(quest);
+    for (int y = 0; y < H; ++y) c.hline(0, W - 1, y, mix(sky, pal::W, 0.25 * y / H));
+    Dice d(hashName(quest));
+    bool dark = sky.r < 80 && sky.g < 80;
+    if (dark)
+        for (int i = 0; i < 40; ++i) c.set(d.range(0, W - 1), d.range(0, H / 2), withAlpha(pal::W, uint8_t(d.range(120, 255))));
+    else
+        for (int i = 0; i < 3; ++i) {
+            int x = d.range(10, W - 40), y = d.range(4, 16);
+            c.ellipse(x, y, 22, 8, withAlpha(pal::W, 200)), c.ellipse(x + 8, y - 4, 14, 8, withAlpha(pal::W, 200));
+        }
+    // rolling ground
+    for (int x = 0; x < W; ++x) {
+        int g = int(H - 16 + 4 * std::sin(x * 0.05 + d.range(0, 3)));
+        for (int y = g; y < H; ++y) c.set(x, y, y < g + 3 ? pal::N3 : (dark ? pal::G1 : pal::B3));
+    }
+    // the quest's sign, large, and a little scene beside it
+    Canvas sign = shaded(questSign(quest)).scaled(3);
+    c.blit(sign, 24, H - 12 - sign.height());
+    for (int i = 0; i < 4; ++i) {
+        Canvas extra = shaded(itemShape(std::vector<int>{281, 280, 275, 276, 278, 474}[d.range(0, 5)]));
+        c.blit(extra, 90 + i * 32 + d.range(0, 8), H - 14 - 16);
+    }
+    if (quest.rfind("kill_", 0) == 0 || quest == "sword_depths" || quest == "ranged_attack") {
+        const char* foeKey = quest == "kill_gargoyle"   ? "gargoyle"
+                             : quest == "ranged_attack" ? "zombie"
+                             : quest == "sword_depths"  ? "u_big_spider"
+                                                        : "u_big_shadow_spider";
+        Canvas foe = shaded(mobFigure(foeKey));
+        c.blit(foe.scaled(2), W - 60, H - 12 - 40);
+    } else {
+        Canvas hero = shaded(mobFigure(quest == "pet" ? "hare" : quest == "shop" || quest == "shop_exhange" ? "npc_trader" : "npc_dwarf"));
+        c.blit(hero.scaled(2), W - 60, H - 12 - 40);
+    }
+    c.frame(0, 0, W, H, pal::INK);
+    return c.scaled(2);
+}
+
+Canvas drawTutorialIcon(const ImageSpec& s) {
+    const std::string& t = s.text;
+    Canvas c(24, 24);
+    medal(c, 24, {pal::U4, pal::U3, pal::U1});
+    auto put = [&](const Canvas& pic, int x, int y) { c.blit(shaded(pic), x, y); };
+    if (t == "tutor_left_right_move") {
+        put(arrowGlyph(false), 3, 4);
+        put(arrowGlyph(true), 12, 13);
+    } else if (t == "tutor_jump") {
+        Canvas up = glyph({"...#...", "..###..", ".#####.", "#######", "..###..", "..###..", "..###.."}, pal::Y1);
+        put(up, 8, 3);
+        c.rect(5, 18, 14, 2, pal::N3);
+    } else if (t == "tutor_destroy_block") {
+        Canvas b = itemShape(259);
+        b.line(4, 3, 9, 12, pal::INK), b.line(9, 12, 7, 14, pal::INK);  // a crack
+        put(b, 4, 5);
+        put(itemShape(1059).resized(10, 10), 13, 2);
+    } else if (t == "tutor_place_block") {
+        put(itemShape(269), 4, 6);
+        put(glyph({"..#..", "..#..", "#####", "..#..", "..#.."}, pal::W), 16, 3);
+    } else if (t == "tutor_save") {
+        put(itemShape(477), 4, 4);
+    } else if (t == "tutor_mining_tree") {
+        put(itemShape(282), 3, 6);
+        put(itemShape(1048).resized(12, 12), 11, 2);
+    } else if (t == "tutor_craft_workbench" || t == "tutor_place_workbench") {
+        put(itemShape(291), 4, 6);
+        if (t == "tutor_craft_workbench") put(glyph({"..#..", "..#..", "#####", "..#..", "..#.."}, pal::W), 16, 3);
+        else put(glyph({"#####", ".###.", "..#.."}, pal::W), 10, 2);
+    } else if (t == "tutor_craft_pickaxe") {
+        put(itemShape(1058), 4, 5);
+        put(glyph({"..#..", "..#..", "#####", "..#..", "..#.."}, pal::W), 16, 3);
+    } else if (t == "tutor_mining_stone") {
+        put(itemShape(325), 3, 7);
+        put(itemShape(1059).resized(12, 12), 11, 2);
+    } else if (t == "tutor_repair_pickaxe") {
+        put(itemShape(293), 3, 8);
+        put(itemShape(1059).resized(12, 12), 11, 1);
+    } else if (t == "tutor_kill_hare") {
+        put(mobFigure("hare").region(1, 2, 16, 18), 2, 4);
+        put(itemShape(1064).resized(12, 12), 11, 1);
+    } else {
+        throw std::runtime_error("no tutorial icon " + t);
+    }
+    return c.scaled(2);
+}
+
+Canvas drawLightingFrame(const ImageSpec& s) {
+    // Rays turn a little each frame and a ring pulses, so the loop returns to frame 0 smoothly.
+    const int N = 17, G = 35;
+    double phase = double(s.index) / N;
+    Canvas c(G, G);
+    double cx = G / 2.0, cy = G / 2.0;
+    for (int y = 0; y < G; ++y)
+        for (int x = 0; x < G; ++x) {
+            double dx = x + 0.5 - cx, dy = y + 0.5 - cy, r = std::sqrt(dx * dx + dy * dy);
+            double a = std::atan2(dy, dx) + phase * 2 * PI / 8;  // eight rays: one ray step per loop
+            double ray = std::pow(std::max(0.0, std::cos(a * 8)), 6);
+            double ringR = 8 + 6 * std::sin(phase * 2 * PI);
+            double ring = std::exp(-(r - ringR) * (r - ringR) / 4);
+            double fade = std::max(0.0, 1 - r / (G / 2.0));
+            double v = std::min(1.0, (ray * 0.8 + ring * 0.7) * fade + (r < 4 ? 0.6 : 0));
+            if (v > 0.05) c.set(x, y, withAlpha(mix(pal::Y1, pal::W, v), uint8_t(255 * v)));
+        }
+    return c.scaled(2);
+}
+
+}  // namespace tessaly::imagegen

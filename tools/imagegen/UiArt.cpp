@@ -1,0 +1,949 @@
+// The interface's own pictures: cursors, buttons, tabs, scroll pieces, panels, bars, frames,
+// badges, row strips and the lobby's backdrop.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "Art.h"
+
+namespace tessaly::imagegen {
+
+namespace {
+
+bool has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
+
+// Panel and button tones.
+const Ramp WOODEN{pal::B4, pal::B2, pal::B1};
+const Ramp INSIDE{rgb(0x3a3548), rgb(0x2b2838), rgb(0x1f1c29)};
+const Ramp GREENB{pal::N4, pal::N3, pal::N1};
+const Ramp REDB{pal::R4, pal::R3, pal::R1};
+const Ramp BLUEB{pal::U4, pal::U3, pal::U1};
+const Ramp GOLDB{pal::Y2, pal::Y1, pal::O1};
+const Ramp STONEB{pal::G5, pal::G4, pal::G2};
+const Ramp GREYB{pal::G4, pal::G3, pal::G2};
+
+// --- building blocks ---------------------------------------------------------------------------
+
+// A raised plate: outline, a light rim at the top and left, a dark rim at the bottom and right.
+void plate(Canvas& c, int x, int y, int w, int h, Ramp r, int radius = 2) {
+    c.roundRect(x, y, w, h, radius, pal::INK);
+    c.roundRect(x + 1, y + 1, w - 2, h - 2, std::max(0, radius - 1), r.dark);
+    c.roundRect(x + 1, y + 1, w - 2, h - 3, std::max(0, radius - 1), r.light);
+    c.roundRect(x + 2, y + 2, w - 4, h - 5, std::max(0, radius - 1), r.mid);
+}
+
+// A sunk well: dark rim at the top and left, light at the bottom and right.
+void well(Canvas& c, int x, int y, int w, int h, Ramp r = INSIDE) {
+    c.rect(x, y, w, h, r.dark);
+    c.rect(x + 1, y + 1, w - 1, h - 1, mix(r.light, pal::W, 0.08));
+    c.rect(x + 1, y + 1, w - 2, h - 2, r.mid);
+    c.hline(x + 1, x + w - 2, y + 1, mix(r.dark, pal::INK, 0.4));
+}
+
+void rivet(Canvas& c, int x, int y) {
+    c.rect(x, y, 3, 3, pal::O1);
+    c.set(x, y, pal::Y2);
+    c.set(x + 1, y, pal::Y1), c.set(x, y + 1, pal::Y1);
+    c.set(x + 2, y + 2, pal::B1);
+}
+
+// A dialog or window body: a wooden frame round a dark inside, rivets in the corners.
+void panelBody(Canvas& c, int x, int y, int w, int h, Ramp frameR = WOODEN, int border = 7) {
+    plate(c, x, y, w, h, frameR, 4);
+    // grain on the frame
+    Dice d(uint64_t(w) * 131 + h);
+    for (int i = 0; i < (w + h) / 6; ++i) {
+        int gx = x + 3 + d.range(0, w - 7), gy = y + 3 + d.range(0, h - 7);
+        bool onFrame = gx < x + border || gx >= x + w - border || gy < y + border || gy >= y + h - border;
+        if (onFrame) c.hline(gx, gx + d.range(1, 3), gy, mix(frameR.mid, pal::INK, 0.18));
+    }
+    c.rect(x + border - 1, y + border - 1, w - 2 * border + 2, h - 2 * border + 2, pal::INK);
+    c.rect(x + border, y + border, w - 2 * border, h - 2 * border, INSIDE.mid);
+    c.hline(x + border, x + w - border - 1, y + border, INSIDE.dark);
+    c.vline(x + border, y + border, y + h - border - 1, INSIDE.dark);
+    rivet(c, x + 2, y + 2), rivet(c, x + w - 5, y + 2), rivet(c, x + 2, y + h - 5), rivet(c, x + w - 5, y + h - 5);
+}
+
+// The plate on which a dialog's title is written.
+void titlePlate(Canvas& c, int x, int y, int w, int h) {
+    plate(c, x, y, w, h, Ramp{pal::B5, pal::B4, pal::B2}, 3);
+    c.hline(x + 4, x + w - 5, y + h - 3, pal::B3);
+}
+
+void slotWell(Canvas& c, int x, int y, int size = 32) { well(c, x, y, size, size); }
+
+Canvas strip(int w, int h, int frames, const std::function<void(Canvas&, int)>& face) {
+    Canvas c(w, frames * h + frames - 1);
+    for (int f = 0; f < frames; ++f) {
+        Canvas one(w, h);
+        face(one, f);
+        c.blit(one, 0, f * (h + 1));
+    }
+    return c;
+}
+
+Canvas greyed(const Canvas& c) {
+    Canvas out = c;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            Rgba p = c.get(x, y);
+            uint8_t l = uint8_t((p.r * 3 + p.g * 5 + p.b * 2) / 10);
+            out.set(x, y, withAlpha(mix(Rgba{l, l, l, 255}, pal::G3, 0.35), p.a));
+        }
+    return out;
+}
+
+// --- glyphs for button faces (small sprites, 1 = ink, 2 = light) ------------------------------
+
+Canvas glyph(const std::vector<std::string>& rows, Rgba main, Rgba accent = pal::Y1) {
+    return sprite(rows, {{'#', main}, {'+', accent}, {'k', pal::INK}, {'o', pal::G1}});
+}
+
+Canvas glyphFor(const std::string& name) {
+    if (name == "close")
+        return glyph({"##...##", "###.###", ".#####.", "..###..", ".#####.", "###.###", "##...##"}, pal::W);
+    if (name == "minus") return glyph({".......", ".......", "#######", "#######", ".......", "......."}, pal::W);
+    if (name == "plus")
+        return glyph({"..##...", "..##...", "######.", "######.", "..##...", "..##..."}, pal::W);
+    if (name == "up") return glyph({"...#...", "..###..", ".#####.", "#######"}, pal::W);
+    if (name == "down") return glyph({"#######", ".#####.", "..###..", "...#..."}, pal::W);
+    if (name == "left") return glyph({"...#", "..##", ".###", "####", ".###", "..##", "...#"}, pal::W);
+    if (name == "right") return glyph({"#...", "##..", "###.", "####", "###.", "##..", "#..."}, pal::W);
+    if (name == "dot") return glyph({".###.", "#####", "#####", "#####", ".###."}, pal::W);
+    if (name == "back") return glyph({"..#......", ".##......", "#########", ".##......", "..#......"}, pal::W);
+    if (name == "fullscreen")
+        return glyph({"###.###", "#.....#", "#.....#", ".......", "#.....#", "#.....#", "###.###"}, pal::W);
+    if (name == "credits")
+        return glyph({"...#...", "..#+#..", "#######", ".#+++#.", "..#+#..", ".##.##.", "##...##"}, pal::Y1, pal::Y2);
+    if (name == "sound_on")
+        return glyph({"...#...#.", "..##..#.#", "####.#..#", "####.#..#", "####.#..#", "..##..#.#", "...#...#."}, pal::W);
+    if (name == "sound_off")
+        return glyph({"...#.....", "..##.#..#", "####..##.", "####..##.", "####.#..#", "..##.....", "...#....."}, pal::W);
+    if (name == "planet")
+        return glyph({"..####...", ".#++#+#..", "#+##+##+.", "#####+#+#", "#+##+###.", ".#+####..", "..####..."},
+                     pal::U3, pal::N3);
+    if (name == "globe")
+        return glyph({"..###..", ".#+#+#.", "#+###+#", "#######", "#+###+#", ".#+#+#.", "..###.."}, pal::U4, pal::U2);
+    if (name == "zoom")
+        return glyph({".###...", "#+++#..", "#+#+#..", "#+++#..", ".####..", "....##.", ".....##"}, pal::W, pal::U4);
+    if (name == "male")
+        return glyph({"....###", ".....##", "..##.#.", ".#..#..", "#....#.", "#....#.", ".#..#..", "..##..."},
+                     pal::U4);
+    if (name == "female")
+        return glyph({"..###..", ".#...#.", ".#...#.", "..###..", "...#...", ".#####.", "...#..."}, pal::R4);
+    return glyph({"#"}, pal::W);
+}
+
+// --- button faces ------------------------------------------------------------------------------
+
+Ramp lighter(Ramp r, double t) { return {mix(r.light, pal::W, t), mix(r.mid, pal::W, t), mix(r.dark, pal::W, t)}; }
+Ramp darker(Ramp r, double t) {
+    return {mix(r.light, pal::INK, t), mix(r.mid, pal::INK, t), mix(r.dark, pal::INK, t)};
+}
+
+// One button frame: 0 default, 1 over, 2 down, 3 disabled (the toggle's selected frames use
+// `down` with a lit rim).
+void buttonFace(Canvas& c, Ramp r, int state, bool lit = false) {
+    int w = c.width(), h = c.height();
+    Ramp use = state == 1 ? lighter(r, 0.18) : state == 2 ? darker(r, 0.15) : state == 3 ? GREYB : r;
+    int press = state == 2 ? 1 : 0;
+    c.roundRect(0, 0, w, h, 3, pal::INK);
+    if (state == 2) {
+        c.roundRect(1, 1, w - 2, h - 2, 2, use.dark);
+        c.roundRect(2, 2 + press, w - 4, h - 4 - press, 2, use.mid);
+    } else {
+        c.roundRect(1, 1, w - 2, h - 2, 2, use.dark);
+        c.roundRect(1, 1, w - 2, h - 4, 2, use.light);
+        c.roundRect(2, 2, w - 4, h - 6, 2, use.mid);
+        c.hline(3, w - 4, 2, mix(use.light, pal::W, 0.3));
+    }
+    if (lit) {
+        c.roundRect(0, 0, w, h, 3, pal::Y1);
+        c.roundRect(1, 1, w - 2, h - 2, 2, use.dark);
+        c.roundRect(2, 2, w - 4, h - 4, 2, use.mid);
+        c.frame(1, 1, w - 2, h - 2, pal::Y2);
+    }
+}
+
+void placeGlyph(Canvas& c, const Canvas& g, int state) {
+    Canvas gg = g;
+    gg.outline();
+    if (state == 3) gg = greyed(gg);
+    int f = 1;
+    while (gg.width() * (f + 1) <= c.width() - 6 && gg.height() * (f + 1) <= c.height() - 6 && f < 6) ++f;
+    Canvas s = gg.scaled(f);
+    c.blit(s, (c.width() - s.width()) / 2, (c.height() - s.height()) / 2 + (state == 2 ? 1 : 0) - 1);
+}
+
+void placeIcon(Canvas& c, const Canvas& icon, int state) {
+    Canvas i = state == 3 ? greyed(icon) : icon;
+    int f = 1;
+    while (i.width() * (f + 1) <= c.width() - 4 && i.height() * (f + 1) <= c.height() - 4 && f < 4) ++f;
+    Canvas s = i.scaled(f);
+    c.blit(s, (c.width() - s.width()) / 2, (c.height() - s.height()) / 2 + (state == 2 ? 1 : 0) - 1);
+}
+
+// Item ids whose icons stand on buttons and tabs.
+Canvas smallItem(int id) {
+    Canvas s = itemShape(id);
+    s.shade();
+    s.outline();
+    return s;
+}
+
+std::string languageName(const std::string& n) {
+    if (has(n, "_EN_")) return "English";
+    if (has(n, "_RU_")) return "Русский";
+    if (has(n, "_FR_")) return "Français";
+    if (has(n, "_ES_")) return "Español";
+    if (has(n, "_VI_")) return "Tiếng Việt";
+    if (has(n, "_TI_")) return "ไทย";
+    if (has(n, "_ZH_")) return "中文";
+    return "?";
+}
+
+void languageFace(Canvas& c, const std::string& name, int state) {
+    buttonFace(c, BLUEB, state);
+    std::string text = languageName(name);
+    std::string font = has(name, "_TI_") ? "Loma Bold" : has(name, "_ZH_") ? "WenQuanYi Micro Hei" : "DejaVu Sans Bold";
+    double size = 20;
+    int tw = Canvas::textWidth(text, font, size);
+    int x = (c.width() - tw) / 2, y = (c.height() - 26) / 2 + (state == 2 ? 1 : 0);
+    Rgba ink = state == 3 ? pal::G4 : pal::W;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy) c.text(text, x + dx, y + dy, font, size, pal::INK);
+    c.text(text, x, y, font, size, ink);
+}
+
+struct Look {
+    Ramp ramp = WOODEN;
+    std::string glyph;
+    int item = 0;  // an item icon instead of a glyph
+};
+
+Look buttonLook(const ImageSpec& s) {
+    const std::string& n = s.container;
+    if (n == "BUTTON_GAME_INVENTORY_EXIT") return {REDB, "close"};
+    if (n == "BUTTON_GAME_INVENTORY_GREEN_BIG" || n == "BUTTON_GAME_INVENTORY_GREEN_SMALL") return {GREENB, ""};
+    if (n == "BUTTON_GAME_INVENTORY_RED_BIG") return {REDB, ""};
+    if (n == "BUTTON_SET_AVATAR") return {GREENB, ""};
+    if (n == "BUTTON_AVATAR_TO_ALBUM") return {REDB, ""};
+    if (n == "BUTTON_PLAYER_LOAD") return {BLUEB, ""};
+    if (n == "BUTTON_RATING_LOAD") return {GOLDB, ""};
+    if (n == "BUTTON_RESTART") return {Ramp{pal::O2, pal::O1, pal::R1}, ""};
+    if (n == "BUTTON_MINUS") return {WOODEN, "minus"};
+    if (n == "BUTTON_PLUS") return {WOODEN, "plus"};
+    if (n == "PZBUTTON_ADDITIONAL_MENU") return {Ramp{pal::P3, pal::P2, pal::P1}, "planet"};
+    if (n == "LOBBY_BACK_BUTTON") return {WOODEN, "back"};
+    if (n == "LOBBY_CREDITS_BUTTON") return {WOODEN, "credits"};
+    if (n == "LOBBY_FULLSCREEN_BUTTON") return {WOODEN, "fullscreen"};
+    if (n == "LOBBY_DELSAVE_BUTTON") return {Ramp{pal::O2, pal::O1, pal::R1}, "planet"};
+    if (n == "BUTTON_GAME_SAVE") return {BLUEB, "", 477};       // a book of memories: the saved story
+    if (n == "BUTTON_MENU_INVENTORY") return {WOODEN, "", 296};  // a chest
+    if (n == "BUTTON_MENU_LOBBY") return {REDB, "", 288};        // a door
+    if (n == "BUTTON_GAME_SCALE") return {WOODEN, "zoom"};
+    if (n == "BUTTON_GAME_SMALL_LANGUAGE") return {WOODEN, "globe"};
+    if (n == "BUTTON_NOTIFICATION_BOOK_TRAVELER") return {Ramp{pal::B5, pal::B4, pal::B2}, "", 477};
+    if (n == "BUTTON_NOTIFICATION_CHEST") return {Ramp{pal::B5, pal::B4, pal::B2}, "", 453};
+    if (n == "BUTTON_NOTIFICATION_REWARD") return {GOLDB, "", 420};
+    if (n == "BUTTON_NOTIFICATION_TUTORIAL_QUEST") return {GREENB, "", 1111};
+    return {WOODEN, ""};
+}
+
+// --- panels ------------------------------------------------------------------------------------
+
+void inventoryWells(Canvas& c) {
+    for (int i = 9; i < 45; ++i) slotWell(c, 8 + 34 * (i % 9), 310 + 34 * (i / 9 - 1));
+    for (int i = 0; i < 9; ++i) slotWell(c, 8 + 34 * i, 452);
+    for (int k = 0; k < 3; ++k) slotWell(c, 23, 67 + 50 * k), slotWell(c, 266, 67 + 50 * k);
+    for (int k = 0; k < 3; ++k) slotWell(c, 8 + 34 * k, 270);
+}
+
+void gridWells(Canvas& c, int x0, int y0, int cols, int rows) {
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < cols; ++i) slotWell(c, x0 + 34 * i, y0 + 34 * j);
+}
+
+void sidePanel(Canvas& c) {
+    panelBody(c, 0, 0, c.width(), c.height(), Ramp{pal::B3, pal::B2, pal::B1}, 6);
+}
+
+void buttonWellAt(Canvas& c, int x, int y, int w, int h) { well(c, x - 2, y - 2, w + 4, h + 4); }
+
+// An open book: two pages side by side.
+void book(Canvas& c, Ramp cover, Ramp page) {
+    int w = c.width(), h = c.height();
+    plate(c, 0, 6, w, h - 6, cover, 6);
+    c.roundRect(10, 2, w / 2 - 12, h - 12, 4, pal::INK);
+    c.roundRect(w / 2 + 2, 2, w / 2 - 12, h - 12, 4, pal::INK);
+    c.roundRect(11, 3, w / 2 - 14, h - 14, 3, page.mid);
+    c.roundRect(w / 2 + 3, 3, w / 2 - 14, h - 14, 3, page.mid);
+    for (int y = 3; y < h - 11; ++y) {
+        c.set(w / 2 - 3, y, page.dark), c.set(w / 2 - 4, y, mix(page.mid, page.dark, 0.5));
+        c.set(w / 2 + 3, y, page.dark), c.set(w / 2 + 4, y, mix(page.mid, page.dark, 0.5));
+    }
+    c.rect(w / 2 - 2, 2, 4, h - 10, cover.dark);
+}
+
+Canvas drawNamedPanel(const ImageSpec& s) {
+    Canvas c(s.pictureWidth(), s.pictureHeight());
+    const std::string& n = s.container;
+    int w = c.width(), h = c.height();
+    if (n == "PANEL_CONFIRM_BACKGROUND") {
+        panelBody(c, 0, 4, w - 12, h - 4);
+        well(c, 12, 32, 386, 116);
+        buttonWellAt(c, 12, 154, 190, 49), buttonWellAt(c, 208, 154, 190, 49);
+    } else if (n == "PANEL_ERROR_BACKGROUND") {
+        panelBody(c, 0, 6, w - 10, h - 6, Ramp{pal::R3, pal::R2, pal::R1});
+        titlePlate(c, 137, 2, 152, 26);
+        well(c, 22, 46, 382, 196);
+        buttonWellAt(c, 16, 256, 190, 49), buttonWellAt(c, 220, 256, 190, 49);
+    } else if (n == "LANGUAGES_WINDOW") {
+        panelBody(c, 0, 6, w - 8, h - 6);
+        titlePlate(c, 15, 0, 199, 24);
+        well(c, 40, 37, 180, 344);
+    } else if (n == "BG_CUSTOMIZE") {
+        panelBody(c, 0, 0, w, h, WOODEN, 5);
+    } else if (n == "BG_ACHIEVEMENTS") {
+        panelBody(c, 0, 0, w, h);
+        titlePlate(c, 4, 4, 378, 30);
+        well(c, 6, 46, 351, 530);
+        well(c, 358, 48, 20, 526, Ramp{pal::B2, pal::B1, pal::INK});
+    } else if (n == "ACHIEVEMENT_BACKGROUND") {
+        plate(c, 0, 0, w, h, Ramp{rgb(0x4a4460), rgb(0x3a3548), rgb(0x24202e)}, 4);
+        well(c, 28, 2, 270, 12);
+    } else if (n == "PANEL_DAILY_BONUS_BACKGROUND") {
+        panelBody(c, 0, 0, w, h, GOLDB);
+        titlePlate(c, w / 2 - 110, 6, 220, 26);
+        well(c, 12, 60, w - 24, 86);
+        well(c, 18, 166, 68, 68);
+        buttonWellAt(c, w - 280, 220, 250, 49);
+    } else if (n == "PANEL_TOP") {
+        // The band behind the experience bar and the hotbar, centred on an 800-wide layout.
+        int x0 = 184, x1 = 616;
+        plate(c, x0, 0, x1 - x0, 108, WOODEN, 6);
+        c.rect(x0 + 6, 6, x1 - x0 - 12, 96, INSIDE.mid);
+        well(c, 197, 8, 406, 16);
+        for (int i = 0; i < 9; ++i) slotWell(c, 224 + 40 * i, 68);
+        for (int i = 0; i < 8; ++i) rivet(c, 243 + 40 * i, 84);
+        rivet(c, x0 + 3, 3), rivet(c, x1 - 6, 3), rivet(c, x0 + 3, 100), rivet(c, x1 - 6, 100);
+    } else if (n == "PANEL_BOTTOM") {
+        c.rect(0, 0, w, h, WOODEN.mid);
+        c.hline(0, w - 1, 0, pal::INK), c.hline(0, w - 1, 1, WOODEN.light);
+        for (int i = 0; i < 6; ++i) well(c, i * 41 + 3, 4, 35, h - 7);
+    } else if (n == "PANEL_BOTTOM_TILE") {
+        c.rect(0, 0, w, h, WOODEN.mid);
+        c.hline(0, w - 1, 0, pal::INK), c.hline(0, w - 1, 1, WOODEN.light);
+        c.set(3, 10, WOODEN.dark), c.set(4, 10, WOODEN.dark), c.set(6, 18, WOODEN.dark);
+    } else if (n == "PAUSE_BACKGROUND" || n == "CLOUD_BACKGROUND" || n == "REWARD_BACKGROUND") {
+        panelBody(c, 0, 6, w - 10, h - 6, n == "CLOUD_BACKGROUND" ? BLUEB : (n == "REWARD_BACKGROUND" ? GOLDB : WOODEN));
+        titlePlate(c, (w - 10) / 2 - 88, 0, 176, 26);
+        if (n == "REWARD_BACKGROUND") well(c, 20, 100, w - 50, 120);
+        if (n == "CLOUD_BACKGROUND") {
+            c.ellipse(110, 60, 40, 24, pal::G6), c.ellipse(130, 50, 40, 30, pal::G6), c.ellipse(150, 60, 40, 24, pal::G6);
+        }
+    } else if (n == "SHOP_EXCHANGE_BACKGROUND") {
+        panelBody(c, 0, 6, w - 10, h - 6, GOLDB);
+        titlePlate(c, (w - 10) / 2 - 100, 0, 200, 26);
+        well(c, 20, 40, 160, 330), well(c, w - 190, 40, 160, 330);
+        well(c, 206, 90, 66, 66), well(c, w - 282, 90, 66, 66);
+    } else if (n == "TRAP_BACKGROUND") {
+        panelBody(c, 0, 6, w - 10, h - 6, STONEB);
+        titlePlate(c, (w - 10) / 2 - 70, 0, 140, 26);
+        for (int y : {46, 112, 176}) well(c, 15, y, 200, 60);
+    } else if (n == "MARKER_BACKGROUND") {
+        panelBody(c, 0, 6, w - 10, h - 6);
+        titlePlate(c, (w - 10) / 2 - 70, 0, 140, 26);
+        well(c, 18, 36, 276, 110);
+        well(c, 100, 156, 100, 80);
+    } else if (n == "PANEL_SCREENSHOT_BACKGROUND") {
+        panelBody(c, 0, 6, w - 10, h - 6);
+        titlePlate(c, (w - 10) / 2 - 120, 0, 240, 26);
+        well(c, 14, 35, 493, 350);
+    } else if (n == "BOOK_SHADOWS_BACKGROUND") {
+        book(c, Ramp{pal::G2, pal::G1, pal::INK}, Ramp{rgb(0x6a5a80), rgb(0x4d4262), rgb(0x2e2640)});
+        titlePlate(c, 297, 0, 206, 26);
+    } else if (n == "BOOK_SHADOWS_MOB_BACKGROUND") {
+        plate(c, 0, 0, w, h, Ramp{rgb(0x5c4e74), rgb(0x40365a), rgb(0x251f36)}, 4);
+        well(c, 6, 6, 40, 44);
+        well(c, 150, 8, 216, 100);
+    } else if (n == "TRAVEL_BOOK_BACKGROUND") {
+        book(c, Ramp{pal::R3, pal::R2, pal::R1}, Ramp{pal::B5, rgb(0xd8b880), pal::B4});
+        titlePlate(c, w / 2 - 100, 0, 200, 26);
+        well(c, 30, 112, 546, 340, Ramp{pal::B4, rgb(0xcaa870), pal::B3});
+    } else if (n == "GAME_INVENTORY_BACKGROUND") {
+        panelBody(c, 0, 0, w, h);
+        titlePlate(c, 90, -4, 140, 30), titlePlate(c, 400, -4, 180, 30);
+        well(c, 84, 26, 146, 180, Ramp{rgb(0x4a4460), rgb(0x3a3548), rgb(0x24202e)});
+        inventoryWells(c);
+        well(c, 323, 30, 306, 460);
+    } else if (n == "CHEST_BACKGROUND") {
+        sidePanel(c);
+        gridWells(c, 49, 76, 6, 6);
+        buttonWellAt(c, 92, 373, 122, 59);
+    } else if (n == "CHEST_SMALL_BACKGROUND") {
+        sidePanel(c);
+        well(c, 76, 92, 150, 184, Ramp{pal::Y1, pal::O1, pal::B1});
+        gridWells(c, 84, 100, 4, 5);
+        buttonWellAt(c, 92, 373, 122, 59);
+    } else if (n == "FURNACE_BACKGROUND") {
+        sidePanel(c);
+        slotWell(c, 58, 92), slotWell(c, 58, 232), slotWell(c, 208, 163);
+        well(c, 60, 164, 28, 60, Ramp{pal::G2, pal::G1, pal::INK});
+        well(c, 88, 141, 116, 24, Ramp{pal::G2, pal::G1, pal::INK});
+        c.rect(50, 134, 48, 8, pal::G3), c.rect(50, 226, 48, 4, pal::G3);
+    } else if (n == "ROBOT_PANEL_BACKGROUND") {
+        sidePanel(c);
+        c.ellipse(104, 132, 100, 100, pal::G2);
+        c.ring(104, 132, 100, 100, 3, pal::C1);
+        slotWell(c, 138, 166);
+        buttonWellAt(c, 92, 373, 122, 59);
+    } else if (n == "WAREHOUSE_BACKGROUND") {
+        sidePanel(c);
+        gridWells(c, 22, 46, 7, 8);
+        well(c, 272, 30, 22, 270, Ramp{pal::B2, pal::B1, pal::INK});
+    } else {
+        panelBody(c, 0, 0, w, h);
+    }
+    return c;
+}
+
+// --- bars, frames, badges ----------------------------------------------------------------------
+
+void gradientBar(Canvas& c, int x, int y, int w, int h, Ramp r) {
+    for (int j = 0; j < h; ++j) {
+        double t = h > 1 ? double(j) / (h - 1) : 0;
+        Rgba k = t < 0.35 ? mix(r.light, r.mid, t / 0.35) : mix(r.mid, r.dark, (t - 0.35) / 0.65);
+        c.hline(x, x + w - 1, y + j, k);
+    }
+    if (h > 2) c.hline(x, x + w - 1, y, mix(r.light, pal::W, 0.4));
+    for (int i = x + 6; i < x + w; i += 12) c.set(i, y + 1, mix(r.light, pal::W, 0.6));  // glints
+}
+
+Canvas drawNamedBar(const ImageSpec& s) {
+    Canvas c(s.pictureWidth(), s.pictureHeight());
+    const std::string& n = s.container;
+    int w = c.width(), h = c.height();
+    if (n == "EXPERIENCE_BAR") gradientBar(c, 2, 2, w - 4, h - 4, Ramp{pal::U4, pal::U3, pal::U2});
+    else if (n == "EXPERIENCE_BAR_GREEN") gradientBar(c, 2, 2, w - 4, h - 4, Ramp{pal::N4, pal::N3, pal::N2});
+    else if (n == "AVATAR_HP_BACKGROUND") {
+        c.rect(0, 0, w, h, pal::INK);
+        c.rect(1, 1, w - 2, h - 2, rgb(0x3a1820));
+        c.hline(1, w - 2, 1, pal::G1);
+    } else if (n == "AVATAR_HP_BAR") gradientBar(c, 1, 1, w - 2, h - 2, REDB);
+    else if (n == "AVATAR_OXYGEN_BAR") gradientBar(c, 0, 0, w, h, Ramp{pal::W, pal::U4, pal::U3});
+    else if (n == "ACHIEVEMENT_PROGRESS_BACKGROUND") {
+        c.roundRect(0, 0, w, h, 3, pal::INK);
+        c.roundRect(1, 1, w - 2, h - 2, 2, rgb(0x201c2a));
+    } else if (n == "ACHIEVEMENT_PROGRESS_BAR") {
+        c.roundRect(1, 1, w - 2, h - 2, 2, pal::O1);
+        gradientBar(c, 2, 2, w - 4, h - 4, GOLDB);
+    } else if (n == "DB_PROGRESS") {
+        for (int j = 0; j < h; ++j) {
+            double d = std::abs(j - h / 2.0) / (h / 2.0);
+            if (d < 0.9) c.hline(0, w - 1, j, withAlpha(pal::Y1, uint8_t(70 * (1 - d / 0.9))));
+        }
+        c.roundRect(0, h / 2 - 9, w, 18, 6, pal::INK);
+        gradientBar(c, 1, h / 2 - 8, w - 2, 16, GOLDB);
+    } else if (n == "ITEM_FILLING") {
+        for (int j = 4; j < h; ++j) c.hline(0, w - 1, j, withAlpha(pal::U3, 120));
+        for (int i = 0; i < w; ++i) c.set(i, 3 + ((i / 3) % 2), withAlpha(pal::U4, 200));
+    } else if (n == "ITEM_DURABILITY") {
+        Rgba k = s.index == 0 ? pal::R3 : s.index == 1 ? pal::Y1 : pal::N3;
+        for (int j = 0; j < h; ++j) c.hline(0, w - 1, j, withAlpha(k, uint8_t(60 + 50 * j / h)));
+    } else if (n == "FURNACE_FIRE") {
+        Dice d(7);
+        for (int j = 0; j < h; ++j) {
+            double t = double(j) / h;  // 0 top, 1 foot
+            int half = int((w / 2 - 1) * std::sqrt(t) + 1);
+            for (int i = w / 2 - half; i < w / 2 + half; ++i) {
+                double core = std::abs(i + 0.5 - w / 2.0) / half;
+                Rgba k = core < 0.35 && t > 0.3 ? pal::Y2 : core < 0.7 ? pal::O2 : pal::R3;
+                if (t < 0.15 && d.chance(0.4)) continue;
+                c.set(i, j, k);
+            }
+        }
+        c.outline(pal::R1);
+    } else if (n == "FURNACE_PROGRESS") {
+        c.polygon({{0, 5}, {w - 14, 5}, {w - 14, 0}, {w - 1, h / 2}, {w - 14, h - 1}, {w - 14, h - 6}, {0, h - 6}},
+                  pal::INK);
+        c.polygon({{1, 6}, {w - 15, 6}, {w - 15, 2}, {w - 3, h / 2}, {w - 15, h - 3}, {w - 15, h - 7}, {1, h - 7}},
+                  pal::O2);
+        c.hline(1, w - 16, 6, pal::Y2);
+    }
+    return c;
+}
+
+Ramp rarity(int type) {
+    switch (type) {
+        case 0: return Ramp{pal::B5, pal::B4, pal::B2};  // general
+        case 1: return Ramp{pal::G4, pal::G3, pal::G1};  // bad
+        case 2: return Ramp{pal::U4, pal::U3, pal::U1};  // magic
+        case 3: return Ramp{pal::N4, pal::N3, pal::N1};  // set
+        case 4: return Ramp{pal::Y2, pal::O2, pal::O1};  // legendary
+        default: return Ramp{pal::P3, pal::P2, pal::P1};  // shadow
+    }
+}
+
+void ringFrame(Canvas& c, int x, int y, int w, int h, int t, Ramp r) {
+    c.frame(x, y, w, h, pal::INK);
+    for (int i = 1; i <= t; ++i) c.frame(x + i, y + i, w - 2 * i, h - 2 * i, i == 1 ? r.light : (i == t ? r.dark : r.mid));
+    c.frame(x + t + 1, y + t + 1, w - 2 * t - 2, h - 2 * t - 2, pal::INK);
+}
+
+Canvas drawNamedFrame(const ImageSpec& s) {
+    Canvas c(s.pictureWidth(), s.pictureHeight());
+    const std::string& n = s.container;
+    int w = c.width(), h = c.height();
+    if (n == "ITEM_BACKGROUND" || n == "ITEM_BIG_BACKGROUND" || n == "BOOK_SHADOWS_ITEM_BACKGROUND") {
+        Ramp r = n == "BOOK_SHADOWS_ITEM_BACKGROUND" ? Ramp{rgb(0x5c4e74), rgb(0x40365a), rgb(0x251f36)} : INSIDE;
+        c.roundRect(0, 0, w, h, 2, r.dark);
+        c.roundRect(1, 1, w - 2, h - 2, 2, r.mid);
+        c.hline(2, w - 3, 1, mix(r.dark, pal::INK, 0.3));
+        for (int y = 3; y < h - 2; y += 4)
+            for (int x = 3 + (y / 4) % 2 * 2; x < w - 2; x += 4) c.set(x, y, r.light);
+    } else if (n == "ITEM_FRAMES") {
+        ringFrame(c, 0, 0, w, h, 2, rarity(s.index));
+        if (s.index >= 2) {  // corner gems mark the special kinds
+            Rgba g = rarity(s.index).light;
+            for (Pt p : {Pt{1, 1}, Pt{w - 3, 1}, Pt{1, h - 3}, Pt{w - 3, h - 3}}) c.rect(p.x, p.y, 2, 2, g);
+        }
+    } else if (n == "ITEM_FRAME_LVL") {
+        ringFrame(c, 0, 0, w, h, 2, REDB);
+        for (int i = 3; i < w - 3; i += 4) c.set(i, 1, pal::INK), c.set(i, h - 2, pal::INK);
+    } else if (n == "ITEM_BIG_FRAMES") {
+        Ramp r = s.index == 0 ? Ramp{pal::B5, pal::B4, pal::B2}
+                 : s.index == 4 ? GOLDB
+                                : rarity(s.index + 1);
+        ringFrame(c, 0, 0, w, h, 3, r);
+        if (s.index == 4)
+            for (Pt p : {Pt{0, 0}, Pt{w - 8, 0}, Pt{0, h - 8}, Pt{w - 8, h - 8}}) {
+                c.rect(p.x, p.y, 8, 8, pal::INK), c.rect(p.x + 1, p.y + 1, 6, 6, pal::Y1), c.rect(p.x + 3, p.y + 3, 2, 2, pal::W);
+            }
+        else
+            for (Pt p : {Pt{2, 2}, Pt{w - 5, 2}, Pt{2, h - 5}, Pt{w - 5, h - 5}}) rivet(c, p.x, p.y);
+    } else if (n == "CUSTOMIZE_BACKGROUND") {
+        plate(c, 0, 0, w, h, WOODEN, 4);
+        well(c, 3, 3, 64, 64);
+    } else if (n == "SHOP_ITEM_SELECTION") {
+        for (int i = 0; i < 4; ++i) c.roundRect(i, i, w - 2 * i, h - 2 * i, 6, withAlpha(pal::Y1, uint8_t(230 - i * 50)));
+        c.roundRect(4, 4, w - 8, h - 8, 4, Rgba{});
+        c.frame(3, 3, w - 6, h - 6, pal::Y2);
+    } else if (n == "PANEL_TOP_SELECTED_ITEM") {
+        c.frame(0, 0, w, h, pal::INK);
+        c.frame(1, 1, w - 2, h - 2, pal::Y2);
+        c.frame(2, 2, w - 4, h - 4, pal::Y1);
+        c.frame(3, 3, w - 6, h - 6, pal::INK);
+        for (Pt p : {Pt{0, 0}, Pt{w - 5, 0}, Pt{0, h - 5}, Pt{w - 5, h - 5}}) c.rect(p.x, p.y, 5, 5, pal::O2);
+    } else if (n == "ACHIEVEMENT_FRAME") {
+        c.ring(0, 0, w, h, 6, pal::INK);
+        c.ring(1, 1, w - 2, h - 2, 4, pal::Y1);
+        c.ring(2, 2, w - 4, h - 4, 2, pal::O1);
+        c.ring(1, 1, w - 2, h - 2, 1, pal::Y2);
+    } else if (has(n, "CIRCLE_DAY_FRAME")) {
+        Ramp r = has(n, "_1") ? STONEB : has(n, "_2") ? BLUEB : GOLDB;
+        c.ellipse(0, 0, w, h, pal::INK);
+        c.ellipse(1, 1, w - 2, h - 2, r.light);
+        c.ellipse(3, 3, w - 6, h - 6, r.dark);
+        c.ellipse(5, 5, w - 10, h - 10, pal::INK);
+        c.ellipse(6, 6, w - 12, h - 12, INSIDE.mid);
+    } else if (has(n, "DB_DAY_FRAME")) {
+        Ramp r = has(n, "_2") ? Ramp{pal::B5, pal::B4, pal::B2} : GOLDB;
+        c.roundRect(0, 0, w, h, 8, pal::INK);
+        c.roundRect(1, 1, w - 2, h - 2, 7, r.light);
+        c.roundRect(3, 3, w - 6, h - 6, 6, r.dark);
+        c.roundRect(5, 5, w - 10, h - 10, 5, pal::INK);
+        c.roundRect(6, 6, w - 12, h - 12, 4, rgb(0xe8d4a8));
+    } else if (has(n, "AVATAR_BACKGROUND")) {
+        Ramp r = has(n, "BLUE") ? BLUEB : has(n, "GREEN") ? GREENB : REDB;
+        for (int j = 0; j < h; ++j) c.hline(0, w - 1, j, mix(r.mid, r.dark, double(j) / h));
+        for (int j = 0; j < h / 2; ++j) c.hline(2, w - 3, j + 2, withAlpha(r.light, uint8_t(90 - j * 4)));
+    } else if (n == "AVATAR_INFO_FRAME_IRON" || n == "AVATAR_INFO_FRAME_GOLD") {
+        Ramp r = has(n, "GOLD") ? GOLDB : STONEB;
+        // A name plate along the top, the health trough below, the portrait window at the right.
+        plate(c, 0, 18, 166, 40, r, 4);
+        c.rect(50, 45, 151, 14, pal::INK);
+        plate(c, 163, 0, 42, 46, r, 4);
+        c.rect(166, 3, 36, 40, Rgba{});   // the portrait shows through
+        c.frame(165, 2, 38, 42, pal::INK);
+        c.ellipse(152, 26, 28, 28, pal::INK);  // level socket
+        c.ellipse(154, 28, 24, 24, r.mid);
+        c.ring(154, 28, 24, 24, 2, r.light);
+        c.rect(52, 47, 147, 10, Rgba{});  // the bar shows through
+    } else if (n == "AVATAR_OXYGEN_FRAME") {
+        c.roundRect(2, 4, w - 4, 12, 3, pal::INK);
+        c.roundRect(3, 5, w - 6, 10, 2, STONEB.mid);
+        c.rect(4, 6, 142, 6, Rgba{});
+        c.ellipse(w - 14, 0, 8, 8, pal::U4), c.ellipse(w - 8, 2, 6, 6, pal::U4);
+        c.ring(w - 14, 0, 8, 8, 1, pal::U2);
+    } else if (n == "EXPERIENCE_FRAME") {
+        c.frame(0, 0, w, h, pal::INK);
+        c.frame(1, 1, w - 2, h - 2, pal::B4);
+        for (int x = 40; x < w - 1; x += 40) c.vline(x, 2, h - 3, withAlpha(pal::INK, 140));
+    } else if (n == "INGREDIENT_BACKGROUND") {
+        c.roundRect(0, 0, w, h, 3, INSIDE.dark);
+        c.roundRect(1, 1, w - 2, h - 2, 3, INSIDE.mid);
+        c.rect(2, 3, 24, 24, INSIDE.light);
+    } else if (n == "TRAP_SETTINGS") {
+        c.roundRect(0, 0, w, h, 4, pal::INK);
+        c.roundRect(1, 1, w - 2, h - 2, 3, WOODEN.mid);
+        well(c, 22, 2, w - 44, h - 4);
+    } else {
+        ringFrame(c, 0, 0, w, h, 2, WOODEN);
+    }
+    return c;
+}
+
+Canvas drawNamedBadge(const ImageSpec& s) {
+    Canvas c(s.pictureWidth(), s.pictureHeight());
+    const std::string& n = s.container;
+    int w = c.width(), h = c.height();
+    if (n == "SMALL_PADLOCK") {
+        c.ring(3, 0, 10, 12, 2, pal::G4);
+        c.rect(1, 8, 14, 11, pal::Y1);
+        c.rect(2, 9, 12, 9, pal::O2);
+        c.hline(2, 13, 9, pal::Y2);
+        c.rect(7, 12, 2, 4, pal::INK);
+        c.outline();
+    } else if (n == "MOB_LEVEL_ANIMAL") {
+        c.ellipse(0, 0, w, h, pal::INK);
+        c.ellipse(1, 1, w - 2, h - 2, pal::N3);
+        c.ellipse(6, 8, 6, 5, pal::B1);
+        for (Pt p : {Pt{4, 5}, Pt{7, 3}, Pt{10, 3}, Pt{12, 5}}) c.rect(p.x, p.y, 2, 2, pal::B1);
+    } else if (n == "MOB_LEVEL_SCULL") {
+        c.ellipse(0, 0, w, h, pal::INK);
+        c.ellipse(1, 1, w - 2, h - 2, pal::R3);
+        c.ellipse(4, 3, 9, 8, pal::G6);
+        c.rect(6, 10, 5, 3, pal::G6);
+        c.rect(5, 6, 2, 2, pal::INK), c.rect(10, 6, 2, 2, pal::INK);
+        c.set(7, 12, pal::INK), c.set(9, 12, pal::INK);
+    } else if (n == "TOOLTIP_ARROW") {
+        c.polygon({{0, 0}, {w - 1, 0}, {w / 2, h - 1}}, pal::INK);
+        c.polygon({{2, 0}, {w - 3, 0}, {w / 2, h - 3}}, rgb(0x2b2838));
+    } else if (n == "TRAVEL_BOOK_COMPLETE") {
+        c.ellipse(0, 0, w, h, pal::INK);
+        c.ellipse(1, 1, w - 2, h - 2, pal::N3);
+        c.thickLine(6, 12, 10, 16, 2, pal::W);
+        c.thickLine(10, 16, 17, 7, 2, pal::W);
+    } else if (n == "TRAVEL_BOOK_ARROW_UP" || n == "TRAVEL_BOOK_ARROW_DOWN") {
+        Canvas g(w, h);
+        g.polygon({{2, h - 4}, {w / 2, 2}, {w - 3, h - 4}}, pal::Y1);
+        g.polygon({{5, h - 4}, {w / 2, 6}, {w - 6, h - 4}}, Rgba{});
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                if (g.get(x, y).a == 0 && y > h - 6) g.set(x, y, Rgba{});
+        g.outline();
+        c = has(n, "UP") ? g : g.flippedH();
+        if (!has(n, "UP")) {
+            Canvas f(w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) f.set(x, h - 1 - y, g.get(x, y));
+            c = f;
+        }
+    } else if (n == "TUTORIAL_ARROW_LEFT" || n == "TUTORIAL_ARROW_TOP") {
+        Canvas a(48, 32);
+        a.polygon({{1, 10}, {26, 10}, {26, 2}, {45, 15}, {26, 29}, {26, 21}, {1, 21}}, pal::Y1);
+        a.polygon({{2, 11}, {27, 11}, {27, 5}, {42, 15}}, pal::Y2);
+        a.outline();
+        a.outline(pal::W);
+        if (n == "TUTORIAL_ARROW_LEFT") c = a;  // stands left of its target and points right at it
+        else {
+            Canvas t(32, 48);
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 48; ++x) t.set(31 - y, x, a.get(x, y));
+            c = t;  // stands above its target and points down at it
+        }
+    }
+    return c;
+}
+
+// --- cursors -----------------------------------------------------------------------------------
+
+Canvas arrow16() {
+    return glyph({"#.........", "##........", "#+#.......", "#++#......", "#+++#.....", "#++++#....",
+                  "#+++++#...", "#++++++#..", "#++++###..", "#+#++#....", "##.#++#...", "#..#++#...",
+                  "....##...."},
+                 pal::INK, pal::W);
+}
+
+Canvas drawNamedCursor(const ImageSpec& s) {
+    const std::string& n = s.container;
+    Canvas c(16, 16);
+    if (n == "CURSOR_TARGET") {
+        c.ring(2, 2, 12, 12, 2, pal::R3);
+        c.rect(7, 0, 2, 5, pal::R3), c.rect(7, 11, 2, 5, pal::R3), c.rect(0, 7, 5, 2, pal::R3), c.rect(11, 7, 5, 2, pal::R3);
+        c.rect(7, 7, 2, 2, pal::Y2);
+        c.outline();
+        return c.scaled(2);
+    }
+    Canvas a = arrow16();
+    if (n == "CURSOR_ACTIVE") {
+        a = glyph({"..##......", ".#++#.....", ".#++#.....", ".#++###...", ".#++#++##.", "##++#++#+#",
+                   "#+++++++##", "#+++++++#.", ".#+++++#..", "..#++++#..", "..######.."},
+                  pal::INK, pal::Y2);
+        c.blit(a, 0, 0);
+    } else if (n == "CURSOR_ATTACK") {
+        c.blit(a, 0, 0);
+        Canvas sw = itemShape(1065);
+        sw.outline();
+        c.blit(sw.resized(10, 10), 6, 6);
+    } else if (n == "CURSOR_FIRE") {
+        c.blit(a, 0, 0);
+        Canvas f = glyph({"..#...", ".#+#..", ".#++#.", "#+oo+#", "#+oo+#", ".####."}, pal::O2, pal::Y1);
+        f.replace(pal::G1, pal::R3);
+        f.outline();
+        c.blit(f.scaled(1), 8, 8);
+    } else if (n == "CURSOR_PET") {
+        c.blit(a, 0, 0);
+        Canvas h = glyph({".##.##.", "#++#++#", "#+++++#", ".#+++#.", "..#+#..", "...#..."}, pal::INK, pal::R4);
+        c.blit(h, 8, 9);
+    } else if (n == "CURSOR_BUILD") {
+        c.blit(glyph({"#......", "##.....", "#+#....", "#++#...", "#+++#..", "#++###.", "##....."}, pal::INK, pal::W), 0, 0);
+        c.frame(6, 6, 10, 10, withAlpha(pal::W, 120));  // where the held item's icon goes
+    } else {
+        c.blit(a, 0, 0);
+    }
+    return c.scaled(2);
+}
+
+// --- scroll pieces -----------------------------------------------------------------------------
+
+Ramp thumbTone(int state) {
+    Ramp r{pal::B5, pal::B4, pal::B2};
+    return state == 1 ? lighter(r, 0.2) : state == 2 ? darker(r, 0.2) : state == 3 ? GREYB : r;
+}
+
+void thumbRows(Canvas& c, int y, int rows, Ramp r) {
+    for (int j = 0; j < rows; ++j) {
+        c.set(0, y + j, pal::INK), c.set(c.width() - 1, y + j, pal::INK);
+        c.set(1, y + j, r.light), c.set(c.width() - 2, y + j, r.dark);
+        c.hline(2, c.width() - 3, y + j, r.mid);
+    }
+}
+
+Canvas drawNamedScroll(const ImageSpec& s) {
+    const std::string& n = s.container;
+    int w = s.width, h = s.height;
+    if (n == "GAME_SCROLL_BAR_TILE") {
+        Canvas c(w, 4);
+        for (int k = 0; k < 4; ++k) thumbRows(c, k, 1, thumbTone(k));
+        return c;
+    }
+    if (n == "GAME_SCROLL_BAR_TOP" || n == "GAME_SCROLL_BAR_MIDDLE" || n == "GAME_SCROLL_BAR_BOTTOM")
+        return strip(w, h, 4, [&](Canvas& f, int k) {
+            Ramp r = thumbTone(k);
+            thumbRows(f, 0, h, r);
+            if (n == "GAME_SCROLL_BAR_TOP") {
+                f.hline(2, w - 3, 0, pal::INK), f.set(1, 0, Rgba{}), f.set(w - 2, 0, Rgba{}), f.set(0, 0, Rgba{}),
+                    f.set(w - 1, 0, Rgba{});
+                f.set(1, 1, pal::INK), f.set(w - 2, 1, pal::INK);
+                f.hline(2, w - 3, 1, r.light);
+            } else if (n == "GAME_SCROLL_BAR_BOTTOM") {
+                f.hline(2, w - 3, h - 1, pal::INK), f.set(0, h - 1, Rgba{}), f.set(1, h - 1, Rgba{}),
+                    f.set(w - 1, h - 1, Rgba{}), f.set(w - 2, h - 1, Rgba{});
+                f.set(1, h - 2, pal::INK), f.set(w - 2, h - 2, pal::INK);
+                f.hline(2, w - 3, h - 2, r.dark);
+            } else {
+                for (int y = 3; y < h - 2; y += 3) f.hline(5, w - 6, y, r.dark), f.hline(5, w - 6, y + 1, r.light);
+            }
+        });
+    if (n == "GAME_SCROLL_BUTTON_UP" || n == "GAME_SCROLL_BUTTON_DOWN")
+        return strip(w, h, 4, [&](Canvas& f, int k) {
+            buttonFace(f, WOODEN, k);
+            placeGlyph(f, glyphFor(n == "GAME_SCROLL_BUTTON_UP" ? "up" : "down"), k);
+        });
+    Canvas c(w, h);
+    Ramp g{pal::B2, pal::B1, pal::INK};
+    for (int y = 0; y < h; ++y) {
+        c.set(0, y, pal::INK), c.set(w - 1, y, pal::INK);
+        c.set(1, y, g.dark), c.set(w - 2, y, pal::B3);
+        c.hline(2, w - 3, y, g.mid);
+        c.set(w / 2, y, g.light);
+    }
+    if (n == "BROWN_SCROL_BAR_BEG") {
+        c.rect(0, 0, w, 3, Rgba{});
+        c.hline(2, w - 3, 2, pal::INK);
+        c.set(1, 3, pal::INK), c.set(w - 2, 3, pal::INK);
+    } else if (n == "BROWN_SCROL_BAR_END") {
+        c.rect(0, h - 5, w, 5, Rgba{});
+        c.hline(2, w - 3, h - 5, pal::INK);
+        c.set(1, h - 6, pal::INK), c.set(w - 2, h - 6, pal::INK);
+    } else {
+        c.set(w / 2 - 2, 1, g.light);
+    }
+    return c;
+}
+
+// --- row strips --------------------------------------------------------------------------------
+
+Canvas drawNamedRows(const ImageSpec& s) {
+    int w = s.width, h = s.height;
+    if (s.container == "TRAVEL_BOOK_ELEMENT")
+        return strip(w, h, 2, [&](Canvas& f, int k) {
+            Ramp r = k == 0 ? Ramp{pal::B4, pal::B3, pal::B1} : Ramp{pal::B5, pal::B4, pal::B2};
+            plate(f, 0, 0, w, h, r, 4);
+            well(f, 2, 2, 36, 36, Ramp{pal::B3, pal::B2, pal::B1});
+            f.hline(44, 360, h - 8, withAlpha(pal::B1, 120));
+        });
+    // Recipe rows: three shades that alternate down the list.
+    double shadeBy = 0.06 * s.index;
+    return strip(w, h, 4, [&](Canvas& f, int k) {
+        bool craftable = k < 2, selected = k % 2 == 1;
+        Ramp base = craftable ? Ramp{rgb(0x5a5270), rgb(0x48415c), rgb(0x2a2538)}
+                              : Ramp{rgb(0x5a3a40), rgb(0x452c34), rgb(0x2a1a20)};
+        base = darker(base, shadeBy);
+        plate(f, 0, 0, w, h, base, 4);
+        well(f, 8, 5, 36, 36);
+        for (int i = 0; i < 3; ++i) well(f, 225 - 43 * i, 7, 44, 32);
+        if (selected) {
+            f.roundRect(0, 0, w, h, 4, pal::Y1);
+            f.roundRect(2, 2, w - 4, h - 4, 3, base.mid);
+            well(f, 8, 5, 36, 36);
+            for (int i = 0; i < 3; ++i) well(f, 225 - 43 * i, 7, 44, 32);
+            f.frame(1, 1, w - 2, h - 2, pal::Y2);
+        }
+    });
+}
+
+// --- lobby -------------------------------------------------------------------------------------
+
+Canvas drawNamedLobby(const ImageSpec& s) {
+    const std::string& n = s.container;
+    if (n == "LOBBY_BACKGROUND") {
+        const int f = 8, w = s.width / f, h = s.height / f;  // 256 x 205 pixels, each 8 x 8
+        Canvas c(w, h);
+        Rgba top = rgb(0x0e0b24), mid = rgb(0x2a1d5a), low = rgb(0x1f4f6e);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double t = double(y) / h + ((x + y) % 2) * 0.012;  // a fine dither keeps bands soft
+                Rgba k = t < 0.6 ? mix(top, mid, t / 0.6) : mix(mid, low, (t - 0.6) / 0.4);
+                c.set(x, y, k);
+            }
+        Dice d(2048);
+        for (int i = 0; i < 520; ++i) {
+            int x = d.range(0, w - 1), y = d.range(0, h * 3 / 4);
+            Rgba k = d.chance(0.15) ? pal::Y2 : d.chance(0.2) ? pal::U4 : pal::W;
+            c.set(x, y, withAlpha(k, uint8_t(d.range(120, 255))));
+            if (d.chance(0.05)) c.set(x - 1, y, withAlpha(k, 110)), c.set(x + 1, y, withAlpha(k, 110)),
+                c.set(x, y - 1, withAlpha(k, 110)), c.set(x, y + 1, withAlpha(k, 110));
+        }
+        // a ringed planet and a small moon
+        c.ellipse(176, 34, 40, 40, rgb(0xc86a5a));
+        c.ellipse(180, 36, 30, 28, rgb(0xe08a6a));
+        c.ellipse(182, 38, 10, 8, rgb(0xf2b08a));
+        c.ring(160, 48, 72, 14, 2, rgb(0xf0d8a0));
+        c.ellipse(40, 30, 14, 14, pal::G6);
+        c.ellipse(44, 32, 4, 4, pal::G5), c.ellipse(48, 38, 3, 3, pal::G5);
+        // far hills along the bottom
+        for (int x = 0; x < w; ++x) {
+            int ridge = int(h - 24 + 6 * std::sin(x * 0.045) + 3 * std::sin(x * 0.13 + 1));
+            for (int y = ridge; y < h; ++y) c.set(x, y, y == ridge ? rgb(0x2c3a5c) : rgb(0x141a30));
+        }
+        return c.scaled(f);
+    }
+    if (n == "LOBBY_BACKGROUND_LINE") {
+        Canvas c(s.width, s.height);
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x) {
+                double dy = std::abs(y - s.height / 2.0) / (s.height / 2.0);
+                double dx = std::abs(x - s.width / 2.0) / (s.width / 2.0);
+                double a = (1 - dy * dy) * (dx < 0.7 ? 1 : std::max(0.0, 1 - (dx - 0.7) / 0.3));
+                if (a > 0) c.set(x, y, withAlpha(rgb(0xfff0c8), uint8_t(150 * a)));
+            }
+        return c;
+    }
+    Canvas c(s.width, s.height);  // the lobby's bottom bar
+    c.rect(0, 0, s.width, s.height, rgb(0x1f1c29));
+    c.hline(0, s.width - 1, 0, pal::INK);
+    c.hline(0, s.width - 1, 1, pal::B4);
+    c.hline(0, s.width - 1, 2, pal::B2);
+    for (int x = 10; x < s.width; x += 60) rivet(c, x, 5);
+    return c;
+}
+
+}  // namespace
+
+Canvas drawCursor(const ImageSpec& s) { return drawNamedCursor(s); }
+
+Canvas drawButton(const ImageSpec& s) {
+    if (has(s.container, "LANGUAGE_"))
+        return strip(s.width, s.height, 4, [&](Canvas& f, int k) { languageFace(f, s.container, k); });
+    Look look = buttonLook(s);
+    return strip(s.width, s.height, 4, [&](Canvas& f, int k) {
+        buttonFace(f, look.ramp, k);
+        if (look.item) placeIcon(f, smallItem(look.item), k);
+        else if (!look.glyph.empty()) placeGlyph(f, glyphFor(look.glyph), k);
+    });
+}
+
+Canvas drawToggle(const ImageSpec& s) {
+    const std::string& n = s.container;
+    return strip(s.width, s.height, 5, [&](Canvas& f, int k) {
+        // 0 default, 1 over, 2 selected, 3 selected over, 4 disabled
+        bool selected = k == 2 || k == 3;
+        int face = k == 4 ? 3 : (k == 1 || k == 3) ? 1 : 0;
+        Ramp r = selected ? Ramp{pal::B5, pal::B4, pal::B2} : (n == "LOBBY_SOUND_BUTTON" ? BLUEB : WOODEN);
+        buttonFace(f, r, selected ? 2 : face, selected);
+        if (selected && k == 3) f.frame(2, 2, f.width() - 4, f.height() - 4, withAlpha(pal::W, 160));
+        int g = k == 4 ? 3 : selected ? 2 : 0;
+        if (n == "LOBBY_SOUND_BUTTON" || n == "BUTTON_GAME_SOUND") placeGlyph(f, glyphFor(selected ? "sound_on" : "sound_off"), g);
+        else if (n == "BUTTON_MALE") placeGlyph(f, glyphFor("male"), g);
+        else if (n == "BUTTON_FEMALE") placeGlyph(f, glyphFor("female"), g);
+        else if (n == "BUTTON_HELMET") placeIcon(f, selected || k == 1 ? smallItem(1074) : greyed(smallItem(1074)), g);
+        else if (n == "BUTTON_MARKER") placeGlyph(f, glyphFor("dot"), g);
+        else if (n == "BUTTON_MARKER_UP") placeGlyph(f, glyphFor("up"), g);
+        else if (n == "BUTTON_MARKER_DOWN") placeGlyph(f, glyphFor("down"), g);
+        else if (n == "BUTTON_MARKER_LEFT") placeGlyph(f, glyphFor("left"), g);
+        else if (n == "BUTTON_MARKER_RIGHT") placeGlyph(f, glyphFor("right"), g);
+    });
+}
+
+Canvas drawTab(const ImageSpec& s) {
+    // Category icons: blocks, decorations, tools, armour, weapons, consumables, machinery, shop,
+    // techno workbench; the repair tab shows the anvil.
+    static const int CATEGORY_ITEMS[] = {283, 304, 1060, 1079, 1065, 1088, 1166, 1030, 456};
+    Canvas icon;
+    if (s.container == "TAB_CRAFT_REPAIR") icon = smallItem(293);
+    else if (s.container == "TAB_ITEM_CATEGORIES") icon = smallItem(CATEGORY_ITEMS[s.index]);
+    else {
+        // head, hair style, hair colour
+        if (s.index == 0)
+            icon = glyph({"..####..", ".#ssss#.", "#ssssss#", "#sk##ks#", "#ssssss#", "#ss##ss#", ".#ssss#.", "..####.."},
+                         pal::INK, pal::S1);
+        else if (s.index == 1)
+            icon = glyph({"..####..", ".#++++#.", "#++++++#", "#+####+#", "#+#..#+#", "#+#..#+#", "#+#..#+#", ".#....#."},
+                         pal::INK, pal::B3);
+        else
+            icon = glyph({"..####..", ".#+o+y#.", "#++++++#", "#c+..+b#", "#++..+g#", "#+w++++#", ".#++++#.", "..####.."},
+                         pal::INK, pal::B5);
+        if (s.index == 0) icon = sprite({"..####..", ".#ssss#.", "#ssssss#", "#sk##ks#", "#ssssss#", "#ss##ss#", ".#ssss#.", "..####.."},
+                                        {{'#', pal::INK}, {'s', pal::S1}, {'k', pal::INK}});
+        if (s.index == 2) icon = sprite({"..####..", ".#rOyt#.", "#tttttt#", "#ct..tb#", "#tt..tg#", "#tqttWt#", ".#tttt#.", "..####.."},
+                                        {{'#', pal::INK}, {'t', pal::B5}, {'r', pal::R3}, {'O', pal::O2}, {'y', pal::Y1},
+                                         {'c', pal::R2}, {'b', pal::U3}, {'g', pal::N3}, {'q', pal::B1}, {'W', pal::W}});
+    }
+    return strip(s.width, s.height, 4, [&](Canvas& f, int k) {
+        // 0 default, 1 over, 2 selected, 3 disabled
+        int w = f.width(), h = f.height();
+        Ramp r = k == 2 ? Ramp{pal::B5, pal::B4, pal::B2} : k == 1 ? lighter(WOODEN, 0.15) : k == 3 ? GREYB : WOODEN;
+        int top = k == 2 ? 0 : 3;
+        f.roundRect(0, top, w, h - top + 4, 5, pal::INK);
+        f.roundRect(1, top + 1, w - 2, h - top + 2, 4, r.light);
+        f.roundRect(2, top + 2, w - 4, h - top + 1, 4, r.mid);
+        if (k != 2) f.hline(0, w - 1, h - 1, pal::INK);
+        placeIcon(f, k == 3 ? greyed(icon) : icon, k == 3 ? 3 : 0);
+    });
+}
+
+Canvas drawScrollPiece(const ImageSpec& s) { return drawNamedScroll(s); }
+Canvas drawPanel(const ImageSpec& s) { return drawNamedPanel(s); }
+Canvas drawBar(const ImageSpec& s) { return drawNamedBar(s); }
+Canvas drawFrame(const ImageSpec& s) { return drawNamedFrame(s); }
+Canvas drawBadge(const ImageSpec& s) { return drawNamedBadge(s); }
+Canvas drawRowStrip(const ImageSpec& s) { return drawNamedRows(s); }
+Canvas drawLobbyArt(const ImageSpec& s) { return drawNamedLobby(s); }
+
+}  // namespace tessaly::imagegen

@@ -1,0 +1,263 @@
+// imagegen: draws every interface picture of the image catalogue.
+//   imagegen --out DIR               writes DIR/images/<RESOURCE>.png for every binding
+//   imagegen --contact-sheet FILE    one picture of every picture with its name
+//            [--filter TEXT]         only the resources whose name or family contains TEXT
+//   imagegen --manifest FILE         the bindings with their family and requirements, as text
+//   imagegen --portraits FILE        sample characters composed from the portrait layers
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Art.h"
+#include "platform/PngEncoder.h"
+
+using namespace tessaly;
+using namespace tessaly::imagegen;
+
+namespace {
+
+Canvas drawSpec(const ImageSpec& spec) {
+    switch (spec.family) {
+        case ImageFamily::CharacterBase: return drawCharacterBase(spec);
+        case ImageFamily::CharacterHead: return drawCharacterHead(spec);
+        case ImageFamily::CharacterHair: return drawCharacterHair(spec);
+        case ImageFamily::ArmourHead: return drawArmourHead(spec);
+        case ImageFamily::ArmourBody: return drawArmourBody(spec);
+        case ImageFamily::ArmourHand: return drawArmourHand(spec);
+        case ImageFamily::ArmourLegs: return drawArmourLegs(spec);
+        case ImageFamily::Cursor: return drawCursor(spec);
+        case ImageFamily::Button: return drawButton(spec);
+        case ImageFamily::Toggle: return drawToggle(spec);
+        case ImageFamily::Tab: return drawTab(spec);
+        case ImageFamily::ScrollPiece: return drawScrollPiece(spec);
+        case ImageFamily::Panel: return drawPanel(spec);
+        case ImageFamily::Bar: return drawBar(spec);
+        case ImageFamily::Frame: return drawFrame(spec);
+        case ImageFamily::Badge: return drawBadge(spec);
+        case ImageFamily::RowStrip: return drawRowStrip(spec);
+        case ImageFamily::LobbyArt: return drawLobbyArt(spec);
+        case ImageFamily::ItemIcon: return drawItemIcon(spec);
+        case ImageFamily::BuffIcon: return drawBuffIcon(spec);
+        case ImageFamily::MobPortrait: return drawMobPortrait(spec);
+        case ImageFamily::QuestPicture: return drawQuestPicture(spec);
+        case ImageFamily::QuestIcon: return drawQuestIcon(spec);
+        case ImageFamily::TutorialIcon: return drawTutorialIcon(spec);
+        case ImageFamily::AchievementIcon: return drawAchievementIcon(spec);
+        case ImageFamily::NoticeIcon: return drawNoticeIcon(spec);
+        case ImageFamily::LightingFrame: return drawLightingFrame(spec);
+    }
+    throw std::logic_error("unknown family");
+}
+
+struct Drawn {
+    platform::Image image;
+    std::string error;
+};
+
+std::vector<Drawn> drawAll(const std::vector<const ImageSpec*>& specs) {
+    std::vector<Drawn> out(specs.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < specs.size();) {
+            try {
+                const ImageSpec& s = *specs[i];
+                Canvas c = drawSpec(s);
+                if (c.width() != s.pictureWidth() || c.height() != s.pictureHeight())
+                    throw std::runtime_error("drawn " + std::to_string(c.width()) + " x " +
+                                             std::to_string(c.height()) + ", wanted " +
+                                             std::to_string(s.pictureWidth()) + " x " +
+                                             std::to_string(s.pictureHeight()));
+                out[i].image = c.image();
+            } catch (const std::exception& e) {
+                out[i].error = e.what();
+            }
+        }
+    };
+    unsigned n = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < n; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    return out;
+}
+
+// No two bindings may show the same picture.
+std::vector<std::string> duplicates(const std::vector<const ImageSpec*>& specs, const std::vector<Drawn>& drawn) {
+    std::map<std::tuple<int, int, uint64_t>, std::vector<size_t>> byHash;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        uint64_t h = 1469598103934665603ull;
+        for (uint8_t b : drawn[i].image.rgba) h = (h ^ b) * 1099511628211ull;
+        byHash[{drawn[i].image.width, drawn[i].image.height, h}].push_back(i);
+    }
+    std::vector<std::string> found;
+    for (auto& [key, list] : byHash)
+        for (size_t a = 0; a < list.size(); ++a)
+            for (size_t b = a + 1; b < list.size(); ++b)
+                if (drawn[list[a]].image.rgba == drawn[list[b]].image.rgba)
+                    found.push_back(specs[list[a]]->resource + " = " + specs[list[b]]->resource);
+    return found;
+}
+
+void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+Canvas fromImage(const platform::Image& img) {
+    Canvas c(img.width, img.height);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const uint8_t* p = &img.rgba[(size_t(y) * img.width + x) * 4];
+            c.set(x, y, {p[0], p[1], p[2], p[3]});
+        }
+    return c;
+}
+
+Canvas contactSheet(const std::vector<const ImageSpec*>& specs, const std::vector<Drawn>& drawn) {
+    const int cellW = 140, cellH = 124, thumbW = 132, thumbH = 100;
+    int cols = std::max(1, std::min<int>(24, int(std::ceil(std::sqrt(double(specs.size()) * 1.2)))));
+    int rows = int((specs.size() + cols - 1) / cols);
+    Canvas sheet(cols * cellW, rows * cellH);
+    sheet.fill(rgb(0x24202e));
+    for (size_t i = 0; i < specs.size(); ++i) {
+        int cx = int(i % cols) * cellW, cy = int(i / cols) * cellH;
+        for (int y = 0; y < thumbH; ++y)  // a checkerboard shows transparency
+            for (int x = 0; x < thumbW; ++x)
+                sheet.set(cx + 4 + x, cy + 4 + y, ((x / 6 + y / 6) % 2) ? rgb(0x5a5668) : rgb(0x6a6678));
+        Canvas pic = fromImage(drawn[i].image);
+        if (pic.width() > 0) {
+            double f = std::min(double(thumbW) / pic.width(), double(thumbH) / pic.height());
+            Canvas t;
+            if (f >= 2) t = pic.scaled(std::min(4, int(f)));
+            else if (f >= 1) t = pic;
+            else t = pic.resized(std::max(1, int(pic.width() * f)), std::max(1, int(pic.height() * f)));
+            sheet.blit(t, cx + 4 + (thumbW - t.width()) / 2, cy + 4 + (thumbH - t.height()) / 2);
+        }
+        std::string label = specs[i]->resource.substr(0, specs[i]->resource.size() - 6);
+        Canvas text(cellW, 20);
+        text.text(label, 0, 0, "DejaVu Sans Condensed", 10, pal::G6);
+        sheet.blit(text.region(0, 0, cellW - 4, 20), cx + 4, cy + 106);
+    }
+    return sheet;
+}
+
+// Sample characters stacked the way the portrait is composed: body, legs, head, head piece,
+// hair, arm.
+Canvas portraitSheet() {
+    const std::vector<std::vector<std::string>> people = {
+        {"MALE_BODY", "MALE_LEGS", "MALE_HEAD_1", "", "MALE_HAIR_1_0", "MALE_HAND"},
+        {"FEMALE_BODY", "FEMALE_LEGS", "FEMALE_HEAD_0", "", "FEMALE_HAIR_0_2", "FEMALE_HAND"},
+        {"MALE_ARMOR_BODY_1079", "MALE_ARMOR_LEGS_1084", "MALE_HEAD_2", "MALE_ARMOR_HEAD_1074", "", "MALE_ARMOR_HAND_1079"},
+        {"FEMALE_ARMOR_BODY_1080", "FEMALE_ARMOR_LEGS_1085", "FEMALE_HEAD_3", "FEMALE_ARMOR_HEAD_1075", "", "FEMALE_ARMOR_HAND_1080"},
+        {"MALE_ARMOR_BODY_1184", "MALE_ARMOR_LEGS_1185", "MALE_HEAD_4", "MALE_ARMOR_HEAD_1183", "", "MALE_ARMOR_HAND_1184"},
+        {"FEMALE_BODY", "FEMALE_LEGS", "FEMALE_HEAD_1", "", "FEMALE_HAIR_3_3", "FEMALE_HAND"},
+        {"MALE_ARMOR_BODY_1222", "MALE_ARMOR_LEGS_1223", "MALE_HEAD_0", "MALE_ARMOR_HEAD_1221", "", "MALE_ARMOR_HAND_1222"},
+        {"FEMALE_ARMOR_BODY_1114", "FEMALE_ARMOR_LEGS_1115", "FEMALE_HEAD_2", "FEMALE_ARMOR_HEAD_1113", "FEMALE_HAIR_4_1", "FEMALE_ARMOR_HAND_1114"},
+        {"MALE_BODY", "MALE_LEGS", "MALE_HEAD_3", "", "MALE_HAIR_4_3", "MALE_HAND"},
+        {"FEMALE_ARMOR_BODY_1239", "FEMALE_ARMOR_LEGS_1240", "FEMALE_HEAD_4", "FEMALE_ARMOR_HEAD_1238", "", "FEMALE_ARMOR_HAND_1239"},
+    };
+    Canvas sheet(200 * int(people.size()), 300);
+    sheet.fill(rgb(0x5a5668));
+    for (size_t i = 0; i < people.size(); ++i)
+        for (const auto& layer : people[i]) {
+            if (layer.empty()) continue;
+            const ImageSpec* spec = findImageSpec(layer + "_CLASS");
+            if (!spec) throw std::runtime_error("no layer " + layer);
+            sheet.blit(drawSpec(*spec), int(i) * 200, 0);
+        }
+    return sheet;
+}
+
+std::string manifestText() {
+    std::string out = "resource\tcontainer\tfamily\tsize\tframes\tfixed\twaits for catalogue\tfacts\n";
+    for (const auto& s : imageManifest()) {
+        out += s.resource + "\t" + s.container + "\t" + imageFamilyName(s.family) + "\t" +
+               std::to_string(s.pictureWidth()) + "x" + std::to_string(s.pictureHeight()) + "\t" +
+               std::to_string(s.frames) + "\t" + (s.fixedSize ? "yes" : "no") + "\t" +
+               (s.waitsForCatalogue ? "yes" : "no") + "\t" + s.facts + "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string outDir, sheetPath, filter, manifestPath, portraitPath;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
+            return argv[++i];
+        };
+        try {
+            if (a == "--out") outDir = value();
+            else if (a == "--contact-sheet") sheetPath = value();
+            else if (a == "--filter") filter = value();
+            else if (a == "--manifest") manifestPath = value();
+            else if (a == "--portraits") portraitPath = value();
+            else throw std::runtime_error("unknown argument " + a);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "imagegen: %s\n", e.what());
+            return 2;
+        }
+    }
+    if (outDir.empty() && sheetPath.empty() && manifestPath.empty() && portraitPath.empty()) {
+        std::fprintf(stderr, "usage: imagegen [--out DIR] [--contact-sheet FILE [--filter TEXT]] [--manifest FILE]\n");
+        return 2;
+    }
+    try {
+        if (!manifestPath.empty()) {
+            std::string text = manifestText();
+            writeFile(manifestPath, std::vector<uint8_t>(text.begin(), text.end()));
+        }
+        if (!portraitPath.empty()) writeFile(portraitPath, platform::encodePng(portraitSheet().image()));
+        if (outDir.empty() && sheetPath.empty()) return 0;
+
+        std::vector<const ImageSpec*> specs;
+        for (const auto& s : imageManifest())
+            if (filter.empty() || s.resource.find(filter) != std::string::npos ||
+                std::string(imageFamilyName(s.family)).find(filter) != std::string::npos)
+                specs.push_back(&s);
+        std::vector<Drawn> drawn = drawAll(specs);
+        int failures = 0;
+        for (size_t i = 0; i < specs.size(); ++i)
+            if (!drawn[i].error.empty()) {
+                std::fprintf(stderr, "imagegen: %s: %s\n", specs[i]->resource.c_str(), drawn[i].error.c_str());
+                ++failures;
+            }
+        if (failures) return 1;
+        auto same = duplicates(specs, drawn);
+        for (auto& d : same) std::fprintf(stderr, "imagegen: identical pictures: %s\n", d.c_str());
+        if (!same.empty()) return 1;
+
+        if (!outDir.empty()) {
+            std::filesystem::path dir = std::filesystem::path(outDir) / "images";
+            std::filesystem::create_directories(dir);
+            std::vector<std::vector<uint8_t>> encoded(specs.size());
+            std::atomic<size_t> next{0};
+            auto work = [&] {
+                for (size_t i; (i = next.fetch_add(1)) < specs.size();) encoded[i] = platform::encodePng(drawn[i].image);
+            };
+            std::vector<std::thread> pool;
+            for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t) pool.emplace_back(work);
+            work();
+            for (auto& t : pool) t.join();
+            for (size_t i = 0; i < specs.size(); ++i) writeFile(dir / (specs[i]->resource + ".png"), encoded[i]);
+        }
+        if (!sheetPath.empty()) writeFile(sheetPath, platform::encodePng(contactSheet(specs, drawn).image()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "imagegen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
