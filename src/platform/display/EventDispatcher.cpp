@@ -16,9 +16,10 @@ struct BroadcastList {
     std::unordered_set<EventDispatcher*> members;
 };
 
+// Never destroyed, so dispatchers that outlive static destruction can still leave it.
 std::unordered_map<std::string, BroadcastList>& broadcastLists() {
-    static std::unordered_map<std::string, BroadcastList> lists;
-    return lists;
+    static auto* lists = new std::unordered_map<std::string, BroadcastList>;
+    return *lists;
 }
 
 void joinBroadcast(const std::string& type, EventDispatcher* d) {

@@ -134,7 +134,7 @@ bool Stage::sendMouse(DisplayObject* target, const char* type, bool bubbles, Dis
     return !bubbles || !e.propagationStopped() || e.lastDispatcher() == this;
 }
 
-void Stage::updateHover(const PointerNotice*, bool& stopped) {
+void Stage::updateHover() {
     DisplayObject* now = hitTarget(_mouseX, _mouseY);
     DisplayObject* was = resolve(_hover);
     if (now == was) return;
@@ -147,7 +147,7 @@ void Stage::updateHover(const PointerNotice*, bool& stopped) {
     auto inChain = [](const std::vector<DisplayObject*>& c, DisplayObject* o) {
         return std::find(c.begin(), c.end(), o) != c.end();
     };
-    if (was && !sendMouse(was, MouseEvent::MOUSE_OUT, true, now)) stopped = true;
+    if (was) sendMouse(was, MouseEvent::MOUSE_OUT, true, now);
     for (DisplayObject* o : oldChain) {
         if (inChain(newChain, o)) break;
         if (o->hasEventListener(MouseEvent::ROLL_OUT)) sendMouse(o, MouseEvent::ROLL_OUT, false, now);
@@ -159,7 +159,7 @@ void Stage::updateHover(const PointerNotice*, bool& stopped) {
     }
     for (auto it = entering.rbegin(); it != entering.rend(); ++it)
         if ((*it)->hasEventListener(MouseEvent::ROLL_OVER)) sendMouse(*it, MouseEvent::ROLL_OVER, false, was);
-    if (resolve(_hover) == now && !sendMouse(now, MouseEvent::MOUSE_OVER, true, was)) stopped = true;
+    if (resolve(_hover) == now) sendMouse(now, MouseEvent::MOUSE_OVER, true, was);
 }
 
 void Stage::handlePointer(PointerNotice& n) {
@@ -180,7 +180,9 @@ void Stage::handlePointer(PointerNotice& n) {
             _drag.reset();
         }
     }
-    updateHover(&n, stopped);
+    // Only the notice's own event decides whether the rest of the runtime sees it; what
+    // listeners do with the over, out and click events that come with it does not.
+    updateHover();
     DisplayObject* target = resolve(_hover);
     if (!target) target = this;
     auto keep = target == this ? nullptr : target->weak_from_this().lock();
@@ -215,8 +217,7 @@ void Stage::handlePointer(PointerNotice& n) {
             _press = {};
             _textDrag = {};
             if (!sendMouse(target, MouseEvent::MOUSE_UP, true, nullptr)) stopped = true;
-            if (pressed == target && resolve(_hover) == target)
-                if (!sendMouse(target, MouseEvent::CLICK, true, nullptr)) stopped = true;
+            if (pressed == target && resolve(_hover) == target) sendMouse(target, MouseEvent::CLICK, true, nullptr);
             break;
         }
         case PointerKind::RIGHT_DOWN:
@@ -227,8 +228,7 @@ void Stage::handlePointer(PointerNotice& n) {
             DisplayObject* pressed = resolve(_rightPress);
             _rightPress = {};
             if (!sendMouse(target, MouseEvent::RIGHT_MOUSE_UP, true, nullptr)) stopped = true;
-            if (pressed == target && resolve(_hover) == target)
-                if (!sendMouse(target, MouseEvent::RIGHT_CLICK, true, nullptr)) stopped = true;
+            if (pressed == target && resolve(_hover) == target) sendMouse(target, MouseEvent::RIGHT_CLICK, true, nullptr);
             break;
         }
         case PointerKind::WHEEL:
@@ -300,8 +300,7 @@ void Stage::enterFrame() {
     Event e(Event::ENTER_FRAME);
     EventDispatcher::broadcast(e);
     // Objects may have moved under a still pointer.
-    bool stopped = false;
-    updateHover(nullptr, stopped);
+    updateHover();
 }
 
 void Stage::exitFrame() {

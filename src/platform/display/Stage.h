@@ -97,7 +97,7 @@ private:
     Ref refOf(DisplayObject* obj) const;
     DisplayObject* resolve(const Ref& r) const;
 
-    void updateHover(const PointerNotice* n, bool& stopped);
+    void updateHover();
     bool sendMouse(DisplayObject* target, const char* type, bool bubbles, DisplayObject* related, int delta = 0);
     void ensureOverlay();
     void startTextInput(TextField* field);

@@ -17,13 +17,14 @@ namespace tessaly::platform::display {
 namespace {
 constexpr int MAX_RASTER_SIDE = 8192;
 
+// Never destroyed, so fields that outlive static destruction can still leave them.
 std::unordered_set<TextField*>& pendingFields() {
-    static std::unordered_set<TextField*> s;
-    return s;
+    static auto* s = new std::unordered_set<TextField*>;
+    return *s;
 }
 std::unordered_set<TextField*>& allFields() {
-    static std::unordered_set<TextField*> s;
-    return s;
+    static auto* s = new std::unordered_set<TextField*>;
+    return *s;
 }
 
 int countChars(const std::string& s, size_t from = 0, size_t to = std::string::npos) {
