@@ -118,6 +118,17 @@ TEST(DisplayRenderTest, IdleFrameRedrawsNothingAndAChangeRedrawsOnlyItsArea) {
     EXPECT_EQ(stage.pixel(5, 5), 0u);
     EXPECT_EQ(stage.pixel(105, 5), 0xFF336699u);
     EXPECT_TRUE(stage.render().idle());
+
+    field->setText("changed");
+    const RenderStats& text = stage.render();
+    EXPECT_EQ(text.textRasterised, 1);
+    EXPECT_EQ(text.objectsDrawn, 1);
+
+    // A new stage size redraws the whole new image once.
+    stage.setSize(1024, 768);
+    EXPECT_EQ(stage.render().damagedPixels, 1024 * 768);
+    EXPECT_EQ(stage.pixel(2 * 150 + 50, 150 + 50), 0xFFFF0000u);
+    EXPECT_TRUE(stage.render().idle());
 }
 
 TEST(DisplayRenderTest, RemovingAChildClearsWhereItWas) {
