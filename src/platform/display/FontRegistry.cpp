@@ -1,6 +1,5 @@
 #include "platform/display/FontRegistry.h"
 
-#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <unistd.h>
@@ -11,38 +10,16 @@
 namespace tessaly::platform::display {
 
 namespace {
-// fontconfig is loaded with Pango; its few calls used here are found at run time so the build
-// needs no link of its own.
-struct FontConfig {
-    decltype(&FcConfigAppFontAddFile) addFile = nullptr;
-    decltype(&FcFreeTypeQuery) query = nullptr;
-    decltype(&FcPatternGetString) getString = nullptr;
-    decltype(&FcPatternDestroy) destroy = nullptr;
-
-    FontConfig() {
-        addFile = reinterpret_cast<decltype(addFile)>(dlsym(RTLD_DEFAULT, "FcConfigAppFontAddFile"));
-        query = reinterpret_cast<decltype(query)>(dlsym(RTLD_DEFAULT, "FcFreeTypeQuery"));
-        getString = reinterpret_cast<decltype(getString)>(dlsym(RTLD_DEFAULT, "FcPatternGetString"));
-        destroy = reinterpret_cast<decltype(destroy)>(dlsym(RTLD_DEFAULT, "FcPatternDestroy"));
-    }
-    bool ready() const { return addFile && query && getString && destroy; }
-
-    // The family name the file declares for its first face; empty when it is no font.
-    std::string familyOf(const std::string& path) const {
-        int count = 0;
-        FcPattern* p = query(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
-        if (!p) return {};
-        FcChar8* family = nullptr;
-        std::string out;
-        if (getString(p, FC_FAMILY, 0, &family) == FcResultMatch && family) out = reinterpret_cast<char*>(family);
-        destroy(p);
-        return out;
-    }
-};
-
-const FontConfig& fontConfig() {
-    static FontConfig fc;
-    return fc;
+// The family name the file declares for its first face; empty when it is no font.
+std::string familyOf(const std::string& path) {
+    int count = 0;
+    FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
+    if (!p) return {};
+    FcChar8* family = nullptr;
+    std::string out;
+    if (FcPatternGetString(p, FC_FAMILY, 0, &family) == FcResultMatch && family) out = reinterpret_cast<char*>(family);
+    FcPatternDestroy(p);
+    return out;
 }
 }  // namespace
 
@@ -56,11 +33,9 @@ FontRegistry::~FontRegistry() {
 }
 
 bool FontRegistry::registerFile(const std::string& name, const std::string& path) {
-    const FontConfig& fc = fontConfig();
-    if (!fc.ready()) return false;
-    std::string family = fc.familyOf(path);
+    std::string family = familyOf(path);
     if (family.empty()) return false;
-    if (!fc.addFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()))) return false;
+    if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()))) return false;
     _families[name] = family;
     resetContext();
     return true;
