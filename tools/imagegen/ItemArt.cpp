@@ -421,7 +421,17 @@ Canvas weapon(const ItemRow& row) {
     if (k == "AxeItem") return shape("axe", toolMaterial(n));
     if (k == "SawItem") return shape("chainsaw", DIAMOND);
     if (k == "ShovelItem") return shape("shovel", toolMaterial(n));
-    if (k == "HammerItem") return shape("hammer", toolMaterial(n));
+    if (k == "HammerItem") {
+        // a block head across the handle's end
+        Ramp m = toolMaterial(n);
+        Canvas c(16, 16);
+        c.thickLine(1, 13, 9, 5, 2, pal::B3);
+        c.line(1, 14, 9, 6, pal::B2);
+        c.polygon({{8, 0}, {15, 7}, {11, 11}, {4, 4}}, m.mid);
+        c.line(8, 0, 4, 4, m.light), c.line(8, 1, 5, 4, m.light);
+        c.line(15, 7, 11, 11, m.dark);
+        return c;
+    }
     if (n == "DEMONIC_SWORD") {
         Canvas c = shape("sword", FIRE, Ramp{pal::G2, pal::G1, pal::G1});
         c.set(12, 4, pal::INK), c.set(10, 6, pal::INK), c.set(8, 8, pal::INK);  // a jagged edge
@@ -651,7 +661,7 @@ Canvas furniture(const ItemRow& row) {
     if (n == "BLUETAIL_HOME") return shape("house", WOOD, WOOD, BLUE);
     if (n == "BOOK_OF_MEMORIES") return shape("book", WOOD, WOOD, Ramp{pal::U3, pal::U2, pal::U1});
     if (n == "BOOK_OF_MEMORIES_PART2") return shape("book", WOOD, WOOD, Ramp{pal::N3, pal::N2, pal::N1});
-    if (n == "BOOK_SHADOWS") return shape("book", WOOD, WOOD, Ramp{pal::G2, pal::G1, pal::P1});
+    if (n == "BOOK_SHADOWS") return shape("book", WOOD, WOOD, PURPLE);
     if (n == "MECHANICAL_GUARD") return shape("guard", IRON);
     if (n == "GARLANDS") return shape("garland", WOOD);
     if (n == "CHRISTMAS_TREE") return shape("xmas_tree", WOOD).resized(12, 12).region(-2, -3, 16, 16);

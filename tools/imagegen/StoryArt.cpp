@@ -127,7 +127,7 @@ Canvas drawBuffIcon(const ImageSpec& s) {
 
 Canvas drawAchievementIcon(const ImageSpec& s) {
     static const std::map<std::string, std::pair<int, Ramp>> looks = {
-        {"hero", {476, {pal::Y2, pal::Y1, pal::O1}}},      {"auror", {1241, {pal::P3, pal::P2, pal::P1}}},
+        {"hero", {1065, {pal::Y2, pal::Y1, pal::O1}}},      {"auror", {1241, {pal::P3, pal::P2, pal::P1}}},
         {"traveler", {1111, {pal::U4, pal::U3, pal::U1}}}, {"digger", {1060, {pal::B5, pal::B3, pal::B1}}},
         {"doer", {291, {pal::N4, pal::N3, pal::N1}}},      {"dwarf_soul", {0, {pal::O2, pal::O1, pal::R1}}},
         {"alchemist", {1088, {pal::C1, pal::U2, pal::U1}}}, {"master_fire", {292, {pal::R4, pal::R3, pal::R1}}},
@@ -276,7 +276,7 @@ Canvas drawLightingFrame(const ImageSpec& s) {
             double ring = std::exp(-(r - ringR) * (r - ringR) / 4);
             double fade = std::max(0.0, 1 - r / (G / 2.0));
             double v = std::min(1.0, (ray * 0.8 + ring * 0.7) * fade + (r < 4 ? 0.6 : 0));
-            if (v > 0.05) c.set(x, y, withAlpha(mix(pal::Y1, pal::W, v), uint8_t(255 * v)));
+            if (v > 0.05) c.set(x, y, withAlpha(ring > ray ? mix(pal::O2, pal::Y2, v) : mix(pal::Y1, pal::W, v * v), uint8_t(std::min(255.0, 320 * v))));
         }
     return c.scaled(2);
 }

@@ -34,12 +34,14 @@ void plate(Canvas& c, int x, int y, int w, int h, Ramp r, int radius = 2) {
     c.roundRect(x + 2, y + 2, w - 4, h - 5, std::max(0, radius - 1), r.mid);
 }
 
-// A sunk well: dark rim at the top and left, light at the bottom and right.
+// A sunk well: darker than the surface it is cut in, shadowed at the top and left, lit at the
+// bottom and right.
 void well(Canvas& c, int x, int y, int w, int h, Ramp r = INSIDE) {
-    c.rect(x, y, w, h, r.dark);
-    c.rect(x + 1, y + 1, w - 1, h - 1, mix(r.light, pal::W, 0.08));
-    c.rect(x + 1, y + 1, w - 2, h - 2, r.mid);
-    c.hline(x + 1, x + w - 2, y + 1, mix(r.dark, pal::INK, 0.4));
+    c.rect(x, y, w, h, mix(r.light, pal::W, 0.15));
+    c.rect(x, y, w - 1, h - 1, pal::INK);
+    c.rect(x + 1, y + 1, w - 2, h - 2, mix(r.dark, pal::INK, 0.25));
+    c.hline(x + 1, x + w - 2, y + 1, mix(r.dark, pal::INK, 0.55));
+    c.vline(x + 1, y + 1, y + h - 2, mix(r.dark, pal::INK, 0.45));
 }
 
 void rivet(Canvas& c, int x, int y) {
@@ -49,21 +51,27 @@ void rivet(Canvas& c, int x, int y) {
     c.set(x + 2, y + 2, pal::B1);
 }
 
-// A dialog or window body: a wooden frame round a dark inside, rivets in the corners.
-void panelBody(Canvas& c, int x, int y, int w, int h, Ramp frameR = WOODEN, int border = 7) {
+// A dialog or window body: a wooden frame with a gold trim round a dark, faintly woven inside,
+// rivets in the corners.
+void panelBody(Canvas& c, int x, int y, int w, int h, Ramp frameR = WOODEN, int border = 10) {
     plate(c, x, y, w, h, frameR, 4);
-    // grain on the frame
     Dice d(uint64_t(w) * 131 + h);
-    for (int i = 0; i < (w + h) / 6; ++i) {
+    for (int i = 0; i < (w + h) / 3; ++i) {  // grain on the frame
         int gx = x + 3 + d.range(0, w - 7), gy = y + 3 + d.range(0, h - 7);
-        bool onFrame = gx < x + border || gx >= x + w - border || gy < y + border || gy >= y + h - border;
-        if (onFrame) c.hline(gx, gx + d.range(1, 3), gy, mix(frameR.mid, pal::INK, 0.18));
+        bool onFrame = gx < x + border - 2 || gx >= x + w - border + 2 || gy < y + border - 2 || gy >= y + h - border + 2;
+        if (onFrame) c.hline(gx, gx + d.range(1, 4), gy, mix(frameR.mid, pal::INK, 0.22));
     }
-    c.rect(x + border - 1, y + border - 1, w - 2 * border + 2, h - 2 * border + 2, pal::INK);
-    c.rect(x + border, y + border, w - 2 * border, h - 2 * border, INSIDE.mid);
-    c.hline(x + border, x + w - border - 1, y + border, INSIDE.dark);
-    c.vline(x + border, y + border, y + h - border - 1, INSIDE.dark);
-    rivet(c, x + 2, y + 2), rivet(c, x + w - 5, y + 2), rivet(c, x + 2, y + h - 5), rivet(c, x + w - 5, y + h - 5);
+    int ix = x + border, iy = y + border, iw = w - 2 * border, ih = h - 2 * border;
+    c.frame(ix - 3, iy - 3, iw + 6, ih + 6, pal::O1);
+    c.frame(ix - 2, iy - 2, iw + 4, ih + 4, pal::Y1);
+    c.frame(ix - 1, iy - 1, iw + 2, ih + 2, pal::INK);
+    for (int j = 0; j < ih; ++j) {
+        Rgba row = mix(INSIDE.light, INSIDE.dark, double(j) / std::max(1, ih));
+        for (int i = 0; i < iw; ++i) c.set(ix + i, iy + j, ((i + j) % 4 == 0) ? mix(row, pal::INK, 0.12) : row);
+    }
+    c.hline(ix, ix + iw - 1, iy, mix(INSIDE.dark, pal::INK, 0.5));
+    c.vline(ix, iy, iy + ih - 1, mix(INSIDE.dark, pal::INK, 0.4));
+    rivet(c, x + 3, y + 3), rivet(c, x + w - 6, y + 3), rivet(c, x + 3, y + h - 6), rivet(c, x + w - 6, y + h - 6);
 }
 
 // The plate on which a dialog's title is written.
@@ -268,7 +276,7 @@ void gridWells(Canvas& c, int x0, int y0, int cols, int rows) {
 }
 
 void sidePanel(Canvas& c) {
-    panelBody(c, 0, 0, c.width(), c.height(), Ramp{pal::B3, pal::B2, pal::B1}, 6);
+    panelBody(c, 0, 0, c.width(), c.height(), Ramp{pal::B3, pal::B2, pal::B1}, 8);
 }
 
 void buttonWellAt(Canvas& c, int x, int y, int w, int h) { well(c, x - 2, y - 2, w + 4, h + 4); }
@@ -306,7 +314,7 @@ Canvas drawNamedPanel(const ImageSpec& s) {
         titlePlate(c, 15, 0, 199, 24);
         well(c, 40, 37, 180, 344);
     } else if (n == "BG_CUSTOMIZE") {
-        panelBody(c, 0, 0, w, h, WOODEN, 5);
+        panelBody(c, 0, 0, w, h, WOODEN, 6);
     } else if (n == "BG_ACHIEVEMENTS") {
         panelBody(c, 0, 0, w, h);
         titlePlate(c, 4, 4, 378, 30);
@@ -376,8 +384,10 @@ Canvas drawNamedPanel(const ImageSpec& s) {
         well(c, 30, 112, 546, 340, Ramp{pal::B4, rgb(0xcaa870), pal::B3});
     } else if (n == "GAME_INVENTORY_BACKGROUND") {
         panelBody(c, 0, 0, w, h);
-        titlePlate(c, 90, -4, 140, 30), titlePlate(c, 400, -4, 180, 30);
-        well(c, 84, 26, 146, 180, Ramp{rgb(0x4a4460), rgb(0x3a3548), rgb(0x24202e)});
+        titlePlate(c, 90, 2, 140, 24), titlePlate(c, 400, 2, 180, 24);
+        for (int j = 0; j < 180; ++j) c.hline(84, 229, 26 + j, mix(rgb(0x5a6a90), rgb(0x2a2840), j / 180.0));  // the character's stage
+        c.frame(83, 25, 148, 182, pal::INK);
+        c.ellipse(104, 186, 106, 16, rgb(0x3a3050));
         inventoryWells(c);
         well(c, 323, 30, 306, 460);
     } else if (n == "CHEST_BACKGROUND") {
@@ -563,16 +573,30 @@ Canvas drawNamedFrame(const ImageSpec& s) {
         for (int j = 0; j < h / 2; ++j) c.hline(2, w - 3, j + 2, withAlpha(r.light, uint8_t(90 - j * 4)));
     } else if (n == "AVATAR_INFO_FRAME_IRON" || n == "AVATAR_INFO_FRAME_GOLD") {
         Ramp r = has(n, "GOLD") ? GOLDB : STONEB;
-        // A name plate along the top, the health trough below, the portrait window at the right.
-        plate(c, 0, 18, 166, 40, r, 4);
-        c.rect(50, 45, 151, 14, pal::INK);
-        plate(c, 163, 0, 42, 46, r, 4);
-        c.rect(166, 3, 36, 40, Rgba{});   // the portrait shows through
-        c.frame(165, 2, 38, 42, pal::INK);
-        c.ellipse(152, 26, 28, 28, pal::INK);  // level socket
-        c.ellipse(154, 28, 24, 24, r.mid);
-        c.ring(154, 28, 24, 24, 2, r.light);
-        c.rect(52, 47, 147, 10, Rgba{});  // the bar shows through
+        // Windows are left clear: the name band at the top left, the portrait at (166, 3), the
+        // level socket under the name's end and the health trough along the bottom.
+        auto ringBox = [&](int x, int y, int bw, int bh) {
+            c.rect(x, y, bw, bh, pal::INK);
+            c.rect(x + 1, y + 1, bw - 2, bh - 2, r.light);
+            c.rect(x + 2, y + 2, bw - 4, bh - 4, r.mid);
+            c.rect(x + 3, y + 3, bw - 6, bh - 6, pal::INK);
+            c.rect(x + 4, y + 4, bw - 8, bh - 8, Rgba{});
+        };
+        c.roundRect(2, 2, 164, 44, 5, pal::INK);                  // the body behind the name
+        c.roundRect(3, 3, 162, 42, 4, r.dark);
+        c.roundRect(3, 3, 162, 40, 4, r.light);
+        c.roundRect(4, 4, 160, 38, 4, r.mid);
+        c.roundRect(6, 4, 148, 20, 4, withAlpha(pal::INK, 170)); // the name band
+        c.hline(10, 150, 24, r.light);
+        ringBox(162, -1, 44, 48);                                // portrait window, 36 x 40 clear
+        ringBox(48, 43, 157, 18);                                // health trough, clear from (52, 47)
+        for (Pt p : {Pt{162, -1}, Pt{202, -1}, Pt{162, 43}, Pt{202, 43}}) c.rect(p.x, std::max(0, p.y), 4, 4, r.light);
+        c.ellipse(150, 22, 30, 30, pal::INK);                    // level socket
+        c.ellipse(151, 23, 28, 28, r.light);
+        c.ellipse(153, 25, 24, 24, r.dark);
+        c.ellipse(155, 27, 20, 20, rgb(0x2b2838));
+        if (has(n, "GOLD"))
+            for (Pt p : {Pt{164, 0}, Pt{200, 0}, Pt{50, 57}, Pt{199, 57}}) c.rect(p.x, p.y, 3, 3, pal::Y2);
     } else if (n == "AVATAR_OXYGEN_FRAME") {
         c.roundRect(2, 4, w - 4, 12, 3, pal::INK);
         c.roundRect(3, 5, w - 6, 10, 2, STONEB.mid);
@@ -681,7 +705,7 @@ Canvas drawNamedCursor(const ImageSpec& s) {
     }
     Canvas a = arrow16();
     if (n == "CURSOR_ACTIVE") {
-        a = glyph({"..##......", ".#++#.....", ".#++#.....", ".#++###...", ".#++#++##.", "##++#++#+#",
+        a = glyph({"##........", "#+#.......", "#++#......", "#++####...", "#++#++###.", "#++#++#++#",
                    "#+++++++##", "#+++++++#.", ".#+++++#..", "..#++++#..", "..######.."},
                   pal::INK, pal::Y2);
         c.blit(a, 0, 0);
