@@ -132,6 +132,9 @@ Canvas glyphFor(const std::string& name) {
     if (name == "planet")
         return glyph({"..####...", ".#++#+#..", "#+##+##+.", "#####+#+#", "#+##+###.", ".#+####..", "..####..."},
                      pal::U3, pal::N3);
+    if (name == "save")  // a storage disk
+        return glyph({"#######.", "#+#++#+#", "#+#++#+#", "#+####+#", "#++++++#", "#+####+#", "#+#..#+#", "########"},
+                     pal::INK, pal::U4);
     if (name == "globe")
         return glyph({"..###..", ".#+#+#.", "#+###+#", "#######", "#+###+#", ".#+#+#.", "..###.."}, pal::U4, pal::U2);
     if (name == "zoom")
@@ -249,7 +252,7 @@ Look buttonLook(const ImageSpec& s) {
     if (n == "LOBBY_CREDITS_BUTTON") return {WOODEN, "credits"};
     if (n == "LOBBY_FULLSCREEN_BUTTON") return {WOODEN, "fullscreen"};
     if (n == "LOBBY_DELSAVE_BUTTON") return {Ramp{pal::O2, pal::O1, pal::R1}, "planet"};
-    if (n == "BUTTON_GAME_SAVE") return {BLUEB, "", 477};       // a book of memories: the saved story
+    if (n == "BUTTON_GAME_SAVE") return {BLUEB, "save"};
     if (n == "BUTTON_MENU_INVENTORY") return {WOODEN, "", 296};  // a chest
     if (n == "BUTTON_MENU_LOBBY") return {REDB, "", 288};        // a door
     if (n == "BUTTON_GAME_SCALE") return {WOODEN, "zoom"};
