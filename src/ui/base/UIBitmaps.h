@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+
+#include "platform/ImageDecoder.h"
+#include "platform/display/BitmapData.h"
+
+namespace tessaly {
+
+// The display-list bitmap of a catalogue picture, made at its first use and shared afterwards
+// (catalogue entries never change while the program runs). Null for an empty picture.
+class UIBitmaps final {
+public:
+    UIBitmaps() = delete;
+    static std::shared_ptr<platform::display::BitmapData> of(const platform::Image& picture);
+};
+
+}  // namespace tessaly
