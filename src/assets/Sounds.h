@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "assets/Sound.h"
+#include "assets/SoundList.h"
+
+namespace tessaly {
+
+// Every sound the game plays, by constant name. Slots start empty and `bind` fills them all
+// once at start-up; from then on nothing changes until the program ends.
+class Sounds final {
+#define TESSALY_SOUND_SLOTS(name, count, recipe) \
+    static inline constinit std::array<Sound, count> _slots_##name = Sound::slots<count>(#name);
+#define TESSALY_SOUND_SLOTS_AS(name, stem, count, recipe) \
+    static inline constinit std::array<Sound, count> _slots_##name = Sound::slots<count>(#stem);
+    TESSALY_SOUND_VECTORS(TESSALY_SOUND_SLOTS, TESSALY_SOUND_SLOTS_AS)
+#undef TESSALY_SOUND_SLOTS
+#undef TESSALY_SOUND_SLOTS_AS
+
+public:
+    Sounds() = delete;
+
+#define TESSALY_SOUND_SINGLE(name, mode, recipe) static inline constinit Sound name{#name};
+    TESSALY_SINGLE_SOUNDS(TESSALY_SOUND_SINGLE)
+#undef TESSALY_SOUND_SINGLE
+
+#define TESSALY_SOUND_VECTOR(name, count, recipe) static inline constinit SoundVector name{_slots_##name};
+#define TESSALY_SOUND_VECTOR_AS(name, stem, count, recipe) TESSALY_SOUND_VECTOR(name, count, recipe)
+    TESSALY_SOUND_VECTORS(TESSALY_SOUND_VECTOR, TESSALY_SOUND_VECTOR_AS)
+#undef TESSALY_SOUND_VECTOR
+#undef TESSALY_SOUND_VECTOR_AS
+
+    // The volumes of the two slots of UNDER_MONSTER, which always play unpositioned.
+    static constexpr double UNDER_MONSTER_VOLUMES[2] = {0.2, 0.4};
+
+    // Decodes every resource into its slot, in declaration order, before returning. A resource
+    // that cannot be read or decoded throws, and the slots after it stay empty.
+    static void bind();
+
+    // Declaration order; for the binding and for checks over the whole catalogue.
+    static std::vector<Sound*> singles();
+    static std::vector<SoundVector*> vectors();
+};
+
+}  // namespace tessaly

@@ -1,0 +1,91 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/Wav.h"
+
+struct Mix_Chunk;
+
+namespace tessaly::platform {
+
+// A sound decoded into the mixer's own format (16-bit stereo at 44100 Hz), ready to play on any
+// channel any number of times at once. Decoding needs no open device.
+class AudioClip final {
+public:
+    // Mono is spread to both sides; a sample rate other than the mixer's throws WavError.
+    static std::unique_ptr<AudioClip> fromPcm(const PcmData& pcm);
+    static std::unique_ptr<AudioClip> fromWav(std::span<const uint8_t> bytes);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    size_t frames() const { return _pcm.size() / 2; }
+    double seconds() const;
+    size_t byteSize() const { return _pcm.size() * sizeof(int16_t); }
+    Mix_Chunk* chunk() const { return _chunk.get(); }
+
+private:
+    AudioClip() = default;
+    std::vector<int16_t> _pcm;
+    std::unique_ptr<Mix_Chunk> _chunk;
+};
+
+// A sound started on a channel. The handle goes stale once the channel is given to another
+// sound, and then every call on it does nothing, so an owner that kept it cannot disturb the
+// newcomer.
+class AudioChannel final {
+public:
+    AudioChannel() = default;
+    AudioChannel(int index, uint32_t serial) : _index(index), _serial(serial) {}
+
+    bool isPlaying() const;
+    void stop() const;
+    // Volume 0 to 1 and pan -1 (left) to 1 (right); values outside are clamped here.
+    void assign(double volume, double pan) const;
+
+    // What the channel was last told, while the handle is current (0 when stale).
+    double volume() const;
+    double pan() const;
+    const AudioClip* clip() const;
+    int index() const { return _index; }
+
+    bool operator==(const AudioChannel&) const = default;
+
+private:
+    bool current() const;
+    int _index = -1;
+    uint32_t _serial = 0;
+};
+
+// The one audio device: a fixed set of channels mixed under a master volume.
+class AudioMixer final {
+public:
+    AudioMixer() = delete;
+
+    static constexpr int SAMPLE_RATE = 44100;
+    static constexpr int CHANNELS = 32;
+
+    // Idempotent; false when no device can be opened (then nothing ever plays).
+    static bool open();
+    static void close();
+    static bool isOpen();
+
+    // Starts `clip` on a free channel with `loops` repeats after the first play; none when the
+    // device is closed or every channel is busy.
+    static std::optional<AudioChannel> play(const AudioClip& clip, int loops, double volume, double pan);
+    // Scales every channel; 0 to 1.
+    static void setMasterVolume(double volume);
+    static double masterVolume();
+    static int playingCount();
+    // Handles of the channels that play now, lowest channel first.
+    static std::vector<AudioChannel> playing();
+    // Halts every channel that plays `clip`.
+    static void halt(const AudioClip& clip);
+    static void haltAll();
+};
+
+}  // namespace tessaly::platform

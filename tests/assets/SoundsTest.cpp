@@ -1,0 +1,112 @@
+#include "assets/Sounds.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+#include <map>
+#include <set>
+
+#include "platform/AudioMixer.h"
+#include "platform/Resources.h"
+#include "utils/Random.h"
+
+namespace tessaly {
+namespace {
+
+std::vector<const Sound*> everySlot() {
+    std::vector<const Sound*> all;
+    for (const Sound* s : Sounds::singles()) all.push_back(s);
+    for (const SoundVector* v : Sounds::vectors())
+        for (const Sound& s : *v) all.push_back(&s);
+    return all;
+}
+
+TEST(SoundsTest, CatalogueHasEveryResourceOnceWithItsName) {
+    EXPECT_EQ(Sounds::singles().size(), 95u);
+    EXPECT_EQ(Sounds::vectors().size(), 155u);
+    std::map<int, int> lengths;
+    size_t slots = 0;
+    for (const SoundVector* v : Sounds::vectors()) {
+        ++lengths[v->length()];
+        slots += v->size();
+        for (int i = 0; i < v->length(); ++i) EXPECT_EQ((*v)[static_cast<size_t>(i)].index(), i);
+    }
+    EXPECT_EQ(slots, 473u);
+    const std::map<int, int> expected = {{1, 28}, {2, 29}, {3, 61}, {4, 23}, {5, 4}, {6, 4},
+                                         {8, 1},  {10, 1}, {11, 2}, {13, 1}, {15, 1}};
+    EXPECT_EQ(lengths, expected);
+
+    std::set<std::string> names;
+    for (const Sound* s : everySlot()) names.insert(s->resource());
+    EXPECT_EQ(names.size(), 568u);
+
+    EXPECT_EQ(Sounds::BURN_WEB.resource(), "BURN_WEB_CLASS");
+    EXPECT_EQ(Sounds::SWING_LASER_SWORD[3].resource(), "SWING_LASER_SWORD_3_CLASS");
+    EXPECT_EQ(Sounds::CHAINSAW[1].resource(), "CHAINSAW_ATTACK_1_CLASS");
+    EXPECT_EQ(Sounds::CHAINSAW.length(), 3);
+    EXPECT_EQ(Sounds::CREEPY_VOICE.length(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Sounds::CREEPY_VOICE[static_cast<size_t>(i)].resource(), "CREEPY_VOICE_" + std::to_string(i) + "_CLASS");
+    EXPECT_EQ(Sounds::UNDER_MONSTER.length(), 2);
+    EXPECT_EQ(Sounds::UNDER_MONSTER_VOLUMES[0], 0.2);
+    EXPECT_EQ(Sounds::UNDER_MONSTER_VOLUMES[1], 0.4);
+}
+
+TEST(SoundsTest, BindFillsEverySlotAndKeptReferencesSeeIt) {
+    // A creature kind may hold its vector from before the binding; it must see the sounds.
+    const SoundVector& kept = Sounds::ZOMBIE_IDLE;
+    const Sound& single = Sounds::BUTTON_CLICK;
+    Sounds::bind();
+
+    for (const Sound* s : everySlot()) {
+        ASSERT_TRUE(s->bound()) << s->resource();
+        EXPECT_GT(s->clip()->frames(), 0u) << s->resource();
+    }
+    EXPECT_EQ(&kept, &Sounds::ZOMBIE_IDLE);
+    EXPECT_TRUE(kept[0].bound());
+    EXPECT_TRUE(single.bound());
+    // Each slot holds its own resource: a click is short, the lobby theme long.
+    EXPECT_LT(Sounds::BUTTON_CLICK.clip()->seconds(), 0.05);
+    EXPECT_GT(Sounds::MAIN_THEME.clip()->seconds(), 20);
+    EXPECT_NE(Sounds::CHAINSAW[0].clip(), Sounds::CHAINSAW[1].clip());
+}
+
+TEST(SoundsTest, BindStopsAtTheFirstMissingResource) {
+    // Only the first three singles are on disk.
+    const auto dir = std::filesystem::temp_directory_path() / ("tessaly-sounds-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sounds");
+    const auto singles = Sounds::singles();
+    for (int i = 0; i < 3; ++i) {
+        const std::string file = "sounds/" + singles[static_cast<size_t>(i)]->resource() + ".wav";
+        std::filesystem::copy_file(platform::Resources::root() / file, dir / file);
+    }
+    const auto root = platform::Resources::root();
+    platform::Resources::setRoot(dir);
+    EXPECT_THROW(Sounds::bind(), std::runtime_error);
+    platform::Resources::setRoot(root);
+    std::filesystem::remove_all(dir);
+
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(singles[static_cast<size_t>(i)]->bound());
+    EXPECT_FALSE(singles[3]->bound());
+    EXPECT_FALSE(Sounds::SURINOT_IDLE[3].bound());
+}
+
+TEST(SoundsTest, RandomVariantCoversEverySlotAndNoMore) {
+    Random::setSeed(2024);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(Sounds::MODERN_WORKBENCH.random().index(), 0);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(&Sounds::WEB_SHOOT.random(), &Sounds::WEB_SHOOT[0]);
+
+    const SoundVector& v = Sounds::DAY_GENERAL_ATMO;
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const Sound& s = v.random();
+        ASSERT_GE(&s, v.begin());
+        ASSERT_LT(&s, v.end());
+        seen.insert(s.index());
+    }
+    EXPECT_EQ(seen.size(), 15u);
+}
+
+}  // namespace
+}  // namespace tessaly

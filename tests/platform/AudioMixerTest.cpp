@@ -1,0 +1,84 @@
+#include "platform/AudioMixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace tessaly::platform {
+namespace {
+
+PcmData pcm(int channels, std::vector<int16_t> samples, int rate = AudioMixer::SAMPLE_RATE) {
+    PcmData p;
+    p.channels = channels;
+    p.sampleRate = rate;
+    p.samples = std::move(samples);
+    return p;
+}
+
+TEST(WavTest, RoundTripsAndRejectsWhatItCannotRead) {
+    const PcmData stereo = pcm(2, {1, -2, 300, -32768, 32767, 0});
+    const auto bytes = encodeWav(stereo);
+    EXPECT_EQ(bytes.size(), 44u + 12u);
+    const PcmData back = decodeWav(bytes);
+    EXPECT_EQ(back.channels, 2);
+    EXPECT_EQ(back.sampleRate, 44100);
+    EXPECT_EQ(back.samples, stereo.samples);
+
+    auto eightBit = bytes;
+    eightBit[34] = 8;  // bits per sample
+    EXPECT_THROW(decodeWav(eightBit), WavError);
+    auto truncated = bytes;
+    truncated.resize(50);
+    EXPECT_THROW(decodeWav(truncated), WavError);
+    const std::vector<uint8_t> junk(64, 'x');
+    EXPECT_THROW(decodeWav(junk), WavError);
+}
+
+TEST(AudioClipTest, SpreadsMonoToBothSidesAndRefusesOtherRates) {
+    const auto clip = AudioClip::fromPcm(pcm(1, {5, -7, 9}));
+    EXPECT_EQ(clip->frames(), 3u);
+    EXPECT_EQ(clip->byteSize(), 12u);
+    EXPECT_THROW(AudioClip::fromPcm(pcm(1, {1, 2}, 22050)), WavError);
+}
+
+class AudioMixerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ASSERT_TRUE(AudioMixer::open());
+        AudioMixer::haltAll();
+        clip = AudioClip::fromPcm(pcm(1, std::vector<int16_t>(AudioMixer::SAMPLE_RATE * 5, 10)));
+    }
+    void TearDown() override { AudioMixer::haltAll(); }
+    std::unique_ptr<AudioClip> clip;
+};
+
+TEST_F(AudioMixerTest, AStaleHandleCannotTouchTheNextSoundOnItsChannel) {
+    auto first = AudioMixer::play(*clip, 0, 0.5, 0);
+    ASSERT_TRUE(first);
+    first->stop();
+    auto second = AudioMixer::play(*clip, 0, 0.8, 0.25);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(second->index(), first->index());  // the freed channel is taken again
+    first->stop();
+    first->assign(0, -1);
+    EXPECT_TRUE(second->isPlaying());
+    EXPECT_NEAR(second->volume(), 0.8, 1e-9);
+    EXPECT_NEAR(second->pan(), 0.25, 1e-9);
+}
+
+TEST_F(AudioMixerTest, ClampsVolumeAndPanAndRefusesWhenFull) {
+    auto channel = AudioMixer::play(*clip, 0, 3, -2);
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(channel->volume(), 1);
+    EXPECT_EQ(channel->pan(), -1);
+    int started = 1;
+    while (AudioMixer::play(*clip, 0, 1, 0)) ++started;
+    EXPECT_EQ(started, AudioMixer::CHANNELS);
+    EXPECT_EQ(AudioMixer::playingCount(), AudioMixer::CHANNELS);
+    clip.reset();  // a clip that goes away takes its channels with it
+    EXPECT_EQ(AudioMixer::playingCount(), 0);
+}
+
+}  // namespace
+}  // namespace tessaly::platform
