@@ -7,7 +7,8 @@
 //   VECTOR(NAME, COUNT, RECIPE)           COUNT variants, slot i from resource NAME_i_CLASS
 //   VECTOR_AS(NAME, STEM, COUNT, RECIPE)  COUNT variants, slot i from resource STEM_i_CLASS
 //
-// LOOP sounds are played as endless loops and must wrap without a click.
+// LOOP sounds are played as endless loops and wrap without a click; ONCE sounds start and end in
+// silence.
 
 #define TESSALY_SINGLE_SOUNDS(SINGLE) \
     /* music */ \
@@ -71,7 +72,7 @@
     SINGLE(LUMINARY, LOOP, machine(LUMINARY_HUM)) \
     SINGLE(CHAINSAW_LOOP, LOOP, machine(CHAINSAW_IDLE)) \
     SINGLE(DRILL_LOOP, LOOP, machine(DRILL_WHINE)) \
-    SINGLE(JETPACK_LOOP, LOOP, flame(JET)) \
+    SINGLE(JETPACK_LOOP, ONCE, flame(JET)) \
     /* projectiles, bombs and traps */ \
     SINGLE(BOMB_BOUNCE, ONCE, knock(BOMB_SHELL)) \
     SINGLE(BOMB_EXPLOSION, ONCE, explosion(BOMB)) \

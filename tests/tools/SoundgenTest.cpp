@@ -141,7 +141,7 @@ TEST(SoundgenTest, LoopsMeetThemselvesWithoutAJump) {
             EXPECT_LT(seam, 4 * step + 0.002) << "channel " << c;
         }
     }
-    EXPECT_EQ(loops, 20);
+    EXPECT_EQ(loops, 19);
 }
 
 TEST(SoundgenTest, FamiliesSoundLikeWhatTheyName) {

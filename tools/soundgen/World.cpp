@@ -713,7 +713,10 @@ Recipe flame(Fire fire) {
                 Curve flutter = wander(r, LOOP + 0.5, 25);
                 shape(roar, [=](double t) { return 0.8 + 0.2 * flutter(t); });
                 if (fire == TRAP_JET) mix(roar, crackle(r, LOOP + 0.5, 40, 0), 0, 0.3);
-                return Audio(seamless(std::move(roar), LOOP), 0.85);
+                Buf out = seamless(std::move(roar), LOOP);
+                // The jet pack's flame is restarted shot after shot, so it swells in and out.
+                if (fire == JET) shape(out, adsr(0.04, 0.1, 0.9, LOOP - 0.44, 0.3));
+                return Audio(std::move(out), 0.85);
             }
             case IGNITION: {
                 Buf click = burst(r, 0.01, Filter::HIGH, 3000, 0.7, perc(0.0002, 0.008));
