@@ -123,6 +123,21 @@ Canvas fromImage(const platform::Image& img) {
     return c;
 }
 
+bool isLayer(ImageFamily f) {
+    return f == ImageFamily::CharacterBase || f == ImageFamily::CharacterHead || f == ImageFamily::CharacterHair ||
+           f == ImageFamily::ArmourHead || f == ImageFamily::ArmourBody || f == ImageFamily::ArmourHand ||
+           f == ImageFamily::ArmourLegs;
+}
+
+Canvas cropToContent(const Canvas& c) {
+    int x0 = c.width(), y0 = c.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.get(x, y).a) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    if (x1 < 0) return c;
+    return c.region(x0 - 2, y0 - 2, x1 - x0 + 5, y1 - y0 + 5);
+}
+
 Canvas contactSheet(const std::vector<const ImageSpec*>& specs, const std::vector<Drawn>& drawn) {
     const int cellW = 140, cellH = 124, thumbW = 132, thumbH = 100;
     int cols = std::max(1, std::min<int>(24, int(std::ceil(std::sqrt(double(specs.size()) * 1.2)))));
@@ -135,6 +150,7 @@ Canvas contactSheet(const std::vector<const ImageSpec*>& specs, const std::vecto
             for (int x = 0; x < thumbW; ++x)
                 sheet.set(cx + 4 + x, cy + 4 + y, ((x / 6 + y / 6) % 2) ? rgb(0x5a5668) : rgb(0x6a6678));
         Canvas pic = fromImage(drawn[i].image);
+        if (isLayer(specs[i]->family)) pic = cropToContent(pic);  // the portrait frame is mostly clear
         if (pic.width() > 0) {
             double f = std::min(double(thumbW) / pic.width(), double(thumbH) / pic.height());
             Canvas t;
