@@ -16,8 +16,10 @@
 
 namespace tessaly {
 
-Core::Core(platform::Runtime& runtime, WorkerSource workerData)
-    : _runtime(runtime), _workerData(std::move(workerData)) {}
+Core::Core(platform::display::DisplayObjectContainer* parent, platform::Runtime& runtime, WorkerSource workerData)
+    : _runtime(runtime), _workerData(std::move(workerData)) {
+    if (parent) parent->addChild(this);
+}
 
 Core::~Core() { dispose(); }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameComponent.h"
+#include "platform/display/Sprite.h"
 #include "platform/Worker.h"
 #include "utils/Signal.h"
 
@@ -20,8 +21,9 @@ class GpuContext;
 }  // namespace platform
 
 // The engine root: GPU surface and context, input, shader program, sprite batch, the background
-// worker and the fixed-step loop. What the steps and the draw do is left to the hooks.
-class Core : public IDisposable {
+// worker and the fixed-step loop. What the steps and the draw do is left to the hooks. It is a
+// display container too: the running game hangs its interface layers below it.
+class Core : public platform::display::Sprite, public IDisposable {
 public:
     static constexpr int FPS = 60;
     static constexpr int FRAME_RATE = 1000 / FPS;
@@ -32,7 +34,8 @@ public:
     // Each call must give a fresh copy of the worker's program.
     using WorkerSource = std::function<platform::Worker::Program()>;
 
-    Core(platform::Runtime& runtime, WorkerSource workerData);
+    // With a parent, the new object becomes its last child (and the parent's to keep).
+    Core(platform::display::DisplayObjectContainer* parent, platform::Runtime& runtime, WorkerSource workerData);
     ~Core() override;
 
     bool gameLoopPause() const { return _gameLoopPause; }

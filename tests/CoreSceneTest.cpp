@@ -41,7 +41,7 @@ TEST(CoreSceneTest, LoopDrawsSpritesOfAGeneratedAtlas) {
     platform::WindowConfig config;
     config.hidden = true;
     platform::Runtime runtime(config);
-    SceneCore core(runtime, [] { return [](platform::WorkerScope&) {}; });
+    SceneCore core(nullptr, runtime, [] { return [](platform::WorkerScope&) {}; });
     bool ready = false;
     core.initCompletedSignal.add(&ready, [&] { ready = true; });
     core.init();

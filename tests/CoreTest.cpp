@@ -52,7 +52,7 @@ protected:
         platform::WindowConfig config;
         config.hidden = true;
         runtime = std::make_unique<platform::Runtime>(config);
-        core = std::make_unique<TestCore>(*runtime, [] { return [](platform::WorkerScope&) {}; });
+        core = std::make_unique<TestCore>(nullptr, *runtime, [] { return [](platform::WorkerScope&) {}; });
         core->initCompletedSignal.add(this, [this] { ++completed; });
         core->init();
         runtime->runFrame();  // context notice
@@ -185,7 +185,7 @@ TEST_F(CoreTest, FailedContextRequestDispatchesError) {
     config.hidden = true;
     core.reset();
     runtime = std::make_unique<platform::Runtime>(config);
-    auto other = std::make_unique<TestCore>(*runtime, [] { return [](platform::WorkerScope&) {}; });
+    auto other = std::make_unique<TestCore>(nullptr, *runtime, [] { return [](platform::WorkerScope&) {}; });
     int errorId = 0;
     other->errorSignal.add(this, [&](int id, const std::string&) { errorId = id; });
     runtime->surface().failNextRequest(3702, "no device");

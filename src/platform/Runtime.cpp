@@ -1,5 +1,7 @@
 #include "platform/Runtime.h"
 
+#include "platform/Timer.h"
+
 namespace tessaly::platform {
 
 Runtime::Runtime(const WindowConfig& config)
@@ -13,6 +15,7 @@ Runtime::~Runtime() {
 bool Runtime::runFrame() {
     if (!_events.pump()) _quit = true;
     _surface->deliverNotices();
+    Timers::shared().poll();
     SimpleNotice enter;
     enterFrame.dispatch(enter);
     SimpleNotice exit;

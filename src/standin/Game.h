@@ -1,28 +1,41 @@
 #pragma once
-// STAND-IN: replaced by the running game subsystem (games/Game.h), the player entity, the light
-// manager and the heads-up display's top panel.
+// STAND-IN: replaced by the running game subsystem (games/Game.h, games/SurvivalGame.h), the
+// player entity and the heads-up display's top panel.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "standin/Managers.h"
 #include "utils/Point.h"
 
 namespace tessaly {
+
+class GameProcess;
+class SpriteBatch;
+
+struct GameType {  // STAND-IN
+    static constexpr int SURVIVAL = 0;
+    static constexpr int CHALLENGE = 1;
+    static constexpr int BUILD_CHALLENGE = 2;
+};
+
+struct PlanetType {  // STAND-IN
+    static constexpr int EARTH = 0;
+};
+
+// What loading hands the game: the player record and the inflated world file.
+struct GameData {  // STAND-IN
+    nlohmann::json player;
+    std::vector<uint8_t> world;
+};
 
 class PlayerEntity {  // STAND-IN
 public:
     Point position;
     Point center;
-};
-
-class Lighting {  // STAND-IN
-public:
-    virtual ~Lighting() = default;
-    virtual void updateVariables(int /*width*/, int /*height*/) {}
-};
-
-class LightManager {  // STAND-IN
-public:
-    virtual ~LightManager() = default;
-    virtual void updateVariables(int /*width*/, int /*height*/) {}
-    Lighting* _lighting = nullptr;
 };
 
 class TopPanelUI {  // STAND-IN
@@ -36,12 +49,40 @@ public:
     TopPanelUI* _topPanel = nullptr;
 };
 
-class Game {
+class Game {  // STAND-IN
 public:
     virtual ~Game() = default;
+    virtual void preUpdate(int /*ms*/) {}
+    virtual void update(int /*ms*/) {}
+    virtual void postUpdate(int /*ms*/) {}
+    virtual void render(SpriteBatch& /*batch*/) {}
+    virtual void run() {}
+    virtual void stop() {}
+    virtual void dispose() {}
+    virtual void read(const GameData& /*data*/) {}
+    virtual void readPlayerData(const nlohmann::json& /*player*/) {}
+
     PlayerEntity* player = nullptr;
     LightManager* lighting = nullptr;
     GameScreenUI* _gameScreen = nullptr;
+};
+
+// The running game as far as the engine drives it: the view follows a player standing in the
+// middle of the world, and the three phases of a step run in order.
+class SurvivalGame : public Game {  // STAND-IN
+public:
+    SurvivalGame(int gameType, GameProcess& process);
+    void update(int ms) override;
+    void read(const GameData& data) override;
+    void readPlayerData(const nlohmann::json& data) override;
+
+    int gameType;
+    GameProcess& process;
+    PlayerEntity _player;
+    nlohmann::json playerData;
+    bool running = false;
+    void run() override { running = true; }
+    void stop() override { running = false; }
 };
 
 }  // namespace tessaly

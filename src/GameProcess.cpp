@@ -1,0 +1,182 @@
+#include "GameProcess.h"
+
+#include <exception>
+
+#include "Camera.h"
+#include "Context.h"
+#include "KazruScreen.h"
+#include "assets/Atlases.h"
+#include "graphics/AtlasManager.h"
+#include "sounds/SoundManager.h"
+#include "standin/Catalogues.h"
+#include "standin/Game.h"
+#include "standin/Managers.h"
+#include "standin/World.h"
+#include "utils/Fonts.h"
+#include "utils/GameError.h"
+
+namespace tessaly {
+
+GameProcess::GameProcess(platform::display::DisplayObjectContainer* parent, platform::Runtime& runtime,
+                         WorkerSource workerData)
+    : Core(parent, runtime, std::move(workerData)) {}
+
+GameProcess::~GameProcess() { dispose(); }
+
+void GameProcess::dispose() {
+    if (_atlases) _atlases->dispose();
+    Core::dispose();
+}
+
+void GameProcess::basicInit() {
+    Core::basicInit();
+    app = Context::app;
+    Context::provideInput(input);
+    _atlases = std::make_unique<AtlasManager>();
+    atlases = _atlases.get();
+    Context::provideAtlases(atlases);
+    _lighting = std::make_unique<LightManager>();
+    lighting = _lighting.get();
+    Context::provideLighting(lighting);
+    _sounds = std::make_unique<SoundManager>();
+    sounds = _sounds.get();
+    Context::provideSounds(sounds);
+    _effects = std::make_unique<EffectManager>();
+    effects = _effects.get();
+    Context::provideEffects(effects);
+    _screen = std::make_unique<KazruScreen>();
+    screen = _screen.get();
+    Context::provideScreen(screen);
+    _camera = std::make_unique<Camera>();
+    camera = _camera.get();
+    Context::provideCamera(camera);
+    try {
+        buildAtlases();
+        buildCatalogues();
+    } catch (const std::exception& e) {
+        errorSignal.dispatch(BUILD_ERROR_ID, e.what());
+        throw;
+    }
+}
+
+void GameProcess::buildAtlases() {
+    struct Pair {
+        const char* name;
+        const ImageResource& image;
+        const DataResource& descriptor;
+    };
+    const Pair pairs[] = {
+        {"effects", Atlases::EFFECTS, Atlases::EFFECTS_XML},
+        {"tiles", Atlases::TILES, Atlases::TILES_XML},
+        {"items", Atlases::ITEMS, Atlases::ITEMS_XML},
+        {"projectiles", Atlases::PROJECTILES, Atlases::PROJECTILES_XML},
+        {"player", Atlases::PLAYER, Atlases::PLAYER_XML},
+        {"fly_ship", Atlases::FLY_SHIP, Atlases::FLY_SHIP_XML},
+        {"npc", Atlases::NPC, Atlases::NPC_XML},
+        {"general_mobs", Atlases::GENERAL_MOBS, Atlases::GENERAL_MOBS_XML},
+        {"colliders", Atlases::COLLIDERS, Atlases::COLLIDERS_XML},
+    };
+    for (const auto& p : pairs) atlases->createAtlas(p.name, p.image.encoded(), p.descriptor.text());
+}
+
+void GameProcess::buildCatalogues() {
+    Effect::staticInit();
+    Modification::staticInit();
+    Buff::staticInit();
+    Wall::staticInit();
+    Block::staticInit();
+    Liquids::staticInit();
+    Experience::staticInit();
+    Item::staticInit();
+    Recipe::staticInit();
+    Achiev::staticInit();
+    Reward::staticInit();
+    Quest::staticInit();
+}
+
+void GameProcess::initWorker(platform::Worker& worker) { lighting->initWorker(worker); }
+
+void GameProcess::fixedUpdate(int ms) {
+    game->preUpdate(ms);
+    game->update(ms);
+    game->postUpdate(ms);
+}
+
+void GameProcess::update(int ms) {
+    lighting->update(ms);
+    sounds->update(ms);
+    effects->update(ms * 0.001);
+}
+
+void GameProcess::render(SpriteBatch& batch) { game->render(batch); }
+
+void GameProcess::lossContext() {
+    atlases->lossContext();
+    Core::lossContext();
+}
+
+void GameProcess::prepareGameProcess(int type, int planet) {
+    gameType = type;
+    planetType = planet;
+    _world.reset(planet == PlanetType::EARTH ? new EarthWorld() : nullptr);
+    world = _world.get();
+    Context::provideWorld(world);
+    _game.reset(type == GameType::SURVIVAL ? new SurvivalGame(type, *this) : nullptr);
+    game = _game.get();
+    Context::provideGame(game);
+    _stoppedGame.reset();
+    _stoppedWorld.reset();
+}
+
+void GameProcess::readGameData(const GameData& data) { game->read(data); }
+
+void GameProcess::createNewWorld(std::optional<nlohmann::json> playerData, std::function<void()> callback) {
+    _worldCreatedPlayerData = std::move(playerData);
+    _worldCreatedCallback = std::move(callback);
+    world->worldCreatedSignal.addOnce(this, &GameProcess::world_OnWorldCreated);
+    world->create();
+}
+
+void GameProcess::world_OnWorldCreated() {
+    if (_worldCreatedPlayerData) game->readPlayerData(*_worldCreatedPlayerData);
+    auto callback = std::move(_worldCreatedCallback);
+    _worldCreatedCallback = nullptr;
+    _worldCreatedPlayerData.reset();
+    if (callback) callback();
+}
+
+void GameProcess::reinitForLanguage() {
+    // STAND-IN reach: the waiting screen's caption font comes with the application shell.
+    for (int id = 1; id < 256; ++id)
+        if (auto* m = Modification::MODIFICATIONS[id]) m->setPrefix(m->_prefixCode);
+    for (auto* b : Buff::BUFFS)
+        if (b && !b->name.empty()) b->setName(b->nameKey);
+    for (auto* item : Item::ITEMS) {
+        if (!item) continue;
+        if (!item->nameKey.empty()) item->setName(item->nameKey);
+        if (!item->descriptionKey.empty()) item->setDescription(item->descriptionKey);
+        if (item->modification && item->modification->modificationSet)
+            item->modification->modificationSet->setPrefix(item->modification->modificationSet->_prefixCode);
+    }
+}
+
+void GameProcess::runGameLoop() {
+    Core::runGameLoop();
+    game->run();
+}
+
+void GameProcess::stopGameLoop() {
+    Core::stopGameLoop();
+    game->stop();
+    game->dispose();
+    _stoppedGame = std::move(_game);
+    game = nullptr;
+    world->dispose();
+    _stoppedWorld = std::move(_world);
+    world = nullptr;
+    lighting->clear();
+    effects->clear();
+    sounds->clear();
+}
+
+}  // namespace tessaly

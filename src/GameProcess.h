@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "Core.h"
+
+namespace tessaly {
+
+class AtlasManager;
+class LightManager;
+class SoundManager;
+class EffectManager;
+class KazruScreen;
+class Camera;
+class World;
+class Game;
+struct GameData;
+
+// The one engine root of the game: managers, atlases and catalogues on the first GPU context,
+// then the world and the game around each play.
+class GameProcess : public Core {
+public:
+    GameProcess(platform::display::DisplayObjectContainer* parent, platform::Runtime& runtime, WorkerSource workerData);
+    ~GameProcess() override;
+
+    void dispose() override;
+    void runGameLoop();
+    void stopGameLoop();
+
+    void prepareGameProcess(int gameType, int planetType);
+    void readGameData(const GameData& data);
+    void createNewWorld(std::optional<nlohmann::json> playerData, std::function<void()> callback);
+    void reinitForLanguage();
+
+    App* app = nullptr;
+    AtlasManager* atlases = nullptr;
+    LightManager* lighting = nullptr;
+    SoundManager* sounds = nullptr;
+    EffectManager* effects = nullptr;
+    KazruScreen* screen = nullptr;
+    Camera* camera = nullptr;
+    World* world = nullptr;
+    Game* game = nullptr;
+    int gameType = 0;
+    int planetType = 0;
+
+    // A catalogue or atlas that fails to build stops start-up; the shell hears of it here
+    // instead of waiting for a completion that never comes. The error id is BUILD_ERROR_ID.
+    static constexpr int BUILD_ERROR_ID = 1501;
+
+protected:
+    void basicInit() override;
+    void initWorker(platform::Worker& worker) override;
+    void fixedUpdate(int ms) override;
+    void update(int ms) override;
+    void render(SpriteBatch& batch) override;
+    void lossContext() override;
+
+private:
+    void buildAtlases();
+    void buildCatalogues();
+    void world_OnWorldCreated();
+
+    std::unique_ptr<AtlasManager> _atlases;
+    std::unique_ptr<LightManager> _lighting;
+    std::unique_ptr<SoundManager> _sounds;
+    std::unique_ptr<EffectManager> _effects;
+    std::unique_ptr<KazruScreen> _screen;
+    std::unique_ptr<Camera> _camera;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<Game> _game;
+    // The stopped game and world stay readable through the locator until the next prepare.
+    std::unique_ptr<World> _stoppedWorld;
+    std::unique_ptr<Game> _stoppedGame;
+    std::function<void()> _worldCreatedCallback;
+    std::optional<nlohmann::json> _worldCreatedPlayerData;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,81 @@
+#pragma once
+// STAND-IN: the static catalogues of blocks and walls, items, recipes, buffs and modifications,
+// particle effects, experience, achievements, rewards and quests. Each is replaced by its own
+// subsystem; until then the initialisers only record that they ran, in order.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+namespace standin {
+// The order in which the stand-in initialisers ran, for the start-up order tests.
+inline std::vector<std::string> catalogueLog;
+}  // namespace standin
+
+struct Effect {  // STAND-IN: effects/Effect.h
+    static void staticInit() { standin::catalogueLog.push_back("Effect"); }
+};
+
+class Modification {  // STAND-IN: worlds/items modifications
+public:
+    static void staticInit() { standin::catalogueLog.push_back("Modification"); }
+    static inline std::array<Modification*, 256> MODIFICATIONS{};
+    std::string _prefixCode;
+    Modification* modificationSet = nullptr;
+    Modification& setPrefix(const std::string& key);
+    std::string prefix;
+};
+
+class Buff {  // STAND-IN: worlds/buffs_effects
+public:
+    static void staticInit() { standin::catalogueLog.push_back("Buff"); }
+    static inline std::array<Buff*, 256> BUFFS{};
+    std::string nameKey;
+    std::string name;
+    Buff& setName(const std::string& key);
+};
+
+struct Wall {  // STAND-IN: worlds/blocks
+    static void staticInit() { standin::catalogueLog.push_back("Wall"); }
+};
+
+struct Block {  // STAND-IN: worlds/blocks
+    static void staticInit() { standin::catalogueLog.push_back("Block"); }
+};
+
+struct Experience {  // STAND-IN: running game
+    static void staticInit() { standin::catalogueLog.push_back("Experience"); }
+};
+
+class Item {  // STAND-IN: worlds/items
+public:
+    static void staticInit() { standin::catalogueLog.push_back("Item"); }
+    static inline std::array<Item*, 4096> ITEMS{};
+    std::string nameKey;
+    std::string descriptionKey;
+    std::string name;
+    std::string description;
+    Modification* modification = nullptr;
+    Item& setName(const std::string& key);
+    Item& setDescription(const std::string& key);
+};
+
+struct Recipe {  // STAND-IN
+    static void staticInit() { standin::catalogueLog.push_back("Recipe"); }
+};
+
+struct Achiev {  // STAND-IN
+    static void staticInit() { standin::catalogueLog.push_back("Achiev"); }
+};
+
+struct Reward {  // STAND-IN
+    static void staticInit() { standin::catalogueLog.push_back("Reward"); }
+};
+
+struct Quest {  // STAND-IN
+    static void staticInit() { standin::catalogueLog.push_back("Quest"); }
+};
+
+}  // namespace tessaly

@@ -1,0 +1,40 @@
+#pragma once
+// STAND-IN: replaced by the player character subsystem (CharacterEntity, CharacterInventory).
+// The portrait reads only the looks and the six worn slots.
+
+#include <memory>
+#include <vector>
+
+#include "standin/Items.h"
+
+namespace tessaly {
+
+class CharacterInventory {  // STAND-IN
+public:
+    static constexpr int ARMORS_COUNT = 3;
+    static constexpr int SOCIAL_ARMORS_COUNT = 3;
+    static constexpr int HEAD_ARMOR_INDEX = 0;
+    static constexpr int BODY_ARMOR_INDEX = 1;
+    static constexpr int LEGS_ARMOR_INDEX = 2;
+    static constexpr int HEAD_SOCIAL_ARMOR_INDEX = 0;
+    static constexpr int BODY_SOCIAL_ARMOR_INDEX = 1;
+    static constexpr int LEGS_SOCIAL_ARMOR_INDEX = 2;
+
+    // An empty slot holds null.
+    std::vector<std::shared_ptr<ItemStack>> armors = std::vector<std::shared_ptr<ItemStack>>(ARMORS_COUNT);
+    std::vector<std::shared_ptr<ItemStack>> socialArmors =
+        std::vector<std::shared_ptr<ItemStack>>(SOCIAL_ARMORS_COUNT);
+};
+
+class CharacterEntity {  // STAND-IN
+public:
+    virtual ~CharacterEntity() = default;
+
+    bool gender = true;  // true for male
+    int hairIndex = 0;
+    int headIndex = 0;
+    int hairColorIndex = 0;
+    CharacterInventory inventory;
+};
+
+}  // namespace tessaly

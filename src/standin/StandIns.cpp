@@ -1,0 +1,72 @@
+// STAND-IN bodies; each goes with the stand-in it belongs to.
+#include <stdexcept>
+
+#include "Camera.h"
+#include "Context.h"
+#include "KazruScreen.h"
+#include "Text.h"
+#include "platform/Timer.h"
+#include "standin/Catalogues.h"
+#include "standin/Game.h"
+#include "standin/World.h"
+
+namespace tessaly {
+
+void World::create() {
+    borderX = WIDTH_TILES * 32;
+    borderY = HEIGHT_TILES * 32;
+    platform::Timers::shared().setTimeout(0, [this] {
+        generated = true;
+        worldCreatedSignal.dispatch();
+    });
+}
+
+void Liquids::staticInit() { standin::catalogueLog.push_back("Liquids"); }
+
+Modification& Modification::setPrefix(const std::string& key) {
+    if (key.empty()) throw std::runtime_error("Wrong prefix.");
+    _prefixCode = key;
+    prefix = Text::getValue(key);
+    return *this;
+}
+
+Buff& Buff::setName(const std::string& key) {
+    nameKey = key;
+    name = Text::getValue(key);
+    return *this;
+}
+
+Item& Item::setName(const std::string& key) {
+    if (key.empty()) throw std::runtime_error("Wrong item name.");
+    nameKey = key;
+    name = Text::getValue(key);
+    return *this;
+}
+
+Item& Item::setDescription(const std::string& key) {
+    if (key.empty()) throw std::runtime_error("Wrong item desc.");
+    descriptionKey = key;
+    description = Text::getValue(key);
+    return *this;
+}
+
+SurvivalGame::SurvivalGame(int type, GameProcess& owner) : gameType(type), process(owner) {
+    _player.position = {World::WIDTH_TILES * 16.0, World::HEIGHT_TILES * 16.0};
+    _player.center = _player.position;
+    player = &_player;
+    lighting = Context::lighting;
+}
+
+void SurvivalGame::update(int) {
+    if (Context::camera) Context::camera->update();
+    if (Context::screen) Context::screen->update();
+}
+
+void SurvivalGame::read(const GameData& data) {
+    if (Context::world) Context::world->load(data.world);
+    readPlayerData(data.player);
+}
+
+void SurvivalGame::readPlayerData(const nlohmann::json& data) { playerData = data; }
+
+}  // namespace tessaly

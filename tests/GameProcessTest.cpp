@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Context.h"
+#include "GameProcess.h"
+#include "KazruScreen.h"
+#include "Text.h"
+#include "graphics/AtlasManager.h"
+#include "platform/Clock.h"
+#include "platform/Runtime.h"
+#include "standin/Catalogues.h"
+#include "standin/Game.h"
+#include "standin/World.h"
+
+namespace tessaly {
+namespace {
+
+class GameProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Clock::use(&clock);
+        KazruScreen::resetStatics();
+        standin::catalogueLog.clear();
+        Text::init(R"({"prefix_a": "Sharp", "item_a": "Axe", "item_a_desc": "Chops"})");
+        platform::WindowConfig config;
+        config.hidden = true;
+        runtime = std::make_unique<platform::Runtime>(config);
+        process = std::make_unique<GameProcess>(nullptr, *runtime, [] { return [](platform::WorkerScope&) {}; });
+        process->initCompletedSignal.addOnce(this, [this] { ready = true; });
+        process->init();
+        for (int i = 0; i < 100 && !ready; ++i) runtime->runFrame();
+        ASSERT_TRUE(ready);
+    }
+    void TearDown() override {
+        process.reset();
+        runtime.reset();
+        platform::Clock::use(nullptr);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(16);
+            runtime->runFrame();
+        }
+    }
+
+    platform::ManualClock clock{1000};
+    std::unique_ptr<platform::Runtime> runtime;
+    std::unique_ptr<GameProcess> process;
+    bool ready = false;
+};
+
+TEST_F(GameProcessTest, FirstContextBuildsManagersAtlasesAndCataloguesInOrder) {
+    EXPECT_EQ(Context::input, process->input);
+    EXPECT_EQ(Context::atlases, process->atlases);
+    EXPECT_EQ(Context::screen, process->screen);
+    EXPECT_EQ(Context::camera, process->camera);
+    EXPECT_NE(Context::sounds, nullptr);
+    for (const char* name : {"effects", "tiles", "items", "projectiles", "player", "fly_ship", "npc",
+                             "general_mobs", "colliders"})
+        EXPECT_NO_THROW(process->atlases->getAtlas(name)) << name;
+    EXPECT_EQ(standin::catalogueLog,
+              (std::vector<std::string>{"Effect", "Modification", "Buff", "Wall", "Block", "Liquids", "Experience",
+                                        "Item", "Recipe", "Achiev", "Reward", "Quest"}));
+}
+
+TEST_F(GameProcessTest, PlayStopAndPlayAgainReusesTheManagers) {
+    auto* atlases = process->atlases;
+    process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+    World* firstWorld = process->world;
+    EXPECT_EQ(Context::world, firstWorld);
+    process->runGameLoop();
+    frames(3);
+    EXPECT_TRUE(process->gameLoopRuns);
+    process->stopGameLoop();
+    EXPECT_EQ(process->world, nullptr);
+    EXPECT_EQ(Context::world, firstWorld);  // the locator keeps the stopped world until the next prepare
+    process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+    EXPECT_EQ(process->atlases, atlases);
+    EXPECT_EQ(Context::world, process->world);
+    EXPECT_NO_THROW(process->runGameLoop());
+}
+
+TEST_F(GameProcessTest, NewWorldReadsThePlayerThenCallsBack) {
+    process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+    bool called = false;
+    nlohmann::json player = {{"gender", false}, {"hair", 3}};
+    process->createNewWorld(player, [&] {
+        called = true;
+        EXPECT_EQ(static_cast<SurvivalGame*>(process->game)->playerData, player);
+    });
+    EXPECT_FALSE(called);  // generation runs on later frames
+    frames(2);
+    EXPECT_TRUE(called);
+
+    process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+    bool second = false;
+    process->createNewWorld(std::nullopt, [&] { second = true; });
+    frames(2);
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(static_cast<SurvivalGame*>(process->game)->playerData.is_null());
+}
+
+TEST_F(GameProcessTest, LanguageChangeRereadsCatalogueNames) {
+    Modification set;
+    set.setPrefix("prefix_a");
+    Modification piece;
+    piece.modificationSet = &set;
+    Item item;
+    item.setName("item_a").setDescription("item_a_desc");
+    item.modification = &piece;
+    Item::ITEMS[1024] = &item;
+    Modification::MODIFICATIONS[1] = &set;
+    Text::init(R"({"prefix_a": "Keen", "item_a": "Hatchet", "item_a_desc": "Cuts"})");
+    process->reinitForLanguage();
+    EXPECT_EQ(item.name, "Hatchet");
+    EXPECT_EQ(item.description, "Cuts");
+    EXPECT_EQ(set.prefix, "Keen");
+    Item::ITEMS[1024] = nullptr;
+    Modification::MODIFICATIONS[1] = nullptr;
+}
+
+}  // namespace
+}  // namespace tessaly
