@@ -62,6 +62,14 @@ protected:
         }
     }
 
+    // Timers only, a millisecond at a time, for exact timings.
+    void wait(int64_t ms) {
+        for (int64_t i = 0; i < ms; ++i) {
+            clock.advance(1);
+            platform::Timers::shared().poll();
+        }
+    }
+
     bool pointer(platform::PointerKind kind, double x, double y) {
         platform::PointerNotice n;
         n.kind = kind;

@@ -14,20 +14,16 @@ void ToolTipUI::init() {
 }
 
 void ToolTipUI::addEventListeners() {
-    Stage* s = listeningStage();
-    if (!s) return;
     auto over = [this](MouseEvent& e) { onPointerOver(e); };
-    _moveListener = s->on<MouseEvent>(MouseEvent::MOUSE_MOVE, over);
-    _overListener = s->on<MouseEvent>(MouseEvent::MOUSE_OVER, over);
-    _outListener = s->on<MouseEvent>(MouseEvent::MOUSE_OUT, [this](MouseEvent& e) { onPointerOut(e); });
+    _moveListener = onStage<MouseEvent>(MouseEvent::MOUSE_MOVE, over);
+    _overListener = onStage<MouseEvent>(MouseEvent::MOUSE_OVER, over);
+    _outListener = onStage<MouseEvent>(MouseEvent::MOUSE_OUT, [this](MouseEvent& e) { onPointerOut(e); });
 }
 
 void ToolTipUI::removeEventListeners() {
-    Stage* s = listeningStage();
-    if (!s) return;
-    s->removeEventListener(_moveListener);
-    s->removeEventListener(_overListener);
-    s->removeEventListener(_outListener);
+    removeStageListener(_moveListener);
+    removeStageListener(_overListener);
+    removeStageListener(_outListener);
 }
 
 UI* ToolTipUI::currentTarget() const { return _currentTargetAlive.expired() ? nullptr : _currentTarget; }

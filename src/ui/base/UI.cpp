@@ -69,7 +69,11 @@ void UI::stageResized() {
 
 UI::UI() = default;
 
-UI::~UI() { leaveRegistry(); }
+UI::~UI() {
+    leaveRegistry();
+    for (auto& l : _stageListeners)
+        if (l.stage == _stage) l.stage->removeEventListener(l.id);
+}
 
 void UI::join(Container* parent, int x, int y) {
     _uis.push_back(this);
@@ -116,6 +120,26 @@ void UI::updateNow() {
 }
 
 UI::Stage* UI::listeningStage() const { return _stage ? _stage : stage(); }
+
+platform::display::ListenerId UI::addStageListener(const std::string& type,
+                                                   platform::display::EventDispatcher::Listener fn) {
+    Stage* s = listeningStage();
+    if (!s) return 0;
+    auto id = s->addEventListener(type, std::move(fn));
+    _stageListeners.push_back({s, id});
+    return id;
+}
+
+void UI::removeStageListener(platform::display::ListenerId& id) {
+    if (!id) return;
+    for (auto it = _stageListeners.begin(); it != _stageListeners.end(); ++it)
+        if (it->id == id) {
+            it->stage->removeEventListener(id);
+            _stageListeners.erase(it);
+            break;
+        }
+    id = 0;
+}
 
 // ---- state ----
 

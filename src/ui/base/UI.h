@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -183,6 +184,16 @@ protected:
 
     // The stage the widget listens on: the framework's, else the one it stands on.
     Stage* listeningStage() const;
+    // Subscriptions on that stage; those still standing when the widget is destroyed without
+    // dispose are dropped then, so no stage listener outlives its widget.
+    platform::display::ListenerId addStageListener(const std::string& type,
+                                                   platform::display::EventDispatcher::Listener fn);
+    template <class E>
+    platform::display::ListenerId onStage(const std::string& type, std::function<void(E&)> fn) {
+        return addStageListener(type, [fn = std::move(fn)](platform::display::Event& e) { fn(static_cast<E&>(e)); });
+    }
+    // Clears the id; 0 is ignored.
+    void removeStageListener(platform::display::ListenerId& id);
 
     bool _toolTipEnabled = false;
     std::string _toolTipText;
@@ -208,6 +219,11 @@ private:
     static void endOfFrame();
     static void stageResized();
 
+    struct StageListener {
+        Stage* stage;
+        platform::display::ListenerId id;
+    };
+    std::vector<StageListener> _stageListeners;
     std::shared_ptr<DisplayObject> _hitAreaShape;
     std::optional<Rect> _hitAreaRect;
 

@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/display/Event.h"
+#include "ui/base/UI.h"
+
+namespace tessaly {
+
+// The pointer states of every button and its click sound. The button itself is the target of
+// every pointer notice over it, its children take none. The sound plays at every release that
+// follows a press on the button, wherever the pointer is then; the owner's action belongs on
+// the platform's CLICK notice, which needs press and release both on the button.
+class BaseButtonUI : public UI {
+public:
+    // Null silences the button.
+    BaseButtonUI& setClickSound(const Sound* sound);
+    const Sound* clickSound() const { return _clickSound; }
+    bool isOver() const { return _over; }
+    bool isDown() const { return _down; }
+
+protected:
+    using MouseEvent = platform::display::MouseEvent;
+
+    void init() override;
+    void addEventListeners() override;
+    void removeEventListeners() override;
+
+    virtual void setOver(bool flag);
+    virtual void setDown(bool flag);
+    // At every release; plays the click sound.
+    virtual void onClick();
+    virtual void onMouseOver(MouseEvent& e);
+    virtual void onMouseOut(MouseEvent& e);
+    virtual void onMouseDown(MouseEvent& e);
+    virtual void onMouseUp(MouseEvent& e);
+
+    bool _over = false;
+    bool _down = false;
+    const Sound* _clickSound = nullptr;
+
+private:
+    platform::display::ListenerId _overListener = 0;
+    platform::display::ListenerId _outListener = 0;
+    platform::display::ListenerId _downListener = 0;
+    platform::display::ListenerId _upListener = 0;
+};
+
+}  // namespace tessaly
