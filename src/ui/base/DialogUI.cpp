@@ -1,0 +1,84 @@
+#include "ui/base/DialogUI.h"
+
+#include "ui/base/DialogEvent.h"
+#include "ui/base/PanelUI.h"
+#include "ui/base/UIStyle.h"
+
+namespace tessaly {
+
+using platform::display::KeyboardEvent;
+
+const UI::FilterPtr& DialogUI::blurFilter() {
+    static const FilterPtr BLUR = std::make_shared<platform::display::BlurFilter>(5, 5, 1);
+    return BLUR;
+}
+
+void DialogUI::init() {
+    ScreenUI::init();
+    setVisible(false);
+}
+
+void DialogUI::construct() {
+    ScreenUI::construct();
+    _openSound = UIStyle::DEFAULT_OPEN_DIALOG_SOUND;
+}
+
+void DialogUI::addEventListeners() {
+    _keyUpListener = onStage<KeyboardEvent>(KeyboardEvent::KEY_UP, [this](KeyboardEvent& e) { onKeyUp(e); });
+}
+
+void DialogUI::removeEventListeners() { removeStageListener(_keyUpListener); }
+
+void DialogUI::update() {
+    if (numChildren() > 0)
+        if (auto* panel = dynamic_cast<PanelUI*>(getChildAt(0))) panel->toCenter();
+    ScreenUI::update();
+}
+
+void DialogUI::draw() {
+    clearGraphics();
+    graphics().beginFill(0x000000, DIM_ALPHA);
+    graphics().drawRect(0, 0, _width, _height);
+    graphics().endFill();
+}
+
+UI::DisplayObject* DialogUI::blurTarget() const { return _targetAlive.expired() ? nullptr : _target; }
+
+void DialogUI::show() {
+    setVisible(true);
+    _target = nullptr;
+    _targetAlive.reset();
+    if (Container* p = parent()) {
+        p->setChildIndex(this, p->numChildren() - 1);
+        for (int i = p->numChildren() - 2; i >= 0; --i) {
+            DisplayObject* layer = p->getChildAt(i);
+            if (!layer->visible()) continue;
+            _target = layer;
+            _targetAlive = layer->weak_from_this();
+            layer->setFilters({blurFilter()});
+            break;
+        }
+    }
+    updateNow();
+    if (_openSound) playSound(_openSound);
+}
+
+void DialogUI::hide() {
+    setVisible(false);
+    // Every filter goes, not only the blur.
+    if (DisplayObject* target = blurTarget()) target->setFilters({});
+}
+
+void DialogUI::close(bool ok) {
+    auto keep = weak_from_this().lock();
+    hide();
+    DialogEvent e(DialogEvent::CLOSED, false, false, ok);
+    dispatchEvent(e);
+}
+
+void DialogUI::onKeyUp(KeyboardEvent& e) {
+    if (!visible() || _defaultExitKey == 0 || !_canBeClosedEsc) return;
+    if (static_cast<unsigned>(e.keyCode) == _defaultExitKey) close(false);
+}
+
+}  // namespace tessaly
