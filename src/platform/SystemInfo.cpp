@@ -50,7 +50,8 @@ std::string SystemInfo::os() {
 std::string SystemInfo::runtimeVersion() {
     SDL_version v;
     SDL_GetVersion(&v);
-    return "SDL " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
+    // Comma-separated like the runtime version texts the loading frame's check reads.
+    return "SDL " + std::to_string(v.major) + "," + std::to_string(v.minor) + "," + std::to_string(v.patch);
 }
 
 Resolution SystemInfo::screenResolution() {

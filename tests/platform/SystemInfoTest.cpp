@@ -43,8 +43,8 @@ TEST(SystemInfoTest, DescribesThisMachine) {
     EXPECT_EQ(SystemInfo::runtimeType(), "tessaly-platform");
     SDL_version v;
     SDL_GetVersion(&v);
-    EXPECT_EQ(SystemInfo::runtimeVersion(), "SDL " + std::to_string(v.major) + "." +
-                                                std::to_string(v.minor) + "." + std::to_string(v.patch));
+    EXPECT_EQ(SystemInfo::runtimeVersion(), "SDL " + std::to_string(v.major) + "," +
+                                                std::to_string(v.minor) + "," + std::to_string(v.patch));
     EXPECT_GT(SystemInfo::memoryInUse(), 1 << 20);
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         Resolution r = SystemInfo::screenResolution();
