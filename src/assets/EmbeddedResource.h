@@ -41,7 +41,7 @@ private:
 };
 
 // A typeface the interface's text fields reach by family name. `file` is where its glyphs come
-// from; empty until the display layer picks the typeface for that family.
+// from, under the resource folder.
 struct FontResource {
     const char* family;
     const char* file;

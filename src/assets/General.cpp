@@ -1,34 +1,50 @@
 #include "assets/General.h"
 
+#include "platform/Resources.h"
+#include "platform/display/FontRegistry.h"
+
 namespace tessaly {
 
 namespace {
 // STAND-IN: the lighting worker has no work yet (the light field is computed on the main
 // thread); returning at once still gives the state notices that complete start-up.
 void lightingWorker(platform::WorkerScope& /*scope*/) {}
+
+// Latin, Cyrillic and Vietnamese share one face; Thai and Chinese need their own.
+constexpr const char* BODY = "fonts/DejaVuSans.ttf";
+constexpr const char* TITLE = "fonts/DejaVuSans-Bold.ttf";
+constexpr const char* THAI_BODY = "fonts/Loma.ttf";
+constexpr const char* THAI_TITLE = "fonts/Loma-Bold.ttf";
+constexpr const char* CHINESE = "fonts/wqy-microhei.ttc";  // one weight serves both
 }  // namespace
 
 const ProgramResource General::KAZRU_WORKER_PROGRAM{&lightingWorker};
 
-// Family names are what the text fields ask for; the files are left empty until the display
-// layer settles which typeface serves each family.
-const FontResource General::IFLASH_FONT_CLASS{"iFlash", ""};
-const FontResource General::AVDIRA_FONT_CLASS{"Avdira", ""};
-const FontResource General::AVDIRA_FR_ES_FONT_CLASS{"AvdiraFrEs", ""};
-const FontResource General::AVDIRA_VI_FONT_CLASS{"AvdiraVi", ""};
-const FontResource General::AVDIRA_TI_FONT_CLASS{"AvdiraTi", ""};
-const FontResource General::AVDIRA_ZH_FONT_CLASS{"AvdiraZh", ""};
-const FontResource General::ZANTROKE_FONT_CLASS{"zantroke", ""};
-const FontResource General::ZANTROKE_RU_FR_ES_FONT_CLASS{"zantrokeRuFrEs", ""};
-const FontResource General::ZANTROKE_TI_FONT_CLASS{"ZantrokeTi", ""};
-const FontResource General::ZANTROKE_VI_FONT_CLASS{"zantrokeVi", ""};
-const FontResource General::ZANTROKE_ZH_FONT_CLASS{"ZantrokeZh", ""};
+const FontResource General::IFLASH_FONT_CLASS{"iFlash", "fonts/DejaVuSansMono.ttf"};
+const FontResource General::AVDIRA_FONT_CLASS{"Avdira", BODY};
+const FontResource General::AVDIRA_FR_ES_FONT_CLASS{"AvdiraFrEs", BODY};
+const FontResource General::AVDIRA_VI_FONT_CLASS{"AvdiraVi", BODY};
+const FontResource General::AVDIRA_TI_FONT_CLASS{"AvdiraTi", THAI_BODY};
+const FontResource General::AVDIRA_ZH_FONT_CLASS{"AvdiraZh", CHINESE};
+const FontResource General::ZANTROKE_FONT_CLASS{"zantroke", TITLE};
+const FontResource General::ZANTROKE_RU_FR_ES_FONT_CLASS{"zantrokeRuFrEs", TITLE};
+const FontResource General::ZANTROKE_TI_FONT_CLASS{"ZantrokeTi", THAI_TITLE};
+const FontResource General::ZANTROKE_VI_FONT_CLASS{"zantrokeVi", TITLE};
+const FontResource General::ZANTROKE_ZH_FONT_CLASS{"ZantrokeZh", CHINESE};
 
 std::array<FontResource, 11> General::fonts() {
     return {IFLASH_FONT_CLASS,         AVDIRA_FONT_CLASS,       AVDIRA_FR_ES_FONT_CLASS,
             AVDIRA_VI_FONT_CLASS,      AVDIRA_TI_FONT_CLASS,    AVDIRA_ZH_FONT_CLASS,
             ZANTROKE_FONT_CLASS,       ZANTROKE_RU_FR_ES_FONT_CLASS, ZANTROKE_TI_FONT_CLASS,
             ZANTROKE_VI_FONT_CLASS,    ZANTROKE_ZH_FONT_CLASS};
+}
+
+bool General::registerFonts() {
+    bool all = true;
+    for (const FontResource& font : fonts())
+        all &= platform::display::FontRegistry::shared().registerFile(
+            font.family, (platform::Resources::root() / font.file).string());
+    return all;
 }
 
 }  // namespace tessaly

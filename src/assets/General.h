@@ -27,6 +27,9 @@ public:
 
     // Every typeface, for the display layer to make available at start-up.
     static std::array<FontResource, 11> fonts();
+    // Makes every family reachable by its name in the text fields; called once at start-up.
+    // False when a file is missing or is no font (the others are registered all the same).
+    static bool registerFonts();
 
 private:
     static const FontResource IFLASH_FONT_CLASS;

@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -9,8 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fontconfig/fontconfig.h>
+#include <glib.h>
+
 #include "assets/General.h"
 #include "platform/Resources.h"
+#include "platform/display/FontRegistry.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/DisplayTestSupport.h"
 
 namespace tessaly::test {
 namespace {
@@ -75,14 +83,97 @@ TEST(GeneralTest, ElevenFontsUnderTheirFamilyNames) {
     std::set<std::string> families;
     for (const FontResource& font : General::fonts()) {
         families.insert(font.family);
-        // A family whose typeface is chosen must point at a file that is there.
-        if (*font.file) {
-            EXPECT_TRUE(std::filesystem::is_regular_file(font.file)) << font.family << ": " << font.file;
-        }
+        EXPECT_TRUE(platform::Resources::exists(font.file)) << font.family << ": " << font.file;
     }
     EXPECT_EQ(families, (std::set<std::string>{"iFlash", "Avdira", "AvdiraFrEs", "AvdiraVi", "AvdiraTi", "AvdiraZh",
                                                "zantroke", "zantrokeRuFrEs", "ZantrokeTi", "zantrokeVi",
                                                "ZantrokeZh"}));
+}
+
+// Code points of text that the face in the file has no glyph for.
+std::string missingFrom(const std::string& path, const std::string& text) {
+    int count = 0;
+    FcPattern* face = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
+    if (!face) return "no font at " + path;
+    FcCharSet* chars = nullptr;
+    FcPatternGetCharSet(face, FC_CHARSET, 0, &chars);
+    std::string missing;
+    for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
+        const gunichar cp = g_utf8_get_char(p);
+        if (!chars || !FcCharSetHasChar(chars, cp)) missing += std::string(p, g_utf8_next_char(p) - p);
+    }
+    FcPatternDestroy(face);
+    return missing;
+}
+
+TEST(GeneralTest, EveryFamilyDrawsTheTextOfItsLanguagesFromItsOwnFace) {
+    const std::map<std::string, std::string> samples = {
+        {"en", "Craft a pickaxe: 42 {ok}"}, {"ru", "Создать кирку"},     {"fr", "Fabriquer à l'établi, cœur"},
+        {"es", "¡Construye un pico! ñ"},     {"vi", "Chế tạo cuốc chim"}, {"ti", "สร้างจอบขุดดิน"},
+        {"zh", "制作一把镐子"},
+    };
+    const std::map<std::string, std::pair<std::string, std::vector<std::string>>> families = {
+        {"iFlash", {"DejaVu Sans Mono", {"en", "ru"}}},
+        {"Avdira", {"DejaVu Sans", {"en", "ru"}}},
+        {"AvdiraFrEs", {"DejaVu Sans", {"fr", "es"}}},
+        {"AvdiraVi", {"DejaVu Sans", {"vi"}}},
+        {"AvdiraTi", {"Loma", {"ti"}}},
+        {"AvdiraZh", {"WenQuanYi Micro Hei", {"zh"}}},
+        {"zantroke", {"DejaVu Sans", {"en"}}},
+        {"zantrokeRuFrEs", {"DejaVu Sans", {"ru", "fr", "es"}}},
+        {"ZantrokeTi", {"Loma", {"ti"}}},
+        {"zantrokeVi", {"DejaVu Sans", {"vi"}}},
+        {"ZantrokeZh", {"WenQuanYi Micro Hei", {"zh"}}},
+    };
+    ASSERT_TRUE(General::registerFonts());
+    auto& fonts = platform::display::FontRegistry::shared();
+    for (const FontResource& font : General::fonts()) {
+        SCOPED_TRACE(font.family);
+        const auto& [face, languages] = families.at(font.family);
+        EXPECT_EQ(fonts.resolve(font.family, true), face);
+        for (const std::string& language : languages) {
+            SCOPED_TRACE(language);
+            const std::string& text = samples.at(language);
+            EXPECT_EQ(missingFrom((platform::Resources::root() / font.file).string(), text), "");
+
+            platform::display::Stage stage(400, 40);
+            auto field = std::make_shared<platform::display::TextField>();
+            field->setEmbedFonts(true);
+            field->setDefaultTextFormat(platform::display::TextFormat(font.family, 16, 0xFFFFFF));
+            field->setAutoSize(platform::display::TextFieldAutoSize::LEFT);
+            field->setText(text);
+            stage.addChild(field);
+            stage.render();
+            EXPECT_EQ(field->unknownGlyphCount(), 0);
+            EXPECT_GT(platform::display::test::coveredPixels(stage, {0, 0, 400, 40}, 128), 60);
+        }
+    }
+}
+
+TEST(GeneralTest, ThaiAndChineseTitlesHaveFacesOfTheirOwn) {
+    ASSERT_TRUE(General::registerFonts());
+    auto& fonts = platform::display::FontRegistry::shared();
+    // The Latin title face has neither script: the Thai and Chinese titles must not fall to it.
+    const std::string latinTitle = (platform::Resources::root() / "fonts/DejaVuSans-Bold.ttf").string();
+    EXPECT_NE(missingFrom(latinTitle, "สร้าง"), "");
+    EXPECT_NE(missingFrom(latinTitle, "制作"), "");
+    EXPECT_EQ(fonts.resolve("ZantrokeTi", true), "Loma");
+    EXPECT_EQ(fonts.resolve("ZantrokeZh", true), "WenQuanYi Micro Hei");
+    for (const auto& [family, text] : std::vector<std::pair<std::string, std::string>>{
+             {"ZantrokeTi", "เริ่มเกมใหม่"}, {"ZantrokeZh", "开始新游戏"}}) {
+        SCOPED_TRACE(family);
+        platform::display::Stage stage(300, 60);
+        auto title = std::make_shared<platform::display::TextField>();
+        title->setEmbedFonts(true);
+        title->setDefaultTextFormat(platform::display::TextFormat(family, 28, 0xFFFFFF));
+        title->setAutoSize(platform::display::TextFieldAutoSize::LEFT);
+        title->setText(text);
+        stage.addChild(title);
+        stage.render();
+        EXPECT_EQ(title->unknownGlyphCount(), 0);
+        EXPECT_GT(title->textWidth(), 60);
+        EXPECT_GT(platform::display::test::coveredPixels(stage, {0, 0, 300, 60}, 128), 150);
+    }
 }
 
 }  // namespace

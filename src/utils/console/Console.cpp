@@ -5,8 +5,8 @@
 #include "Key.h"
 #include "platform/Events.h"
 #include "platform/SystemInfo.h"
-#include "standin/ConsoleView.h"
 #include "utils/Helper.h"
+#include "utils/console/ConsoleView.h"
 
 namespace tessaly {
 
@@ -14,8 +14,22 @@ namespace {
 
 constexpr std::string_view RULE = "-------------------------------------------------------";
 
-NullConsoleView& noView() {
-    static NullConsoleView view;
+// Until a view is set the console draws nothing.
+class NoView final : public IConsoleView {
+public:
+    void opened() override {}
+    void closed() override {}
+    void entryAdded(const ConsoleEntry&) override {}
+    void cleared() override {}
+    void inputChanged(const std::string&) override {}
+    void showNewest() override {}
+    void scrollUp() override {}
+    void scrollDown() override {}
+    void stageResized(int, int) override {}
+};
+
+NoView& noView() {
+    static NoView view;
     return view;
 }
 
@@ -59,6 +73,13 @@ void Console::init(platform::EventHub& stage) {
     _resizeListener =
         stage.resize.add([this](platform::ResizeNotice& n) { _view->stageResized(n.width, n.height); });
     write(BANNER);
+}
+
+void Console::init(platform::display::Stage& stage, platform::EventHub& events) {
+    if (_stage) return;
+    _ownView = std::make_unique<ConsoleView>(stage);
+    setView(_ownView.get());
+    init(events);
 }
 
 void Console::setView(IConsoleView* view) { _view = view ? view : &noView(); }

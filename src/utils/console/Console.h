@@ -16,6 +16,9 @@ namespace platform {
 class EventHub;
 struct KeyNotice;
 struct TextNotice;
+namespace display {
+class Stage;
+}
 }  // namespace platform
 
 // The in-game debug console: numbered, coloured entries, a command prompt built from key
@@ -51,6 +54,9 @@ public:
 
     // The first call subscribes to the stage and writes the banner; later calls do nothing.
     void init(platform::EventHub& stage);
+    // The same for the game's console: the notices come from the runtime's hub, and the panel
+    // is built on the stage, which must outlive the console's use of it.
+    void init(platform::display::Stage& stage, platform::EventHub& events);
     // Nothing draws the console until a view is set; nullptr goes back to drawing nothing.
     void setView(IConsoleView* view);
 
@@ -99,6 +105,7 @@ private:
     void writeSystem();
 
     IConsoleView* _view;
+    std::unique_ptr<IConsoleView> _ownView;
     platform::EventHub* _stage = nullptr;
     int _keyListener = 0;
     int _textListener = 0;
