@@ -40,11 +40,16 @@ UI* ToolTipUI::findTarget(DisplayObject* object) const {
     return nullptr;
 }
 
-void ToolTipUI::onPointerOver(MouseEvent& e) {
-    // A hidden or disabled screen's tooltip falls silent: it neither shows nor hides.
+bool ToolTipUI::silent() const {
     Container* owner = parent();
-    if (!owner || !owner->visible()) return;
-    if (auto* screen = dynamic_cast<UI*>(owner); screen && !screen->enabled()) return;
+    if (!owner || !owner->visible()) return true;
+    auto* screen = dynamic_cast<UI*>(owner);
+    return screen && !screen->enabled();
+}
+
+void ToolTipUI::onPointerOver(MouseEvent& e) {
+    if (silent()) return;
+    Container* owner = parent();
     DisplayObject* object = e.targetObject();
     if (!object || !object->isContainer()) {
         forget();
@@ -66,7 +71,9 @@ void ToolTipUI::onPointerOver(MouseEvent& e) {
     owner->setChildIndex(this, owner->numChildren() - 1);
 }
 
-void ToolTipUI::onPointerOut(MouseEvent&) { forget(); }
+void ToolTipUI::onPointerOut(MouseEvent&) {
+    if (!silent()) forget();
+}
 
 void ToolTipUI::calculatePosition() {
     UI* target = currentTarget();

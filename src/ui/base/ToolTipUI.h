@@ -33,6 +33,8 @@ protected:
     void onPointerOut(platform::display::MouseEvent& e);
 
 private:
+    // A hidden or disabled screen's tooltip neither shows nor hides (a dialog is over it).
+    bool silent() const;
     void forget();
 
     UI* _currentTarget = nullptr;
