@@ -10,14 +10,21 @@
 namespace tessaly::platform::display {
 
 namespace {
-// The family name the file declares for its first face; empty when it is no font.
-std::string familyOf(const std::string& path) {
+struct Face {
+    std::string family;
+    bool bold = false;
+};
+
+// The family name and weight the file declares for its first face; empty family when it is no font.
+Face faceOf(const std::string& path) {
     int count = 0;
     FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
     if (!p) return {};
     FcChar8* family = nullptr;
-    std::string out;
-    if (FcPatternGetString(p, FC_FAMILY, 0, &family) == FcResultMatch && family) out = reinterpret_cast<char*>(family);
+    Face out;
+    if (FcPatternGetString(p, FC_FAMILY, 0, &family) == FcResultMatch && family) out.family = reinterpret_cast<char*>(family);
+    int weight = FC_WEIGHT_REGULAR;
+    if (FcPatternGetInteger(p, FC_WEIGHT, 0, &weight) == FcResultMatch) out.bold = weight >= FC_WEIGHT_BOLD;
     FcPatternDestroy(p);
     return out;
 }
@@ -33,10 +40,14 @@ FontRegistry::~FontRegistry() {
 }
 
 bool FontRegistry::registerFile(const std::string& name, const std::string& path) {
-    std::string family = familyOf(path);
-    if (family.empty()) return false;
+    Face face = faceOf(path);
+    if (face.family.empty()) return false;
     if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()))) return false;
-    _families[name] = family;
+    _families[name] = face.family;
+    if (face.bold)
+        _bold[name] = true;
+    else
+        _bold.erase(name);
     resetContext();
     return true;
 }

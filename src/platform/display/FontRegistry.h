@@ -22,6 +22,9 @@ public:
     // Embedded font bytes: written to a private file that fontconfig can load.
     bool registerBytes(const std::string& name, const uint8_t* data, size_t size);
     bool isRegistered(const std::string& name) const { return _families.count(name) != 0; }
+    // A name registered from a bold face draws bold even when the text does not ask for it:
+    // the title fonts are bold faces of families whose regular face is installed too.
+    bool registeredBold(const std::string& name) const { return _bold.count(name) != 0; }
     // The family to ask for: the registered font's own family for an embedded name, otherwise
     // the name itself.
     std::string resolve(const std::string& name, bool embedded) const;
@@ -36,6 +39,7 @@ private:
     void resetContext();
 
     std::map<std::string, std::string> _families;
+    std::map<std::string, bool> _bold;
     PangoContext* _context = nullptr;
     uint64_t _generation = 1;
     int _files = 0;

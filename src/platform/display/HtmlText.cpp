@@ -1,5 +1,7 @@
 #include "platform/display/HtmlText.h"
 
+#include "platform/display/FontRegistry.h"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -348,7 +350,7 @@ std::string markupSpan(const TextRun& run, const std::string& family) {
     std::snprintf(head, sizeof head, "\" size=\"%d\" foreground=\"#%06X\"", int(std::lround(*f.size * 1024.0)),
                   *f.color & 0xFFFFFF);
     std::string out = std::string("<span font_family=\"") + fam + head;
-    if (*f.bold) out += " weight=\"bold\"";
+    if (*f.bold || FontRegistry::shared().registeredBold(*f.font)) out += " weight=\"bold\"";
     if (*f.italic) out += " style=\"italic\"";
     if (*f.underline) out += " underline=\"single\"";
     if (*f.letterSpacing != 0) out += " letter_spacing=\"" + std::to_string(int(*f.letterSpacing * 1024)) + "\"";

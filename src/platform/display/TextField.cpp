@@ -387,7 +387,9 @@ void TextField::layout() {
         PangoFontDescription* desc = pango_font_description_new();
         pango_font_description_set_family(desc, resolveFont(first.font.value_or(TextFormat::DEFAULT_FONT)).c_str());
         pango_font_description_set_absolute_size(desc, first.size.value_or(12) * PANGO_SCALE);
-        pango_font_description_set_weight(desc, first.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        const std::string& firstFont = first.font.value_or(TextFormat::DEFAULT_FONT);
+        bool bold = first.bold.value_or(false) || fonts.registeredBold(firstFont);
+        pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_style(desc, first.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
         pango_layout_set_font_description(b.layout, desc);
         pango_font_description_free(desc);

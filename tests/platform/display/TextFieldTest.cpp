@@ -69,10 +69,16 @@ TEST(TextFieldTest, EmbeddedFontsAreFoundByTheirRegisteredName) {
     embedded->setEmbedFonts(true);
     embedded->setAutoSize(TextFieldAutoSize::LEFT);
     embedded->setText("Treasure");
-    auto direct = field("DejaVu Sans");
+    // The registered file is the bold face, so the name draws bold without asking for it.
+    auto direct = std::make_shared<TextField>();
+    direct->setDefaultTextFormat(TextFormat("DejaVu Sans", 16, 0xFFFFFF, true));
     direct->setAutoSize(TextFieldAutoSize::LEFT);
     direct->setText("Treasure");
     EXPECT_DOUBLE_EQ(embedded->textWidth(), direct->textWidth());
+    auto regular = field("DejaVu Sans");
+    regular->setAutoSize(TextFieldAutoSize::LEFT);
+    regular->setText("Treasure");
+    EXPECT_LT(regular->textWidth(), embedded->textWidth());
 }
 
 TEST(TextFieldTest, AutoSizeFitsTheTextAndKeepsItsAnchor) {
