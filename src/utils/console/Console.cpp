@@ -58,11 +58,17 @@ Console& Console::getInstance() {
 
 Console::Console() : _view(&noView()) {}
 
-Console::~Console() {
-    if (!_stage) return;
-    _stage->keys.remove(_keyListener);
-    _stage->text.remove(_textListener);
-    _stage->resize.remove(_resizeListener);
+Console::~Console() { release(); }
+
+void Console::release() {
+    if (_stage) {
+        _stage->keys.remove(_keyListener);
+        _stage->text.remove(_textListener);
+        _stage->resize.remove(_resizeListener);
+        _stage = nullptr;
+    }
+    setView(nullptr);
+    _ownView.reset();
 }
 
 void Console::init(platform::EventHub& stage) {

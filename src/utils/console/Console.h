@@ -57,6 +57,9 @@ public:
     // The same for the game's console: the notices come from the runtime's hub, and the panel
     // is built on the stage, which must outlive the console's use of it.
     void init(platform::display::Stage& stage, platform::EventHub& events);
+    // Stops listening and drops the panel; the shell calls it before the runtime and the stage
+    // go, since the shared console outlives them both.
+    void release();
     // Nothing draws the console until a view is set; nullptr goes back to drawing nothing.
     void setView(IConsoleView* view);
 
