@@ -4,6 +4,8 @@
 // current language code.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display/Sprite.h"
 
@@ -13,6 +15,14 @@ class App : public platform::display::Sprite {  // STAND-IN
 public:
     // One of "en", "ru", "fr", "es", "vi", "ti", "zh".
     std::string _choosedLanguage = "en";
+
+    // STAND-IN: makes the code current and remembers the call; the real one also stores it
+    // when asked, reloads the texts and fonts and refreshes every language-dependent name.
+    virtual void changeLanguage(const std::string& code, bool store = false) {
+        _choosedLanguage = code;
+        languageChanges.emplace_back(code, store);
+    }
+    std::vector<std::pair<std::string, bool>> languageChanges;  // STAND-IN
 };
 
 }  // namespace tessaly
