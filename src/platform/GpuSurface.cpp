@@ -43,7 +43,15 @@ void GpuSurface::createContext() {
     _createdPending = true;
 }
 
-void GpuSurface::requestContext() { createContext(); }
+void GpuSurface::requestContext() {
+    // The runtime may have made one already to show the interface before the engine starts:
+    // the requester is told of it like of a new one.
+    if (_context && !_context->lost() && !_failNext) {
+        _createdPending = true;
+        return;
+    }
+    createContext();
+}
 
 void GpuSurface::simulateContextLoss() {
     if (_context) {

@@ -15,6 +15,8 @@ public:
     explicit GpuSurface(Window& window);
     ~GpuSurface();
 
+    // Answers through onContextCreated or onError on the next deliverNotices; a live context is
+    // reported again instead of being replaced.
     void requestContext();
     // Drops the current context and makes a new one, as a driver reset would.
     void simulateContextLoss();

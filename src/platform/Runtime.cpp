@@ -12,15 +12,34 @@ Runtime::~Runtime() {
     _window.reset();
 }
 
+template <typename Phase>
+void Runtime::guarded(Phase&& phase) {
+    if (!onUncaughtError) {
+        phase();
+        return;
+    }
+    try {
+        phase();
+    } catch (...) {
+        onUncaughtError(std::current_exception());
+    }
+}
+
 bool Runtime::runFrame() {
-    if (!_events.pump()) _quit = true;
-    _surface->deliverNotices();
-    Timers::shared().poll();
-    SimpleNotice enter;
-    enterFrame.dispatch(enter);
-    SimpleNotice exit;
-    exitFrame.dispatch(exit);
-    _surface->composeFrame();
+    guarded([this] {
+        if (!_events.pump()) _quit = true;
+    });
+    guarded([this] { _surface->deliverNotices(); });
+    guarded([] { Timers::shared().poll(); });
+    guarded([this] {
+        SimpleNotice enter;
+        enterFrame.dispatch(enter);
+    });
+    guarded([this] {
+        SimpleNotice exit;
+        exitFrame.dispatch(exit);
+    });
+    guarded([this] { _surface->composeFrame(); });
     ++_frames;
     return !_quit;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <exception>
+#include <functional>
 #include <memory>
 
 #include "platform/Events.h"
@@ -23,6 +25,10 @@ public:
     // Last thing of a frame: the interface redraws what changed and composes over the view.
     NoticeList<SimpleNotice> exitFrame;
 
+    // Errors that escape a notice's handler. With a handler set, the frame goes on with its next
+    // phase; without one they propagate out of runFrame.
+    std::function<void(std::exception_ptr)> onUncaughtError;
+
     // One frame without pacing; false once the program should end.
     bool runFrame();
     // Frames paced to 60 a second until quit.
@@ -31,6 +37,9 @@ public:
     long frameCount() const { return _frames; }
 
 private:
+    template <typename Phase>
+    void guarded(Phase&& phase);
+
     std::unique_ptr<Window> _window;
     std::unique_ptr<GpuSurface> _surface;
     EventHub _events;

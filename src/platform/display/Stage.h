@@ -58,6 +58,8 @@ public:
     // Subscribes to the runtime's notices and lays the image over its GPU view.
     void attach(Runtime& runtime);
     void detach();
+    // The runtime the stage is attached to, or null.
+    Runtime* runtime() const { return _runtime; }
 
     void handlePointer(PointerNotice& n);
     void handleKey(KeyNotice& n);

@@ -1,0 +1,88 @@
+// STAND-IN bodies of loading and saving.
+#include "standin/Saving.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+
+#include "Context.h"
+#include "assets/General.h"
+#include "platform/LocalStore.h"
+#include "platform/Timer.h"
+
+namespace tessaly {
+
+nlohmann::json GameLoader::storedPlayer() {
+    auto record = platform::LocalStore::getLocal("player");
+    if (!record->data.is_object() || record->data.empty())
+        return Context::startingPlayerData.value_or(nlohmann::json::object());
+    return record->data;
+}
+
+std::vector<uint8_t> GameLoader::inflate(const std::vector<uint8_t>& compressed) {
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) throw std::runtime_error("inflate init failed");
+    zs.next_in = const_cast<Bytef*>(compressed.data());
+    zs.avail_in = static_cast<uInt>(compressed.size());
+    std::vector<uint8_t> out;
+    uint8_t chunk[64 * 1024];
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        zs.next_out = chunk;
+        zs.avail_out = sizeof chunk;
+        rc = ::inflate(&zs, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            inflateEnd(&zs);
+            throw std::runtime_error("the stored world cannot be read (" + std::string(zs.msg ? zs.msg : "bad data") + ")");
+        }
+        out.insert(out.end(), chunk, chunk + (sizeof chunk - zs.avail_out));
+        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
+            inflateEnd(&zs);
+            throw std::runtime_error("the stored world cannot be read (it ends too early)");
+        }
+    }
+    inflateEnd(&zs);
+    return out;
+}
+
+void GameLoader::loadGameData(std::function<void(const GameData&)> callback,
+                              std::function<void(const std::string&)> onError) {
+    platform::Timers::shared().setTimeout(0, [callback, onError] {
+        GameData data;
+        try {
+            data.player = storedPlayer();
+            auto record = platform::LocalStore::getLocal("world");
+            std::vector<uint8_t> compressed;
+            if (auto bytes = record->getBytes(); bytes && bytes->length() > 0)
+                compressed.assign(bytes->data(), bytes->data() + bytes->length());
+            else {
+                auto planet = General::PLANET.take();
+                compressed.assign(planet.data(), planet.data() + planet.length());
+            }
+            data.world = inflate(compressed);
+        } catch (const std::exception& e) {
+            if (onError) onError(e.what());
+            return;
+        }
+        callback(data);
+    });
+}
+
+void GameLoader::loadPlayerData(const std::function<void(const nlohmann::json&)>& callback) {
+    Context::cachedPlayerData = storedPlayer();
+    callback(*Context::cachedPlayerData);
+}
+
+nlohmann::json SettingsProvider::getSettings() {
+    auto record = platform::LocalStore::getLocal("settings");
+    return record->data.is_object() ? record->data : nlohmann::json::object();
+}
+
+void SettingsProvider::setSettings(const nlohmann::json& settings) {
+    auto record = platform::LocalStore::getLocal("settings");
+    record->data = settings;
+    record->flush();
+    record->close();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "platform/Runtime.h"
+#include "platform/display/Stage.h"
+#include "pre/ClassRegistry.h"
+#include "pre/Preloader.h"
+
+namespace tessaly {
+namespace {
+
+struct FakeApp : platform::display::Sprite {};
+
+TEST(PreloaderTest, CreatesTheAppOnlyAfterArrivalAndMoreThanAHundredFrames) {
+    platform::WindowConfig config;
+    config.hidden = true;
+    platform::Runtime runtime(config);
+    auto stage = std::make_shared<platform::display::Stage>();
+    stage->attach(runtime);
+    int created = 0;
+    ClassRegistry::add("App", [&] {
+        ++created;
+        return std::make_shared<FakeApp>();
+    });
+    auto preloader = std::make_shared<Preloader>();
+    stage->addChild(preloader);
+    EXPECT_EQ(preloader->numChildren(), 1);  // the loading picture
+    for (int i = 0; i < 100; ++i) runtime.runFrame();
+    for (int i = 0; i < 200 && !preloader->arrived(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(preloader->arrived());
+    EXPECT_EQ(created, 0);  // a complete program still waits for its 101st frame
+    runtime.runFrame();
+    EXPECT_EQ(created, 1);
+    ASSERT_EQ(preloader->numChildren(), 1);
+    EXPECT_NE(dynamic_cast<FakeApp*>(preloader->getChildAt(0)), nullptr);
+    runtime.runFrame();
+    EXPECT_EQ(created, 1);
+    stage->removeChildren();
+    stage->detach();
+}
+
+TEST(PreloaderTest, ErrorScreenTexts) {
+    EXPECT_EQ(Preloader::errorText(std::string("disk gone")), "An error has occurred.\n\nError: disk gone");
+    EXPECT_EQ(Preloader::errorText(2032), "An error has occurred.\n\nError: #2032");
+}
+
+}  // namespace
+}  // namespace tessaly
