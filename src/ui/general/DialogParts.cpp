@@ -1,0 +1,58 @@
+#include "ui/general/DialogParts.h"
+
+#include "assets/Images.h"
+#include "platform/display/Event.h"
+#include "ui/base/UIStyle.h"
+#include "utils/Fonts.h"
+
+namespace tessaly {
+
+using platform::display::Event;
+using platform::display::MouseEvent;
+
+namespace dialog_parts {
+
+std::shared_ptr<ButtonUI> closeButton(UI* panel, int x, int y) {
+    auto button = UI::create<ButtonUI>(panel, x, y);
+    button->setImage(Images::BUTTON_GAME_INVENTORY_EXIT);
+    button->setSize(29, 28);
+    return button;
+}
+
+std::shared_ptr<ButtonUI> textButton(UI* panel, int x, int y, const platform::Image& strip, const std::string& text) {
+    auto button = UI::create<ButtonUI>(panel, x, y);
+    button->setImage(strip);
+    button->setSize(TEXT_BUTTON_WIDTH, TEXT_BUTTON_HEIGHT);
+    button->setTextFont(Fonts::ZANTROKE, 16, 0xFFFFFF);
+    button->setTextFilters(UIStyle::BLACK_STROKE_FILTER);
+    button->setMargin(0, 2);
+    button->setText(text);
+    return button;
+}
+
+std::shared_ptr<LabelUI> messageLabel(UI* panel) {
+    auto label = UI::create<LabelUI>(panel, 12, 32);
+    label->setAutoSize(false);
+    label->setWordWrap(true);
+    label->setSize(386, 116);
+    label->setAlign(LabelUI::CENTER_ALIGN);
+    label->setVerticalAlign(LabelUI::MIDDLE_ALIGN);
+    label->setSystemFont("Verdana", 15, MESSAGE_COLOR);
+    label->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    label->addFilter(UIStyle::BLACK_SHADOW_FILTER);
+    return label;
+}
+
+}  // namespace dialog_parts
+
+void ButtonClicks::add(const std::shared_ptr<ButtonUI>& button, std::function<void()> action) {
+    auto id = button->addEventListener(MouseEvent::CLICK, [action = std::move(action)](Event&) { action(); });
+    _listeners.emplace_back(button, id);
+}
+
+void ButtonClicks::clear() {
+    for (auto& [button, id] : _listeners) button->removeEventListener(id);
+    _listeners.clear();
+}
+
+}  // namespace tessaly

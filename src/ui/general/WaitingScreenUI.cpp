@@ -1,0 +1,65 @@
+#include "ui/general/WaitingScreenUI.h"
+
+#include "ui/base/UIStyle.h"
+#include "utils/Fonts.h"
+
+namespace tessaly {
+
+const UI::FilterPtr& WaitingScreenUI::blurFilter() {
+    static const FilterPtr BLUR = std::make_shared<platform::display::BlurFilter>(8, 8, 1);
+    return BLUR;
+}
+
+void WaitingScreenUI::init() {
+    ScreenUI::init();
+    setVisible(false);
+}
+
+void WaitingScreenUI::addChildren() {
+    _captionLabel = UI::create<LabelUI>(this);
+    _captionLabel->setAutoSize(false);
+    _captionLabel->setAlign(LabelUI::CENTER_ALIGN);
+    _captionLabel->setVerticalAlign(LabelUI::MIDDLE_ALIGN);
+    _captionLabel->setFont(Fonts::ZANTROKE, 32, 0xFFFFFF);
+    _captionLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
+}
+
+UI::DisplayObject* WaitingScreenUI::blurTarget() const {
+    return static_cast<DisplayObject*>(_target.lock().get());
+}
+
+void WaitingScreenUI::show(const std::string& text) {
+    setVisible(true);
+    _captionLabel->setText(text);
+    _target.reset();
+    if (Container* p = parent()) {
+        p->setChildIndex(this, p->numChildren() - 1);
+        for (int i = p->numChildren() - 2; i >= 0; --i) {
+            DisplayObject* sibling = p->getChildAt(i);
+            if (!sibling->visible()) continue;
+            sibling->setFilters({blurFilter()});
+            _target = sibling->weak_from_this();
+            break;
+        }
+    }
+    updateNow();
+}
+
+void WaitingScreenUI::hide() {
+    setVisible(false);
+    if (DisplayObject* target = blurTarget()) target->setFilters({});
+}
+
+void WaitingScreenUI::update() {
+    _captionLabel->setSize(_width, _height);
+    ScreenUI::update();
+}
+
+void WaitingScreenUI::draw() {
+    clearGraphics();
+    graphics().beginFill(0x000000, SHADE_ALPHA);
+    graphics().drawRect(0, 0, _width, _height);
+    graphics().endFill();
+}
+
+}  // namespace tessaly
