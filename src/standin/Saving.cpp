@@ -73,6 +73,34 @@ void GameLoader::loadPlayerData(const std::function<void(const nlohmann::json&)>
     callback(*Context::cachedPlayerData);
 }
 
+std::vector<uint8_t> GameSaver::deflate(const std::vector<uint8_t>& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> out(size);
+    if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+        throw std::runtime_error("Comression error");
+    out.resize(size);
+    return out;
+}
+
+void GameSaver::saveGame(const nlohmann::json& player, std::function<void()> onComplete,
+                         std::function<void(const std::string&)> onError) {
+    platform::Timers::shared().setTimeout(0, [player, onComplete, onError] {
+        try {
+            auto playerRecord = platform::LocalStore::getLocal("player");
+            playerRecord->data = player;
+            playerRecord->flush();
+            auto worldRecord = platform::LocalStore::getLocal("world");
+            worldRecord->setBytes(deflate({}));
+            worldRecord->flush();
+            Context::cachedPlayerData = player;
+        } catch (const std::exception& e) {
+            if (onError) onError(e.what());
+            return;
+        }
+        if (onComplete) onComplete();
+    });
+}
+
 nlohmann::json SettingsProvider::getSettings() {
     auto record = platform::LocalStore::getLocal("settings");
     return record->data.is_object() ? record->data : nlohmann::json::object();

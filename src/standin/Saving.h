@@ -36,6 +36,12 @@ class GameSaver {  // STAND-IN
 public:
     explicit GameSaver(App* app) : _app(app) {}
     App* app() const { return _app; }
+    // Writes the player record and the (empty) world record on the next frame, then reports.
+    // Every save also becomes Context::cachedPlayerData.
+    void saveGame(const nlohmann::json& player, std::function<void()> onComplete,
+                  std::function<void(const std::string&)> onError = nullptr);
+
+    static std::vector<uint8_t> deflate(const std::vector<uint8_t>& raw);
 
 private:
     App* _app;
