@@ -22,9 +22,11 @@ struct Figure {
     int armX, armY, armW, armLen;
 };
 
+// Both figures are centred on frame x 114 (grid 57), right of the frame's middle: the portrait
+// shows only frame x 57 to 170, and the head has to come out whole and centred in it.
 Figure figureOf(bool male) {
-    if (male) return {true, 25, 48, 50, 50, 34, 97, 32, 29, 30, 124, 22, 12, 37, 51, 63, 99, 8, 26};
-    return {false, 27, 51, 46, 47, 37, 97, 26, 28, 22, 123, 23, 10, 39, 51, 60, 99, 7, 25};
+    if (male) return {true, 32, 48, 50, 50, 41, 97, 32, 29, 30, 124, 22, 12, 44, 58, 70, 99, 8, 26};
+    return {false, 34, 51, 46, 47, 44, 97, 26, 28, 22, 123, 23, 10, 46, 58, 67, 99, 7, 25};
 }
 
 bool maleOf(const ImageSpec& s) { return s.container.rfind("MALE", 0) == 0; }
@@ -127,6 +129,25 @@ void hairCap(Canvas& c, const Figure& f, Ramp r, int lift) {
     c.ellipse(x + 6, y - 1 - lift, w / 2, 8, r.light);  // shine
 }
 
+void mohawk(Canvas& c, const Figure& f, Ramp r) {
+    int x = f.headX, y = f.headY, w = f.headW, h = f.headH, cx = x + w / 2;
+    c.ellipse(cx - 5, y - 3, 10, h * 34 / 100, r.mid);  // the strip over the crown, the sides shaved
+    // a row of spiky tufts standing on the strip, fanned a little; drawn from the outside in, the
+    // middle one in front, each parted from the one behind it by a dark edge
+    const int TUFTS = 5, LEAN[TUFTS] = {-11, -5, 0, 5, 11}, RISE[TUFTS] = {12, 18, 22, 18, 12};
+    for (int k : {0, 4, 1, 3, 2}) {
+        int bx = cx + (k - 2) * 3, by = y + 3 + std::abs(k - 2);
+        Pt tip{cx + LEAN[k], y - RISE[k]};
+        c.polygon({{bx - 4, by}, tip, {bx + 4, by}}, r.mid);
+        c.line(bx, by - 1, (bx + tip.x) / 2, (by + tip.y) / 2, r.light);
+        for (int side : {-1, 1}) {  // the outer sides lie over the farther tufts
+            int edge = bx + side * 4;
+            if (k == 2 || (k == 1 && side < 0) || (k == 3 && side > 0))
+                c.line(edge, by - 1, (edge + 3 * tip.x) / 4, (by + 3 * tip.y) / 4, r.dark);
+        }
+    }
+}
+
 void hairStyle(Canvas& c, const Figure& f, int style, Ramp r) {
     int x = f.headX, y = f.headY, w = f.headW, h = f.headH;
     int fringe = y + h * 36 / 100;
@@ -146,10 +167,8 @@ void hairStyle(Canvas& c, const Figure& f, int style, Ramp r) {
                 c.rect(x - 4, y + h / 3, 8, h * 2 / 3, r.mid), c.rect(x + w - 4, y + h / 3, 8, h * 2 / 3, r.mid);
                 c.rect(x + 4, fringe - 4, w - 8, 6, r.mid);
                 break;
-            case 4:  // crest
-                c.ellipse(x + 2, y + 2, w - 4, h / 3, r.dark);
-                c.rect(x + w / 2 - 6, y - 14, 12, h / 2, r.mid);
-                for (int i = 0; i < 5; ++i) c.rect(x + w / 2 - 6 + i * 3, y - 16 - (i % 2) * 3, 3, 6, r.light);
+            case 4:  // mohawk: shaved sides, a fan of spiky tufts along the middle of the crown
+                mohawk(c, f, r);
                 break;
         }
     } else {
@@ -284,8 +303,10 @@ void headPiece(Canvas& c, const Figure& f, int id) {
     }
     if (id == 1238) {  // wings
         for (int side : {-1, 1}) {
+            // swept up rather than out, to stay clear of the frame's right edge
             int bx = side < 0 ? x - 4 : x + w + 4;
-            c.polygon({{bx, y + 8}, {bx + side * 18, y - 14}, {bx + side * 10, y + 2}, {bx + side * 16, y + 4}}, pal::G6);
+            c.polygon({{bx, y + 8}, {bx + side * 11, y - 18}, {bx + side * 6, y + 1}, {bx + side * 10, y + 4}}, pal::G6);
+            c.line(bx + side, y + 5, bx + side * 8, y - 10, pal::G5);  // a feather's quill
         }
     }
     if (id == 1224) {  // dragon: spikes and eyes on the crest

@@ -58,6 +58,21 @@ Canvas drawSpec(const ImageSpec& spec) {
     throw std::logic_error("unknown family");
 }
 
+bool isLayer(ImageFamily f) {
+    return f == ImageFamily::CharacterBase || f == ImageFamily::CharacterHead || f == ImageFamily::CharacterHair ||
+           f == ImageFamily::ArmourHead || f == ImageFamily::ArmourBody || f == ImageFamily::ArmourHand ||
+           f == ImageFamily::ArmourLegs;
+}
+
+// Whatever reaches the border of a portrait layer's frame has been cut off by it.
+bool touchesBorder(const Canvas& c) {
+    for (int x = 0; x < c.width(); ++x)
+        if (c.get(x, 0).a || c.get(x, c.height() - 1).a) return true;
+    for (int y = 0; y < c.height(); ++y)
+        if (c.get(0, y).a || c.get(c.width() - 1, y).a) return true;
+    return false;
+}
+
 struct Drawn {
     platform::Image image;
     std::string error;
@@ -76,6 +91,7 @@ std::vector<Drawn> drawAll(const std::vector<const ImageSpec*>& specs) {
                                              std::to_string(c.height()) + ", wanted " +
                                              std::to_string(s.pictureWidth()) + " x " +
                                              std::to_string(s.pictureHeight()));
+                if (isLayer(s.family) && touchesBorder(c)) throw std::runtime_error("cut off at the frame's border");
                 out[i].image = c.image();
             } catch (const std::exception& e) {
                 out[i].error = e.what();
@@ -121,12 +137,6 @@ Canvas fromImage(const platform::Image& img) {
             c.set(x, y, {p[0], p[1], p[2], p[3]});
         }
     return c;
-}
-
-bool isLayer(ImageFamily f) {
-    return f == ImageFamily::CharacterBase || f == ImageFamily::CharacterHead || f == ImageFamily::CharacterHair ||
-           f == ImageFamily::ArmourHead || f == ImageFamily::ArmourBody || f == ImageFamily::ArmourHand ||
-           f == ImageFamily::ArmourLegs;
 }
 
 Canvas cropToContent(const Canvas& c) {
@@ -228,7 +238,7 @@ int main(int argc, char** argv) {
         }
     }
     if (outDir.empty() && sheetPath.empty() && manifestPath.empty() && portraitPath.empty()) {
-        std::fprintf(stderr, "usage: imagegen [--out DIR] [--contact-sheet FILE [--filter TEXT]] [--manifest FILE]\n");
+        std::fprintf(stderr, "usage: imagegen [--out DIR] [--contact-sheet FILE [--filter TEXT]] [--manifest FILE] [--portraits FILE]\n");
         return 2;
     }
     try {
