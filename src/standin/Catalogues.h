@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "standin/Achiev.h"
+
 namespace tessaly {
 
 namespace standin {
@@ -64,10 +66,6 @@ public:
 
 struct Recipe {  // STAND-IN
     static void staticInit() { standin::catalogueLog.push_back("Recipe"); }
-};
-
-struct Achiev {  // STAND-IN
-    static void staticInit() { standin::catalogueLog.push_back("Achiev"); }
 };
 
 struct Reward {  // STAND-IN
