@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/GlProgram.h"
 #include "platform/GpuContext.h"
 #include "platform/GpuError.h"
 
@@ -41,22 +42,6 @@ void main() {
 }
 )";
 
-unsigned compileStage(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw platform::GpuError(0, std::string("shader compile failed: ") + log);
-    }
-    platform::glCheck("glCompileShader");
-    return shader;
-}
-
 }  // namespace
 
 void Shaders::init() { uploadInContext(); }
@@ -68,28 +53,7 @@ void Shaders::uploadInContext() {
 }
 
 void Shaders::createARGBShader() {
-    GLuint vs = compileStage(GL_VERTEX_SHADER, VERTEX_SOURCE);
-    GLuint fs = 0;
-    try {
-        fs = compileStage(GL_FRAGMENT_SHADER, FRAGMENT_SOURCE);
-    } catch (...) {
-        glDeleteShader(vs);
-        throw;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw platform::GpuError(0, std::string("shader link failed: ") + log);
-    }
+    GLuint program = platform::linkProgram(VERTEX_SOURCE, FRAGMENT_SOURCE, "sprite");
     argb = program;
     _rowsLocation = glGetUniformLocation(program, "vc");
     glUseProgram(program);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/GlProgram.h"
 #include "platform/GpuError.h"
 
 namespace tessaly::platform::display {
@@ -26,20 +27,6 @@ out vec4 oc;
 void main() { oc = texture(image, uv); }
 )";
 
-GLuint compile(GLenum type, const char* src) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        glDeleteShader(s);
-        throw platform::GpuError(0, std::string("overlay shader: ") + log);
-    }
-    return s;
-}
 }  // namespace
 
 OverlayCompositor::~OverlayCompositor() = default;
@@ -57,16 +44,7 @@ void OverlayCompositor::forget() {
 }
 
 void OverlayCompositor::create() {
-    GLuint vs = compile(GL_VERTEX_SHADER, VERTEX_SOURCE), fs = compile(GL_FRAGMENT_SHADER, FRAGMENT_SOURCE);
-    _program = glCreateProgram();
-    glAttachShader(_program, vs);
-    glAttachShader(_program, fs);
-    glLinkProgram(_program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(_program, GL_LINK_STATUS, &ok);
-    if (!ok) throw platform::GpuError(0, "overlay program link failed");
+    _program = platform::linkProgram(VERTEX_SOURCE, FRAGMENT_SOURCE, "overlay");
     glGenVertexArrays(1, &_vao);
     platform::glCheck("overlay create");
 }
