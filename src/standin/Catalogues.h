@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "standin/Achiev.h"
+#include "standin/Items.h"
 
 namespace tessaly {
 
@@ -49,19 +50,6 @@ struct Block {  // STAND-IN: worlds/blocks
 
 struct Experience {  // STAND-IN: running game
     static void staticInit() { standin::catalogueLog.push_back("Experience"); }
-};
-
-class Item {  // STAND-IN: worlds/items
-public:
-    static void staticInit() { standin::catalogueLog.push_back("Item"); }
-    static inline std::array<Item*, 4096> ITEMS{};
-    std::string nameKey;
-    std::string descriptionKey;
-    std::string name;
-    std::string description;
-    Modification* modification = nullptr;
-    Item& setName(const std::string& key);
-    Item& setDescription(const std::string& key);
 };
 
 struct Recipe {  // STAND-IN

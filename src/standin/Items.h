@@ -3,19 +3,33 @@
 // behaviours (the armour kinds). The character picture needs only an item's id, whether it is
 // worn on the head, body or legs, the gnome glasses row and a stack's item and durability.
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace tessaly {
 
+class Modification;
+
 class Item {  // STAND-IN
 public:
-    explicit Item(int itemId) : id(itemId) {}
+    explicit Item(int itemId = 0) : id(itemId) {}
     virtual ~Item() = default;
 
     // The head clothing that leaves the hair showing.
     static const Item* const GNOME_GLASSES;
+    // Records that the catalogue's initialiser ran; the game process calls it in its order.
+    static void staticInit();
+    static inline std::array<Item*, 4096> ITEMS{};
 
     int id;
+    std::string nameKey;
+    std::string descriptionKey;
+    std::string name;
+    std::string description;
+    Modification* modification = nullptr;
+    Item& setName(const std::string& key);
+    Item& setDescription(const std::string& key);
 };
 
 // Armour and clothing alike; a worn piece is told apart by its kind.

@@ -36,6 +36,8 @@ Buff& Buff::setName(const std::string& key) {
     return *this;
 }
 
+void Item::staticInit() { standin::catalogueLog.push_back("Item"); }
+
 Item& Item::setName(const std::string& key) {
     if (key.empty()) throw std::runtime_error("Wrong item name.");
     nameKey = key;
