@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace tessaly::platform {
 
@@ -21,6 +22,7 @@ struct ChannelState {
 bool g_open = false;
 bool g_ownsSubsystem = false;
 uint32_t g_lastSerial = 0;
+std::map<const AudioClip*, uint64_t> g_started;
 double g_master = 1;
 std::array<ChannelState, AudioMixer::CHANNELS> g_channels;
 
@@ -131,6 +133,7 @@ std::optional<AudioChannel> AudioMixer::play(const AudioClip& clip, int loops, d
     ChannelState& state = g_channels[static_cast<size_t>(index)];
     state.serial = ++g_lastSerial == 0 ? ++g_lastSerial : g_lastSerial;
     state.clip = &clip;
+    ++g_started[&clip];
     return AudioChannel(index, state.serial);
 }
 
@@ -140,6 +143,11 @@ void AudioMixer::setMasterVolume(double volume) {
 }
 
 double AudioMixer::masterVolume() { return g_master; }
+
+uint64_t AudioMixer::timesStarted(const AudioClip& clip) {
+    auto it = g_started.find(&clip);
+    return it == g_started.end() ? 0 : it->second;
+}
 
 int AudioMixer::playingCount() { return g_open ? Mix_Playing(-1) : 0; }
 

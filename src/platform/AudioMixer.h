@@ -83,6 +83,9 @@ public:
     static int playingCount();
     // Handles of the channels that play now, lowest channel first.
     static std::vector<AudioChannel> playing();
+    // How many times a clip was started since the device opened: unlike playing(), it does not
+    // depend on whether a short clip has already ended.
+    static uint64_t timesStarted(const AudioClip& clip);
     // Halts every channel that plays `clip`.
     static void halt(const AudioClip& clip);
     static void haltAll();

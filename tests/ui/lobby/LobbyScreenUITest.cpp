@@ -286,17 +286,12 @@ TEST_F(LobbyMusicTest, WithSoundOffTheMusicPlaysUnderTheSilentMixer) {
 
 TEST_F(LobbyMusicTest, TheDrawnButtonsClickAndTheLanguageControlIsSilent) {
     auto lobby = openLobby();
-    auto clicks = [] {
-        int n = 0;
-        for (const auto& c : platform::AudioMixer::playing()) n += c.clip() == Sounds::BUTTON_CLICK.clip();
-        return n;
-    };
-    // Heard right at the click: the clip is short.
+    // Counted by starts: the click is over in 11 ms, sooner than a loaded machine looks.
     auto clickHeard = [&](const char* part) {
-        platform::AudioMixer::haltAll();
+        auto before = platform::AudioMixer::timesStarted(*Sounds::BUTTON_CLICK.clip());
         auto r = lobby->_homePage->mainScreen().part(part)->getBounds(&stage);
         click(r.x + r.width / 2, r.y + r.height / 2);
-        return clicks() == 1;
+        return platform::AudioMixer::timesStarted(*Sounds::BUTTON_CLICK.clip()) == before + 1;
     };
     EXPECT_FALSE(clickHeard(MainScreenArt::LANGUAGE));
     EXPECT_TRUE(clickHeard(MainScreenArt::START));
