@@ -1,6 +1,6 @@
-#include <cstdio>
+#include "Program.h"
 
 int main() {
-    std::puts("tessaly " TESSALY_VERSION);
-    return 0;
+    tessaly::Program program;
+    return program.run();
 }

@@ -81,8 +81,11 @@ public:
     PlayerEntity _player;
     nlohmann::json playerData;
     bool running = false;
-    void run() override { running = true; }
+    // Clears to a day sky, the colour the planet gives the empty world.
+    void run() override;
     void stop() override { running = false; }
+    // Escape saves and quits to the lobby, the way the heads-up display's lobby button will.
+    bool _quitting = false;
 };
 
 }  // namespace tessaly

@@ -1,13 +1,18 @@
 // STAND-IN bodies; each goes with the stand-in it belongs to.
 #include <stdexcept>
 
+#include "App.h"
 #include "Camera.h"
+#include "GameProcess.h"
+#include "Input.h"
+#include "Key.h"
 #include "Context.h"
 #include "KazruScreen.h"
 #include "Text.h"
 #include "platform/Timer.h"
 #include "standin/Catalogues.h"
 #include "standin/Game.h"
+#include "standin/Saving.h"
 #include "standin/World.h"
 
 namespace tessaly {
@@ -59,9 +64,30 @@ SurvivalGame::SurvivalGame(int type, GameProcess& owner) : gameType(type), proce
     lighting = Context::lighting;
 }
 
+void SurvivalGame::run() {
+    running = true;
+    process.backgroundColor = 0x7EC0EE;
+}
+
 void SurvivalGame::update(int) {
     if (Context::camera) Context::camera->update();
     if (Context::screen) Context::screen->update();
+    App* app = Context::app;
+    if (!_quitting && app && app->saver && Context::input && Context::input->keyUp(Key::ESCAPE)) {
+        _quitting = true;
+        app->showWaiting(App::SAVING_WAITING);
+        // The save finishes on a later frame, outside the loop, so quitting never runs mid-step.
+        app->saver->saveGame(
+            playerData.is_null() ? nlohmann::json::object() : playerData,
+            [app] {
+                app->hideWaiting();
+                app->quitGame();
+            },
+            [this, app](const std::string&) {
+                app->hideWaiting();
+                _quitting = false;
+            });
+    }
 }
 
 void SurvivalGame::read(const GameData& data) {

@@ -10,7 +10,7 @@
 #include "platform/Timer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
-#include "standin/App.h"
+#include "support/TestApp.h"
 #include "ui/base/UI.h"
 
 namespace tessaly::test {
@@ -21,7 +21,7 @@ class UIFixture : public ::testing::Test {
 protected:
     platform::ManualClock clock{10'000};
     platform::display::Stage stage{800, 640};
-    std::shared_ptr<App> app = std::make_shared<App>();
+    std::shared_ptr<test::TestApp> app = std::make_shared<test::TestApp>();
 
     void SetUp() override {
         platform::Clock::use(&clock);

@@ -8,7 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/display/Shape.h"
 #include "sounds/SoundManager.h"
-#include "standin/App.h"
+#include "App.h"
 #include "ui/base/ToolTipUI.h"
 
 namespace tessaly {

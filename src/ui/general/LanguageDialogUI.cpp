@@ -4,7 +4,7 @@
 #include "Text.h"
 #include "assets/Images.h"
 #include "assets/Sounds.h"
-#include "standin/App.h"
+#include "App.h"
 #include "ui/base/PanelUI.h"
 #include "ui/base/UIStyle.h"
 #include "utils/Fonts.h"

@@ -6,7 +6,7 @@
 #include "assets/Sounds.h"
 #include "platform/Browser.h"
 #include "platform/display/Event.h"
-#include "standin/App.h"
+#include "App.h"
 #include "ui/lobby/LobbyLayout.h"
 #include "ui/lobby/LobbyScreenUI.h"
 

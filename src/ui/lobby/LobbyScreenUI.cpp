@@ -7,7 +7,7 @@
 #include "platform/Window.h"
 #include "platform/display/Event.h"
 #include "sounds/SoundManager.h"
-#include "standin/App.h"
+#include "App.h"
 #include "ui/lobby/LobbyArt.h"
 
 namespace tessaly {

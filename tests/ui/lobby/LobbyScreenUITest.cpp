@@ -101,11 +101,11 @@ TEST_F(LobbyScreenUITest, TheNewPlanetButtonShowsOnlyInALobbyBuiltAfterAGameWasL
 }
 
 TEST_F(LobbyScreenUITest, StartSetsLocalSavingBeforeItStartsTheGame) {
-    struct RecordingApp : App {
+    struct RecordingApp : test::TestApp {
         SavingType seen = SavingType::NONE;
         void startGame() override {
             seen = Context::savingType;
-            App::startGame();
+            TestApp::startGame();
         }
     };
     auto recording = std::make_shared<RecordingApp>();

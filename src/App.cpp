@@ -1,0 +1,321 @@
+#include "App.h"
+
+#include <execinfo.h>
+
+#include <cstdlib>
+
+#include "Context.h"
+#include "Cursors.h"
+#include "GameInfo.h"
+#include "GameProcess.h"
+#include "ResourceManager.h"
+#include "Text.h"
+#include "assets/General.h"
+#include "assets/Sounds.h"
+#include "platform/LocalStore.h"
+#include "platform/Runtime.h"
+#include "platform/SystemInfo.h"
+#include "platform/Window.h"
+#include "platform/display/Stage.h"
+#include "quality/DebugLogger.h"
+#include "sounds/SoundManager.h"
+#include "standin/Game.h"
+#include "standin/Saving.h"
+#include "ui/base/DialogEvent.h"
+#include "ui/base/UI.h"
+#include "ui/base/UIStyle.h"
+#include "ui/general/ConfirmDialogUI.h"
+#include "ui/general/ErrorDialogUI.h"
+#include "ui/general/LanguageDialogUI.h"
+#include "ui/general/OkDialogUI.h"
+#include "ui/general/StarBackgroundUI.h"
+#include "ui/general/WaitingScreenUI.h"
+#include "ui/lobby/LobbyScreenUI.h"
+#include "utils/Fonts.h"
+#include "utils/Helper.h"
+#include "utils/Random.h"
+#include "utils/console/Console.h"
+
+namespace tessaly {
+
+namespace {
+constexpr const char* LANGUAGE_RECORD = "test";
+constexpr const char* LANGUAGE_KEY = "_choosedLanguage";
+
+// Opens a dialog on the application and disposes it when it closes; `closed` runs after.
+template <typename Dialog>
+std::shared_ptr<Dialog> openDialog(App* app, std::function<void(bool)> closed = nullptr) {
+    auto dialog = UI::create<Dialog>(app);
+    std::weak_ptr<Dialog> weak = dialog;
+    dialog->template on<DialogEvent>(DialogEvent::CLOSED, [weak, closed](DialogEvent& e) {
+        bool ok = e.ok;
+        if (auto d = weak.lock()) d->dispose();
+        if (closed) closed(ok);
+    });
+    return dialog;
+}
+}  // namespace
+
+App::App(bool startOnStage) : _startOnStage(startOnStage) { Context::provideApp(this); }
+
+App::~App() {
+    if (Context::app == this) Context::provideApp(nullptr);
+}
+
+std::string App::fontBig() const { return Fonts::ZANTROKE; }
+
+void App::stageChanged(platform::display::Stage* old) {
+    Sprite::stageChanged(old);
+    if (stage() && !_started && _startOnStage) start();
+}
+
+std::string App::languageFromSystem(const std::string& sys) {
+    if (sys == "ru" || sys == "fr" || sys == "es" || sys == "vi") return sys;
+    if (sys == "th") return "ti";
+    if (sys == "zh-CN" || sys == "zh-TW" || sys == "zh") return "zh";
+    return "en";
+}
+
+const App::LanguageRow& App::languageRow(const std::string& code) {
+    static const LanguageRow EN{"zantroke", "Avdira", "lang/en.json"};
+    static const std::pair<const char*, LanguageRow> ROWS[] = {
+        {"ru", {"zantrokeRuFrEs", "Avdira", "lang/ru.json"}},
+        {"fr", {"zantrokeRuFrEs", "AvdiraFrEs", "lang/fr.json"}},
+        {"es", {"zantrokeRuFrEs", "AvdiraFrEs", "lang/es.json"}},
+        {"vi", {"zantrokeVi", "AvdiraVi", "lang/vi.json"}},
+        {"ti", {"ZantrokeTi", "AvdiraTi", "lang/ti.json"}},
+        {"zh", {"ZantrokeZh", "AvdiraZh", "lang/zh.json"}},
+    };
+    for (const auto& [c, row] : ROWS)
+        if (code == c) return row;
+    return EN;
+}
+
+void App::start() {
+    _started = true;
+    _runtime = stage()->runtime();
+    // 1-2: the system's language, unless the player chose one before.
+    _choosedLanguage = languageFromSystem(platform::SystemInfo::language());
+    _languageRecord = platform::LocalStore::getLocal(LANGUAGE_RECORD);
+    if (auto it = _languageRecord->data.find(LANGUAGE_KEY);
+        it != _languageRecord->data.end() && it->is_string())
+        _choosedLanguage = it->get<std::string>();
+    Random::randomize();
+    General::registerFonts();
+    initText();
+    Console& theConsole = Console::getInstance();
+    if (_runtime) theConsole.init(*stage(), _runtime->events());
+    theConsole.maxLines = 1000;
+    console = &theConsole;
+    static DebugLogger debugLogger;
+    logger = &debugLogger;
+    Context::provideConsole(console);
+    Context::provideLogger(logger);
+    console->writeData(std::string("Game version: ") + GameInfo::VERSION);
+    console->writeData(std::string("Date of last update: ") + GameInfo::DATE_UPDATE);
+    ResourceManager::init([this] { initAfterLoadResources(); });
+}
+
+void App::initText() {
+    const LanguageRow& row = languageRow(_choosedLanguage);
+    Fonts::ZANTROKE = row.titleFont;
+    Fonts::AVDIRA = row.bodyFont;
+    Text::init(DataResource(row.textPath).text());
+    if (lobby && lobby->_characterPage) lobby->_characterPage->reinitLanguage();
+    if (_starBackground) _starBackground->updateFont();
+}
+
+void App::initAfterLoadResources() {
+    UI::staticInit(*stage());
+    UIStyle::DEFAULT_CLICK_SOUND = &Sounds::BUTTON_CLICK;
+    UIStyle::DEFAULT_SELECT_ITEM_SOUND = &Sounds::SELECT_ITEM;
+    UIStyle::DEFAULT_OPEN_DIALOG_SOUND = &Sounds::OPEN_DIALOG;
+    Cursors::init();
+    if (_runtime)
+        _runtime->onUncaughtError = [this](std::exception_ptr error) {
+            std::string what = "[unknown error]";
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                what = e.what();
+            } catch (...) {
+            }
+            if (logger) logger->critical(uncaughtReport(what));
+        };
+    saver = std::make_unique<GameSaver>(this);
+    createStarBackground();
+    Context::startingPlayerData = nlohmann::json{{"gender", true}, {"hair", 1}, {"head", 1}, {"hair_color", 0}};
+    auto process = std::make_shared<GameProcess>(nullptr, *_runtime, General::KAZRU_WORKER_PROGRAM);
+    addChild(process);
+    gameProcess = process.get();
+    gameProcess->initCompletedSignal.addOnce(this, &App::gameProcess_OnInitCompleted);
+    gameProcess->errorSignal.add(this, &App::gameProcess_OnError);
+    gameProcess->init();
+}
+
+std::string App::uncaughtReport(const std::string& what) {
+    // The stack where the error was caught; the message names where it was raised.
+    std::string trace = what;
+    void* frames[32];
+    int n = backtrace(frames, 32);
+    if (char** names = backtrace_symbols(frames, n)) {
+        for (int i = 0; i < n; ++i) trace += std::string("\n    at ") + names[i];
+        std::free(names);
+    }
+    auto res = platform::SystemInfo::screenResolution();
+    return Helper::format("Uncaught error: {0}\n\n", trace) + Helper::format("Game version: {0}\n", GameInfo::VERSION) +
+           Helper::format("Player type: {0}\n", platform::SystemInfo::runtimeType()) +
+           Helper::format("Player Version: {0}\n", platform::SystemInfo::runtimeVersion()) +
+           Helper::format("Screen resolution: {0}x{1}\n", res.width, res.height) +
+           Helper::format("Used memory: {0}MB\n\n", platform::SystemInfo::memoryInUse() / 1024 / 1024);
+}
+
+void App::gameProcess_OnInitCompleted() {
+    auto settings = SettingsProvider::getSettings();
+    auto it = settings.find("sound");
+    setSoundEnabled(it != settings.end() && it->is_boolean() ? it->get<bool>() : true);
+    openLobby();
+}
+
+void App::gameProcess_OnError(int errorId, const std::string& message) {
+    if (logger) logger->error("Game init error.\n\nError id: {0}\nError message: {1}", errorId, message);
+    showErrorDialog(Text::getValue("error_game_init"));
+}
+
+void App::openLobby() {
+    setBackgroundCaption("");
+    lobby = UI::create<LobbyScreenUI>(this);
+}
+
+void App::createStarBackground() {
+    _starBackground = UI::create<StarBackgroundUI>(this);
+    _starBackground->setCaptionVisible(false);
+    _starBackground->setHintVisible(false);
+}
+
+void App::setBackgroundCaption(const std::string& caption, const std::string& hint) {
+    if (!_starBackground) return;
+    _starBackground->setHintText(hint);
+    _starBackground->setHintVisible(!hint.empty());
+    _starBackground->setCaptionText(caption);
+    _starBackground->setCaptionVisible(!caption.empty());
+}
+
+bool App::soundEnabled() const { return Context::sounds && Context::sounds->enabled(); }
+
+void App::setSoundEnabled(bool value) {
+    if (Context::sounds) Context::sounds->setEnabled(value);
+    auto settings = SettingsProvider::getSettings();
+    settings["sound"] = value;
+    SettingsProvider::setSettings(settings);
+}
+
+void App::changeLanguage(const std::string& code, bool store) {
+    if (store && _languageRecord) {
+        _languageRecord->data[LANGUAGE_KEY] = code;
+        _languageRecord->flush();
+    }
+    _choosedLanguage = code;
+    initText();
+    if (gameProcess) gameProcess->reinitForLanguage();
+    if (lobby) lobby->updateLanguageLogo(code);
+}
+
+void App::showWaiting(int kind) {
+    if (!_waitingScreen) _waitingScreen = UI::create<WaitingScreenUI>(this);
+    _waitingScreen->show(Text::getValue(kind == SAVING_WAITING ? "ui_background_saving" : "ui_background_loading"));
+}
+
+void App::hideWaiting() {
+    if (_waitingScreen) _waitingScreen->hide();
+}
+
+void App::showErrorDialog(const std::string& message) {
+    if (_errorDialogOpen) {
+        if (console) console->writeError("Error dialog: " + message);
+        return;
+    }
+    _errorDialogOpen = true;
+    auto dialog = openDialog<ErrorDialogUI>(this, [this](bool) { _errorDialogOpen = false; });
+    dialog->showError(message);
+    setBackgroundCaption("");
+    if (Context::sounds) Context::sounds->play(Sounds::ERROR);
+}
+
+void App::showOk(const std::string& message) { openDialog<OkDialogUI>(this)->showOk(message); }
+
+void App::showConfirm(const std::string& caption, const std::string& message, std::function<void(bool)> callback) {
+    _confirmCallback = std::move(callback);
+    openDialog<ConfirmDialogUI>(this, [this](bool ok) {
+        auto cb = std::move(_confirmCallback);
+        _confirmCallback = nullptr;
+        if (cb) cb(ok);
+    })->showConfirm(caption, message);
+}
+
+void App::showLanguageDialog() { openDialog<LanguageDialogUI>(this)->showLanguage(); }
+
+void App::startGame() {
+    if (lobby) {
+        lobby->dispose();
+        lobby.reset();
+    }
+    setBackgroundCaption(Text::getValue("ui_background_loading"));
+    GameLoader(this).loadGameData(
+        [this](const GameData& loaded) {
+            Context::gameWasLoaded = true;
+            GameData data = loaded;
+            if (Context::savedCustomize) {
+                for (const char* key : {"gender", "hair", "head", "hair_color"})
+                    if (Context::savedCustomize->contains(key)) data.player[key] = (*Context::savedCustomize)[key];
+                Context::savedCustomize.reset();
+            }
+            gameProcess->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+            gameProcess->readGameData(data);
+            runGame();
+        },
+        [this](const std::string& error) { returnToLobby(error); });
+}
+
+void App::returnToLobby(const std::string& error) {
+    // A world that cannot be read must not strand the player on the loading caption.
+    if (logger) logger->error("Game load error: {0}", error);
+    openLobby();
+    showErrorDialog(error);
+}
+
+void App::startNewGame() {
+    if (lobby) {
+        lobby->dispose();
+        lobby.reset();
+    }
+    setBackgroundCaption(Text::getValue("ui_background_generate_planet"),
+                         Text::getValue("ui_background_generate_planet_hint"));
+    gameProcess->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+    gameProcess->createNewWorld(Context::cachedPlayerData, [this] { runGame(); });
+}
+
+void App::runGame() {
+    if (_starBackground) {
+        _starBackground->dispose();
+        _starBackground.reset();
+    }
+    gameProcess->runGameLoop();
+}
+
+void App::quitGame() {
+    if (_runtime) _runtime->window().setFullScreen(false);
+    gameProcess->stopGameLoop();
+    createStarBackground();
+    openLobby();
+    Cursors::setCursor(Cursors::DEFAULT);
+}
+
+void App::loadPlayerData(std::function<void()> onComplete) {
+    GameLoader(this).loadPlayerData([this, onComplete](const nlohmann::json&) {
+        hideWaiting();
+        if (onComplete) onComplete();
+    });
+}
+
+}  // namespace tessaly

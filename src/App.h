@@ -1,0 +1,103 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/display/Sprite.h"
+
+namespace tessaly {
+
+class Console;
+class ILogger;
+class GameProcess;
+class GameSaver;
+class LobbyScreenUI;
+class WaitingScreenUI;
+class StarBackgroundUI;
+class ErrorDialogUI;
+namespace platform {
+class LocalStoreRecord;
+class Runtime;
+}  // namespace platform
+
+// The application: start-up from the choice of language to the lobby, then the switchboard
+// between the lobby and a running game, and the root of the whole interface.
+class App : public platform::display::Sprite {
+public:
+    static constexpr int LOADING_WAITING = 1;
+    static constexpr int SAVING_WAITING = 2;
+
+    // Registers itself at once; the start-up runs when it is put on the stage (test doubles of
+    // the interface's tests pass false and run none of it).
+    explicit App(bool startOnStage = true);
+    ~App() override;
+
+    Console* console = nullptr;
+    ILogger* logger = nullptr;
+    std::shared_ptr<LobbyScreenUI> lobby;
+    GameProcess* gameProcess = nullptr;
+    std::unique_ptr<GameSaver> saver;
+    std::string _choosedLanguage = "en";
+    std::shared_ptr<WaitingScreenUI> _waitingScreen;
+    static constexpr const char* fontBigEnglish = "zantroke";
+    // The pause dialog's title font: the current title font, so every language has its glyphs.
+    std::string fontBig() const;
+    std::string fontMidd = "Avdira";
+
+    virtual bool soundEnabled() const;
+    virtual void setSoundEnabled(bool value);
+    void initText();
+    virtual void changeLanguage(const std::string& code, bool store = false);
+    void showWaiting(int kind);
+    void hideWaiting();
+    void showErrorDialog(const std::string& message);
+    void showOk(const std::string& message);
+    virtual void showConfirm(const std::string& caption, const std::string& message, std::function<void(bool)> callback);
+    virtual void showLanguageDialog();
+    virtual void startGame();
+    virtual void startNewGame();
+    void quitGame();
+    virtual void loadPlayerData(std::function<void()> onComplete);
+
+    // The system language code mapped to one of the game's seven; "en" for any other.
+    static std::string languageFromSystem(const std::string& systemCode);
+    // Title font, body font and text resource of a language code; English for unknown codes.
+    struct LanguageRow {
+        const char* titleFont;
+        const char* bodyFont;
+        const char* textPath;
+    };
+    static const LanguageRow& languageRow(const std::string& code);
+    // The report line block for an error nobody caught.
+    static std::string uncaughtReport(const std::string& what);
+
+    bool errorDialogOpen() const { return _errorDialogOpen; }
+    StarBackgroundUI* starBackground() const { return _starBackground.get(); }
+
+protected:
+    void stageChanged(platform::display::Stage* old) override;
+
+private:
+    void start();
+    void initAfterLoadResources();
+    void gameProcess_OnInitCompleted();
+    void gameProcess_OnError(int errorId, const std::string& message);
+    void openLobby();
+    void createStarBackground();
+    void setBackgroundCaption(const std::string& caption, const std::string& hint = "");
+    void runGame();
+    void returnToLobby(const std::string& error);
+
+    platform::Runtime* _runtime = nullptr;
+    bool _startOnStage;
+    bool _started = false;
+    std::unique_ptr<platform::LocalStoreRecord> _languageRecord;
+    std::shared_ptr<StarBackgroundUI> _starBackground;
+    std::function<void(bool)> _confirmCallback;
+    bool _errorDialogOpen = false;
+};
+
+}  // namespace tessaly

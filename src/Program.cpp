@@ -1,0 +1,44 @@
+#include "Program.h"
+
+#include "App.h"
+#include "platform/display/Stage.h"
+#include "pre/ClassRegistry.h"
+#include "pre/Preloader.h"
+#include "ui/base/UI.h"
+#include "utils/console/Console.h"
+
+namespace tessaly {
+
+platform::WindowConfig Program::defaultConfig() {
+    platform::WindowConfig config;
+    config.title = "tessaly";
+    return config;
+}
+
+Program::Program(const platform::WindowConfig& config) : _runtime(std::make_unique<platform::Runtime>(config)) {
+    // The interface shows from the first frame; the engine takes this context over later.
+    _runtime->surface().requestContext();
+    _stage = std::make_shared<platform::display::Stage>();
+    _stage->attach(*_runtime);
+    ClassRegistry::add("App", [] { return std::make_shared<App>(); });
+    _preloader = std::make_shared<Preloader>();
+    _stage->addChild(_preloader);
+}
+
+Program::~Program() {
+    // The shared console and the widget framework outlive the runtime; they let go first.
+    Console::getInstance().release();
+    _stage->removeChildren();
+    UI::staticRelease();
+    _stage->detach();
+    _preloader.reset();
+    _stage.reset();
+    _runtime.reset();
+}
+
+int Program::run() {
+    _runtime->run();
+    return 0;
+}
+
+}  // namespace tessaly
