@@ -1,0 +1,107 @@
+#pragma once
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "App.h"
+#include "Context.h"
+#include "GameProcess.h"
+#include "Program.h"
+#include "platform/LocalStore.h"
+#include "platform/PngEncoder.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "utils/console/Console.h"
+
+namespace tessaly::test {
+
+namespace fs = std::filesystem;
+
+// The real program, headless: splash, lobby, a game, save and quit, lobby again, exit.
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store = fs::temp_directory_path() / ("tessaly-e2e-" + std::to_string(getpid()));
+        fs::remove_all(store);
+        fs::create_directories(store);
+        platform::LocalStore::setRoot(store);
+    }
+    // Stored records can be put in place first; the program starts here.
+    void startProgram() {
+        platform::WindowConfig config = Program::defaultConfig();
+        config.hidden = true;
+        program = std::make_unique<Program>(config);
+    }
+    bool reachLobby() { return runUntil([&] { return app() && app()->lobby; }); }
+    void writeRecord(const std::string& file, const std::string& bytes) {
+        std::ofstream(store / file, std::ios::binary) << bytes;
+    }
+    void TearDown() override {
+        program.reset();
+        fs::remove_all(store);
+    }
+
+    App* app() const { return static_cast<App*>(Context::app); }
+
+    // Frames until the condition holds; false after the time limit.
+    bool runUntil(const std::function<bool()>& done, int seconds = 20) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            program->runtime().runFrame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) program->runtime().runFrame();
+    }
+    void push(SDL_Event e) { SDL_PushEvent(&e); }
+    void clickAt(double x, double y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = int(x);
+        e.motion.y = int(y);
+        push(e);
+        frames(2);
+        e = {};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = int(x);
+        e.button.y = int(y);
+        push(e);
+        e.type = SDL_MOUSEBUTTONUP;
+        push(e);
+        frames(2);
+    }
+    void key(SDL_Scancode sc) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = sc;
+        push(e);
+        e.type = SDL_KEYUP;
+        push(e);
+    }
+    void saveStage(const std::string& name) {
+        auto image = program->stage().snapshot()->toImage();
+        auto png = platform::encodePng(image);
+        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    }
+    bool consoleHas(const std::string& text) const {
+        for (const auto& e : Console::getInstance().entries())
+            for (const auto& line : e.lines)
+                if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    fs::path store;
+    std::unique_ptr<Program> program;
+};
+
+}  // namespace tessaly::test
