@@ -6,6 +6,9 @@
 #include "sounds/SoundManager.h"
 #include "standin/Game.h"
 #include "support/ProgramFixture.h"
+#include "ui/lobby/HomePageUI.h"
+#include "ui/lobby/LobbyScreenUI.h"
+#include "ui/lobby/MainScreenArt.h"
 #include "utils/Fonts.h"
 
 namespace tessaly {
@@ -110,6 +113,28 @@ TEST_F(AppTest, UnreadableStoredWorldShowsTheErrorAndReturnsToTheLobby) {
     std::ifstream world(store / "world.bin", std::ios::binary);
     std::string kept((std::istreambuf_iterator<char>(world)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "definitely not a zlib stream");
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+TEST_F(AppTest, LanguageChangeSwitchesTheLobbyArtAndTexts) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    auto& home = app()->lobby->_homePage->mainScreen();
+    for (auto [code, frame] : {std::pair{"ti", 6}, std::pair{"zh", 7}, std::pair{"ru", 2}, std::pair{"en", 1}}) {
+        app()->changeLanguage(code, true);
+        EXPECT_EQ(home.part(MainScreenArt::START)->currentFrame(), frame) << code;
+        EXPECT_EQ(home.part(MainScreenArt::LANGUAGE)->currentFrame(), frame) << code;
+    }
+    app()->changeLanguage("zh", true);
+    EXPECT_EQ(Fonts::ZANTROKE, "ZantrokeZh");
+    EXPECT_NE(Text::getValue("ui_btn_ok"), "OK");
+    frames(5);
+    saveStage("e2e_lobby_zh.png");
 }
 
 }  // namespace
