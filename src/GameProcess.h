@@ -6,17 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Core.h"
+#include "ServicesFwd.h"
 
 namespace tessaly {
 
-class AtlasManager;
-class LightManager;
-class SoundManager;
-class EffectManager;
-class KazruScreen;
-class Camera;
-class World;
-class Game;
 struct GameData;
 
 // The one engine root of the game: managers, atlases and catalogues on the first GPU context,
