@@ -278,7 +278,7 @@ void App::startGame() {
 }
 
 void App::returnToLobby(const std::string& error) {
-    // A world that cannot be read must not strand the player on the loading caption.
+    // A world that cannot be read or made must not strand the player on the caption.
     if (logger) logger->error("Game load error: {0}", error);
     openLobby();
     showErrorDialog(error);
@@ -292,7 +292,8 @@ void App::startNewGame() {
     setBackgroundCaption(Text::getValue("ui_background_generate_planet"),
                          Text::getValue("ui_background_generate_planet_hint"));
     gameProcess->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
-    gameProcess->createNewWorld(Context::cachedPlayerData, [this] { runGame(); });
+    gameProcess->createNewWorld(
+        Context::cachedPlayerData, [this] { runGame(); }, [this](const std::string& reason) { returnToLobby(reason); });
 }
 
 void App::runGame() {

@@ -130,14 +130,27 @@ void GameProcess::prepareGameProcess(int type, int planet) {
 
 void GameProcess::readGameData(const GameData& data) { game->read(data); }
 
-void GameProcess::createNewWorld(std::optional<nlohmann::json> playerData, std::function<void()> callback) {
+void GameProcess::createNewWorld(std::optional<nlohmann::json> playerData, std::function<void()> callback,
+                                 std::function<void(const std::string&)> failed) {
     _worldCreatedPlayerData = std::move(playerData);
     _worldCreatedCallback = std::move(callback);
+    _worldFailedCallback = std::move(failed);
     world->worldCreatedSignal.addOnce(this, &GameProcess::world_OnWorldCreated);
+    world->worldFailedSignal.addOnce(this, &GameProcess::world_OnWorldFailed);
     world->create();
 }
 
+void GameProcess::world_OnWorldFailed(std::string reason) {
+    world->worldCreatedSignal.remove(this, &GameProcess::world_OnWorldCreated);
+    auto failed = std::move(_worldFailedCallback);
+    _worldFailedCallback = nullptr;
+    _worldCreatedCallback = nullptr;
+    _worldCreatedPlayerData.reset();
+    if (failed) failed(reason);
+}
+
 void GameProcess::world_OnWorldCreated() {
+    world->worldFailedSignal.remove(this, &GameProcess::world_OnWorldFailed);
     if (_worldCreatedPlayerData) game->readPlayerData(*_worldCreatedPlayerData);
     auto callback = std::move(_worldCreatedCallback);
     _worldCreatedCallback = nullptr;

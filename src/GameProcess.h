@@ -25,7 +25,9 @@ public:
 
     void prepareGameProcess(int gameType, int planetType);
     void readGameData(const GameData& data);
-    void createNewWorld(std::optional<nlohmann::json> playerData, std::function<void()> callback);
+    // `failed` hears of a generation that gave up (the world reports it after its restarts).
+    void createNewWorld(std::optional<nlohmann::json> playerData, std::function<void()> callback,
+                        std::function<void(const std::string&)> failed = nullptr);
     void reinitForLanguage();
 
     App* app = nullptr;
@@ -56,6 +58,7 @@ private:
     void buildAtlases();
     void buildCatalogues();
     void world_OnWorldCreated();
+    void world_OnWorldFailed(std::string reason);
 
     std::unique_ptr<AtlasManager> _atlases;
     std::unique_ptr<LightManager> _lighting;
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<World> _stoppedWorld;
     std::unique_ptr<Game> _stoppedGame;
     std::function<void()> _worldCreatedCallback;
+    std::function<void(const std::string&)> _worldFailedCallback;
     std::optional<nlohmann::json> _worldCreatedPlayerData;
 };
 

@@ -5,6 +5,7 @@
 #include "Text.h"
 #include "sounds/SoundManager.h"
 #include "standin/Game.h"
+#include "standin/World.h"
 #include "support/ProgramFixture.h"
 #include "ui/lobby/HomePageUI.h"
 #include "ui/lobby/LobbyScreenUI.h"
@@ -135,6 +136,24 @@ TEST_F(AppTest, LanguageChangeSwitchesTheLobbyArtAndTexts) {
     EXPECT_NE(Text::getValue("ui_btn_ok"), "OK");
     frames(5);
     saveStage("e2e_lobby_zh.png");
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+TEST_F(AppTest, GenerationThatGivesUpShowsTheErrorAndReturnsToTheLobby) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    app()->startNewGame();
+    EXPECT_EQ(app()->lobby, nullptr);
+    app()->gameProcess->world->worldFailedSignal.dispatch(std::string("the caves would not settle"));
+    EXPECT_NE(app()->lobby, nullptr);
+    EXPECT_TRUE(app()->errorDialogOpen());
+    frames(5);
+    EXPECT_FALSE(app()->gameProcess->gameLoopRuns);
 }
 
 }  // namespace

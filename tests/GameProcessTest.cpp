@@ -122,3 +122,33 @@ TEST_F(GameProcessTest, LanguageChangeRereadsCatalogueNames) {
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+TEST(GameProcessBuildTest, BadCatalogueDataIsReportedNotSwallowed) {
+    KazruScreen::resetStatics();
+    standin::failingCatalogue = "Item";
+    platform::WindowConfig config;
+    config.hidden = true;
+    platform::Runtime runtime(config);
+    GameProcess process(nullptr, runtime, [] { return [](platform::WorkerScope&) {}; });
+    int errorId = 0;
+    std::string message;
+    process.errorSignal.add(&errorId, [&](int id, const std::string& text) {
+        errorId = id;
+        message = text;
+    });
+    bool completed = false;
+    process.initCompletedSignal.add(&completed, [&] { completed = true; });
+    process.init();
+    EXPECT_THROW(runtime.runFrame(), std::runtime_error);  // still an uncaught error for the report
+    standin::failingCatalogue.clear();
+    EXPECT_EQ(errorId, GameProcess::BUILD_ERROR_ID);
+    EXPECT_EQ(message, "Wrong item name.");
+    for (int i = 0; i < 5; ++i) runtime.runFrame();
+    EXPECT_FALSE(completed);
+}
+
+}  // namespace
+}  // namespace tessaly

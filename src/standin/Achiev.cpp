@@ -16,7 +16,7 @@ void Achiev::reinitLanguage() {
 }
 
 void Achiev::staticInit() {
-    standin::catalogueLog.push_back("Achiev");
+    standin::ran("Achiev");
     ACHIEVS.clear();
     for (auto [id, required] : {std::pair{"hero", 500}, {"auror", 10}, {"traveler", 1}, {"digger", 3000},
                                 {"doer", 3}, {"dwarf_soul", 10}, {"alchemist", 30}, {"master_fire", 150},

@@ -4,6 +4,7 @@
 // subsystem; until then the initialisers only record that they ran, in order.
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,21 @@ namespace tessaly {
 namespace standin {
 // The order in which the stand-in initialisers ran, for the start-up order tests.
 inline std::vector<std::string> catalogueLog;
+// Tests name a catalogue here to have its initialiser meet bad data.
+inline std::string failingCatalogue;
+inline void ran(const char* name) {
+    catalogueLog.push_back(name);
+    if (failingCatalogue == name) throw std::runtime_error("Wrong item name.");
+}
 }  // namespace standin
 
 struct Effect {  // STAND-IN: effects/Effect.h
-    static void staticInit() { standin::catalogueLog.push_back("Effect"); }
+    static void staticInit() { standin::ran("Effect"); }
 };
 
 class Modification {  // STAND-IN: worlds/items modifications
 public:
-    static void staticInit() { standin::catalogueLog.push_back("Modification"); }
+    static void staticInit() { standin::ran("Modification"); }
     static inline std::array<Modification*, 256> MODIFICATIONS{};
     std::string _prefixCode;
     Modification* modificationSet = nullptr;
@@ -33,7 +40,7 @@ public:
 
 class Buff {  // STAND-IN: worlds/buffs_effects
 public:
-    static void staticInit() { standin::catalogueLog.push_back("Buff"); }
+    static void staticInit() { standin::ran("Buff"); }
     static inline std::array<Buff*, 256> BUFFS{};
     std::string nameKey;
     std::string name;
@@ -41,27 +48,27 @@ public:
 };
 
 struct Wall {  // STAND-IN: worlds/blocks
-    static void staticInit() { standin::catalogueLog.push_back("Wall"); }
+    static void staticInit() { standin::ran("Wall"); }
 };
 
 struct Block {  // STAND-IN: worlds/blocks
-    static void staticInit() { standin::catalogueLog.push_back("Block"); }
+    static void staticInit() { standin::ran("Block"); }
 };
 
 struct Experience {  // STAND-IN: running game
-    static void staticInit() { standin::catalogueLog.push_back("Experience"); }
+    static void staticInit() { standin::ran("Experience"); }
 };
 
 struct Recipe {  // STAND-IN
-    static void staticInit() { standin::catalogueLog.push_back("Recipe"); }
+    static void staticInit() { standin::ran("Recipe"); }
 };
 
 struct Reward {  // STAND-IN
-    static void staticInit() { standin::catalogueLog.push_back("Reward"); }
+    static void staticInit() { standin::ran("Reward"); }
 };
 
 struct Quest {  // STAND-IN
-    static void staticInit() { standin::catalogueLog.push_back("Quest"); }
+    static void staticInit() { standin::ran("Quest"); }
 };
 
 }  // namespace tessaly

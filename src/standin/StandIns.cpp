@@ -26,7 +26,7 @@ void World::create() {
     });
 }
 
-void Liquids::staticInit() { standin::catalogueLog.push_back("Liquids"); }
+void Liquids::staticInit() { standin::ran("Liquids"); }
 
 Modification& Modification::setPrefix(const std::string& key) {
     if (key.empty()) throw std::runtime_error("Wrong prefix.");
@@ -41,7 +41,7 @@ Buff& Buff::setName(const std::string& key) {
     return *this;
 }
 
-void Item::staticInit() { standin::catalogueLog.push_back("Item"); }
+void Item::staticInit() { standin::ran("Item"); }
 
 Item& Item::setName(const std::string& key) {
     if (key.empty()) throw std::runtime_error("Wrong item name.");

@@ -3,6 +3,7 @@
 // worlds/Liquids.h) and by world generation (worlds/generators/WorldGenerator.h).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "GameComponent.h"
@@ -25,6 +26,10 @@ public:
     int borderY = HEIGHT_TILES * 32;
     BlocksShadowRender* _blocksShadowRender = nullptr;
     Signal<> worldCreatedSignal;
+    // A generation that keeps failing gives up after this many restarts and says why here,
+    // instead of starting over forever.
+    static constexpr int MAX_GENERATION_RESTARTS = 3;
+    Signal<std::string> worldFailedSignal;
 
     virtual void UpdateResolution() {}
     virtual void init() {}
