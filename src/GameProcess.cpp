@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "App.h"
 #include "Camera.h"
 #include "Context.h"
 #include "KazruScreen.h"
@@ -12,6 +13,7 @@
 #include "standin/Game.h"
 #include "standin/Managers.h"
 #include "standin/World.h"
+#include "ui/general/WaitingScreenUI.h"
 #include "utils/Fonts.h"
 #include "utils/GameError.h"
 
@@ -159,7 +161,8 @@ void GameProcess::world_OnWorldCreated() {
 }
 
 void GameProcess::reinitForLanguage() {
-    // STAND-IN reach: the waiting screen's caption font comes with the application shell.
+    if (auto* shell = Context::app; shell && shell->_waitingScreen)
+        shell->_waitingScreen->_captionLabel->setFont(Fonts::ZANTROKE, 32, 0xFFFFFF);
     for (int id = 1; id < 256; ++id)
         if (auto* m = Modification::MODIFICATIONS[id]) m->setPrefix(m->_prefixCode);
     for (auto* b : Buff::BUFFS)
