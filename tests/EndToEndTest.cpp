@@ -37,6 +37,14 @@ TEST_F(EndToEndTest, LobbyGameSaveAndQuitLobbyAgain) {
     frames(30);
     saveStage("e2e_lobby_again.png");
     EXPECT_FALSE(Console::getInstance().enabled());
+
+    // The lobby's quit button ends the frame loop; the program then closes down cleanly.
+    auto& quit = *app()->lobby->_homePage->mainScreen().part(MainScreenArt::QUIT);
+    auto q = quit.getBounds(&program->stage());
+    clickAt(q.x + q.width / 2, q.y + q.height / 2);
+    bool running = true;
+    for (int i = 0; i < 10 && running; ++i) running = program->runtime().runFrame();
+    EXPECT_FALSE(running);
 }
 
 }  // namespace
