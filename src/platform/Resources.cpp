@@ -5,11 +5,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <stdexcept>
 
 namespace tessaly::platform {
 
 namespace {
+// Decoding threads read resources side by side; the root is found once, under the lock.
+std::mutex g_rootMutex;
 std::filesystem::path g_root;
 
 std::filesystem::path findRoot() {
@@ -36,11 +39,15 @@ std::filesystem::path resolve(const std::string& relativePath) {
 }  // namespace
 
 std::filesystem::path Resources::root() {
+    std::lock_guard lock(g_rootMutex);
     if (g_root.empty()) g_root = findRoot();
     return g_root;
 }
 
-void Resources::setRoot(std::filesystem::path root) { g_root = std::move(root); }
+void Resources::setRoot(std::filesystem::path root) {
+    std::lock_guard lock(g_rootMutex);
+    g_root = std::move(root);
+}
 
 bool Resources::exists(const std::string& relativePath) {
     return std::filesystem::is_regular_file(resolve(relativePath));

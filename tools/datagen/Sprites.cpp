@@ -205,7 +205,8 @@ void effectsAtlas(SpriteList& out) {
 
 // Deterministic speckle, repeating every tile so neighbouring tiles join without a seam.
 bool speckle(int x, int y, int salt) {
-    uint32_t h = static_cast<uint32_t>((x & 31) * 374761393 + (y & 31) * 668265263 + salt * 2246822519u);
+    // Unsigned throughout: the mix relies on wrapping, which signed arithmetic must not do.
+    uint32_t h = uint32_t(x & 31) * 374761393u + uint32_t(y & 31) * 668265263u + uint32_t(salt) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return ((h ^ (h >> 16)) & 31) == 0;
 }
