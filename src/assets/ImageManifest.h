@@ -35,7 +35,7 @@ struct ImageSpec {
 // number-keyed and text-keyed dictionaries key by key.
 const std::vector<ImageSpec>& imageManifest();
 
-// The spec of a resource name, or nullptr.
+// The manifest entry of a resource name, or nullptr.
 const ImageSpec* findImageSpec(std::string_view resource);
 
 const char* imageFamilyName(ImageFamily family);

@@ -66,7 +66,7 @@ Images::TextDictionary* textDictionary(const std::string& name) {
     return nullptr;
 }
 
-// Where a spec's picture lives; a dictionary entry is created on the way.
+// Where a manifest entry's picture lives; a dictionary entry is created on the way.
 Images::Picture& destination(const ImageSpec& spec) {
     switch (spec.kind) {
         case ImageSlotKind::Single: return *single(spec.container);
