@@ -26,31 +26,31 @@ bool waits(const std::string& resource) {
                      resource) != std::end(IMAGES_WAITING_FOR_CATALOGUE);
 }
 
-std::vector<ImageSpec> build() {
-    std::vector<ImageSpec> all;
-    auto add = [&](ImageSpec spec) {
-        spec.waitsForCatalogue = waits(spec.resource);
-        all.push_back(std::move(spec));
+std::vector<ImageEntry> build() {
+    std::vector<ImageEntry> all;
+    auto add = [&](ImageEntry entry) {
+        entry.waitsForCatalogue = waits(entry.resource);
+        all.push_back(std::move(entry));
     };
 #define X(name, family, w, h, frames, fixed, facts) \
-    add(ImageSpec{#name "_CLASS", #name, ImageSlotKind::Single, -1, 0, {}, ImageFamily::family, w, h, frames, fixed, facts});
+    add(ImageEntry{#name "_CLASS", #name, ImageSlotKind::Single, -1, 0, {}, ImageFamily::family, w, h, frames, fixed, facts});
     TESSALY_IMAGE_SINGLES(X)
 #undef X
 #define X(name, stem, length, family, w, h, frames, fixed, facts)                                                  \
     for (int i = 0; i < (length); ++i)                                                                             \
-        add(ImageSpec{std::string(stem) + std::to_string(i) + "_CLASS", #name, ImageSlotKind::VectorSlot, i, 0, {}, \
+        add(ImageEntry{std::string(stem) + std::to_string(i) + "_CLASS", #name, ImageSlotKind::VectorSlot, i, 0, {}, \
                       ImageFamily::family, w, h, frames, fixed, facts});
     TESSALY_IMAGE_VECTORS(X)
 #undef X
 #define X(name, stem, family, w, h, fixed, facts, keys)                                                              \
     for (int key : keysOf(keys))                                                                                     \
-        add(ImageSpec{std::string(stem) + std::to_string(key) + "_CLASS", #name, ImageSlotKind::NumberKey, -1, key, \
+        add(ImageEntry{std::string(stem) + std::to_string(key) + "_CLASS", #name, ImageSlotKind::NumberKey, -1, key, \
                       {}, ImageFamily::family, w, h, 0, fixed, facts});
     TESSALY_IMAGE_NUMBER_DICTIONARIES(X)
 #undef X
 #define X(name, family, w, h, fixed, facts, keys)                                                             \
     for (std::string_view key : keys)                                                                         \
-        add(ImageSpec{textKeyResource(key), #name, ImageSlotKind::TextKey, -1, 0, std::string(key),           \
+        add(ImageEntry{textKeyResource(key), #name, ImageSlotKind::TextKey, -1, 0, std::string(key),           \
                       ImageFamily::family, w, h, 0, fixed, facts});
     TESSALY_IMAGE_TEXT_DICTIONARIES(X)
 #undef X
@@ -65,15 +65,15 @@ std::string textKeyResource(std::string_view key) {
     return name + "_CLASS";
 }
 
-const std::vector<ImageSpec>& imageManifest() {
-    static const std::vector<ImageSpec> all = build();
+const std::vector<ImageEntry>& imageManifest() {
+    static const std::vector<ImageEntry> all = build();
     return all;
 }
 
-const ImageSpec* findImageSpec(std::string_view resource) {
-    static const std::unordered_map<std::string_view, const ImageSpec*> byName = [] {
-        std::unordered_map<std::string_view, const ImageSpec*> map;
-        for (const auto& spec : imageManifest()) map.emplace(spec.resource, &spec);
+const ImageEntry* findImageEntry(std::string_view resource) {
+    static const std::unordered_map<std::string_view, const ImageEntry*> byName = [] {
+        std::unordered_map<std::string_view, const ImageEntry*> map;
+        for (const auto& entry : imageManifest()) map.emplace(entry.resource, &entry);
         return map;
     }();
     auto it = byName.find(resource);

@@ -11,7 +11,7 @@ enum class ImageSlotKind { Single, VectorSlot, NumberKey, TextKey };
 
 // One binding of the image catalogue: which resource goes to which slot, and what its users
 // require of the picture.
-struct ImageSpec {
+struct ImageEntry {
     std::string resource;   // "LEVELUP_CLASS", "FEMALE_HEAD_2_CLASS", "ITEM_1024_CLASS", ...
     std::string container;  // the single's own name, or the vector's or dictionary's
     ImageSlotKind kind = ImageSlotKind::Single;
@@ -33,10 +33,10 @@ struct ImageSpec {
 
 // Every binding in the catalogue's declaration order: singles, then vectors slot by slot, then
 // number-keyed and text-keyed dictionaries key by key.
-const std::vector<ImageSpec>& imageManifest();
+const std::vector<ImageEntry>& imageManifest();
 
 // The manifest entry of a resource name, or nullptr.
-const ImageSpec* findImageSpec(std::string_view resource);
+const ImageEntry* findImageEntry(std::string_view resource);
 
 const char* imageFamilyName(ImageFamily family);
 

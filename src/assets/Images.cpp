@@ -67,12 +67,12 @@ Images::TextDictionary* textDictionary(const std::string& name) {
 }
 
 // Where a manifest entry's picture lives; a dictionary entry is created on the way.
-Images::Picture& destination(const ImageSpec& spec) {
-    switch (spec.kind) {
-        case ImageSlotKind::Single: return *single(spec.container);
-        case ImageSlotKind::VectorSlot: return *vectorSlot(spec.container, spec.index);
-        case ImageSlotKind::NumberKey: return (*numberDictionary(spec.container))[spec.number];
-        case ImageSlotKind::TextKey: return (*textDictionary(spec.container))[spec.text];
+Images::Picture& destination(const ImageEntry& entry) {
+    switch (entry.kind) {
+        case ImageSlotKind::Single: return *single(entry.container);
+        case ImageSlotKind::VectorSlot: return *vectorSlot(entry.container, entry.index);
+        case ImageSlotKind::NumberKey: return (*numberDictionary(entry.container))[entry.number];
+        case ImageSlotKind::TextKey: return (*textDictionary(entry.container))[entry.text];
     }
     throw std::logic_error("unknown image slot kind");
 }
@@ -95,8 +95,8 @@ const Images::Picture& Images::get(const TextDictionary& dictionary, std::string
 }
 
 void Images::bind() {
-    const auto& specs = imageManifest();
-    std::vector<Decoded> decoded(specs.size());
+    const auto& entries = imageManifest();
+    std::vector<Decoded> decoded(entries.size());
     platform::Resources::root();  // settle the folder before the readers share it
 
     // Reading and decoding are independent per picture, so they run side by side; the results
@@ -104,9 +104,9 @@ void Images::bind() {
     // unbound as a one-by-one pass would.
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < specs.size();) {
+        for (size_t i; (i = next.fetch_add(1)) < entries.size();) {
             try {
-                auto bytes = platform::Resources::read(specs[i].path());
+                auto bytes = platform::Resources::read(entries[i].path());
                 decoded[i].picture = platform::decodePng(bytes.data(), bytes.size());
             } catch (...) {
                 decoded[i].error = std::current_exception();
@@ -119,26 +119,26 @@ void Images::bind() {
     work();
     for (auto& t : pool) t.join();
 
-    for (size_t i = 0; i < specs.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i) {
         if (decoded[i].error) std::rethrow_exception(decoded[i].error);
-        destination(specs[i]) = std::move(decoded[i].picture);
+        destination(entries[i]) = std::move(decoded[i].picture);
     }
 }
 
 const Images::Picture* Images::find(std::string_view resource) {
-    const ImageSpec* spec = findImageSpec(resource);
-    if (!spec) return nullptr;
-    switch (spec->kind) {
-        case ImageSlotKind::Single: return single(spec->container);
-        case ImageSlotKind::VectorSlot: return vectorSlot(spec->container, spec->index);
+    const ImageEntry* entry = findImageEntry(resource);
+    if (!entry) return nullptr;
+    switch (entry->kind) {
+        case ImageSlotKind::Single: return single(entry->container);
+        case ImageSlotKind::VectorSlot: return vectorSlot(entry->container, entry->index);
         case ImageSlotKind::NumberKey: {
-            const auto& d = *numberDictionary(spec->container);
-            auto it = d.find(spec->number);
+            const auto& d = *numberDictionary(entry->container);
+            auto it = d.find(entry->number);
             return it == d.end() ? nullptr : &it->second;
         }
         case ImageSlotKind::TextKey: {
-            const auto& d = *textDictionary(spec->container);
-            auto it = d.find(spec->text);
+            const auto& d = *textDictionary(entry->container);
+            auto it = d.find(entry->text);
             return it == d.end() ? nullptr : &it->second;
         }
     }

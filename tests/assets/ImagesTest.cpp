@@ -65,7 +65,7 @@ bool filled(const Picture& p) {
 // Every picture the catalogue holds, with its resource name.
 std::vector<std::pair<std::string, const Picture*>> everyPicture() {
     std::vector<std::pair<std::string, const Picture*>> all;
-    for (const auto& spec : imageManifest()) all.emplace_back(spec.resource, Images::find(spec.resource));
+    for (const auto& entry : imageManifest()) all.emplace_back(entry.resource, Images::find(entry.resource));
     return all;
 }
 
@@ -160,12 +160,12 @@ void expectSize(const std::string& name, const Picture& p, int w, int h) {
 }
 
 TEST_F(BoundImages, PortraitLayersShareThe200By300Frame) {
-    for (const auto& spec : imageManifest()) {
-        switch (spec.family) {
+    for (const auto& entry : imageManifest()) {
+        switch (entry.family) {
             case ImageFamily::CharacterBase: case ImageFamily::CharacterHead: case ImageFamily::CharacterHair:
             case ImageFamily::ArmourHead: case ImageFamily::ArmourBody: case ImageFamily::ArmourHand:
             case ImageFamily::ArmourLegs:
-                expectSize(spec.resource, *Images::find(spec.resource), 200, 300);
+                expectSize(entry.resource, *Images::find(entry.resource), 200, 300);
                 break;
             default: break;
         }

@@ -7,33 +7,33 @@
 namespace tessaly::imagegen {
 
 // One drawing routine per family; each returns the finished picture at its final size.
-Canvas drawCharacterBase(const ImageSpec& spec);
-Canvas drawCharacterHead(const ImageSpec& spec);
-Canvas drawCharacterHair(const ImageSpec& spec);
-Canvas drawArmourHead(const ImageSpec& spec);
-Canvas drawArmourBody(const ImageSpec& spec);
-Canvas drawArmourHand(const ImageSpec& spec);
-Canvas drawArmourLegs(const ImageSpec& spec);
-Canvas drawCursor(const ImageSpec& spec);
-Canvas drawButton(const ImageSpec& spec);
-Canvas drawToggle(const ImageSpec& spec);
-Canvas drawTab(const ImageSpec& spec);
-Canvas drawScrollPiece(const ImageSpec& spec);
-Canvas drawPanel(const ImageSpec& spec);
-Canvas drawBar(const ImageSpec& spec);
-Canvas drawFrame(const ImageSpec& spec);
-Canvas drawBadge(const ImageSpec& spec);
-Canvas drawRowStrip(const ImageSpec& spec);
-Canvas drawLobbyArt(const ImageSpec& spec);
-Canvas drawItemIcon(const ImageSpec& spec);
-Canvas drawBuffIcon(const ImageSpec& spec);
-Canvas drawMobPortrait(const ImageSpec& spec);
-Canvas drawQuestPicture(const ImageSpec& spec);
-Canvas drawQuestIcon(const ImageSpec& spec);
-Canvas drawTutorialIcon(const ImageSpec& spec);
-Canvas drawAchievementIcon(const ImageSpec& spec);
-Canvas drawNoticeIcon(const ImageSpec& spec);
-Canvas drawLightingFrame(const ImageSpec& spec);
+Canvas drawCharacterBase(const ImageEntry& entry);
+Canvas drawCharacterHead(const ImageEntry& entry);
+Canvas drawCharacterHair(const ImageEntry& entry);
+Canvas drawArmourHead(const ImageEntry& entry);
+Canvas drawArmourBody(const ImageEntry& entry);
+Canvas drawArmourHand(const ImageEntry& entry);
+Canvas drawArmourLegs(const ImageEntry& entry);
+Canvas drawCursor(const ImageEntry& entry);
+Canvas drawButton(const ImageEntry& entry);
+Canvas drawToggle(const ImageEntry& entry);
+Canvas drawTab(const ImageEntry& entry);
+Canvas drawScrollPiece(const ImageEntry& entry);
+Canvas drawPanel(const ImageEntry& entry);
+Canvas drawBar(const ImageEntry& entry);
+Canvas drawFrame(const ImageEntry& entry);
+Canvas drawBadge(const ImageEntry& entry);
+Canvas drawRowStrip(const ImageEntry& entry);
+Canvas drawLobbyArt(const ImageEntry& entry);
+Canvas drawItemIcon(const ImageEntry& entry);
+Canvas drawBuffIcon(const ImageEntry& entry);
+Canvas drawMobPortrait(const ImageEntry& entry);
+Canvas drawQuestPicture(const ImageEntry& entry);
+Canvas drawQuestIcon(const ImageEntry& entry);
+Canvas drawTutorialIcon(const ImageEntry& entry);
+Canvas drawAchievementIcon(const ImageEntry& entry);
+Canvas drawNoticeIcon(const ImageEntry& entry);
+Canvas drawLightingFrame(const ImageEntry& entry);
 
 // Shared pieces.
 // The 16 x 16 shape of an item, before shading, outline and enlargement.

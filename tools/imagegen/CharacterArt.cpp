@@ -29,7 +29,7 @@ Figure figureOf(bool male) {
     return {false, 34, 51, 46, 47, 44, 97, 26, 28, 22, 123, 23, 10, 46, 58, 67, 99, 7, 25};
 }
 
-bool maleOf(const ImageSpec& s) { return s.container.rfind("MALE", 0) == 0; }
+bool maleOf(const ImageEntry& s) { return s.container.rfind("MALE", 0) == 0; }
 
 Canvas grid() { return Canvas(GRID_W, GRID_H); }
 
@@ -436,7 +436,7 @@ void legsPiece(Canvas& c, const Figure& f, int id) {
 
 }  // namespace
 
-Canvas drawCharacterBase(const ImageSpec& s) {
+Canvas drawCharacterBase(const ImageEntry& s) {
     Figure f = figureOf(maleOf(s));
     Canvas c = grid();
     Ramp shirt = f.male ? Ramp{pal::U4, pal::U3, pal::U2} : Ramp{pal::R4, pal::R3, pal::R2};
@@ -454,35 +454,35 @@ Canvas drawCharacterBase(const ImageSpec& s) {
 
 // One layer of a figure: the figure of the picture's gender, drawn by `draw` and finished.
 template <typename Draw>
-Canvas layer(const ImageSpec& s, Draw draw) {
+Canvas layer(const ImageEntry& s, Draw draw) {
     Canvas c = grid();
     draw(c, figureOf(maleOf(s)));
     return finishLayer(c);
 }
 
-Canvas drawCharacterHead(const ImageSpec& s) {
+Canvas drawCharacterHead(const ImageEntry& s) {
     return layer(s, [&](Canvas& c, const Figure& f) { head(c, f, s.index); });
 }
 
-Canvas drawCharacterHair(const ImageSpec& s) {
+Canvas drawCharacterHair(const ImageEntry& s) {
     // the vector's name carries the style: FEMALE_HAIR_2, MALE_HAIR_4
     int style = s.container.back() - '0';
     return layer(s, [&](Canvas& c, const Figure& f) { hairStyle(c, f, style, HAIRS[s.index]); });
 }
 
-Canvas drawArmourHead(const ImageSpec& s) {
+Canvas drawArmourHead(const ImageEntry& s) {
     return layer(s, [&](Canvas& c, const Figure& f) { headPiece(c, f, s.number); });
 }
 
-Canvas drawArmourBody(const ImageSpec& s) {
+Canvas drawArmourBody(const ImageEntry& s) {
     return layer(s, [&](Canvas& c, const Figure& f) { bodyPiece(c, f, s.number); });
 }
 
-Canvas drawArmourHand(const ImageSpec& s) {
+Canvas drawArmourHand(const ImageEntry& s) {
     return layer(s, [&](Canvas& c, const Figure& f) { handPiece(c, f, s.number); });
 }
 
-Canvas drawArmourLegs(const ImageSpec& s) {
+Canvas drawArmourLegs(const ImageEntry& s) {
     return layer(s, [&](Canvas& c, const Figure& f) { legsPiece(c, f, s.number); });
 }
 

@@ -796,7 +796,7 @@ Canvas itemShape(int itemId) {
 
 Canvas itemIcon(int itemId) { return finish(itemShape(itemId), 2); }
 
-Canvas drawItemIcon(const ImageSpec& spec) { return itemIcon(spec.number); }
+Canvas drawItemIcon(const ImageEntry& entry) { return itemIcon(entry.number); }
 
 Canvas finish(Canvas small, int factor, bool shading) {
     if (shading) small.shade();

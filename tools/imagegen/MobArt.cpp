@@ -307,7 +307,7 @@ Canvas mobFigure(const std::string& key) {
     return c;
 }
 
-Canvas drawMobPortrait(const ImageSpec& s) {
+Canvas drawMobPortrait(const ImageEntry& s) {
     Canvas c = mobFigure(s.text);
     c.shade(0.25, 0.25);
     // the outline stays inside the ground's edge

@@ -116,7 +116,7 @@ Canvas arrowGlyph(bool right) {
 
 }  // namespace
 
-Canvas drawBuffIcon(const ImageSpec& s) {
+Canvas drawBuffIcon(const ImageEntry& s) {
     Canvas c(12, 12);
     bool debuff = s.number <= 6;
     medal(c, 12, debuff ? Ramp{pal::R4, pal::R2, pal::R1} : Ramp{pal::N4, pal::N2, pal::N1});
@@ -125,7 +125,7 @@ Canvas drawBuffIcon(const ImageSpec& s) {
     return c.scaled(2);
 }
 
-Canvas drawAchievementIcon(const ImageSpec& s) {
+Canvas drawAchievementIcon(const ImageEntry& s) {
     static const std::map<std::string, std::pair<int, Ramp>> looks = {
         {"hero", {1065, {pal::Y2, pal::Y1, pal::O1}}},      {"auror", {1241, {pal::P3, pal::P2, pal::P1}}},
         {"traveler", {1111, {pal::U4, pal::U3, pal::U1}}}, {"digger", {1060, {pal::B5, pal::B3, pal::B1}}},
@@ -143,7 +143,7 @@ Canvas drawAchievementIcon(const ImageSpec& s) {
     return c.scaled(2);
 }
 
-Canvas drawNoticeIcon(const ImageSpec& s) {
+Canvas drawNoticeIcon(const ImageEntry& s) {
     Canvas c(28, 28);
     if (s.container == "LEVELUP") {
         for (int i = 0; i < 12; ++i) {  // a burst behind the arrow
@@ -164,7 +164,7 @@ Canvas drawNoticeIcon(const ImageSpec& s) {
     return c.scaled(2);
 }
 
-Canvas drawQuestIcon(const ImageSpec& s) {
+Canvas drawQuestIcon(const ImageEntry& s) {
     std::string quest = s.text.substr(std::string("quest_icon_").size());
     Canvas c(18, 18);
     medal(c, 18, {pal::B5, pal::B4, pal::B2});
@@ -172,7 +172,7 @@ Canvas drawQuestIcon(const ImageSpec& s) {
     return c.scaled(2);
 }
 
-Canvas drawQuestPicture(const ImageSpec& s) {
+Canvas drawQuestPicture(const ImageEntry& s) {
     std::string quest = s.text.substr(std::string("quest_").size());
     const int W = s.width / 2, H = s.height / 2;  // 230 x 70, doubled
     Canvas c(W, H);
@@ -214,7 +214,7 @@ Canvas drawQuestPicture(const ImageSpec& s) {
     return c.scaled(2);
 }
 
-Canvas drawTutorialIcon(const ImageSpec& s) {
+Canvas drawTutorialIcon(const ImageEntry& s) {
     const std::string& t = s.text;
     Canvas c(24, 24);
     medal(c, 24, {pal::U4, pal::U3, pal::U1});
@@ -261,7 +261,7 @@ Canvas drawTutorialIcon(const ImageSpec& s) {
     return c.scaled(2);
 }
 
-Canvas drawLightingFrame(const ImageSpec& s) {
+Canvas drawLightingFrame(const ImageEntry& s) {
     // Rays turn a little each frame and a ring pulses, so the loop returns to frame 0 smoothly.
     const int N = 17, G = 35;
     double phase = double(s.index) / N;

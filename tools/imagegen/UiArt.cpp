@@ -235,7 +235,7 @@ struct Look {
     int item = 0;  // an item icon instead of a glyph
 };
 
-Look buttonLook(const ImageSpec& s) {
+Look buttonLook(const ImageEntry& s) {
     const std::string& n = s.container;
     if (n == "BUTTON_GAME_INVENTORY_EXIT") return {REDB, "close"};
     if (n == "BUTTON_GAME_INVENTORY_GREEN_BIG" || n == "BUTTON_GAME_INVENTORY_GREEN_SMALL") return {GREENB, ""};
@@ -299,7 +299,7 @@ void book(Canvas& c, Ramp cover, Ramp page) {
     c.rect(w / 2 - 2, 2, 4, h - 10, cover.dark);
 }
 
-Canvas drawNamedPanel(const ImageSpec& s) {
+Canvas drawNamedPanel(const ImageEntry& s) {
     Canvas c(s.pictureWidth(), s.pictureHeight());
     const std::string& n = s.container;
     int w = c.width(), h = c.height();
@@ -436,7 +436,7 @@ void gradientBar(Canvas& c, int x, int y, int w, int h, Ramp r) {
     for (int i = x + 6; i < x + w; i += 12) c.set(i, y + 1, mix(r.light, pal::W, 0.6));  // glints
 }
 
-Canvas drawNamedBar(const ImageSpec& s) {
+Canvas drawNamedBar(const ImageEntry& s) {
     Canvas c(s.pictureWidth(), s.pictureHeight());
     const std::string& n = s.container;
     int w = c.width(), h = c.height();
@@ -507,7 +507,7 @@ void ringFrame(Canvas& c, int x, int y, int w, int h, int t, Ramp r) {
     c.frame(x + t + 1, y + t + 1, w - 2 * t - 2, h - 2 * t - 2, pal::INK);
 }
 
-Canvas drawNamedFrame(const ImageSpec& s) {
+Canvas drawNamedFrame(const ImageEntry& s) {
     Canvas c(s.pictureWidth(), s.pictureHeight());
     const std::string& n = s.container;
     int w = c.width(), h = c.height();
@@ -624,7 +624,7 @@ Canvas drawNamedFrame(const ImageSpec& s) {
     return c;
 }
 
-Canvas drawNamedBadge(const ImageSpec& s) {
+Canvas drawNamedBadge(const ImageEntry& s) {
     Canvas c(s.pictureWidth(), s.pictureHeight());
     const std::string& n = s.container;
     int w = c.width(), h = c.height();
@@ -696,7 +696,7 @@ Canvas arrow16() {
                  pal::INK, pal::W);
 }
 
-Canvas drawNamedCursor(const ImageSpec& s) {
+Canvas drawNamedCursor(const ImageEntry& s) {
     const std::string& n = s.container;
     Canvas c(16, 16);
     if (n == "CURSOR_TARGET") {
@@ -751,7 +751,7 @@ void thumbRows(Canvas& c, int y, int rows, Ramp r) {
     }
 }
 
-Canvas drawNamedScroll(const ImageSpec& s) {
+Canvas drawNamedScroll(const ImageEntry& s) {
     const std::string& n = s.container;
     int w = s.width, h = s.height;
     if (n == "GAME_SCROLL_BAR_TILE") {
@@ -806,7 +806,7 @@ Canvas drawNamedScroll(const ImageSpec& s) {
 
 // --- row strips --------------------------------------------------------------------------------
 
-Canvas drawNamedRows(const ImageSpec& s) {
+Canvas drawNamedRows(const ImageEntry& s) {
     int w = s.width, h = s.height;
     if (s.container == "TRAVEL_BOOK_ELEMENT")
         return strip(w, h, 2, [&](Canvas& f, int k) {
@@ -837,7 +837,7 @@ Canvas drawNamedRows(const ImageSpec& s) {
 
 // --- lobby -------------------------------------------------------------------------------------
 
-Canvas drawNamedLobby(const ImageSpec& s) {
+Canvas drawNamedLobby(const ImageEntry& s) {
     const std::string& n = s.container;
     if (n == "LOBBY_BACKGROUND") {
         const int f = 8, w = s.width / f, h = s.height / f;  // 256 x 205 pixels, each 8 x 8
@@ -893,9 +893,9 @@ Canvas drawNamedLobby(const ImageSpec& s) {
 
 }  // namespace
 
-Canvas drawCursor(const ImageSpec& s) { return drawNamedCursor(s); }
+Canvas drawCursor(const ImageEntry& s) { return drawNamedCursor(s); }
 
-Canvas drawButton(const ImageSpec& s) {
+Canvas drawButton(const ImageEntry& s) {
     if (has(s.container, "LANGUAGE_"))
         return strip(s.width, s.height, 4, [&](Canvas& f, int k) { languageFace(f, s.container, k); });
     Look look = buttonLook(s);
@@ -906,7 +906,7 @@ Canvas drawButton(const ImageSpec& s) {
     });
 }
 
-Canvas drawToggle(const ImageSpec& s) {
+Canvas drawToggle(const ImageEntry& s) {
     const std::string& n = s.container;
     return strip(s.width, s.height, 5, [&](Canvas& f, int k) {
         // 0 default, 1 over, 2 selected, 3 selected over, 4 disabled
@@ -928,7 +928,7 @@ Canvas drawToggle(const ImageSpec& s) {
     });
 }
 
-Canvas drawTab(const ImageSpec& s) {
+Canvas drawTab(const ImageEntry& s) {
     // Category icons: blocks, decorations, tools, armour, weapons, consumables, machinery, shop,
     // techno workbench; the repair tab shows the anvil.
     static const int CATEGORY_ITEMS[] = {283, 304, 1060, 1079, 1065, 1088, 1166, 1030, 456};
@@ -965,12 +965,12 @@ Canvas drawTab(const ImageSpec& s) {
     });
 }
 
-Canvas drawScrollPiece(const ImageSpec& s) { return drawNamedScroll(s); }
-Canvas drawPanel(const ImageSpec& s) { return drawNamedPanel(s); }
-Canvas drawBar(const ImageSpec& s) { return drawNamedBar(s); }
-Canvas drawFrame(const ImageSpec& s) { return drawNamedFrame(s); }
-Canvas drawBadge(const ImageSpec& s) { return drawNamedBadge(s); }
-Canvas drawRowStrip(const ImageSpec& s) { return drawNamedRows(s); }
-Canvas drawLobbyArt(const ImageSpec& s) { return drawNamedLobby(s); }
+Canvas drawScrollPiece(const ImageEntry& s) { return drawNamedScroll(s); }
+Canvas drawPanel(const ImageEntry& s) { return drawNamedPanel(s); }
+Canvas drawBar(const ImageEntry& s) { return drawNamedBar(s); }
+Canvas drawFrame(const ImageEntry& s) { return drawNamedFrame(s); }
+Canvas drawBadge(const ImageEntry& s) { return drawNamedBadge(s); }
+Canvas drawRowStrip(const ImageEntry& s) { return drawNamedRows(s); }
+Canvas drawLobbyArt(const ImageEntry& s) { return drawNamedLobby(s); }
 
 }  // namespace tessaly::imagegen

@@ -25,35 +25,35 @@ using namespace tessaly::imagegen;
 
 namespace {
 
-Canvas drawSpec(const ImageSpec& spec) {
-    switch (spec.family) {
-        case ImageFamily::CharacterBase: return drawCharacterBase(spec);
-        case ImageFamily::CharacterHead: return drawCharacterHead(spec);
-        case ImageFamily::CharacterHair: return drawCharacterHair(spec);
-        case ImageFamily::ArmourHead: return drawArmourHead(spec);
-        case ImageFamily::ArmourBody: return drawArmourBody(spec);
-        case ImageFamily::ArmourHand: return drawArmourHand(spec);
-        case ImageFamily::ArmourLegs: return drawArmourLegs(spec);
-        case ImageFamily::Cursor: return drawCursor(spec);
-        case ImageFamily::Button: return drawButton(spec);
-        case ImageFamily::Toggle: return drawToggle(spec);
-        case ImageFamily::Tab: return drawTab(spec);
-        case ImageFamily::ScrollPiece: return drawScrollPiece(spec);
-        case ImageFamily::Panel: return drawPanel(spec);
-        case ImageFamily::Bar: return drawBar(spec);
-        case ImageFamily::Frame: return drawFrame(spec);
-        case ImageFamily::Badge: return drawBadge(spec);
-        case ImageFamily::RowStrip: return drawRowStrip(spec);
-        case ImageFamily::LobbyArt: return drawLobbyArt(spec);
-        case ImageFamily::ItemIcon: return drawItemIcon(spec);
-        case ImageFamily::BuffIcon: return drawBuffIcon(spec);
-        case ImageFamily::MobPortrait: return drawMobPortrait(spec);
-        case ImageFamily::QuestPicture: return drawQuestPicture(spec);
-        case ImageFamily::QuestIcon: return drawQuestIcon(spec);
-        case ImageFamily::TutorialIcon: return drawTutorialIcon(spec);
-        case ImageFamily::AchievementIcon: return drawAchievementIcon(spec);
-        case ImageFamily::NoticeIcon: return drawNoticeIcon(spec);
-        case ImageFamily::LightingFrame: return drawLightingFrame(spec);
+Canvas drawEntry(const ImageEntry& entry) {
+    switch (entry.family) {
+        case ImageFamily::CharacterBase: return drawCharacterBase(entry);
+        case ImageFamily::CharacterHead: return drawCharacterHead(entry);
+        case ImageFamily::CharacterHair: return drawCharacterHair(entry);
+        case ImageFamily::ArmourHead: return drawArmourHead(entry);
+        case ImageFamily::ArmourBody: return drawArmourBody(entry);
+        case ImageFamily::ArmourHand: return drawArmourHand(entry);
+        case ImageFamily::ArmourLegs: return drawArmourLegs(entry);
+        case ImageFamily::Cursor: return drawCursor(entry);
+        case ImageFamily::Button: return drawButton(entry);
+        case ImageFamily::Toggle: return drawToggle(entry);
+        case ImageFamily::Tab: return drawTab(entry);
+        case ImageFamily::ScrollPiece: return drawScrollPiece(entry);
+        case ImageFamily::Panel: return drawPanel(entry);
+        case ImageFamily::Bar: return drawBar(entry);
+        case ImageFamily::Frame: return drawFrame(entry);
+        case ImageFamily::Badge: return drawBadge(entry);
+        case ImageFamily::RowStrip: return drawRowStrip(entry);
+        case ImageFamily::LobbyArt: return drawLobbyArt(entry);
+        case ImageFamily::ItemIcon: return drawItemIcon(entry);
+        case ImageFamily::BuffIcon: return drawBuffIcon(entry);
+        case ImageFamily::MobPortrait: return drawMobPortrait(entry);
+        case ImageFamily::QuestPicture: return drawQuestPicture(entry);
+        case ImageFamily::QuestIcon: return drawQuestIcon(entry);
+        case ImageFamily::TutorialIcon: return drawTutorialIcon(entry);
+        case ImageFamily::AchievementIcon: return drawAchievementIcon(entry);
+        case ImageFamily::NoticeIcon: return drawNoticeIcon(entry);
+        case ImageFamily::LightingFrame: return drawLightingFrame(entry);
     }
     throw std::logic_error("unknown family");
 }
@@ -78,14 +78,14 @@ struct Drawn {
     std::string error;
 };
 
-std::vector<Drawn> drawAll(const std::vector<const ImageSpec*>& specs) {
-    std::vector<Drawn> out(specs.size());
+std::vector<Drawn> drawAll(const std::vector<const ImageEntry*>& entries) {
+    std::vector<Drawn> out(entries.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < specs.size();) {
+        for (size_t i; (i = next.fetch_add(1)) < entries.size();) {
             try {
-                const ImageSpec& s = *specs[i];
-                Canvas c = drawSpec(s);
+                const ImageEntry& s = *entries[i];
+                Canvas c = drawEntry(s);
                 if (c.width() != s.pictureWidth() || c.height() != s.pictureHeight())
                     throw std::runtime_error("drawn " + std::to_string(c.width()) + " x " +
                                              std::to_string(c.height()) + ", wanted " +
@@ -107,7 +107,7 @@ std::vector<Drawn> drawAll(const std::vector<const ImageSpec*>& specs) {
 }
 
 // No two bindings may show the same picture.
-std::vector<std::string> duplicates(const std::vector<const ImageSpec*>& specs, const std::vector<Drawn>& drawn) {
+std::vector<std::string> duplicates(const std::vector<const ImageEntry*>& entries, const std::vector<Drawn>& drawn) {
     std::map<std::tuple<int, int, uint64_t>, std::vector<size_t>> byHash;
     for (size_t i = 0; i < drawn.size(); ++i) {
         uint64_t h = 1469598103934665603ull;
@@ -119,7 +119,7 @@ std::vector<std::string> duplicates(const std::vector<const ImageSpec*>& specs, 
         for (size_t a = 0; a < list.size(); ++a)
             for (size_t b = a + 1; b < list.size(); ++b)
                 if (drawn[list[a]].image.rgba == drawn[list[b]].image.rgba)
-                    found.push_back(specs[list[a]]->resource + " = " + specs[list[b]]->resource);
+                    found.push_back(entries[list[a]]->resource + " = " + entries[list[b]]->resource);
     return found;
 }
 
@@ -148,19 +148,19 @@ Canvas cropToContent(const Canvas& c) {
     return c.region(x0 - 2, y0 - 2, x1 - x0 + 5, y1 - y0 + 5);
 }
 
-Canvas contactSheet(const std::vector<const ImageSpec*>& specs, const std::vector<Drawn>& drawn) {
+Canvas contactSheet(const std::vector<const ImageEntry*>& entries, const std::vector<Drawn>& drawn) {
     const int cellW = 140, cellH = 124, thumbW = 132, thumbH = 100;
-    int cols = std::max(1, std::min<int>(24, int(std::ceil(std::sqrt(double(specs.size()) * 1.2)))));
-    int rows = int((specs.size() + cols - 1) / cols);
+    int cols = std::max(1, std::min<int>(24, int(std::ceil(std::sqrt(double(entries.size()) * 1.2)))));
+    int rows = int((entries.size() + cols - 1) / cols);
     Canvas sheet(cols * cellW, rows * cellH);
     sheet.fill(rgb(0x24202e));
-    for (size_t i = 0; i < specs.size(); ++i) {
+    for (size_t i = 0; i < entries.size(); ++i) {
         int cx = int(i % cols) * cellW, cy = int(i / cols) * cellH;
         for (int y = 0; y < thumbH; ++y)  // a checkerboard shows transparency
             for (int x = 0; x < thumbW; ++x)
                 sheet.set(cx + 4 + x, cy + 4 + y, ((x / 6 + y / 6) % 2) ? rgb(0x5a5668) : rgb(0x6a6678));
         Canvas pic = fromImage(drawn[i].image);
-        if (isLayer(specs[i]->family)) pic = cropToContent(pic);  // the portrait frame is mostly clear
+        if (isLayer(entries[i]->family)) pic = cropToContent(pic);  // the portrait frame is mostly clear
         if (pic.width() > 0) {
             double f = std::min(double(thumbW) / pic.width(), double(thumbH) / pic.height());
             Canvas t;
@@ -169,7 +169,7 @@ Canvas contactSheet(const std::vector<const ImageSpec*>& specs, const std::vecto
             else t = pic.resized(std::max(1, int(pic.width() * f)), std::max(1, int(pic.height() * f)));
             sheet.blit(t, cx + 4 + (thumbW - t.width()) / 2, cy + 4 + (thumbH - t.height()) / 2);
         }
-        std::string label = specs[i]->resource.substr(0, specs[i]->resource.size() - 6);
+        std::string label = entries[i]->resource.substr(0, entries[i]->resource.size() - 6);
         Canvas text(cellW, 20);
         text.text(label, 0, 0, "DejaVu Sans Condensed", 10, pal::G6);
         sheet.blit(text.region(0, 0, cellW - 4, 20), cx + 4, cy + 106);
@@ -197,9 +197,9 @@ Canvas portraitSheet() {
     for (size_t i = 0; i < people.size(); ++i)
         for (const auto& layer : people[i]) {
             if (layer.empty()) continue;
-            const ImageSpec* spec = findImageSpec(layer + "_CLASS");
-            if (!spec) throw std::runtime_error("no layer " + layer);
-            sheet.blit(drawSpec(*spec), int(i) * 200, 0);
+            const ImageEntry* entry = findImageEntry(layer + "_CLASS");
+            if (!entry) throw std::runtime_error("no layer " + layer);
+            sheet.blit(drawEntry(*entry), int(i) * 200, 0);
         }
     return sheet;
 }
@@ -249,38 +249,38 @@ int main(int argc, char** argv) {
         if (!portraitPath.empty()) writeFile(portraitPath, platform::encodePng(portraitSheet().image()));
         if (outDir.empty() && sheetPath.empty()) return 0;
 
-        std::vector<const ImageSpec*> specs;
+        std::vector<const ImageEntry*> entries;
         for (const auto& s : imageManifest())
             if (filter.empty() || s.resource.find(filter) != std::string::npos ||
                 std::string(imageFamilyName(s.family)).find(filter) != std::string::npos)
-                specs.push_back(&s);
-        std::vector<Drawn> drawn = drawAll(specs);
+                entries.push_back(&s);
+        std::vector<Drawn> drawn = drawAll(entries);
         int failures = 0;
-        for (size_t i = 0; i < specs.size(); ++i)
+        for (size_t i = 0; i < entries.size(); ++i)
             if (!drawn[i].error.empty()) {
-                std::fprintf(stderr, "imagegen: %s: %s\n", specs[i]->resource.c_str(), drawn[i].error.c_str());
+                std::fprintf(stderr, "imagegen: %s: %s\n", entries[i]->resource.c_str(), drawn[i].error.c_str());
                 ++failures;
             }
         if (failures) return 1;
-        auto same = duplicates(specs, drawn);
+        auto same = duplicates(entries, drawn);
         for (auto& d : same) std::fprintf(stderr, "imagegen: identical pictures: %s\n", d.c_str());
         if (!same.empty()) return 1;
 
         if (!outDir.empty()) {
             std::filesystem::path dir = std::filesystem::path(outDir) / "images";
             std::filesystem::create_directories(dir);
-            std::vector<std::vector<uint8_t>> encoded(specs.size());
+            std::vector<std::vector<uint8_t>> encoded(entries.size());
             std::atomic<size_t> next{0};
             auto work = [&] {
-                for (size_t i; (i = next.fetch_add(1)) < specs.size();) encoded[i] = platform::encodePng(drawn[i].image);
+                for (size_t i; (i = next.fetch_add(1)) < entries.size();) encoded[i] = platform::encodePng(drawn[i].image);
             };
             std::vector<std::thread> pool;
             for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t) pool.emplace_back(work);
             work();
             for (auto& t : pool) t.join();
-            for (size_t i = 0; i < specs.size(); ++i) writeFile(dir / (specs[i]->resource + ".png"), encoded[i]);
+            for (size_t i = 0; i < entries.size(); ++i) writeFile(dir / (entries[i]->resource + ".png"), encoded[i]);
         }
-        if (!sheetPath.empty()) writeFile(sheetPath, platform::encodePng(contactSheet(specs, drawn).image()));
+        if (!sheetPath.empty()) writeFile(sheetPath, platform::encodePng(contactSheet(entries, drawn).image()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "imagegen: %s\n", e.what());
         return 1;
