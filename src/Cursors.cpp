@@ -56,17 +56,13 @@ void paste(platform::Image& dst, const platform::Image& src, int atX, int atY) {
 
 }  // namespace
 
-void Cursors::registerCursor(const char* name, const platform::Image& image) {
-    platform::SystemCursors::add(name, image);
-}
-
 void Cursors::init() {
-    registerCursor(DEFAULT, Images::CURSOR_DEFAULT);
-    registerCursor(ACTIVE, Images::CURSOR_ACTIVE);
-    registerCursor(ATTACK, Images::CURSOR_ATTACK);
-    registerCursor(FIRE, Images::CURSOR_FIRE);
-    registerCursor(PET, Images::CURSOR_PET);
-    registerCursor(TARGET, Images::CURSOR_TARGET);
+    platform::SystemCursors::add(DEFAULT, Images::CURSOR_DEFAULT);
+    platform::SystemCursors::add(ACTIVE, Images::CURSOR_ACTIVE);
+    platform::SystemCursors::add(ATTACK, Images::CURSOR_ATTACK);
+    platform::SystemCursors::add(FIRE, Images::CURSOR_FIRE);
+    platform::SystemCursors::add(PET, Images::CURSOR_PET);
+    platform::SystemCursors::add(TARGET, Images::CURSOR_TARGET);
     setCursor(DEFAULT);
 }
 
@@ -79,8 +75,7 @@ platform::Image Cursors::composeBuildCursor(const platform::Image& icon) {
 }
 
 void Cursors::setBuildCursor(const platform::Image& icon) {
-    platform::SystemCursors::remove(BUILD);
-    registerCursor(BUILD, composeBuildCursor(icon));
+    platform::SystemCursors::add(BUILD, composeBuildCursor(icon));
     setCursor(BUILD);
 }
 

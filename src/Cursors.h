@@ -26,9 +26,6 @@ public:
     static void setBuildCursor(const platform::Image& icon);
     // The build cursor's picture for an icon, without registering it.
     static platform::Image composeBuildCursor(const platform::Image& icon);
-
-private:
-    static void registerCursor(const char* name, const platform::Image& image);
 };
 
 }  // namespace tessaly
