@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,7 +16,6 @@ class GameSaver;
 class LobbyScreenUI;
 class WaitingScreenUI;
 class StarBackgroundUI;
-class ErrorDialogUI;
 namespace platform {
 class LocalStoreRecord;
 class Runtime;
@@ -42,7 +40,6 @@ public:
     std::unique_ptr<GameSaver> saver;
     std::string _choosedLanguage = "en";
     std::shared_ptr<WaitingScreenUI> _waitingScreen;
-    static constexpr const char* fontBigEnglish = "zantroke";
     // The pause dialog's title font: the current title font, so every language has its glyphs.
     std::string fontBig() const;
     std::string fontMidd = "Avdira";
@@ -75,7 +72,6 @@ public:
     static std::string uncaughtReport(const std::string& what);
 
     bool errorDialogOpen() const { return _errorDialogOpen; }
-    StarBackgroundUI* starBackground() const { return _starBackground.get(); }
 
 protected:
     void stageChanged(platform::display::Stage* old) override;
