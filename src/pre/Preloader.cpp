@@ -32,10 +32,9 @@ std::string Preloader::errorText(int errorNumber) {
     return "An error has occurred.\n\nError: #" + std::to_string(errorNumber);
 }
 
-void Preloader::showError(platform::display::DisplayObjectContainer& stage, const std::string& text) {
+void Preloader::showError(platform::display::Stage& stage, const std::string& text) {
     using namespace platform::display;
-    auto* s = dynamic_cast<Stage*>(&stage);
-    double w = s ? s->stageWidth() : 800, h = s ? s->stageHeight() : 640;
+    double w = stage.stageWidth(), h = stage.stageHeight();
     auto screen = std::make_shared<Sprite>();
     screen->graphics().beginFill(0x000000);
     screen->graphics().drawRect(0, 0, w, h);
@@ -62,7 +61,7 @@ void Preloader::stageChanged(platform::display::Stage* old) {
 void Preloader::start() {
     _started = true;
     if (RuntimeVersion::tooOld(platform::SystemInfo::runtimeVersion())) {
-        showError(*stage(), errorText(std::string(OUTDATED_MESSAGE)));
+        showError(*stage(), errorText(OUTDATED_MESSAGE));
         return;
     }
     _preloaderUI = std::make_shared<PreloaderUI>();

@@ -29,7 +29,7 @@ public:
     bool arrived() const { return _arrived.load(); }
 
     // The error screen over the whole stage, kept to the end of the run.
-    static void showError(platform::display::DisplayObjectContainer& stage, const std::string& text);
+    static void showError(platform::display::Stage& stage, const std::string& text);
     static std::string errorText(const std::string& message);
     static std::string errorText(int errorNumber);
 
