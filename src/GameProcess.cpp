@@ -15,9 +15,18 @@
 #include "standin/World.h"
 #include "ui/general/WaitingScreenUI.h"
 #include "utils/Fonts.h"
-#include "utils/GameError.h"
 
 namespace tessaly {
+
+namespace {
+// Makes a service the process owns and hands it to the locator.
+template <typename T>
+T* provide(std::unique_ptr<T>& owned, void (*toContext)(T*)) {
+    owned = std::make_unique<T>();
+    toContext(owned.get());
+    return owned.get();
+}
+}  // namespace
 
 GameProcess::GameProcess(platform::display::DisplayObjectContainer* parent, platform::Runtime& runtime,
                          WorkerSource workerData)
@@ -34,24 +43,12 @@ void GameProcess::basicInit() {
     Core::basicInit();
     app = Context::app;
     Context::provideInput(input);
-    _atlases = std::make_unique<AtlasManager>();
-    atlases = _atlases.get();
-    Context::provideAtlases(atlases);
-    _lighting = std::make_unique<LightManager>();
-    lighting = _lighting.get();
-    Context::provideLighting(lighting);
-    _sounds = std::make_unique<SoundManager>();
-    sounds = _sounds.get();
-    Context::provideSounds(sounds);
-    _effects = std::make_unique<EffectManager>();
-    effects = _effects.get();
-    Context::provideEffects(effects);
-    _screen = std::make_unique<KazruScreen>();
-    screen = _screen.get();
-    Context::provideScreen(screen);
-    _camera = std::make_unique<Camera>();
-    camera = _camera.get();
-    Context::provideCamera(camera);
+    atlases = provide(_atlases, &Context::provideAtlases);
+    lighting = provide(_lighting, &Context::provideLighting);
+    sounds = provide(_sounds, &Context::provideSounds);
+    effects = provide(_effects, &Context::provideEffects);
+    screen = provide(_screen, &Context::provideScreen);
+    camera = provide(_camera, &Context::provideCamera);
     try {
         buildAtlases();
         buildCatalogues();

@@ -1,7 +1,6 @@
 #include "KazruScreen.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/GpuContext.h"
 #include "standin/Game.h"
