@@ -110,7 +110,6 @@ void SettingsProvider::setSettings(const nlohmann::json& settings) {
     auto record = platform::LocalStore::getLocal("settings");
     record->data = settings;
     record->flush();
-    record->close();
 }
 
 }  // namespace tessaly
