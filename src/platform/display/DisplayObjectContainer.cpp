@@ -159,7 +159,6 @@ std::optional<Point> intoChild(const DisplayObject& child, double lx, double ly)
 
 PointerHit DisplayObjectContainer::pointerHit(double lx, double ly) {
     DisplayObject* area = hitAreaObject();
-    // Iterate over a copy: nothing changes the list during a test, but keep it cheap and safe.
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         DisplayObject* child = it->get();
         if (child == area || !child->visible()) continue;
@@ -212,7 +211,5 @@ void DisplayObjectContainer::collectUnder(const Point& stagePoint, std::vector<D
         if (auto* cc = dynamic_cast<const DisplayObjectContainer*>(c.get())) cc->collectUnder(stagePoint, out);
     }
 }
-
-void DisplayObjectContainer::stageChanged(Stage*) {}
 
 }  // namespace tessaly::platform::display

@@ -60,7 +60,6 @@ protected:
     // The object whose shape alone decides where this container takes the pointer (Sprite).
     virtual DisplayObject* hitAreaObject() const { return nullptr; }
     Rect computeLocalBounds() const override;
-    void stageChanged(Stage* old) override;
 
 private:
     void detach(size_t index);
