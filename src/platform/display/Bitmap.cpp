@@ -8,12 +8,6 @@
 namespace tessaly::platform::display {
 
 namespace {
-void setMatrix(cairo_t* cr, const Matrix& m) {
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    cairo_set_matrix(cr, &cm);
-}
-
 void drawGraphics(const Graphics& g, RenderContext& rc, const Matrix& m, double alpha) {
     if (g.empty()) return;
     cairo_save(rc.cr);

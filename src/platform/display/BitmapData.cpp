@@ -141,9 +141,7 @@ void BitmapData::draw(DisplayObject& source, const Matrix& m, const Rect* clip) 
 
 void BitmapData::draw(const BitmapData& source, const Matrix& m, bool smoothing) {
     cairo_t* cr = cairo_create(_surface);
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    cairo_set_matrix(cr, &cm);
+    setMatrix(cr, m);
     cairo_set_source_surface(cr, source.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr, 0, 0, source.width(), source.height());

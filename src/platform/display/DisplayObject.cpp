@@ -58,15 +58,8 @@ void DisplayObject::setVisible(bool v) {
     markDirty(GEOMETRY);
 }
 
-namespace {
-Matrix linearPart(Matrix m) {
-    m.tx = m.ty = 0;
-    return m;
-}
-}  // namespace
-
-double DisplayObject::width() const { return linearPart(matrix()).applyToRect(localBounds()).width; }
-double DisplayObject::height() const { return linearPart(matrix()).applyToRect(localBounds()).height; }
+double DisplayObject::width() const { return matrix().linear().applyToRect(localBounds()).width; }
+double DisplayObject::height() const { return matrix().linear().applyToRect(localBounds()).height; }
 
 void DisplayObject::setWidth(double w) {
     double base = localBounds().width;

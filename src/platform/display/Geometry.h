@@ -50,6 +50,8 @@ struct Matrix {
     Point apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
     Point apply(const Point& p) const { return apply(p.x, p.y); }
     Rect applyToRect(const Rect& r) const;
+    // Without the translation.
+    Matrix linear() const { return {a, b, c, d, 0, 0}; }
     bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
     bool sameLinear(const Matrix& o) const { return a == o.a && b == o.b && c == o.c && d == o.d; }
     // No rotation or skew, scales positive.

@@ -4,15 +4,11 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Renderer.h"
 
 namespace tessaly::platform::display {
 
 namespace {
-void setRgb(cairo_t* cr, uint32_t color, double alpha) {
-    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
-                          alpha);
-}
-
 cairo_t* scratch() {
     static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     static cairo_t* cr = cairo_create(surface);
@@ -255,7 +251,7 @@ void Graphics::replay(cairo_t* cr, double alpha, bool forHit, double hx, double 
             if (forHit) {
                 if (cairo_in_fill(cr, hx, hy)) *hit = true;
             } else if (fill->op == Op::FILL_SOLID) {
-                setRgb(cr, fill->color, fill->v[0] * alpha);
+                setSourceColor(cr, fill->color, fill->v[0] * alpha);
                 cairo_fill(cr);
             } else {
                 cairo_pattern_t* pat = nullptr;
@@ -270,9 +266,7 @@ void Graphics::replay(cairo_t* cr, double alpha, bool forHit, double hx, double 
                         cairo_pattern_add_color_stop_rgba(pat, std::clamp(r, 0.0, 1.0), ((col >> 16) & 0xFF) / 255.0,
                                                           ((col >> 8) & 0xFF) / 255.0, (col & 0xFF) / 255.0, a);
                     }
-                    cairo_matrix_t m;
-                    Matrix inv = g.matrix.inverted();
-                    cairo_matrix_init(&m, inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty);
+                    cairo_matrix_t m = toCairo(g.matrix.inverted());
                     cairo_pattern_set_matrix(pat, &m);
                     cairo_pattern_set_extend(pat, g.spread == SpreadMethod::PAD       ? CAIRO_EXTEND_PAD
                                                   : g.spread == SpreadMethod::REFLECT ? CAIRO_EXTEND_REFLECT
@@ -280,9 +274,7 @@ void Graphics::replay(cairo_t* cr, double alpha, bool forHit, double hx, double 
                 } else {
                     const BitmapFill& b = _bitmaps[fill->style];
                     pat = cairo_pattern_create_for_surface(b.bitmap->surface());
-                    cairo_matrix_t m;
-                    Matrix inv = b.matrix.inverted();
-                    cairo_matrix_init(&m, inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty);
+                    cairo_matrix_t m = toCairo(b.matrix.inverted());
                     cairo_pattern_set_matrix(pat, &m);
                     cairo_pattern_set_extend(pat, b.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
                     cairo_pattern_set_filter(pat, b.smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
@@ -326,7 +318,7 @@ void Graphics::replay(cairo_t* cr, double alpha, bool forHit, double hx, double 
                 if (forHit) {
                     if (cairo_in_stroke(cr, hx, hy)) *hit = true;
                 } else {
-                    setRgb(cr, ls.color, ls.alpha * alpha);
+                    setSourceColor(cr, ls.color, ls.alpha * alpha);
                     cairo_stroke(cr);
                 }
             }

@@ -13,19 +13,26 @@ namespace {
 constexpr int MAX_CACHE_SIDE = 8192;
 constexpr size_t MAX_DAMAGE_RECTS = 16;
 
-void setMatrix(cairo_t* cr, const Matrix& m) {
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    cairo_set_matrix(cr, &cm);
-}
-
 const std::vector<std::shared_ptr<DisplayObject>>* childrenOf(const DisplayObject& o) {
     if (!o.isContainer()) return nullptr;
     return &static_cast<const DisplayObjectContainer&>(o).children();
 }
-
-Matrix linearOf(const Matrix& m) { return {m.a, m.b, m.c, m.d, 0, 0}; }
 }  // namespace
+
+cairo_matrix_t toCairo(const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return cm;
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+    cairo_matrix_t cm = toCairo(m);
+    cairo_set_matrix(cr, &cm);
+}
+
+void setSourceColor(cairo_t* cr, uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+}
 
 void RenderStats::add(const RenderStats& o) {
     damageRects += o.damageRects;
@@ -122,7 +129,7 @@ void Renderer::renderBranch(DisplayObject& o, const Matrix& parent, RenderContex
 
 void Renderer::drawCached(DisplayObject& o, const Matrix& m, RenderContext& rc) {
     if (nineSliceApplies(o, m) && drawNineSlice(o, m, rc)) return;
-    Matrix lin = linearOf(m);
+    Matrix lin = m.linear();
     auto& cache = o._cache;
     if (!cache || o._cacheStale || !cache->linear.sameLinear(lin)) {
         if (!cache) cache = std::make_unique<BranchCache>();
@@ -276,7 +283,7 @@ Rect Renderer::refreshBounds(DisplayObject& o, const Matrix& parent) {
         if (nineSliceApplies(o, m)) {
             r = nineSliceTarget(o, m);
         } else {
-            Rect area = cacheArea(o, linearOf(m));
+            Rect area = cacheArea(o, m.linear());
             r = area.isEmpty() ? Rect{} : Rect{std::round(m.tx) + area.x, std::round(m.ty) + area.y, area.width, area.height};
         }
     } else {

@@ -27,6 +27,11 @@ struct RenderContext {
     const Rect* stageClip = nullptr;
 };
 
+cairo_matrix_t toCairo(const Matrix& m);
+void setMatrix(cairo_t* cr, const Matrix& m);
+// rgb is 0xRRGGBB.
+void setSourceColor(cairo_t* cr, uint32_t rgb, double alpha = 1);
+
 // The picture of a branch that is kept between frames: drawn with the linear part of its
 // transform, placed at the whole-pixel translation plus area's corner.
 struct BranchCache {

@@ -85,10 +85,6 @@ std::string normaliseBreaks(const std::string& s) {
 PangoAlignment pangoAlign(TextAlign a) {
     return a == TextAlign::CENTER ? PANGO_ALIGN_CENTER : a == TextAlign::RIGHT ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
 }
-
-void setColor(cairo_t* cr, uint32_t rgb, double a = 1) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a);
-}
 }  // namespace
 
 TextField::TextField() { allFields().insert(this); }
@@ -503,12 +499,12 @@ PointerHit TextField::pointerHit(double lx, double ly) {
 
 void TextField::paint(cairo_t* cr) const {
     if (_background) {
-        setColor(cr, _backgroundColor);
+        setSourceColor(cr, _backgroundColor);
         cairo_rectangle(cr, 0, 0, _boxW, _boxH);
         cairo_fill(cr);
     }
     if (_border) {
-        setColor(cr, _borderColor);
+        setSourceColor(cr, _borderColor);
         cairo_set_line_width(cr, 1);
         cairo_rectangle(cr, 0.5, 0.5, std::max(0.0, _boxW - 1), std::max(0.0, _boxH - 1));
         cairo_stroke(cr);
@@ -565,7 +561,7 @@ void TextField::paint(cairo_t* cr) const {
                 pos += n;
             }
         }
-        setColor(cr, color);
+        setSourceColor(cr, color);
         cairo_rectangle(cr, std::floor(c.x), c.y, 1, c.height);
         cairo_fill(cr);
     }
@@ -578,9 +574,7 @@ void TextField::drawContent(RenderContext& rc, const Matrix& m, double alpha) {
     cairo_t* cr = rc.cr;
     if (!m.axisAligned()) {
         cairo_save(cr);
-        cairo_matrix_t cm;
-        cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-        cairo_set_matrix(cr, &cm);
+        setMatrix(cr, m);
         if (alpha < 1) cairo_push_group(cr);
         paint(cr);
         if (alpha < 1) {
