@@ -127,9 +127,7 @@ void Renderer::renderBranch(DisplayObject& o, const Matrix& parent, RenderContex
     if (clip || group) cairo_restore(cr);
 }
 
-void Renderer::drawCached(DisplayObject& o, const Matrix& m, RenderContext& rc) {
-    if (nineSliceApplies(o, m) && drawNineSlice(o, m, rc)) return;
-    Matrix lin = m.linear();
+const BranchCache& Renderer::keptPicture(DisplayObject& o, const Matrix& lin, RenderContext& rc) {
     auto& cache = o._cache;
     if (!cache || o._cacheStale || !cache->linear.sameLinear(lin)) {
         if (!cache) cache = std::make_unique<BranchCache>();
@@ -154,11 +152,20 @@ void Renderer::drawCached(DisplayObject& o, const Matrix& m, RenderContext& rc) 
         o._cacheStale = false;
         ++rc.stats->cachesRebuilt;
     }
-    if (!cache->surface) return;
+    return *cache;
+}
+
+void Renderer::drawCached(DisplayObject& o, const Matrix& m, RenderContext& rc) {
+    if (nineSliceApplies(o, m)) {
+        drawNineSlice(o, m, rc);
+        return;
+    }
+    const BranchCache& cache = keptPicture(o, m.linear(), rc);
+    if (!cache.surface) return;
     cairo_t* cr = rc.cr;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, cache->surface, std::round(m.tx) + cache->area.x, std::round(m.ty) + cache->area.y);
+    cairo_set_source_surface(cr, cache.surface, std::round(m.tx) + cache.area.x, std::round(m.ty) + cache.area.y);
     if (o._alpha < 1) cairo_paint_with_alpha(cr, o._alpha);
     else cairo_paint(cr);
     cairo_restore(cr);
@@ -188,30 +195,12 @@ void sliceAxis(double start, double end, double total, double target, double out
 }
 }  // namespace
 
-bool Renderer::drawNineSlice(DisplayObject& o, const Matrix& m, RenderContext& rc) {
+void Renderer::drawNineSlice(DisplayObject& o, const Matrix& m, RenderContext& rc) {
     // Drawn at the parent's scale; the object's own scale is applied by stretching the slices.
     Matrix lin = {m.a / o._scaleX, 0, 0, m.d / o._scaleY, 0, 0};
-    auto& cache = o._cache;
-    if (!cache || o._cacheStale || !cache->linear.sameLinear(lin)) {
-        if (!cache) cache = std::make_unique<BranchCache>();
-        if (cache->surface) cairo_surface_destroy(cache->surface);
-        cache->surface = nullptr;
-        Rect area = lin.applyToRect(o.localBounds()).roundedOut();
-        if (!area.isEmpty() && area.width <= MAX_CACHE_SIDE && area.height <= MAX_CACHE_SIDE) {
-            cache->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
-            cairo_t* cr = cairo_create(cache->surface);
-            RenderContext inner{cr, rc.stats, nullptr};
-            renderInside(o, lin.then(Matrix::translation(-area.x, -area.y)), inner);
-            cairo_destroy(cr);
-            cairo_surface_flush(cache->surface);
-        }
-        cache->linear = lin;
-        cache->area = area;
-        o._cacheStale = false;
-        ++rc.stats->cachesRebuilt;
-    }
-    if (!cache->surface) return true;
-    const Rect& area = cache->area;
+    const BranchCache& cache = keptPicture(o, lin, rc);
+    if (!cache.surface) return;
+    const Rect& area = cache.area;
     const Rect& grid = *o._scale9Grid;
     Rect target = nineSliceTarget(o, m);
     double sx[4], sy[4], dx[4], dy[4];
@@ -228,7 +217,7 @@ bool Renderer::drawNineSlice(DisplayObject& o, const Matrix& m, RenderContext& r
             double sw = sx[i + 1] - sx[i], sh = sy[j + 1] - sy[j];
             double dw = std::round(dx[i + 1]) - std::round(dx[i]), dh = std::round(dy[j + 1]) - std::round(dy[j]);
             if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) continue;
-            cairo_surface_t* sub = cairo_surface_create_for_rectangle(cache->surface, sx[i], sy[j], sw, sh);
+            cairo_surface_t* sub = cairo_surface_create_for_rectangle(cache.surface, sx[i], sy[j], sw, sh);
             cairo_save(cr);
             cairo_identity_matrix(cr);
             double x0 = target.x + std::round(dx[i]), y0 = target.y + std::round(dy[j]);
@@ -244,7 +233,6 @@ bool Renderer::drawNineSlice(DisplayObject& o, const Matrix& m, RenderContext& r
             cairo_restore(cr);
             cairo_surface_destroy(sub);
         }
-    return true;
 }
 
 void Renderer::addDamage(std::vector<Rect>& damage, const Rect& r0) {

@@ -72,8 +72,10 @@ private:
     static Rect refreshBounds(DisplayObject& o, const Matrix& parent);
     static bool needsCache(const DisplayObject& o);
     static Rect cacheArea(const DisplayObject& o, const Matrix& linear);
+    // o's branch picture drawn with lin, redrawn when o changed or lin is another.
+    static const BranchCache& keptPicture(DisplayObject& o, const Matrix& lin, RenderContext& rc);
     static void drawCached(DisplayObject& o, const Matrix& m, RenderContext& rc);
-    static bool drawNineSlice(DisplayObject& o, const Matrix& m, RenderContext& rc);
+    static void drawNineSlice(DisplayObject& o, const Matrix& m, RenderContext& rc);
 };
 
 }  // namespace tessaly::platform::display
