@@ -64,4 +64,11 @@ void BaseButtonUI::onMouseUp(MouseEvent&) {
     onClick();
 }
 
+int BaseButtonUI::currentFrame() const {
+    if (!_enabled) return DISABLE_FRAME;
+    if (_down) return DOWN_FRAME;
+    if (_over) return OVER_FRAME;
+    return DEFAULT_FRAME;
+}
+
 }  // namespace tessaly

@@ -10,11 +10,19 @@ namespace tessaly {
 // the platform's CLICK notice, which needs press and release both on the button.
 class BaseButtonUI : public UI {
 public:
+    // The frames of a four-state strip.
+    static constexpr int DEFAULT_FRAME = 0;
+    static constexpr int OVER_FRAME = 1;
+    static constexpr int DOWN_FRAME = 2;
+    static constexpr int DISABLE_FRAME = 3;
+
     // Null silences the button.
     BaseButtonUI& setClickSound(const Sound* sound);
     const Sound* clickSound() const { return _clickSound; }
     bool isOver() const { return _over; }
     bool isDown() const { return _down; }
+    // The frame the strip shows now.
+    virtual int currentFrame() const;
 
 protected:
     using MouseEvent = platform::display::MouseEvent;

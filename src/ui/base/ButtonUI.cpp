@@ -40,13 +40,6 @@ ButtonUI& ButtonUI::setMargin(double x, double y) {
     return *this;
 }
 
-int ButtonUI::currentFrame() const {
-    if (!_enabled) return DISABLE_FRAME;
-    if (_down) return DOWN_FRAME;
-    if (_over) return OVER_FRAME;
-    return DEFAULT_FRAME;
-}
-
 void ButtonUI::update() {
     if (_label) {
         _label->setWidth(_width);

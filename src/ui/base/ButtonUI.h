@@ -14,11 +14,6 @@ namespace tessaly {
 // with setSize. It can carry a centred text label.
 class ButtonUI : public BaseButtonUI {
 public:
-    static constexpr int DEFAULT_FRAME = 0;
-    static constexpr int OVER_FRAME = 1;
-    static constexpr int DOWN_FRAME = 2;
-    static constexpr int DISABLE_FRAME = 3;
-
     ButtonUI& setImage(BitmapPtr strip);
     ButtonUI& setImage(const platform::Image& strip);
     const BitmapPtr& image() const { return _image; }
@@ -38,9 +33,6 @@ public:
     }
     // The label's offset from its centred place.
     ButtonUI& setMargin(double x, double y);
-
-    // The frame the strip shows now.
-    virtual int currentFrame() const;
 
 protected:
     void update() override;

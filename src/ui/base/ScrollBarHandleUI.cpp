@@ -56,13 +56,6 @@ ScrollBarHandleUI& ScrollBarHandleUI::setTileImage(const platform::Image& tile) 
     return setTileImage(UIBitmaps::of(tile));
 }
 
-int ScrollBarHandleUI::currentFrame() const {
-    if (!_enabled) return DISABLE_FRAME;
-    if (_down) return DOWN_FRAME;
-    if (_over) return OVER_FRAME;
-    return DEFAULT_FRAME;
-}
-
 void ScrollBarHandleUI::update() {
     if (_orientation == VERTICAL && _height < getMinHeight()) _height = getMinHeight();
     BaseButtonUI::update();

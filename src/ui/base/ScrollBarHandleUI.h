@@ -14,10 +14,6 @@ class ScrollBarHandleUI final : public BaseButtonUI {
 public:
     static constexpr int HORIZONTAL = 0;
     static constexpr int VERTICAL = 1;
-    static constexpr int DEFAULT_FRAME = 0;
-    static constexpr int OVER_FRAME = 1;
-    static constexpr int DOWN_FRAME = 2;
-    static constexpr int DISABLE_FRAME = 3;
 
     ScrollBarHandleUI& setOrientation(int orientation);
     int orientation() const { return _orientation; }
@@ -31,7 +27,6 @@ public:
     ScrollBarHandleUI& setTileImage(const platform::Image& tile);
     // The three pieces' frame heights together.
     int getMinHeight() const { return _begImageHeight + _middleImageHeight + _endImageHeight; }
-    int currentFrame() const;
 
 protected:
     void update() override;
