@@ -42,31 +42,16 @@ void DialogUI::draw() {
     graphics().endFill();
 }
 
-UI::DisplayObject* DialogUI::blurTarget() const { return _targetAlive.expired() ? nullptr : _target; }
-
 void DialogUI::show() {
     setVisible(true);
-    _target = nullptr;
-    _targetAlive.reset();
-    if (Container* p = parent()) {
-        p->setChildIndex(this, p->numChildren() - 1);
-        for (int i = p->numChildren() - 2; i >= 0; --i) {
-            DisplayObject* layer = p->getChildAt(i);
-            if (!layer->visible()) continue;
-            _target = layer;
-            _targetAlive = layer->weak_from_this();
-            layer->setFilters({blurFilter()});
-            break;
-        }
-    }
+    raiseOverBlurred(blurFilter());
     updateNow();
     if (_openSound) playSound(_openSound);
 }
 
 void DialogUI::hide() {
     setVisible(false);
-    // Every filter goes, not only the blur.
-    if (DisplayObject* target = blurTarget()) target->setFilters({});
+    unblurTarget();
 }
 
 void DialogUI::close(bool ok) {

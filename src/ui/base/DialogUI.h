@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "platform/display/Event.h"
 #include "ui/base/ScreenUI.h"
 
@@ -24,8 +22,8 @@ public:
 
     // Fills nothing: each dialog's own opening operation fills its content and calls this.
     virtual void show();
+    // Takes every filter off the layer it blurred, not only the blur.
     void hide();
-    DisplayObject* blurTarget() const;
 
     // Whether the exit key may close the dialog.
     bool _canBeClosedEsc = true;
@@ -48,8 +46,6 @@ protected:
     unsigned _defaultExitKey = E_KEY;
 
 private:
-    DisplayObject* _target = nullptr;
-    std::weak_ptr<EventDispatcher> _targetAlive;
     platform::display::ListenerId _keyUpListener = 0;
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "ui/base/UI.h"
 
 namespace tessaly {
@@ -7,12 +9,23 @@ namespace tessaly {
 // before its hooks run and again on every stage resize. Made under a parent on the stage,
 // at (0, 0).
 class ScreenUI : public UI {
+public:
+    // The layer the last raiseOverBlurred blurred, while it lives.
+    DisplayObject* blurTarget() const;
+
 protected:
     void init() override;
     void onStageResize() override;
 
+    // Puts this on top of its parent's children and blurs the topmost visible one beneath it.
+    void raiseOverBlurred(const FilterPtr& blur);
+    // Takes every filter off the blur target, not only the blur.
+    void unblurTarget();
+
 private:
     void takeStageSize();
+
+    std::weak_ptr<EventDispatcher> _blurTarget;
 };
 
 }  // namespace tessaly

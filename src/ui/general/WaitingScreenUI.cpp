@@ -24,30 +24,16 @@ void WaitingScreenUI::addChildren() {
     _captionLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
 }
 
-UI::DisplayObject* WaitingScreenUI::blurTarget() const {
-    return static_cast<DisplayObject*>(_target.lock().get());
-}
-
 void WaitingScreenUI::show(const std::string& text) {
     setVisible(true);
     _captionLabel->setText(text);
-    _target.reset();
-    if (Container* p = parent()) {
-        p->setChildIndex(this, p->numChildren() - 1);
-        for (int i = p->numChildren() - 2; i >= 0; --i) {
-            DisplayObject* sibling = p->getChildAt(i);
-            if (!sibling->visible()) continue;
-            sibling->setFilters({blurFilter()});
-            _target = sibling->weak_from_this();
-            break;
-        }
-    }
+    raiseOverBlurred(blurFilter());
     updateNow();
 }
 
 void WaitingScreenUI::hide() {
     setVisible(false);
-    if (DisplayObject* target = blurTarget()) target->setFilters({});
+    unblurTarget();
 }
 
 void WaitingScreenUI::update() {

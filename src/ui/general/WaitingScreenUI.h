@@ -18,7 +18,6 @@ public:
     void show(const std::string& text);
     // Takes every filter off the sibling last blurred, also when already hidden.
     void hide();
-    DisplayObject* blurTarget() const;
 
     // Public: a language change sets its font again.
     std::shared_ptr<LabelUI> _captionLabel;
@@ -31,8 +30,6 @@ protected:
 
 private:
     static const FilterPtr& blurFilter();
-
-    std::weak_ptr<EventDispatcher> _target;
 };
 
 }  // namespace tessaly
