@@ -111,27 +111,22 @@ void LobbyScreenUI::hidePages() {
     }
 }
 
-void LobbyScreenUI::showHomePage() {
+// Every page but the home page offers the way back to it.
+void LobbyScreenUI::showPage(UI& page) {
     hidePages();
-    _backButton->setVisible(false);
-    _homePage->setActive(true);
-    _homePage->setVisible(true);
+    _backButton->setVisible(&page != _homePage.get());
+    page.setActive(true);
+    page.setVisible(true);
 }
 
+void LobbyScreenUI::showHomePage() { showPage(*_homePage); }
+
 void LobbyScreenUI::showCharacterPage() {
-    hidePages();
-    _backButton->setVisible(true);
-    _characterPage->setActive(true);
-    _characterPage->setVisible(true);
+    showPage(*_characterPage);
     _characterPage->onShow();
 }
 
-void LobbyScreenUI::showCreditsPage() {
-    hidePages();
-    _backButton->setVisible(true);
-    _creditsPage->setActive(true);
-    _creditsPage->setVisible(true);
-}
+void LobbyScreenUI::showCreditsPage() { showPage(*_creditsPage); }
 
 void LobbyScreenUI::updateLanguageLogo(const std::string& code) { _homePage->setLanguageFrame(languageFrame(code)); }
 

@@ -59,6 +59,7 @@ protected:
 private:
     std::array<UI*, 3> pages() const;
     void hidePages();
+    void showPage(UI& page);
     void layoutBottomBar();
     void startMusic();
     void fadeMusicOut();
