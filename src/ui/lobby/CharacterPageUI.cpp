@@ -212,19 +212,17 @@ void CharacterPageUI::readChoice() {
 
 void CharacterPageUI::readEquipment() {
     const json* another = member(Context::cachedPlayerData ? &*Context::cachedPlayerData : nullptr, "another_data");
-    auto slots = [&](const char* key) -> std::array<CharacterViewerUI::StackRef, 3> {
-        const json* list = member(another, key);
+    auto slots = [](const json& list) {
         std::array<CharacterViewerUI::StackRef, 3> stacks;
-        if (list && list->is_array())
-            for (size_t i = 0; i < 3 && i < list->size(); ++i) stacks[i] = stackOf((*list)[i]);
+        for (size_t i = 0; i < 3 && i < list.size(); ++i) stacks[i] = stackOf(list[i]);
         return stacks;
     };
     if (const json* armors = member(another, "armors"); armors && armors->is_array()) {
-        auto stacks = slots("armors");
+        auto stacks = slots(*armors);
         _characterViewer->setHeadArmor(stacks[0]).setBodyArmor(stacks[1]).setLegsArmor(stacks[2]);
     }
     if (const json* clothing = member(another, "social_armors"); clothing && clothing->is_array()) {
-        auto stacks = slots("social_armors");
+        auto stacks = slots(*clothing);
         _characterViewer->setHeadSocialArmor(stacks[0]).setBodySocialArmor(stacks[1]).setLegsSocialArmor(stacks[2]);
     }
 }
@@ -283,10 +281,10 @@ void CharacterPageUI::showCurrentTab() {
     _playerDrawing.hairIndex = _selectedHairIndex;
     _playerDrawing.hairColorIndex = _selectedHairColorIndex;
     Source& source = sourceOf(_currentCustomize);
+    int& look = _currentCustomize == HEAD_CUSTOMIZE ? _playerDrawing.headIndex
+                : _currentCustomize == HAIR_CUSTOMIZE ? _playerDrawing.hairIndex
+                                                      : _playerDrawing.hairColorIndex;
     for (auto& option : source) {
-        int& look = _currentCustomize == HEAD_CUSTOMIZE ? _playerDrawing.headIndex
-                    : _currentCustomize == HAIR_CUSTOMIZE ? _playerDrawing.hairIndex
-                                                          : _playerDrawing.hairColorIndex;
         look = option->index;
         renderIcon(*option);
     }
@@ -295,7 +293,6 @@ void CharacterPageUI::showCurrentTab() {
 }
 
 void CharacterPageUI::renderIcon(CustomizeListData& option) {
-    option.icon.reset();
     auto large = _playerDrawing.create();
     auto icon = BitmapData::create(62, 58, true, 0);
     const double sx = 124.0 / 200 * 0.76, sy = 186.0 / 300 * 0.76;
