@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "App.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -112,16 +113,6 @@ void buttonFace(PixelCanvas& c, Ramp r, bool golden) {
     }
 }
 
-// The title font of a language, by the family name the fonts are registered under. Each
-// frame carries its own language's captions, whatever the current language is.
-std::string titleFont(std::string_view language) {
-    if (language == "ru" || language == "fr" || language == "es") return "zantrokeRuFrEs";
-    if (language == "vi") return "zantrokeVi";
-    if (language == "ti") return "ZantrokeTi";
-    if (language == "zh") return "ZantrokeZh";
-    return "zantroke";
-}
-
 std::shared_ptr<platform::display::TextField> textField(const std::string& text, const std::string& font, double size,
                                                         uint32_t rgb) {
     auto field = std::make_shared<platform::display::TextField>();
@@ -135,7 +126,8 @@ std::shared_ptr<platform::display::TextField> textField(const std::string& text,
 // White text with a dark outline and shadow, centred on (cx, cy) and shrunk to fit maxWidth.
 void caption(BitmapData& target, const std::string& text, std::string_view language, double size, double cx, double cy,
              double maxWidth) {
-    const std::string font = titleFont(language);
+    // Each frame carries its own language's captions, whatever the current language is.
+    const std::string font = App::languageRow(std::string(language)).titleFont;
     auto field = textField(text, font, size, 0xFFFFFF);
     while (field->textWidth() > maxWidth && size > 8) {
         size -= 1;
@@ -185,7 +177,7 @@ LobbyArt::Picture drawTitle() {
     // The letters are laid out at half size, cut to solid pixels and coloured in bands, then
     // outlined and doubled: a pixel logo from a font.
     constexpr int W = 320, H = 110, TEXT_Y = 26;
-    auto field = textField("TESSALY", titleFont("en"), 58, 0xFFFFFF);
+    auto field = textField("TESSALY", App::languageRow("en").titleFont, 58, 0xFFFFFF);
     platform::display::Sprite holder;
     field->setX(std::round(W / 2.0 - field->width() / 2));
     field->setY(TEXT_Y);
