@@ -9,7 +9,6 @@
 #include "platform/display/Event.h"
 #include "ui/UITestSupport.h"
 #include "ui/base/ButtonUI.h"
-#include "ui/base/ButtonUI.h"
 #include "ui/base/DialogEvent.h"
 
 namespace tessaly::test {
