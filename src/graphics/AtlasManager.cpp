@@ -1,12 +1,12 @@
 #include "graphics/AtlasManager.h"
 
-#include "graphics/AtlasError.h"
+#include "utils/GameError.h"
 
 namespace tessaly {
 
 TextureAtlas* AtlasManager::createAtlas(const std::string& name, std::vector<uint8_t> image,
                                         const std::string& descriptor) {
-    if (_atlases.count(name)) throw AtlasError("atlas already", ERROR_ALREADY);
+    if (_atlases.count(name)) throw GameError("atlas already", ERROR_ALREADY);
     auto atlas = std::make_unique<TextureAtlas>(std::move(image), descriptor);
     TextureAtlas* result = atlas.get();
     _atlases.emplace(name, std::move(atlas));
@@ -15,13 +15,13 @@ TextureAtlas* AtlasManager::createAtlas(const std::string& name, std::vector<uin
 
 TextureAtlas* AtlasManager::getAtlas(const std::string& name) const {
     auto found = _atlases.find(name);
-    if (found == _atlases.end()) throw AtlasError("atlas not found", ERROR_GET_MISSING);
+    if (found == _atlases.end()) throw GameError("atlas not found", ERROR_GET_MISSING);
     return found->second.get();
 }
 
 void AtlasManager::removeAtlas(const std::string& name) {
     auto found = _atlases.find(name);
-    if (found == _atlases.end()) throw AtlasError("atlas not found", ERROR_REMOVE_MISSING);
+    if (found == _atlases.end()) throw GameError("atlas not found", ERROR_REMOVE_MISSING);
     TextureAtlas* atlas = found->second.get();
     // Matched by owner before the dispose clears it.
     std::erase_if(_framesStorage, [atlas](const auto& entry) { return entry.second->front()->owner == atlas; });

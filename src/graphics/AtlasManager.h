@@ -21,9 +21,9 @@ public:
     static constexpr int ERROR_GET_MISSING = 45836746;
     static constexpr int ERROR_REMOVE_MISSING = 46828573;
 
-    // Throws AtlasError "atlas already" when the name is taken; nothing is decoded then.
+    // Throws GameError "atlas already" when the name is taken; nothing is decoded then.
     TextureAtlas* createAtlas(const std::string& name, std::vector<uint8_t> image, const std::string& descriptor);
-    // Throws AtlasError "atlas not found" for an unregistered name.
+    // Throws GameError "atlas not found" for an unregistered name.
     TextureAtlas* getAtlas(const std::string& name) const;
     // Drops the atlas's cached sequences, disposes it and frees the name for a new atlas.
     void removeAtlas(const std::string& name);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "graphics/AtlasError.h"
+#include "utils/GameError.h"
 #include "graphics/AtlasTestSupport.h"
 
 namespace tessaly {
@@ -23,9 +23,9 @@ void expectAtlasError(const std::function<void()>& call, const char* message, in
     try {
         call();
         ADD_FAILURE() << "no error";
-    } catch (const AtlasError& e) {
+    } catch (const GameError& e) {
         EXPECT_STREQ(e.what(), message);
-        EXPECT_EQ(e.code(), code);
+        EXPECT_EQ(e.errorID, code);
     }
 }
 
