@@ -1,13 +1,11 @@
 #include "assets/Images.h"
 
-#include <algorithm>
-#include <atomic>
 #include <exception>
-#include <thread>
-#include <unordered_map>
+#include <stdexcept>
 #include <vector>
 
 #include "assets/ImageManifest.h"
+#include "assets/ParallelEach.h"
 #include "platform/Resources.h"
 
 namespace tessaly {
@@ -97,27 +95,19 @@ const Images::Picture& Images::get(const TextDictionary& dictionary, std::string
 void Images::bind() {
     const auto& entries = imageManifest();
     std::vector<Decoded> decoded(entries.size());
-    platform::Resources::root();  // settle the folder before the readers share it
 
     // Reading and decoding are independent per picture, so they run side by side; the results
     // are stored afterwards in declaration order so that a failure leaves the same entries
     // unbound as a one-by-one pass would.
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < entries.size();) {
-            try {
-                auto bytes = platform::Resources::read(entries[i].path());
-                decoded[i].picture = platform::decodePng(bytes.data(), bytes.size());
-            } catch (...) {
-                decoded[i].error = std::current_exception();
-            }
+    auto decode = [&](size_t i) {
+        try {
+            auto bytes = platform::Resources::read(entries[i].path());
+            decoded[i].picture = platform::decodePng(bytes.data(), bytes.size());
+        } catch (...) {
+            decoded[i].error = std::current_exception();
         }
     };
-    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
+    parallelEach(entries.size(), decode, 8);
 
     for (size_t i = 0; i < entries.size(); ++i) {
         if (decoded[i].error) std::rethrow_exception(decoded[i].error);

@@ -1,11 +1,9 @@
 #include "assets/Sounds.h"
 
-#include <algorithm>
-#include <atomic>
 #include <exception>
 #include <memory>
-#include <thread>
 
+#include "assets/ParallelEach.h"
 #include "platform/AudioMixer.h"
 #include "platform/Resources.h"
 
@@ -52,22 +50,15 @@ void Sounds::bind() {
     // Reading and decoding are independent per file, so they spread over a few threads; the
     // slots are then filled in order, stopping at the first resource that failed.
     std::vector<Decoded> decoded(slots.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < slots.size(); i = next++) {
-            try {
-                decoded[i].clip = platform::AudioClip::fromWav(
-                    platform::Resources::read("sounds/" + slots[i]->resource() + ".wav"));
-            } catch (...) {
-                decoded[i].error = std::current_exception();
-            }
+    auto decode = [&](size_t i) {
+        try {
+            decoded[i].clip =
+                platform::AudioClip::fromWav(platform::Resources::read("sounds/" + slots[i]->resource() + ".wav"));
+        } catch (...) {
+            decoded[i].error = std::current_exception();
         }
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& thread : pool) thread.join();
+    parallelEach(slots.size(), decode, 8);
 
     // A second binding (tests, benchmarks) replaces every clip; the old ones, and whatever still
     // plays them, go when this pass ends.

@@ -5,19 +5,17 @@
 //   imagegen --manifest FILE         the bindings with their family and requirements, as text
 //   imagegen --portraits FILE        sample characters composed from the portrait layers
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Art.h"
+#include "assets/ParallelEach.h"
 #include "platform/PngEncoder.h"
 
 using namespace tessaly;
@@ -80,29 +78,21 @@ struct Drawn {
 
 std::vector<Drawn> drawAll(const std::vector<const ImageEntry*>& entries) {
     std::vector<Drawn> out(entries.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < entries.size();) {
-            try {
-                const ImageEntry& s = *entries[i];
-                Canvas c = drawEntry(s);
-                if (c.width() != s.pictureWidth() || c.height() != s.pictureHeight())
-                    throw std::runtime_error("drawn " + std::to_string(c.width()) + " x " +
-                                             std::to_string(c.height()) + ", wanted " +
-                                             std::to_string(s.pictureWidth()) + " x " +
-                                             std::to_string(s.pictureHeight()));
-                if (isLayer(s.family) && touchesBorder(c)) throw std::runtime_error("cut off at the frame's border");
-                out[i].image = c.image();
-            } catch (const std::exception& e) {
-                out[i].error = e.what();
-            }
+    parallelEach(entries.size(), [&](size_t i) {
+        try {
+            const ImageEntry& s = *entries[i];
+            Canvas c = drawEntry(s);
+            if (c.width() != s.pictureWidth() || c.height() != s.pictureHeight())
+                throw std::runtime_error("drawn " + std::to_string(c.width()) + " x " +
+                                         std::to_string(c.height()) + ", wanted " +
+                                         std::to_string(s.pictureWidth()) + " x " +
+                                         std::to_string(s.pictureHeight()));
+            if (isLayer(s.family) && touchesBorder(c)) throw std::runtime_error("cut off at the frame's border");
+            out[i].image = c.image();
+        } catch (const std::exception& e) {
+            out[i].error = e.what();
         }
-    };
-    unsigned n = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < n; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
+    });
     return out;
 }
 
@@ -270,14 +260,7 @@ int main(int argc, char** argv) {
             std::filesystem::path dir = std::filesystem::path(outDir) / "images";
             std::filesystem::create_directories(dir);
             std::vector<std::vector<uint8_t>> encoded(entries.size());
-            std::atomic<size_t> next{0};
-            auto work = [&] {
-                for (size_t i; (i = next.fetch_add(1)) < entries.size();) encoded[i] = platform::encodePng(drawn[i].image);
-            };
-            std::vector<std::thread> pool;
-            for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t) pool.emplace_back(work);
-            work();
-            for (auto& t : pool) t.join();
+            parallelEach(entries.size(), [&](size_t i) { encoded[i] = platform::encodePng(drawn[i].image); });
             for (size_t i = 0; i < entries.size(); ++i) writeFile(dir / (entries[i]->resource + ".png"), encoded[i]);
         }
         if (!sheetPath.empty()) writeFile(sheetPath, platform::encodePng(contactSheet(entries, drawn).image()));

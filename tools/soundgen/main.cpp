@@ -2,7 +2,6 @@
 // Renders every sound of the manifest into <output_dir>/<RESOURCE>.wav. The same build writes
 // the same bytes on every run: each sound's random stream is seeded by its resource name.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -12,10 +11,10 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Recipes.h"
+#include "assets/ParallelEach.h"
 #include "assets/SoundList.h"
 #include "platform/Wav.h"
 
@@ -147,41 +146,33 @@ int main(int argc, char** argv) {
 
     try {
         std::filesystem::create_directories(dir);
-        std::atomic<size_t> next{0};
         std::mutex lock;
         std::exception_ptr failure;
         std::vector<std::string> lines(entries.size());
-        auto work = [&] {
-            for (size_t i = next++; i < entries.size(); i = next++) {
-                const Entry& e = entries[i];
-                try {
-                    Gen gen{Rng::fromName(e.resource), e.variant, e.count, e.resource};
-                    const tessaly::platform::PcmData pcm = finish(e.recipe(gen), e.mode);
-                    writeFile(dir / (e.resource + ".wav"), tessaly::platform::encodeWav(pcm));
-                    if (stats) {
-                        double top = 0, sum = 0;
-                        for (int16_t s : pcm.samples) {
-                            top = std::max(top, std::abs(s / 32768.0));
-                            sum += (s / 32768.0) * (s / 32768.0);
-                        }
-                        char line[160];
-                        std::snprintf(line, sizeof line, "%-34s %s %7.3f s  peak %6.2f dBFS  rms %6.2f dBFS",
-                                      e.resource.c_str(), pcm.channels == 2 ? "st" : "mo",
-                                      static_cast<double>(pcm.frames()) / pcm.sampleRate, dbfs(top),
-                                      dbfs(std::sqrt(sum / std::max<size_t>(1, pcm.samples.size()))));
-                        lines[i] = line;
+        tessaly::parallelEach(entries.size(), [&](size_t i) {
+            const Entry& e = entries[i];
+            try {
+                Gen gen{Rng::fromName(e.resource), e.variant, e.count, e.resource};
+                const tessaly::platform::PcmData pcm = finish(e.recipe(gen), e.mode);
+                writeFile(dir / (e.resource + ".wav"), tessaly::platform::encodeWav(pcm));
+                if (stats) {
+                    double top = 0, sum = 0;
+                    for (int16_t s : pcm.samples) {
+                        top = std::max(top, std::abs(s / 32768.0));
+                        sum += (s / 32768.0) * (s / 32768.0);
                     }
-                } catch (...) {
-                    std::lock_guard<std::mutex> guard(lock);
-                    if (!failure) failure = std::current_exception();
+                    char line[160];
+                    std::snprintf(line, sizeof line, "%-34s %s %7.3f s  peak %6.2f dBFS  rms %6.2f dBFS",
+                                  e.resource.c_str(), pcm.channels == 2 ? "st" : "mo",
+                                  static_cast<double>(pcm.frames()) / pcm.sampleRate, dbfs(top),
+                                  dbfs(std::sqrt(sum / std::max<size_t>(1, pcm.samples.size()))));
+                    lines[i] = line;
                 }
+            } catch (...) {
+                std::lock_guard<std::mutex> guard(lock);
+                if (!failure) failure = std::current_exception();
             }
-        };
-        const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-        std::vector<std::thread> pool;
-        for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-        work();
-        for (auto& t : pool) t.join();
+        });
         if (failure) std::rethrow_exception(failure);
         for (const auto& line : lines)
             if (!line.empty()) std::printf("%s\n", line.c_str());
