@@ -15,6 +15,7 @@ namespace tessaly {
 namespace {
 
 using platform::display::FontRegistry;
+using platform::display::setSourceColor;
 
 // The console's face, laid out in a context of its own: the interface's text uses slight
 // hinting, which leaves an 8-pixel face soft; full hinting snaps it to the pixel grid.
@@ -57,10 +58,6 @@ const ConsoleFont& consoleFont() {
     g_object_unref(probe);
     font->generation = fonts.generation();
     return *font;
-}
-
-void setColor(cairo_t* cr, uint32_t rgb) {
-    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
 }
 
 }  // namespace
@@ -120,10 +117,10 @@ void ConsoleText::paint(cairo_t* cr) const {
     for (const Line& line : _lines) {
         if (top + font.lineHeight > 0 && top < _height) {
             if (!line.number.empty()) {
-                setColor(cr, Console::NUMBERS_COLOR);
+                setSourceColor(cr, Console::NUMBERS_COLOR);
                 show(line.number, numbersRight, top, true);
             }
-            setColor(cr, line.color);
+            setSourceColor(cr, line.color);
             const int end = line.text.empty() ? textLeft : show(line.text, textLeft, top, false);
             if (_caret && &line == &_lines.back()) {
                 cairo_rectangle(cr, end + 1, top + 1, 1, font.lineHeight - 2);
@@ -142,9 +139,7 @@ void ConsoleText::drawContent(platform::display::RenderContext& rc, const platfo
     if (!(m.axisAligned() && m.a == 1 && m.d == 1)) {
         // Scaled or turned: straight onto the stage, without the kept picture.
         cairo_save(cr);
-        cairo_matrix_t cm;
-        cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-        cairo_set_matrix(cr, &cm);
+        platform::display::setMatrix(cr, m);
         cairo_push_group(cr);
         paint(cr);
         cairo_pop_group_to_source(cr);
