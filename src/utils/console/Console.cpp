@@ -129,13 +129,13 @@ void Console::write(std::string_view value, int style) {
 void Console::append(uint32_t color, std::string_view text) {
     std::string line(ENTRY_PREFIX);
     line += text;
-    _entries.push_back({++_lineCount, color, splitAt(line, '\n')});
-    _view->entryAdded(_entries.back());
-    _view->showNewest();
+    addEntry(color, splitAt(line, '\n'));
 }
 
-void Console::echo() {
-    _entries.push_back({++_lineCount, ECHO_COLOR, {_input}});
+void Console::echo() { addEntry(ECHO_COLOR, {_input}); }
+
+void Console::addEntry(uint32_t color, std::vector<std::string> lines) {
+    _entries.push_back({++_lineCount, color, std::move(lines)});
     _view->entryAdded(_entries.back());
     _view->showNewest();
 }

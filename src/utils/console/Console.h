@@ -98,6 +98,7 @@ private:
     void onText(platform::TextNotice& notice);
     void append(uint32_t color, std::string_view text);
     void echo();
+    void addEntry(uint32_t color, std::vector<std::string> lines);
     void execute(std::string_view line);
     void runCommand(std::string_view name, const std::vector<std::string>& args);
     void record(std::string_view line);
