@@ -333,12 +333,4 @@ inline constexpr std::string_view IMAGES_WAITING_FOR_CATALOGUE[] = {
     "QUEST_SWORD_DEPTHS_CLASS", "QUEST_8_LEVEL_CLASS", "QUEST_KILL_SHADOWS_CLASS",
 };
 
-// The number of keys a range list stands for.
-template <size_t N>
-constexpr int keyCount(const ImageKeyRange (&ranges)[N]) {
-    int n = 0;
-    for (const auto& r : ranges) n += r.last - r.first + 1;
-    return n;
-}
-
 }  // namespace tessaly
