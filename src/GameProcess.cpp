@@ -15,6 +15,8 @@
 #include "standin/World.h"
 #include "ui/general/WaitingScreenUI.h"
 #include "utils/Fonts.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
 
 namespace tessaly {
 

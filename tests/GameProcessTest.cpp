@@ -12,6 +12,7 @@
 #include "standin/Catalogues.h"
 #include "standin/Game.h"
 #include "standin/World.h"
+#include "worlds/blocks/Wall.h"
 
 namespace tessaly {
 namespace {
@@ -59,9 +60,11 @@ TEST_F(GameProcessTest, FirstContextBuildsManagersAtlasesAndCataloguesInOrder) {
     for (const char* name : {"effects", "tiles", "items", "projectiles", "player", "fly_ship", "npc",
                              "general_mobs", "colliders"})
         EXPECT_NO_THROW(process->atlases->getAtlas(name)) << name;
+    // The wall and block catalogues are real and log nothing; the walls exist by now.
     EXPECT_EQ(standin::catalogueLog,
-              (std::vector<std::string>{"Effect", "Modification", "Buff", "Wall", "Block", "Liquids", "Experience",
-                                        "Item", "Recipe", "Achiev", "Reward", "Quest"}));
+              (std::vector<std::string>{"Effect", "Modification", "Buff", "Liquids", "Experience", "Item", "Recipe",
+                                        "Achiev", "Reward", "Quest"}));
+    EXPECT_NE(Wall::STONE, nullptr);
 }
 
 TEST_F(GameProcessTest, PlayStopAndPlayAgainReusesTheManagers) {

@@ -1,5 +1,5 @@
 #pragma once
-// STAND-IN: the static catalogues of blocks and walls, items, recipes, buffs and modifications,
+// STAND-IN: the static catalogues of items, recipes, buffs and modifications,
 // particle effects, experience, achievements, rewards and quests. Each is replaced by its own
 // subsystem; until then the initialisers only record that they ran, in order.
 
@@ -45,14 +45,6 @@ public:
     std::string nameKey;
     std::string name;
     Buff& setName(const std::string& key);
-};
-
-struct Wall {  // STAND-IN: worlds/blocks
-    static void staticInit() { standin::ran("Wall"); }
-};
-
-struct Block {  // STAND-IN: worlds/blocks
-    static void staticInit() { standin::ran("Block"); }
 };
 
 struct Experience {  // STAND-IN: running game

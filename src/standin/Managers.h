@@ -2,10 +2,38 @@
 // STAND-IN: replaced by the lighting and visual effects subsystem (lighting/LightManager.h,
 // lighting/Lighting.h, effects/EffectManager.h, effects/Effect.h).
 
+#include <cstdint>
+#include <memory>
+
+#include "worlds/Tile.h"
+
 namespace tessaly {
 namespace platform {
 class Worker;
 }
+
+// A steady light of a radius in tiles, a colour 0xRRGGBB and a lightness 0-1. The kinds that
+// flicker, pulse, mix or fade come with lighting.
+class LightEffect {  // STAND-IN
+public:
+    LightEffect(int lightRadius = 0, uint32_t lightColor = 0, double lightLightness = 0)
+        : radius(lightRadius), color(lightColor), lightness(lightLightness) {}
+    virtual ~LightEffect() = default;
+    // A new light of the same kind and parameters at a tile.
+    virtual std::unique_ptr<LightEffect> clone(int tileX = 0, int tileY = 0) const {
+        auto copy = std::make_unique<LightEffect>(*this);
+        copy->x = tileX;
+        copy->y = tileY;
+        return copy;
+    }
+    virtual void update() {}
+
+    int radius;
+    uint32_t color;
+    double lightness;
+    int x = 0;
+    int y = 0;
+};
 
 class Lighting {  // STAND-IN
 public:
@@ -20,6 +48,10 @@ public:
     virtual void update(int /*ms*/) {}
     virtual void clear() {}
     virtual void updateVariables(int /*width*/, int /*height*/) {}
+    // Forgets the light the tile's block had.
+    virtual void removeTileLightEffect(Tile& tile) { tile.blockLightEffect = nullptr; }
+    // Keeps the light until it ends.
+    virtual void addEffect(std::unique_ptr<LightEffect> /*light*/) {}
     Lighting* _lighting = nullptr;
 };
 
