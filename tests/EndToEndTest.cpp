@@ -47,5 +47,31 @@ TEST_F(EndToEndTest, LobbyGameSaveAndQuitLobbyAgain) {
     EXPECT_FALSE(running);
 }
 
+TEST_F(EndToEndTest, TheLobbyIsLaidOutForTheSizeTheWindowKeptAfterTheFullScreenRequest) {
+    startProgram(true);
+    ASSERT_TRUE(reachLobby());
+    frames(5);
+    platform::Window& window = program->runtime().window();
+    ASSERT_TRUE(window.fullScreen());
+    auto& stage = program->stage();
+    EXPECT_EQ(std::pair(stage.stageWidth(), stage.stageHeight()), std::pair(800, 640));
+    LobbyScreenUI& lobby = *app()->lobby;
+    EXPECT_EQ(std::pair(lobby.width(), lobby.height()), std::pair(800.0, 640.0));
+    // The title, the buttons and the bar all lie inside the window.
+    const platform::display::Rect view{0, 0, 800, 640};
+    auto inside = [&](const platform::display::DisplayObject& o) {
+        auto r = o.getBounds(&stage);
+        return r.width > 0 && r.x >= view.x && r.y >= view.y && r.x + r.width <= view.width + 0.5 &&
+               r.y + r.height <= view.height + 0.5;
+    };
+    MainScreenArt& art = lobby._homePage->mainScreen();
+    for (const char* part : {MainScreenArt::GAME_NAME, MainScreenArt::START, MainScreenArt::CHARACTER,
+                             MainScreenArt::QUIT, MainScreenArt::LANGUAGE})
+        EXPECT_TRUE(inside(*art.part(part))) << part;
+    EXPECT_TRUE(inside(lobby.bottomBar()));
+    EXPECT_TRUE(inside(lobby.soundButton()));
+    EXPECT_EQ(lobby.bottomBar().y(), 604);
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -69,10 +69,9 @@ void EventHub::handleSdlEvent(const void* raw) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 SimpleNotice n;
                 deactivate.dispatch(n);
-            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                ResizeNotice n{e.window.data1, e.window.data2};
-                resize.dispatch(n);
             }
+            // Size changes are not taken from here: SDL's figure can be the screen's after a
+            // full-screen request that never happened. The runtime asks the window each frame.
             break;
         case SDL_QUIT: {
             _quit = true;

@@ -91,6 +91,7 @@ public:
     NoticeList<PointerNotice> pointer;
     NoticeList<TextNotice> text;
     NoticeList<SimpleNotice> deactivate;
+    // Sent by the runtime whenever the window's real size changed.
     NoticeList<ResizeNotice> resize;
     NoticeList<SimpleNotice> quit;
 

@@ -5,7 +5,9 @@
 namespace tessaly::platform {
 
 Runtime::Runtime(const WindowConfig& config)
-    : _window(std::make_unique<Window>(config)), _surface(std::make_unique<GpuSurface>(*_window)) {}
+    : _window(std::make_unique<Window>(config)), _surface(std::make_unique<GpuSurface>(*_window)) {
+    _window->size(_publishedWidth, _publishedHeight);
+}
 
 Runtime::~Runtime() {
     _surface.reset();
@@ -29,6 +31,7 @@ bool Runtime::runFrame() {
     guarded([this] {
         if (!_events.pump()) _quit = true;
     });
+    guarded([this] { publishSize(); });
     guarded([this] { _surface->deliverNotices(); });
     guarded([] { Timers::shared().poll(); });
     guarded([this] {
@@ -42,6 +45,16 @@ bool Runtime::runFrame() {
     guarded([this] { _surface->composeFrame(); });
     ++_frames;
     return !_quit;
+}
+
+void Runtime::publishSize() {
+    int w = 0, h = 0;
+    _window->size(w, h);
+    if (w == _publishedWidth && h == _publishedHeight) return;
+    _publishedWidth = w;
+    _publishedHeight = h;
+    ResizeNotice n{w, h};
+    _events.resize.dispatch(n);
 }
 
 void Runtime::run() {

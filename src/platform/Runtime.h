@@ -37,6 +37,9 @@ public:
     long frameCount() const { return _frames; }
 
 private:
+    // Sends the window's real size to the resize listeners when it is not the one they last got.
+    void publishSize();
+
     template <typename Phase>
     void guarded(Phase&& phase);
 
@@ -46,6 +49,8 @@ private:
     FramePacer _pacer;
     bool _quit = false;
     long _frames = 0;
+    int _publishedWidth = 0;
+    int _publishedHeight = 0;
 };
 
 }  // namespace tessaly::platform

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/SurfaceSize.h"
+
 namespace tessaly::platform {
 
 Window::Window(const WindowConfig& config) {
@@ -32,17 +34,33 @@ uint32_t Window::id() const { return SDL_GetWindowID(_window); }
 
 int Window::width() const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(_window, &w, &h);
+    size(w, h);
     return w;
 }
 
 int Window::height() const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(_window, &w, &h);
+    size(w, h);
     return h;
 }
 
-void Window::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(_window, &w, &h); }
+namespace {
+// The surface is asked only where a window pixel is a drawable pixel; elsewhere SDL knows best.
+bool askSurface(SDL_Window* window, int& w, int& h) {
+    int sw = 0, sh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &sw, &sh);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    return sw == dw && sh == dh && SDL_GL_GetCurrentWindow() == window && currentSurfaceSize(w, h);
+}
+}  // namespace
+
+void Window::size(int& w, int& h) const {
+    if (!askSurface(_window, w, h)) SDL_GetWindowSize(_window, &w, &h);
+}
+
+void Window::drawableSize(int& w, int& h) const {
+    if (!askSurface(_window, w, h)) SDL_GL_GetDrawableSize(_window, &w, &h);
+}
 
 void Window::setFullScreen(bool on) {
     if (on == _fullScreen) return;

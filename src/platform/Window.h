@@ -24,8 +24,13 @@ public:
 
     SDL_Window* sdl() const { return _window; }
     uint32_t id() const;
-    int width() const;   // in stage pixels (window coordinates)
+    // The size the window really has, in stage pixels (window coordinates). After a full-screen
+    // request that no window manager carried out, SDL takes the screen's size for the window's
+    // while the window keeps its own; the GL surface, asked through the display system, tells
+    // the truth.
+    int width() const;
     int height() const;
+    void size(int& w, int& h) const;
     void drawableSize(int& w, int& h) const;
 
     bool fullScreen() const { return _fullScreen; }

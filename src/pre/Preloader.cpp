@@ -65,9 +65,7 @@ void Preloader::start() {
         return;
     }
     _preloaderUI = std::make_shared<PreloaderUI>();
-    // Stretched to the window while loading, whatever its aspect.
-    _preloaderUI->setScaleX(stage()->stageWidth() / double(PreloaderUI::WIDTH));
-    _preloaderUI->setScaleY(stage()->stageHeight() / double(PreloaderUI::HEIGHT));
+    stretch();
     addChild(_preloaderUI);
     _frameListener = stage()->addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
     // "Arriving" is reading every resource file once, off the main thread.
@@ -96,9 +94,17 @@ void Preloader::start() {
 void Preloader::onFrame() {
     if (_finished) return;
     ++preloaderDelayer;
+    stretch();
     if (_preloaderUI) _preloaderUI->setProgress(int(_bytesRead / 1024), int(_bytesTotal / 1024));
     if (_readFailed.exchange(false)) showError(*stage(), errorText(_readError));
     if (arrived() && preloaderDelayer > MIN_FRAMES) finish();
+}
+
+// Stretched to the window while loading, whatever its aspect, and following its resizes.
+void Preloader::stretch() {
+    if (!_preloaderUI) return;
+    _preloaderUI->setScaleX(stage()->stageWidth() / double(PreloaderUI::WIDTH));
+    _preloaderUI->setScaleY(stage()->stageHeight() / double(PreloaderUI::HEIGHT));
 }
 
 void Preloader::finish() {

@@ -39,6 +39,7 @@ protected:
 private:
     void start();
     void onFrame();
+    void stretch();
     void finish();
 
     bool _started = false;

@@ -1,13 +1,16 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "platform/Runtime.h"
 #include "platform/display/Stage.h"
 #include "pre/ClassRegistry.h"
 #include "pre/Preloader.h"
+#include "pre/PreloaderUI.h"
 
 namespace tessaly {
 namespace {
@@ -28,7 +31,13 @@ TEST(PreloaderTest, CreatesTheAppOnlyAfterArrivalAndMoreThanAHundredFrames) {
     auto preloader = std::make_shared<Preloader>();
     stage->addChild(preloader);
     EXPECT_EQ(preloader->numChildren(), 1);  // the loading picture
-    for (int i = 0; i < 100; ++i) runtime.runFrame();
+    for (int i = 0; i < 50; ++i) runtime.runFrame();
+    // The picture fills the window, also after the window changed its size.
+    SDL_SetWindowSize(runtime.window().sdl(), 1024, 768);
+    for (int i = 0; i < 50; ++i) runtime.runFrame();
+    auto* picture = preloader->getChildAt(0);
+    EXPECT_EQ(std::pair(picture->scaleX() * PreloaderUI::WIDTH, picture->scaleY() * PreloaderUI::HEIGHT),
+              std::pair(1024.0, 768.0));
     for (int i = 0; i < 200 && !preloader->arrived(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(preloader->arrived());
     EXPECT_EQ(created, 0);  // a complete program still waits for its 101st frame

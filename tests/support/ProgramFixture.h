@@ -33,10 +33,11 @@ protected:
         fs::create_directories(store);
         platform::LocalStore::setRoot(store);
     }
-    // Stored records can be put in place first; the program starts here.
-    void startProgram() {
+    // Stored records can be put in place first; the program starts here. Headless, a shown
+    // window takes the full-screen request as a display without a window manager does.
+    void startProgram(bool shown = false) {
         platform::WindowConfig config = Program::defaultConfig();
-        config.hidden = true;
+        config.hidden = !shown;
         program = std::make_unique<Program>(config);
     }
     bool reachLobby() { return runUntil([&] { return app() && app()->lobby; }); }

@@ -29,4 +29,10 @@ void CreditsPageUI::addChildren() {
     _textLabel->setText(CREDITS_HTML);
 }
 
+// The text stays centred in the view at every size.
+void CreditsPageUI::onStageResize() {
+    LobbyLayout::takeViewSize(*this);
+    _textLabel->setSize(_width, _height);
+}
+
 }  // namespace tessaly

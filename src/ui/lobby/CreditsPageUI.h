@@ -6,7 +6,7 @@
 
 namespace tessaly {
 
-// The lobby's credits: one fixed text, centred in the view the page was built for.
+// The lobby's credits: one fixed text, centred in the view.
 class CreditsPageUI : public PanelUI {
 public:
     // Fixed in the program, not a language text.
@@ -17,6 +17,7 @@ public:
 protected:
     void init() override;
     void addChildren() override;
+    void onStageResize() override;
 
 private:
     std::shared_ptr<LabelUI> _textLabel;

@@ -32,10 +32,8 @@ void LobbyScreenUI::addChildren() {
         page->setVisible(false);
     }
 
-    // Laid out at the bottom of the view it is built for; it keeps that place afterwards.
-    _bottomBar = UI::create<PanelUI>(this, 0, _height - 36);
+    _bottomBar = UI::create<PanelUI>(this);
     _bottomBar->setImage(Images::LOBBY_PANEL_BOTTOM);
-    if (_bottomBar->width() > 0) _bottomBar->setScaleX(double(_width) / _bottomBar->width());
 
     auto button = [this](const platform::Image& image, int w, int h) {
         auto b = UI::create<ButtonUI>(this);
@@ -90,7 +88,10 @@ void LobbyScreenUI::onStageResize() {
     layoutBottomBar();
 }
 
+// The bar and its buttons keep to the bottom edge and the bar spans the width, at every size.
 void LobbyScreenUI::layoutBottomBar() {
+    _bottomBar->setPosition(0, _height - BAR_HEIGHT);
+    if (_bottomBar->width() > 0) _bottomBar->setScaleX(double(_width) / _bottomBar->width());
     const int y = _height - 30;
     _backButton->setPosition(5, y);
     _fullscreenButton->setPosition(_width - 100, y);

@@ -26,6 +26,7 @@ public:
     static constexpr double MUSIC_VOLUME = 0.4;
     static constexpr double MUSIC_RISE_SECONDS = 10;
     static constexpr double MUSIC_FADE_SECONDS = 3;
+    static constexpr int BAR_HEIGHT = 36;
 
     // The frame of the home art's language-dependent parts for a language code: 1 for "en" and
     // every code the lobby does not know.

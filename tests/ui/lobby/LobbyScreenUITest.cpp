@@ -167,23 +167,28 @@ TEST_F(LobbyScreenUITest, TheSoundToggleShowsAndSwitchesTheSetting) {
     EXPECT_EQ(app->soundSettings, (std::vector<bool>{true, false}));
 }
 
-TEST_F(LobbyScreenUITest, BarButtonsFollowTheViewWhileTheBarKeepsItsPlace) {
+TEST_F(LobbyScreenUITest, TheBarAndEverythingAnchoredToAnEdgeFollowEveryResize) {
     auto lobby = openLobby();
     auto at = [](const UI& b) { return std::pair{b.x(), b.y()}; };
-    EXPECT_EQ(at(lobby->bottomBar()), std::pair(0.0, 604.0));
-    EXPECT_EQ(at(lobby->backButton()), std::pair(5.0, 610.0));
-    EXPECT_EQ(at(lobby->fullscreenButton()), std::pair(700.0, 610.0));
-    EXPECT_EQ(at(lobby->creditsButton()), std::pair(735.0, 610.0));
-    EXPECT_EQ(at(lobby->soundButton()), std::pair(770.0, 610.0));
-
-    stage.setSize(1024, 768);
-    frame();
-    EXPECT_EQ(lobby->width(), 1024);
-    EXPECT_EQ(at(lobby->bottomBar()), std::pair(0.0, 604.0));
-    EXPECT_EQ(at(lobby->backButton()), std::pair(5.0, 738.0));
-    EXPECT_EQ(at(lobby->fullscreenButton()), std::pair(924.0, 738.0));
-    EXPECT_EQ(at(lobby->creditsButton()), std::pair(959.0, 738.0));
-    EXPECT_EQ(at(lobby->soundButton()), std::pair(994.0, 738.0));
+    const double barWidth = lobby->bottomBar().width();
+    // Into full screen, out again and to a narrower window: each page keeps to the edges.
+    for (auto [w, h] : {std::pair{1280, 800}, {800, 640}, {640, 480}, {1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        stage.setSize(w, h);
+        frame();
+        EXPECT_EQ(std::pair(lobby->width(), lobby->height()), std::pair(double(w), double(h)));
+        EXPECT_EQ(at(lobby->bottomBar()), std::pair(0.0, h - 36.0));
+        EXPECT_DOUBLE_EQ(lobby->bottomBar().scaleX() * barWidth, w);
+        EXPECT_EQ(at(lobby->backButton()), std::pair(5.0, h - 30.0));
+        EXPECT_EQ(at(lobby->fullscreenButton()), std::pair(w - 100.0, h - 30.0));
+        EXPECT_EQ(at(lobby->creditsButton()), std::pair(w - 65.0, h - 30.0));
+        EXPECT_EQ(at(lobby->soundButton()), std::pair(w - 30.0, h - 30.0));
+        for (UI* page : {static_cast<UI*>(lobby->_homePage.get()), static_cast<UI*>(lobby->_characterPage.get()),
+                         static_cast<UI*>(&lobby->creditsPage())})
+            EXPECT_EQ(std::pair(page->width(), page->height()), std::pair(double(w), double(h)));
+        EXPECT_EQ(std::pair(lobby->creditsPage().textLabel().width(), lobby->creditsPage().textLabel().height()),
+                  std::pair(double(w), double(h)));
+    }
 
     // The home art: s = min(1024 / 800, 768 / 640) = 1.2, S = 1.28.
     MainScreenArt& art = lobby->_homePage->mainScreen();
