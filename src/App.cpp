@@ -8,6 +8,7 @@
 #include "Cursors.h"
 #include "GameInfo.h"
 #include "GameProcess.h"
+#include "Languages.h"
 #include "ResourceManager.h"
 #include "Text.h"
 #include "assets/General.h"
@@ -76,21 +77,6 @@ std::string App::languageFromSystem(const std::string& sys) {
     return "en";
 }
 
-const App::LanguageRow& App::languageRow(const std::string& code) {
-    static const LanguageRow EN{"zantroke", "Avdira", "lang/en.json"};
-    static const std::pair<const char*, LanguageRow> ROWS[] = {
-        {"ru", {"zantrokeRuFrEs", "Avdira", "lang/ru.json"}},
-        {"fr", {"zantrokeRuFrEs", "AvdiraFrEs", "lang/fr.json"}},
-        {"es", {"zantrokeRuFrEs", "AvdiraFrEs", "lang/es.json"}},
-        {"vi", {"zantrokeVi", "AvdiraVi", "lang/vi.json"}},
-        {"ti", {"ZantrokeTi", "AvdiraTi", "lang/ti.json"}},
-        {"zh", {"ZantrokeZh", "AvdiraZh", "lang/zh.json"}},
-    };
-    for (const auto& [c, row] : ROWS)
-        if (code == c) return row;
-    return EN;
-}
-
 void App::start() {
     _started = true;
     _runtime = stage()->runtime();
@@ -117,10 +103,10 @@ void App::start() {
 }
 
 void App::initText() {
-    const LanguageRow& row = languageRow(_choosedLanguage);
-    Fonts::ZANTROKE = row.titleFont;
-    Fonts::AVDIRA = row.bodyFont;
-    Text::init(DataResource(row.textPath).text());
+    const Language& language = Languages::of(_choosedLanguage);
+    Fonts::ZANTROKE = language.titleFont;
+    Fonts::AVDIRA = language.bodyFont;
+    Text::init(language.texts->text());
     if (lobby && lobby->_characterPage) lobby->_characterPage->reinitLanguage();
     if (_starBackground) _starBackground->updateFont();
 }

@@ -61,13 +61,6 @@ public:
 
     // The system language code mapped to one of the game's seven; "en" for any other.
     static std::string languageFromSystem(const std::string& systemCode);
-    // Title font, body font and text resource of a language code; English for unknown codes.
-    struct LanguageRow {
-        const char* titleFont;
-        const char* bodyFont;
-        const char* textPath;
-    };
-    static const LanguageRow& languageRow(const std::string& code);
     // The report line block for an error nobody caught.
     static std::string uncaughtReport(const std::string& what);
 

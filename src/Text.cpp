@@ -19,9 +19,16 @@ const nlohmann::json* Text::lookUp(std::string_view key) {
     return nullptr;
 }
 
-std::string Text::textOf(std::string_view key) {
-    const nlohmann::json* value = lookUp(key);
-    if (!value) return UNDEFINED;
+std::string Text::textIn(const nlohmann::json& table, std::string_view key) {
+    if (!table.is_object()) return UNDEFINED;
+    auto it = table.find(key);
+    return it == table.end() ? UNDEFINED : textOfValue(&*it);
+}
+
+std::string Text::textOf(std::string_view key) { return textOfValue(lookUp(key)); }
+
+std::string Text::textOfValue(const nlohmann::json* value) {
+    if (!value || value->is_null()) return UNDEFINED;
     if (value->is_string()) return value->get<std::string>();
     // Anything that is neither a text nor holds one in `value` shows the way a missing text does.
     if (value->is_object()) {

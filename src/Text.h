@@ -31,9 +31,14 @@ public:
     // The stored value as it is: a text or an object holding the text in `value`.
     static nlohmann::json getObject(std::string_view key);
 
+    // The key's text in a parsed table other than the current one (art that shows every
+    // language at once); "undefined" when it has none.
+    static std::string textIn(const nlohmann::json& table, std::string_view key);
+
 private:
     static const nlohmann::json* lookUp(std::string_view key);
     static std::string textOf(std::string_view key);
+    static std::string textOfValue(const nlohmann::json* value);
 
     static inline std::shared_ptr<const nlohmann::json> _labels;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Languages.h"
 #include "Text.h"
 #include "sounds/SoundManager.h"
 #include "standin/Game.h"
@@ -17,19 +18,19 @@ namespace {
 
 using AppTest = test::ProgramFixture;
 
-TEST(AppLanguageTest, SystemLanguagesAndFontRows) {
+TEST(AppLanguageTest, SystemLanguagesAndTheirRows) {
     struct Case {
         const char* system;
         const char* code;
     } cases[] = {{"ru", "ru"}, {"fr", "fr"}, {"es", "es"}, {"vi", "vi"}, {"th", "ti"},
                  {"zh-CN", "zh"}, {"zh-TW", "zh"}, {"pt", "en"}, {"en", "en"}, {"", "en"}};
     for (const auto& c : cases) EXPECT_EQ(App::languageFromSystem(c.system), c.code) << c.system;
-    EXPECT_STREQ(App::languageRow("ru").titleFont, "zantrokeRuFrEs");
-    EXPECT_STREQ(App::languageRow("ru").bodyFont, "Avdira");
-    EXPECT_STREQ(App::languageRow("fr").bodyFont, "AvdiraFrEs");
-    EXPECT_STREQ(App::languageRow("ti").titleFont, "ZantrokeTi");
-    EXPECT_STREQ(App::languageRow("xx").titleFont, "zantroke");
-    EXPECT_STREQ(App::languageRow("xx").textPath, "lang/en.json");
+    // Every code the system mapping gives has its own row; any other code reads English's.
+    for (const auto& c : cases) EXPECT_STREQ(Languages::of(c.code).code, c.code);
+    EXPECT_STREQ(Languages::of("ru").titleFont, "zantrokeRuFrEs");
+    EXPECT_STREQ(Languages::of("fr").bodyFont, "AvdiraFrEs");
+    EXPECT_STREQ(Languages::of("xx").code, "en");
+    EXPECT_EQ(Languages::of("xx").texts, &General::ENG_TEXT);
 }
 
 TEST(AppReportTest, UncaughtReportKeepsBracesOfTheTraceAsTheyStand) {

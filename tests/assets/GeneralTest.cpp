@@ -13,6 +13,7 @@
 #include <fontconfig/fontconfig.h>
 #include <glib.h>
 
+#include "Languages.h"
 #include "assets/General.h"
 #include "platform/Resources.h"
 #include "platform/display/FontRegistry.h"
@@ -26,14 +27,10 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(GeneralTest, EveryLanguageTextIsOneJsonObject) {
-    const std::vector<std::pair<std::string, const DataResource*>> texts = {
-        {"en", &General::ENG_TEXT}, {"ru", &General::RUS_TEXT}, {"fr", &General::FR_TEXT},
-        {"es", &General::ES_TEXT},  {"vi", &General::VI_TEXT},  {"ti", &General::TI_TEXT},
-        {"zh", &General::ZH_TEXT}};
-    for (const auto& [code, resource] : texts) {
-        SCOPED_TRACE(code);
-        EXPECT_EQ(std::string(resource->path()), "lang/" + code + ".json");
-        std::string text = resource->text();
+    for (const Language& language : Languages::ALL) {
+        SCOPED_TRACE(language.code);
+        EXPECT_EQ(std::string(language.texts->path()), std::string("lang/") + language.code + ".json");
+        std::string text = language.texts->text();
         if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
         nlohmann::json parsed = nlohmann::json::parse(text);
         EXPECT_TRUE(parsed.is_object());

@@ -36,7 +36,7 @@ void LanguageDialogUI::addChildren() {
     _titleLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
     _titleLabel->setText(Text::getValue("ui_lbl_language"));
 
-    const std::array<const platform::Image*, 7> pictures = {
+    const std::array<const platform::Image*, Languages::COUNT> pictures = {
         &Images::LANGUAGE_EN_BUTTON, &Images::LANGUAGE_RU_BUTTON, &Images::LANGUAGE_FR_BUTTON,
         &Images::LANGUAGE_ES_BUTTON, &Images::LANGUAGE_VI_BUTTON, &Images::LANGUAGE_TI_BUTTON,
         &Images::LANGUAGE_ZH_BUTTON};
@@ -54,7 +54,7 @@ void LanguageDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
     auto slots = buttons();
     for (size_t k = 0; k < slots.size(); ++k) {
-        std::string code = LANGUAGE_CODES[k];
+        std::string code = Languages::ALL[k].code;
         _clicks.add(*slots[k], [this, code] { choose(code); });
     }
     _clicks.add(_closeButton, [this] { close(false); });

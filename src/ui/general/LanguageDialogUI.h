@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Languages.h"
 #include "ui/base/ButtonUI.h"
 #include "ui/base/DialogUI.h"
 #include "ui/base/LabelUI.h"
@@ -15,13 +16,10 @@ namespace tessaly {
 // close button and the exit key do.
 class LanguageDialogUI final : public DialogUI {
 public:
-    // The buttons' languages from the top.
-    static constexpr std::array<const char*, 7> LANGUAGE_CODES = {"en", "ru", "fr", "es", "vi", "ti", "zh"};
-
     void showLanguage();
 
     LabelUI& titleLabel() { return *_titleLabel; }
-    // In the order of LANGUAGE_CODES.
+    // In the order of Languages::ALL, from the top.
     ButtonUI& languageButton(size_t index) { return **buttons()[index]; }
     ButtonUI& closeButton() { return *_closeButton; }
 
@@ -32,7 +30,7 @@ protected:
     void removeEventListeners() override;
 
 private:
-    std::array<std::shared_ptr<ButtonUI>*, 7> buttons() {
+    std::array<std::shared_ptr<ButtonUI>*, Languages::COUNT> buttons() {
         return {&_enButton, &_ruButton, &_frButton, &_esButton, &_viButton, &_tiButton, &_zhButton};
     }
     void choose(const std::string& code);

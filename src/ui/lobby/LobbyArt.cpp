@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <vector>
 
-#include "App.h"
+#include "Languages.h"
+#include "Text.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -124,10 +126,9 @@ std::shared_ptr<platform::display::TextField> textField(const std::string& text,
 }
 
 // White text with a dark outline and shadow, centred on (cx, cy) and shrunk to fit maxWidth.
-void caption(BitmapData& target, const std::string& text, std::string_view language, double size, double cx, double cy,
+void caption(BitmapData& target, const std::string& text, const Language& language, double size, double cx, double cy,
              double maxWidth) {
-    // Each frame carries its own language's captions, whatever the current language is.
-    const std::string font = App::languageRow(std::string(language)).titleFont;
+    const std::string font = language.titleFont;
     auto field = textField(text, font, size, 0xFFFFFF);
     while (field->textWidth() > maxWidth && size > 8) {
         size -= 1;
@@ -142,22 +143,33 @@ void caption(BitmapData& target, const std::string& text, std::string_view langu
     target.draw(holder);
 }
 
-constexpr const char* START_CAPTIONS[] = {"Play", "Играть", "Jouer", "Jugar", "Chơi", "เล่น", "开始游戏"};
-constexpr const char* CHARACTER_CAPTIONS[] = {"Character", "Персонаж", "Personnage", "Personaje",
-                                              "Nhân vật",  "ตัวละคร",  "角色"};
-constexpr const char* QUIT_CAPTIONS[] = {"Quit", "Выход", "Quitter", "Salir", "Thoát", "ออก", "退出"};
-constexpr const char* LANGUAGE_SHORT[] = {"EN", "RU", "FR", "ES", "VI", "TH", "中文"};
+// Each frame carries its own language's captions, read from that language's text table whatever
+// the current language is. Every table is read once for all the art's captions.
+std::string captionOf(size_t frame, const char* key) {
+    static constexpr const char* KEYS[] = {LobbyArt::START_KEY, LobbyArt::CHARACTER_KEY, LobbyArt::QUIT_KEY,
+                                           LobbyArt::LANGUAGE_KEY};
+    static const auto captions = [] {
+        std::array<std::map<std::string, std::string, std::less<>>, Languages::COUNT> all;
+        for (size_t f = 0; f < Languages::COUNT; ++f) {
+            const auto table = nlohmann::json::parse(Languages::ALL[f].texts->text());
+            for (const char* k : KEYS) all[f][k] = Text::textIn(table, k);
+        }
+        return all;
+    }();
+    auto it = captions[frame].find(key);
+    return it != captions[frame].end() ? it->second : Text::UNDEFINED;
+}
 
-LobbyArt::Frames buttonFrames(int w, int h, Ramp ramp, bool golden, const char* const* captions, double size,
+LobbyArt::Frames buttonFrames(int w, int h, Ramp ramp, bool golden, const char* captionKey, double size,
                               double belowBottom) {
     LobbyArt::Frames frames;
     PixelCanvas face(w / 2, h / 2);
     buttonFace(face, ramp, golden);
-    for (int f = 0; f < LobbyArt::LANGUAGE_COUNT; ++f) {
+    for (size_t f = 0; f < Languages::COUNT; ++f) {
         auto bitmap = face.toBitmap(2);
         double inset = golden ? 10 : 6;
-        caption(*bitmap, captions[f], LobbyArt::FRAME_LANGUAGES[size_t(f)], size, w / 2.0, h / 2.0 - 1, w - 2 * inset - 16);
-        frames[size_t(f)] = {bitmap, w / 2.0, h - belowBottom};
+        caption(*bitmap, captionOf(f, captionKey), Languages::ALL[f], size, w / 2.0, h / 2.0 - 1, w - 2 * inset - 16);
+        frames[f] = {bitmap, w / 2.0, h - belowBottom};
     }
     return frames;
 }
@@ -177,7 +189,7 @@ LobbyArt::Picture drawTitle() {
     // The letters are laid out at half size, cut to solid pixels and coloured in bands, then
     // outlined and doubled: a pixel logo from a font.
     constexpr int W = 320, H = 110, TEXT_Y = 26;
-    auto field = textField("TESSALY", App::languageRow("en").titleFont, 58, 0xFFFFFF);
+    auto field = textField("TESSALY", Languages::of("en").titleFont, 58, 0xFFFFFF);
     platform::display::Sprite holder;
     field->setX(std::round(W / 2.0 - field->width() / 2));
     field->setY(TEXT_Y);
@@ -242,10 +254,10 @@ LobbyArt::Frames drawLanguageFrames() {
     face.roundRect(1, 1, W - 2, H - 4, 4, WOOD_LIGHT);
     face.roundRect(2, 2, W - 4, H - 6, 3, WOOD);
     globe(face, W / 2 - 7, 3);
-    for (int f = 0; f < LobbyArt::LANGUAGE_COUNT; ++f) {
+    for (size_t f = 0; f < Languages::COUNT; ++f) {
         auto bitmap = face.toBitmap(2);
-        caption(*bitmap, LANGUAGE_SHORT[f], LobbyArt::FRAME_LANGUAGES[size_t(f)], 14, W, 44, 50);
-        frames[size_t(f)] = {bitmap, double(W), double(H)};
+        caption(*bitmap, captionOf(f, LobbyArt::LANGUAGE_KEY), Languages::ALL[f], 14, W, 44, 50);
+        frames[f] = {bitmap, double(W), double(H)};
     }
     return frames;
 }
@@ -298,17 +310,17 @@ const LobbyArt::Picture& LobbyArt::background() {
 }
 
 const LobbyArt::Frames& LobbyArt::startButton() {
-    static const Frames frames = buttonFrames(264, 72, GREEN, true, START_CAPTIONS, 30, 16);
+    static const Frames frames = buttonFrames(264, 72, GREEN, true, LobbyArt::START_KEY, 30, 16);
     return frames;
 }
 
 const LobbyArt::Frames& LobbyArt::characterButton() {
-    static const Frames frames = buttonFrames(236, 60, BLUE, false, CHARACTER_CAPTIONS, 24, 12);
+    static const Frames frames = buttonFrames(236, 60, BLUE, false, LobbyArt::CHARACTER_KEY, 24, 12);
     return frames;
 }
 
 const LobbyArt::Frames& LobbyArt::quitButton() {
-    static const Frames frames = buttonFrames(200, 50, RED, false, QUIT_CAPTIONS, 20, 0);
+    static const Frames frames = buttonFrames(200, 50, RED, false, LobbyArt::QUIT_KEY, 20, 0);
     return frames;
 }
 

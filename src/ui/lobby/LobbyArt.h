@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Languages.h"
 #include "platform/display/BitmapData.h"
 
 namespace tessaly {
@@ -13,9 +14,11 @@ class LobbyArt final {
 public:
     LobbyArt() = delete;
 
-    static constexpr int LANGUAGE_COUNT = 7;
-    // The language whose captions frame n (1 to 7) carries.
-    static constexpr std::array<const char*, LANGUAGE_COUNT> FRAME_LANGUAGES = {"en", "ru", "fr", "es", "vi", "ti", "zh"};
+    // The text keys of the captions drawn into the buttons' frames and the language control's.
+    static constexpr const char* START_KEY = "ui_btn_play";
+    static constexpr const char* CHARACTER_KEY = "ui_btn_character";
+    static constexpr const char* QUIT_KEY = "ui_btn_quit";
+    static constexpr const char* LANGUAGE_KEY = "ui_lbl_language_code";
 
     // A picture and the point inside it that is its part's origin.
     struct Picture {
@@ -23,7 +26,8 @@ public:
         double anchorX = 0;
         double anchorY = 0;
     };
-    using Frames = std::array<Picture, LANGUAGE_COUNT>;
+    // Frame n (0 to 6) carries the captions of the n-th of Languages::ALL.
+    using Frames = std::array<Picture, Languages::COUNT>;
 
     // The game's name; its origin is the top centre.
     static const Picture& title();

@@ -8,6 +8,7 @@
 #include "platform/display/Event.h"
 #include "sounds/SoundManager.h"
 #include "App.h"
+#include "Languages.h"
 #include "ui/lobby/LobbyArt.h"
 
 namespace tessaly {
@@ -17,11 +18,7 @@ using platform::display::MouseEvent;
 using platform::display::Tween;
 using platform::display::TweenVars;
 
-int LobbyScreenUI::languageFrame(const std::string& code) {
-    for (size_t i = 1; i < LobbyArt::FRAME_LANGUAGES.size(); ++i)
-        if (code == LobbyArt::FRAME_LANGUAGES[i]) return int(i) + 1;
-    return 1;
-}
+int LobbyScreenUI::languageFrame(const std::string& code) { return int(Languages::indexOf(code)) + 1; }
 
 void LobbyScreenUI::addChildren() {
     _homePage = UI::create<HomePageUI>(this);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Languages.h"
 #include "platform/PngEncoder.h"
 #include "ui/general/ConfirmDialogUI.h"
 #include "ui/general/ErrorDialogUI.h"
@@ -19,18 +20,8 @@
 namespace tessaly {
 namespace {
 
-struct Language {
-    const char* code;
-    const char* titleFont;
-    const char* bodyFont;
-    const DataResource* texts;
-};
-
-const std::vector<Language> LANGUAGES = {
-    {"en", "zantroke", "Avdira", &General::ENG_TEXT},
-    {"ti", "ZantrokeTi", "AvdiraTi", &General::TI_TEXT},
-    {"zh", "ZantrokeZh", "AvdiraZh", &General::ZH_TEXT},
-};
+// The Latin, Thai and Chinese scripts.
+const std::vector<Language> LANGUAGES = {Languages::of("en"), Languages::of("ti"), Languages::of("zh")};
 
 // Every text on the screen is drawn with real glyphs and fits the box it was laid out in.
 void expectReadable(const UI& root) {

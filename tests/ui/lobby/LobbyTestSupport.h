@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Context.h"
+#include "Languages.h"
 #include "Text.h"
 #include "assets/General.h"
 #include "assets/Images.h"
@@ -40,11 +41,7 @@ protected:
     }
     void useLanguage(const std::string& code) {
         app->_choosedLanguage = code;
-        const DataResource* texts[] = {&General::ENG_TEXT, &General::RUS_TEXT, &General::FR_TEXT, &General::ES_TEXT,
-                                       &General::VI_TEXT,  &General::TI_TEXT,  &General::ZH_TEXT};
-        const char* codes[] = {"en", "ru", "fr", "es", "vi", "ti", "zh"};
-        for (size_t i = 0; i < 7; ++i)
-            if (code == codes[i]) Text::init(texts[i]->text());
+        Text::init(Languages::of(code).texts->text());
         Achiev::staticInit();
     }
 
