@@ -853,9 +853,10 @@ Canvas drawNamedLobby(const ImageEntry& s) {
         for (int i = 0; i < 520; ++i) {
             int x = d.range(0, w - 1), y = d.range(0, h * 3 / 4);
             Rgba k = d.chance(0.15) ? pal::Y2 : d.chance(0.2) ? pal::U4 : pal::W;
-            c.set(x, y, withAlpha(k, uint8_t(d.range(120, 255))));
-            if (d.chance(0.05)) c.set(x - 1, y, withAlpha(k, 110)), c.set(x + 1, y, withAlpha(k, 110)),
-                c.set(x, y - 1, withAlpha(k, 110)), c.set(x, y + 1, withAlpha(k, 110));
+            // Blended over the sky: the backdrop stays opaque everywhere.
+            c.blend(x, y, withAlpha(k, uint8_t(d.range(120, 255))));
+            if (d.chance(0.05)) c.blend(x - 1, y, withAlpha(k, 110)), c.blend(x + 1, y, withAlpha(k, 110)),
+                c.blend(x, y - 1, withAlpha(k, 110)), c.blend(x, y + 1, withAlpha(k, 110));
         }
         // a ringed planet and a small moon
         c.ellipse(176, 34, 40, 40, rgb(0xc86a5a));

@@ -8,6 +8,7 @@
 #include "assets/General.h"
 #include "assets/Images.h"
 #include "platform/PngEncoder.h"
+#include "ui/SceneChecks.h"
 #include "ui/UITestSupport.h"
 #include "ui/base/BrownScrollBarUI.h"
 #include "ui/base/LabelUI.h"
@@ -218,6 +219,10 @@ TEST_F(RangeSceneTest, ARecipeListWithItsScrollBarAndTheTrapSpinnersRenderToAPic
     auto path = std::filesystem::path(TESSALY_ASSET_DIR).parent_path() / "ui-lists.png";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     EXPECT_TRUE(std::filesystem::exists(path));
+    // Two captions, three row titles and three values, and the recipe rows shown: every text
+    // drawn in its box on the picture.
+    EXPECT_GE(test::scene::expectTextsShown(stage, *screen), 8 + 3);
+    for (const auto& plus : screen->pluses) test::scene::expectShowsItsFrame(stage, *plus);
 }
 
 }  // namespace

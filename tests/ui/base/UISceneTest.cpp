@@ -6,6 +6,7 @@
 #include "assets/Images.h"
 #include "platform/PngEncoder.h"
 #include "platform/display/FontRegistry.h"
+#include "ui/SceneChecks.h"
 #include "ui/UITestSupport.h"
 #include "ui/base/ButtonUI.h"
 #include "ui/base/DefaultToolTipUI.h"
@@ -127,8 +128,16 @@ TEST_F(UISceneTest, AMenuScreenWithPanelButtonsLabelsAndATooltipRendersToAPictur
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     EXPECT_TRUE(std::filesystem::exists(path));
     // The whole stage is covered: backdrop everywhere, nothing left transparent.
-    EXPECT_EQ(stage.pixel(400, 20) >> 24, 0xFFu);
-    EXPECT_EQ(stage.pixel(790, 300) >> 24, 0xFFu);
+    for (int y = 0; y < 640; y += 16)
+        for (int x = 0; x < 800; x += 16) ASSERT_EQ(stage.pixel(x, y) >> 24, 0xFFu) << x << ", " << y;
+    // The title, caption, message, the four button texts and the tooltip's, each drawn in its box.
+    EXPECT_EQ(test::scene::expectTextsShown(stage, *screen), 8);
+    // Each button in the colours of the frame it is in: the pressed one, the hovered toggle, the
+    // others at rest.
+    for (const ButtonUI* b : {screen->ok.get(), screen->cancel.get(), screen->close.get(), screen->load.get(),
+                              screen->save.get(), screen->fullscreen.get(), static_cast<ButtonUI*>(screen->sound.get())})
+        test::scene::expectShowsItsFrame(stage, *b, 0.6);
+    test::scene::expectOnStage(stage, *tooltip, "the tooltip");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "Languages.h"
 #include "platform/PngEncoder.h"
+#include "ui/SceneChecks.h"
 #include "ui/general/ConfirmDialogUI.h"
 #include "ui/general/ErrorDialogUI.h"
 #include "ui/general/GeneralUISupport.h"
@@ -20,25 +21,10 @@
 namespace tessaly {
 namespace {
 
+namespace scene = test::scene;
+
 // The Latin, Thai and Chinese scripts.
 const std::vector<Language> LANGUAGES = {Languages::of("en"), Languages::of("ti"), Languages::of("zh")};
-
-// Every text on the screen is drawn with real glyphs and fits the box it was laid out in.
-void expectReadable(const UI& root) {
-    std::function<void(const platform::display::DisplayObject&)> walk = [&](const platform::display::DisplayObject& o) {
-        if (!o.visible()) return;
-        if (auto* field = dynamic_cast<const platform::display::TextField*>(&o)) {
-            if (field->text().empty()) return;
-            SCOPED_TRACE(field->text());
-            EXPECT_EQ(field->unknownGlyphCount(), 0);
-            EXPECT_LE(field->textWidth(), field->width());
-            EXPECT_LE(field->textHeight(), field->height());
-        }
-        if (auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(&o))
-            for (int i = 0; i < c->numChildren(); ++i) walk(*c->getChildAt(i));
-    };
-    walk(root);
-}
 
 class GeneralUISceneTest : public test::GeneralUIFixture {
 protected:
@@ -66,6 +52,15 @@ protected:
         background = UI::create<StarBackgroundUI>(app.get());
     }
 
+    // The dialog's texts are drawn where they belong (the caption, the message and the button
+    // texts it has), its panel lies on the stage and its button shows its frame.
+    void expectDialogShown(const DialogUI& dialog, int texts, const ButtonUI& button) {
+        EXPECT_EQ(scene::expectTextsShown(stage, dialog), texts);
+        ASSERT_GT(dialog.numChildren(), 0);
+        scene::expectOnStage(stage, *dialog.getChildAt(0), "the panel");
+        scene::expectShowsItsFrame(stage, button, 0.6);
+    }
+
     void save(const std::string& name) {
         frame();
         auto png = platform::encodePng(stage.snapshot()->toImage());
@@ -82,47 +77,47 @@ TEST_F(GeneralUISceneTest, EveryDialogOverTheStarBackgroundInEnglishThaiAndChine
         useLanguage(language);
 
         auto& ok = open<OkDialogUI>([](OkDialogUI& d) { d.showOk(Text::getValue("ui_background_generate_planet_hint")); });
-        expectReadable(ok);
         save("dialog-ok" + suffix);
+        expectDialogShown(ok, 2, ok.okButton());
         clickOn(ok.okButton());
 
         auto& confirm = open<ConfirmDialogUI>([](ConfirmDialogUI& d) {
             d.showConfirm(Text::getValue("ui_confirm_recreate"), Text::getValue("ui_confirm_recreate_msg"));
         });
-        expectReadable(confirm);
         // The pointer rests on the confirm button: it shows its over frame.
         auto p = centreOf(confirm.confirmButton());
         move(p.x, p.y);
         save("dialog-confirm" + suffix);
+        EXPECT_EQ(confirm.confirmButton().currentFrame(), ButtonUI::OVER_FRAME);
+        expectDialogShown(confirm, 3, confirm.confirmButton());
         keyUp(69);
 
         auto& error = open<ErrorDialogUI>([](ErrorDialogUI& d) {
             d.showError(Text::getValue("error_game_init") + "\n\nError id: 3\nError message: no GPU context");
         });
-        expectReadable(error);
         save("dialog-error" + suffix);
+        expectDialogShown(error, 4, error.closeErrorButton());
         clickOn(error.closeErrorButton());
 
         auto& languages = open<LanguageDialogUI>([](LanguageDialogUI& d) { d.showLanguage(); });
-        expectReadable(languages);
         save("dialog-language" + suffix);
+        expectDialogShown(languages, 1, languages.closeButton());
+        for (size_t k = 0; k < Languages::COUNT; ++k) scene::expectShowsItsFrame(stage, languages.languageButton(k));
         clickOn(languages.closeButton());
         EXPECT_EQ(closes.size(), 4u);
         closes.clear();
 
         background->setCaptionText(Text::getValue("ui_background_generate_planet")).setCaptionVisible(true);
         background->setHintText(Text::getValue("ui_background_generate_planet_hint")).setHintVisible(true);
-        frame();
-        expectReadable(*background);
         save("star-background" + suffix);
+        EXPECT_EQ(scene::expectTextsShown(stage, *background), 2);
 
         background->setCaptionVisible(false);
         background->setHintVisible(false);
         auto waiting = UI::create<WaitingScreenUI>(app.get());
         waiting->show(Text::getValue("ui_background_saving"));
-        frame();
-        expectReadable(*waiting);
         save("waiting-screen" + suffix);
+        EXPECT_EQ(scene::expectTextsShown(stage, *waiting), 1);
         waiting->hide();
         waiting->dispose();
     }
