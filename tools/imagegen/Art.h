@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Canvas.h"
 #include "assets/ImageManifest.h"
@@ -46,5 +47,16 @@ Canvas mobFigure(const std::string& key);
 Canvas finish(Canvas small, int factor, bool shading = true);
 // A material's three tones by a word of its name ("IRON", "GOLD", ...).
 Ramp materialRamp(const std::string& name);
+// The 16 x 16 shape of the item with this catalogue name; an empty canvas when there is none.
+Canvas itemShapeNamed(const std::string& name);
+// The 14 x 14 face of a block or wall material ("STONE", "BRICK", ...) at (1, 1) of 16 x 16.
+Canvas materialSurface(const std::string& material, uint64_t seed);
+
+// The sub-textures of the "tiles" atlas (block and wall sheets, glow overlays, shadow frames).
+struct NamedPicture {
+    std::string name;
+    Canvas picture;
+};
+std::vector<NamedPicture> drawTiles();
 
 }  // namespace tessaly::imagegen

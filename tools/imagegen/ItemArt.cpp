@@ -796,6 +796,14 @@ Canvas itemShape(int itemId) {
 
 Canvas itemIcon(int itemId) { return finish(itemShape(itemId), 2); }
 
+Canvas itemShapeNamed(const std::string& name) {
+    for (const auto& r : ITEM_ROWS)
+        if (name == r.name) return itemShape(r.id);
+    return Canvas();
+}
+
+Canvas materialSurface(const std::string& material, uint64_t seed) { return surface(material, seed); }
+
 Canvas drawItemIcon(const ImageEntry& entry) { return itemIcon(entry.number); }
 
 Canvas finish(Canvas small, int factor, bool shading) {

@@ -4,6 +4,8 @@
 //            [--filter TEXT]         only the resources whose name or family contains TEXT
 //   imagegen --manifest FILE         the bindings with their family and requirements, as text
 //   imagegen --portraits FILE        sample characters composed from the portrait layers
+//   imagegen --tiles DIR             the sub-textures of the "tiles" atlas, one PNG each
+//   imagegen --tiles-sheet FILE      every tiles sub-texture with its name, for looking at
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -167,6 +169,33 @@ Canvas contactSheet(const std::vector<const ImageEntry*>& entries, const std::ve
     return sheet;
 }
 
+// The tiles at their own size on a checkerboard, wrapped into rows, each named under it.
+Canvas tilesContactSheet(const std::vector<NamedPicture>& tiles) {
+    const int width = 2400, gap = 6, label = 14;
+    int x = gap, y = gap, rowHeight = 0;
+    std::vector<Pt> at;
+    for (const auto& t : tiles) {
+        int w = std::max(t.picture.width(), 60);
+        if (x + w + gap > width) x = gap, y += rowHeight + label + gap, rowHeight = 0;
+        at.push_back({x, y});
+        x += w + gap;
+        rowHeight = std::max(rowHeight, t.picture.height());
+    }
+    Canvas sheet(width, y + rowHeight + label + gap);
+    sheet.fill(rgb(0x24202e));
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const Canvas& p = tiles[i].picture;
+        for (int j = 0; j < p.height(); ++j)
+            for (int k = 0; k < p.width(); ++k)
+                sheet.set(at[i].x + k, at[i].y + j, ((k / 8 + j / 8) % 2) ? rgb(0x5a5668) : rgb(0x6a6678));
+        sheet.blit(p, at[i].x, at[i].y);
+        Canvas text(std::max(p.width(), 60), label);
+        text.text(tiles[i].name, 0, 0, "DejaVu Sans Condensed", 9, pal::G6);
+        sheet.blit(text, at[i].x, at[i].y + p.height());
+    }
+    return sheet;
+}
+
 // Sample characters stacked the way the portrait is composed: body, legs, head, head piece,
 // hair, arm.
 Canvas portraitSheet() {
@@ -208,7 +237,7 @@ std::string manifestText() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outDir, sheetPath, filter, manifestPath, portraitPath;
+    std::string outDir, sheetPath, filter, manifestPath, portraitPath, tilesDir, tilesSheet;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -221,17 +250,32 @@ int main(int argc, char** argv) {
             else if (a == "--filter") filter = value();
             else if (a == "--manifest") manifestPath = value();
             else if (a == "--portraits") portraitPath = value();
+            else if (a == "--tiles") tilesDir = value();
+            else if (a == "--tiles-sheet") tilesSheet = value();
             else throw std::runtime_error("unknown argument " + a);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "imagegen: %s\n", e.what());
             return 2;
         }
     }
-    if (outDir.empty() && sheetPath.empty() && manifestPath.empty() && portraitPath.empty()) {
-        std::fprintf(stderr, "usage: imagegen [--out DIR] [--contact-sheet FILE [--filter TEXT]] [--manifest FILE] [--portraits FILE]\n");
+    if (outDir.empty() && sheetPath.empty() && manifestPath.empty() && portraitPath.empty() && tilesDir.empty() &&
+        tilesSheet.empty()) {
+        std::fprintf(stderr,
+                     "usage: imagegen [--out DIR] [--contact-sheet FILE [--filter TEXT]] [--manifest FILE] [--portraits FILE]"
+                     " [--tiles DIR] [--tiles-sheet FILE]\n");
         return 2;
     }
     try {
+        if (!tilesDir.empty() || !tilesSheet.empty()) {
+            std::vector<NamedPicture> tiles = drawTiles();
+            if (!tilesDir.empty()) {
+                std::filesystem::create_directories(tilesDir);
+                for (const auto& t : tiles)
+                    writeFile(std::filesystem::path(tilesDir) / (t.name + ".png"), platform::encodePng(t.picture.image()));
+            }
+            if (!tilesSheet.empty()) writeFile(tilesSheet, platform::encodePng(tilesContactSheet(tiles).image()));
+            if (outDir.empty() && sheetPath.empty() && manifestPath.empty() && portraitPath.empty()) return 0;
+        }
         if (!manifestPath.empty()) {
             std::string text = manifestText();
             writeFile(manifestPath, std::vector<uint8_t>(text.begin(), text.end()));
