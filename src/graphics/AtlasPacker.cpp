@@ -131,6 +131,25 @@ void writeFile(const std::filesystem::path& path, const void* data, size_t size)
     if (!out) throw AtlasPackError("cannot write " + path.string());
 }
 
+// Repeats the picture's outermost pixels one pixel into its padding, so filtered sampling at its
+// edge meets its own colour rather than the clear gap.
+void extrude(platform::Image& image, int x, int y, int w, int h) {
+    auto pixel = [&](int px, int py) { return &image.rgba[(static_cast<size_t>(py) * image.width + px) * 4]; };
+    auto copy = [&](int fromX, int fromY, int toX, int toY) {
+        if (toX < 0 || toY < 0 || toX >= image.width || toY >= image.height) return;
+        std::memcpy(pixel(toX, toY), pixel(fromX, fromY), 4);
+    };
+    for (int row = y; row < y + h; ++row) {
+        copy(x, row, x - 1, row);
+        copy(x + w - 1, row, x + w, row);
+    }
+    for (int col = x - 1; col <= x + w; ++col) {
+        int from = std::clamp(col, x, x + w - 1);
+        copy(from, y, col, y - 1);
+        copy(from, y + h - 1, col, y + h);
+    }
+}
+
 std::string lowerCase(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
@@ -181,6 +200,7 @@ PackedAtlas AtlasPacker::pack(std::vector<PackSource> sources) {
             std::memcpy(&atlas.image.rgba[(static_cast<size_t>(y + row) * best->width + x) * 4],
                         &picture.rgba[(static_cast<size_t>(trim.y + row) * picture.width + trim.x) * 4],
                         static_cast<size_t>(trim.width) * 4);
+        extrude(atlas.image, x, y, trim.width, trim.height);
         PackedSubTexture sub{sources[i].name, x, y, trim.width, trim.height};
         sub.trimmed = trim.width != picture.width || trim.height != picture.height;
         if (sub.trimmed) {

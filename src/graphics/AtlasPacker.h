@@ -40,7 +40,8 @@ public:
 class AtlasPacker {
 public:
     static constexpr int MAX_SIZE = 4096;
-    // Transparent pixels between neighbours, so bilinear sampling never picks up the next picture.
+    // Pixels between neighbours, so bilinear sampling never picks up the next picture: the first
+    // repeats the picture's own edge, the second stays clear.
     static constexpr int PADDING = 2;
 
     // Throws AtlasPackError for no sources, a repeated name or pictures that cannot fit.

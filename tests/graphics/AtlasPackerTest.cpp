@@ -169,6 +169,44 @@ TEST(AtlasPackerLayoutTest, PicturesNeverOverlapAndKeepThePaddingApart) {
         }
 }
 
+// A tile drawn scaled samples half a texel past its edge: there it must meet its own colour.
+TEST(AtlasPackerLayoutTest, EdgesRepeatIntoThePaddingAndTheGapBeyondStaysClear) {
+    std::vector<PackSource> sources;
+    for (int i = 0; i < 6; ++i) sources.push_back({"s" + std::to_string(i), picture(7, 5, 0, 0, 7, 5, i + 1)});
+    PackedAtlas atlas = AtlasPacker::pack(sources);
+    const platform::Image& im = atlas.image;
+    auto at = [&](int x, int y) { return std::vector<uint8_t>(&im.rgba[(size_t(y) * im.width + x) * 4], &im.rgba[(size_t(y) * im.width + x) * 4] + 4); };
+    for (const auto& s : atlas.subTextures) {
+        SCOPED_TRACE(s.name);
+        for (int y = s.y; y < s.y + s.height; ++y) {
+            if (s.x > 0) {
+                EXPECT_EQ(at(s.x - 1, y), at(s.x, y));
+            }
+            if (s.x + s.width < im.width) {
+                EXPECT_EQ(at(s.x + s.width, y), at(s.x + s.width - 1, y));
+            }
+        }
+        for (int x = s.x; x < s.x + s.width; ++x) {
+            if (s.y > 0) {
+                EXPECT_EQ(at(x, s.y - 1), at(x, s.y));
+            }
+            if (s.y + s.height < im.height) {
+                EXPECT_EQ(at(x, s.y + s.height), at(x, s.y + s.height - 1));
+            }
+        }
+    }
+    // Away from the pictures and their rims the atlas stays clear.
+    for (int y = 0; y < im.height; ++y)
+        for (int x = 0; x < im.width; ++x) {
+            bool near = false;
+            for (const auto& s : atlas.subTextures)
+                near |= x >= s.x - 1 && x <= s.x + s.width && y >= s.y - 1 && y <= s.y + s.height;
+            if (!near) {
+                EXPECT_EQ(at(x, y)[3], 0) << x << ", " << y;
+            }
+        }
+}
+
 TEST(AtlasPackerLayoutTest, RefusesWhatCannotBePacked) {
     EXPECT_THROW(AtlasPacker::pack({}), AtlasPackError);
     EXPECT_THROW(AtlasPacker::pack({{"wide", picture(4097, 1, 0, 0, 4097, 1, 1)}}), AtlasPackError);
