@@ -48,6 +48,8 @@ public:
     virtual void update(int /*ms*/) {}
     virtual void clear() {}
     virtual void updateVariables(int /*width*/, int /*height*/) {}
+    // The tile's own copy of its block's light, made at the first request.
+    virtual LightEffect* getTileLightEffect(int /*x*/, int /*y*/) { return nullptr; }
     // Forgets the light the tile's block had.
     virtual void removeTileLightEffect(Tile& tile) { tile.blockLightEffect = nullptr; }
     // Keeps the light until it ends.

@@ -84,6 +84,8 @@ public:
     // Builds the catalogue anew (the rows of a previous build go first), then the step sounds.
     static void staticInit();
 
+#include "worlds/blocks/BlockRows.inc"
+
 protected:
     Block& setStrength(double value);
     Block& setBlockUnbreakable();

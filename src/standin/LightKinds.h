@@ -1,0 +1,64 @@
+#pragma once
+// STAND-IN: replaced by the lighting and visual effects subsystem (lighting/*LightEffect.h and
+// effects/EffectManager.h). The block rows hand their light prototypes the parameters they will
+// keep; nothing here flickers, pulses, mixes or fades yet.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "standin/Managers.h"
+
+namespace tessaly {
+
+// What every kind below shares: a copy of the prototype, placed at a tile.
+template <class Kind>
+class PlacedLight : public LightEffect {  // STAND-IN
+public:
+    using LightEffect::LightEffect;
+    std::unique_ptr<LightEffect> clone(int tileX = 0, int tileY = 0) const override {
+        auto copy = std::make_unique<Kind>(static_cast<const Kind&>(*this));
+        copy->x = tileX;
+        copy->y = tileY;
+        return copy;
+    }
+};
+
+// Radius in tiles, colour 0xRRGGBB, lightness; flickers around the lightness.
+class FireLightEffect : public PlacedLight<FireLightEffect> {  // STAND-IN
+public:
+    using PlacedLight::PlacedLight;
+};
+
+// Radius, colour, lowest and highest lightness, speed per update; rises to the lowest, then
+// swings between the two.
+class PulsedLightEffect : public PlacedLight<PulsedLightEffect> {  // STAND-IN
+public:
+    PulsedLightEffect(int radius, uint32_t color, double lowest, double highest, double step)
+        : PlacedLight(radius, color, 0), lowLightness(lowest), highLightness(highest), speed(step) {}
+    double lowLightness, highLightness, speed;
+};
+
+// Radius, colour, lowest and highest lightness, speed; rests at the lowest until switched on.
+class FadeLightEffect : public PlacedLight<FadeLightEffect> {  // STAND-IN
+public:
+    FadeLightEffect(int radius, uint32_t color, double lowest, double highest, double step)
+        : PlacedLight(radius, color, lowest), lowLightness(lowest), highLightness(highest), speed(step) {}
+    double lowLightness, highLightness, speed;
+};
+
+// Radius, lightness, speed per update and the colours it cycles through.
+class MixingLightEffect : public PlacedLight<MixingLightEffect> {  // STAND-IN
+public:
+    MixingLightEffect(int radius, double lightness, double step, std::vector<uint32_t> list)
+        : PlacedLight(radius, list.empty() ? 0 : list.front(), lightness), speed(step), colors(std::move(list)) {}
+    double speed;
+    std::vector<uint32_t> colors;
+};
+
+namespace standin {
+// STAND-IN: the fire-spark particle effect added to the world's rear effects at a pixel position.
+inline void fireSpark(int /*x*/, int /*y*/) {}
+}  // namespace standin
+
+}  // namespace tessaly
