@@ -6,6 +6,7 @@
 //   imagegen --portraits FILE        sample characters composed from the portrait layers
 //   imagegen --tiles DIR             the sub-textures of the "tiles" atlas, one PNG each
 //   imagegen --tiles-sheet FILE      every tiles sub-texture with its name, for looking at
+//            [--filter TEXT]         only those whose name contains TEXT
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -171,7 +172,7 @@ Canvas contactSheet(const std::vector<const ImageEntry*>& entries, const std::ve
 
 // The tiles at their own size on a checkerboard, wrapped into rows, each named under it.
 Canvas tilesContactSheet(const std::vector<NamedPicture>& tiles) {
-    const int width = 2400, gap = 6, label = 14;
+    const int width = 1200, gap = 6, label = 14;
     int x = gap, y = gap, rowHeight = 0;
     std::vector<Pt> at;
     for (const auto& t : tiles) {
@@ -268,6 +269,8 @@ int main(int argc, char** argv) {
     try {
         if (!tilesDir.empty() || !tilesSheet.empty()) {
             std::vector<NamedPicture> tiles = drawTiles();
+            if (!filter.empty() && !tilesSheet.empty())
+                std::erase_if(tiles, [&](const NamedPicture& t) { return t.name.find(filter) == std::string::npos; });
             if (!tilesDir.empty()) {
                 std::filesystem::create_directories(tilesDir);
                 for (const auto& t : tiles)
