@@ -12,6 +12,7 @@
 #include "standin/LightKinds.h"
 #include "standin/Items.h"
 #include "worlds/blocks/Block.h"
+#include "support/BlockCatalogueFixture.h"
 #include "worlds/blocks/DropBlocks.h"
 #include "worlds/items/BlockItem.h"
 #include "worlds/blocks/PlateBlock.h"
@@ -297,10 +298,7 @@ private:
     std::vector<std::unique_ptr<Item>> _items;
 };
 
-class BlockCatalogueTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Block::staticInit(); }
-};
+class BlockCatalogueTest : public test::BlockCatalogueFixture {};
 
 TEST_F(BlockCatalogueTest, EveryRowStandsUnderItsIdWithItsClassMaterialStrengthAndFlags) {
     std::set<int> ids;

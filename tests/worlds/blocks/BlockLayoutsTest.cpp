@@ -3,19 +3,18 @@
 #include <set>
 #include <string>
 
-#include "utils/Random.h"
+#include "Context.h"
+#include "standin/Managers.h"
 #include "worlds/Tile.h"
 #include "worlds/blocks/AnimatedBlocks.h"
 #include "worlds/blocks/Block.h"
+#include "support/BlockCatalogueFixture.h"
 #include "worlds/blocks/PlateBlock.h"
 
 namespace tessaly {
 namespace {
 
-class BlockLayoutsTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { Block::staticInit(); }
-};
+class BlockLayoutsTest : public test::BlockCatalogueFixture {};
 
 // The cell a tile with this data draws: what the renderer asks of every visible tile.
 struct CellCase {
@@ -172,6 +171,28 @@ TEST_F(BlockLayoutsTest, GarlandProgramsRunTheirLengthAndAStrayStepRestarts) {
     EXPECT_EQ(GarlandsBlock::setProgram(2, 0x1F) & 31, 0);
     for (const auto& program : GarlandsBlock::PROGRAMS)
         for (int row : program) EXPECT_LT(row, int(GarlandsBlock::LIGHTS.size()));
+}
+
+// The tile's light takes the colour of the step the garland moves to.
+TEST_F(BlockLayoutsTest, GarlandRecoloursItsTilesLightWithEachStep) {
+    struct OneLight : LightManager {
+        LightEffect light{8, 0, 0.5};
+        int askedX = -1, askedY = -1;
+        LightEffect* getTileLightEffect(int x, int y) override {
+            askedX = x, askedY = y;
+            return &light;
+        }
+    } lights;
+    Context::provideLighting(&lights);
+    Tile tile;
+    tile.setBlockData(GarlandsBlock::setProgram(1, 0));  // steps 2, 1, 3, ...
+    Block::GARLANDS->updateAnimation(7, 9, tile);
+    EXPECT_EQ(lights.light.color, GarlandsBlock::LIGHTS[1]);
+    Block::GARLANDS->updateAnimation(7, 9, tile);
+    EXPECT_EQ(lights.light.color, GarlandsBlock::LIGHTS[3]);
+    EXPECT_EQ(lights.askedX, 7);
+    EXPECT_EQ(lights.askedY, 9);
+    Context::provideLighting(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "assets/Atlases.h"
 #include "worlds/blocks/Block.h"
+#include "support/BlockCatalogueFixture.h"
 
 namespace tessaly {
 namespace {
@@ -27,9 +28,8 @@ std::map<std::string, std::pair<int, int>> tileFrames() {
 // Cells across and down of a sheet of 32-pixel cells with 1-pixel gutters.
 std::pair<int, int> grid(std::pair<int, int> frame) { return {(frame.first + 1) / 33, (frame.second + 1) / 33}; }
 
-class TilesAtlasTest : public ::testing::Test {
+class TilesAtlasTest : public test::BlockCatalogueFixture {
 protected:
-    static void SetUpTestSuite() { Block::staticInit(); }
     std::map<std::string, std::pair<int, int>> frames = tileFrames();
 };
 
