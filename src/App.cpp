@@ -60,7 +60,12 @@ std::shared_ptr<Dialog> openDialog(App* app, std::function<void(bool)> closed = 
 App::App(bool startOnStage) : _startOnStage(startOnStage) { Context::provideApp(this); }
 
 App::~App() {
-    if (Context::app == this) Context::provideApp(nullptr);
+    if (Context::app != this) return;
+    // The run ends with the application: what it provided and the run's values go with it.
+    Context::withdraw(Context::logger, logger);
+    Context::withdraw(Context::console, console);
+    Context::provideApp(nullptr);
+    Context::resetRunValues();
 }
 
 std::string App::fontBig() const { return Fonts::ZANTROKE; }
@@ -80,7 +85,7 @@ std::string App::languageFromSystem(const std::string& sys) {
 void App::start() {
     _started = true;
     _runtime = stage()->runtime();
-    // 1-2: the system's language, unless the player chose one before.
+    // The system's language, unless the player chose one before.
     _choosedLanguage = languageFromSystem(platform::SystemInfo::language());
     _languageRecord = platform::LocalStore::getLocal(LANGUAGE_RECORD);
     if (auto it = _languageRecord->data.find(LANGUAGE_KEY);

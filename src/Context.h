@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ServicesFwd.h"
+#include "GameComponent.h"
 
 namespace tessaly {
 
@@ -14,9 +14,9 @@ class ILogger;
 // Where games are stored; the lobby switches it to LOCAL before it touches a record.
 enum class SavingType { NONE = 0, ONLINE = 1, LOCAL = 2 };
 
-// The service locator. Services are borrowed pointers: their owners (the application and the
-// game process) outlive every reader. Setters of the services that game objects use also write
-// the mirror in GameComponent, so the two never disagree.
+// The service locator. Services are borrowed pointers; an owner that goes away withdraws what it
+// provided (provides nullptr), so no reader ever finds a dead service. The services that game
+// objects use are held once, in GameComponent: the members here are other names for them.
 class Context final {
 public:
     Context() = delete;
@@ -24,17 +24,17 @@ public:
     static inline App* app = nullptr;
     static inline Console* console = nullptr;
     static inline ILogger* logger = nullptr;
-    static inline platform::GpuSurface* gpuSurface = nullptr;
-    static inline platform::GpuContext* gpuContext = nullptr;
-    static inline Input* input = nullptr;
-    static inline AtlasManager* atlases = nullptr;
-    static inline LightManager* lighting = nullptr;
-    static inline SoundManager* sounds = nullptr;
-    static inline EffectManager* effects = nullptr;
-    static inline KazruScreen* screen = nullptr;
-    static inline Camera* camera = nullptr;
-    static inline World* world = nullptr;
-    static inline Game* game = nullptr;
+    static inline platform::GpuSurface*& gpuSurface = GameComponent::gpuSurface;
+    static inline platform::GpuContext*& gpuContext = GameComponent::gpuContext;
+    static inline Input*& input = GameComponent::input;
+    static inline AtlasManager*& atlases = GameComponent::atlases;
+    static inline LightManager*& lighting = GameComponent::lighting;
+    static inline SoundManager*& sounds = GameComponent::sounds;
+    static inline EffectManager*& effects = GameComponent::effects;
+    static inline KazruScreen*& screen = GameComponent::screen;
+    static inline Camera*& camera = GameComponent::camera;
+    static inline World*& world = GameComponent::world;
+    static inline Game*& game = GameComponent::game;
 
     static inline SavingType savingType = SavingType::NONE;
     static inline std::optional<nlohmann::json> startingPlayerData;
@@ -42,20 +42,28 @@ public:
     static inline std::optional<nlohmann::json> savedCustomize;
     static inline bool gameWasLoaded = false;
 
-    static void provideApp(App* value);
-    static void provideConsole(Console* value);
-    static void provideLogger(ILogger* value);
-    static void provideGpuSurface(platform::GpuSurface* value);
-    static void provideGpuContext(platform::GpuContext* value);
-    static void provideInput(Input* value);
-    static void provideAtlases(AtlasManager* value);
-    static void provideLighting(LightManager* value);
-    static void provideSounds(SoundManager* value);
-    static void provideEffects(EffectManager* value);
-    static void provideScreen(KazruScreen* value);
-    static void provideCamera(Camera* value);
-    static void provideWorld(World* value);
-    static void provideGame(Game* value);
+    static void provideApp(App* value) { app = value; }
+    static void provideConsole(Console* value) { console = value; }
+    static void provideLogger(ILogger* value) { logger = value; }
+    static void provideGpuSurface(platform::GpuSurface* value) { gpuSurface = value; }
+    static void provideGpuContext(platform::GpuContext* value) { gpuContext = value; }
+    static void provideInput(Input* value) { input = value; }
+    static void provideAtlases(AtlasManager* value) { atlases = value; }
+    static void provideLighting(LightManager* value) { lighting = value; }
+    static void provideSounds(SoundManager* value) { sounds = value; }
+    static void provideEffects(EffectManager* value) { effects = value; }
+    static void provideScreen(KazruScreen* value) { screen = value; }
+    static void provideCamera(Camera* value) { camera = value; }
+    static void provideWorld(World* value) { world = value; }
+    static void provideGame(Game* value) { game = value; }
+
+    // An owner going away clears its entry, unless another has been provided since.
+    template <typename T>
+    static void withdraw(T*& entry, const T* owned) {
+        if (owned && entry == owned) entry = nullptr;
+    }
+    // The run's values back to their start, for the end of the application's run.
+    static void resetRunValues();
 };
 
 }  // namespace tessaly

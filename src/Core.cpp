@@ -21,7 +21,11 @@ Core::Core(platform::display::DisplayObjectContainer* parent, platform::Runtime&
     if (parent) parent->addChild(this);
 }
 
-Core::~Core() { dispose(); }
+Core::~Core() {
+    dispose();
+    Context::withdraw(Context::gpuContext, gpuContext);
+    Context::withdraw(Context::gpuSurface, gpuSurface);
+}
 
 void Core::setGameLoopPause(bool value) {
     _gameLoopPause = value;
@@ -42,7 +46,7 @@ void Core::dispose() {
         gpuSurface->onContextCreated = nullptr;
         gpuSurface->onError = nullptr;
     }
-    if (_input) _input->dispose();
+    if (input) input->dispose();
     if (_shaders) _shaders->dispose();
     if (_spriteBatch) _spriteBatch->dispose();
 }
@@ -81,8 +85,7 @@ void Core::onContextCreated() {
 }
 
 void Core::basicInit() {
-    _input = std::make_unique<Input>(_runtime.events());
-    input = _input.get();
+    input = std::make_unique<Input>(_runtime.events());
     _shaders = std::make_unique<Shaders>();
     _spriteBatch = std::make_unique<SpriteBatch>(*_shaders);
     _shaders->init();

@@ -48,7 +48,8 @@ public:
 
     platform::GpuSurface* gpuSurface = nullptr;
     platform::GpuContext* gpuContext = nullptr;
-    Input* input = nullptr;
+    // Made by the core on the first context; the game process provides it to Context.
+    std::unique_ptr<Input> input;
     uint32_t backgroundColor = 0;
     bool gameLoopRuns = false;
 
@@ -77,7 +78,6 @@ private:
 
     platform::Runtime& _runtime;
     WorkerSource _workerData;
-    std::unique_ptr<Input> _input;
     std::unique_ptr<Shaders> _shaders;
     std::unique_ptr<SpriteBatch> _spriteBatch;
     std::unique_ptr<platform::Worker> _worker;

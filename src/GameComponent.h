@@ -3,8 +3,9 @@
 
 namespace tessaly {
 
-// Base of engine and world objects: the statics mirror the running services (written only by
-// Context's setters); `app` is captured once, the rest are read afresh at each use.
+// Base of engine and world objects: the statics are the running services, the one place they are
+// held (Context's setters write them, Context's members name them too); `app` is captured once,
+// the rest are read afresh at each use.
 class GameComponent {
 public:
     GameComponent();

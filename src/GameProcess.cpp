@@ -23,10 +23,9 @@ namespace tessaly {
 namespace {
 // Makes a service the process owns and hands it to the locator.
 template <typename T>
-T* provide(std::unique_ptr<T>& owned, void (*toContext)(T*)) {
+void provide(std::unique_ptr<T>& owned, void (*toContext)(T*)) {
     owned = std::make_unique<T>();
     toContext(owned.get());
-    return owned.get();
 }
 }  // namespace
 
@@ -34,7 +33,29 @@ GameProcess::GameProcess(platform::display::DisplayObjectContainer* parent, plat
                          WorkerSource workerData)
     : Core(parent, runtime, std::move(workerData)) {}
 
-GameProcess::~GameProcess() { dispose(); }
+GameProcess::~GameProcess() {
+    dispose();
+    withdrawServices();
+}
+
+void GameProcess::withdrawServices() {
+    // The game and the world go first, while the managers they may reach are still there.
+    Context::withdraw(Context::game, _game.get());
+    Context::withdraw(Context::game, _stoppedGame.get());
+    _game.reset();
+    _stoppedGame.reset();
+    Context::withdraw(Context::world, _world.get());
+    Context::withdraw(Context::world, _stoppedWorld.get());
+    _world.reset();
+    _stoppedWorld.reset();
+    Context::withdraw(Context::camera, _camera.get());
+    Context::withdraw(Context::screen, _screen.get());
+    Context::withdraw(Context::effects, _effects.get());
+    Context::withdraw(Context::sounds, _sounds.get());
+    Context::withdraw(Context::lighting, _lighting.get());
+    Context::withdraw(Context::atlases, _atlases.get());
+    Context::withdraw(Context::input, input.get());
+}
 
 void GameProcess::dispose() {
     if (_atlases) _atlases->dispose();
@@ -43,14 +64,13 @@ void GameProcess::dispose() {
 
 void GameProcess::basicInit() {
     Core::basicInit();
-    app = Context::app;
-    Context::provideInput(input);
-    atlases = provide(_atlases, &Context::provideAtlases);
-    lighting = provide(_lighting, &Context::provideLighting);
-    sounds = provide(_sounds, &Context::provideSounds);
-    effects = provide(_effects, &Context::provideEffects);
-    screen = provide(_screen, &Context::provideScreen);
-    camera = provide(_camera, &Context::provideCamera);
+    Context::provideInput(input.get());
+    provide(_atlases, &Context::provideAtlases);
+    provide(_lighting, &Context::provideLighting);
+    provide(_sounds, &Context::provideSounds);
+    provide(_effects, &Context::provideEffects);
+    provide(_screen, &Context::provideScreen);
+    provide(_camera, &Context::provideCamera);
     try {
         buildAtlases();
         buildCatalogues();
@@ -77,7 +97,7 @@ void GameProcess::buildAtlases() {
         {"general_mobs", Atlases::GENERAL_MOBS, Atlases::GENERAL_MOBS_XML},
         {"colliders", Atlases::COLLIDERS, Atlases::COLLIDERS_XML},
     };
-    for (const auto& p : pairs) atlases->createAtlas(p.name, p.image.encoded(), p.descriptor.text());
+    for (const auto& p : pairs) _atlases->createAtlas(p.name, p.image.encoded(), p.descriptor.text());
 }
 
 void GameProcess::buildCatalogues() {
@@ -95,24 +115,24 @@ void GameProcess::buildCatalogues() {
     Quest::staticInit();
 }
 
-void GameProcess::initWorker(platform::Worker& worker) { lighting->initWorker(worker); }
+void GameProcess::initWorker(platform::Worker& worker) { _lighting->initWorker(worker); }
 
 void GameProcess::fixedUpdate(int ms) {
-    game->preUpdate(ms);
-    game->update(ms);
-    game->postUpdate(ms);
+    _game->preUpdate(ms);
+    _game->update(ms);
+    _game->postUpdate(ms);
 }
 
 void GameProcess::update(int ms) {
-    lighting->update(ms);
-    sounds->update(ms);
-    effects->update(ms * 0.001);
+    _lighting->update(ms);
+    _sounds->update(ms);
+    _effects->update(ms * 0.001);
 }
 
-void GameProcess::render(SpriteBatch& batch) { game->render(batch); }
+void GameProcess::render(SpriteBatch& batch) { _game->render(batch); }
 
 void GameProcess::lossContext() {
-    atlases->lossContext();
+    _atlases->lossContext();
     Core::lossContext();
 }
 
@@ -120,29 +140,27 @@ void GameProcess::prepareGameProcess(int type, int planet) {
     gameType = type;
     planetType = planet;
     _world.reset(planet == PlanetType::EARTH ? new EarthWorld() : nullptr);
-    world = _world.get();
-    Context::provideWorld(world);
+    Context::provideWorld(_world.get());
     _game.reset(type == GameType::SURVIVAL ? new SurvivalGame(type, *this) : nullptr);
-    game = _game.get();
-    Context::provideGame(game);
+    Context::provideGame(_game.get());
     _stoppedGame.reset();
     _stoppedWorld.reset();
 }
 
-void GameProcess::readGameData(const GameData& data) { game->read(data); }
+void GameProcess::readGameData(const GameData& data) { _game->read(data); }
 
 void GameProcess::createNewWorld(std::optional<nlohmann::json> playerData, std::function<void()> callback,
                                  std::function<void(const std::string&)> failed) {
     _worldCreatedPlayerData = std::move(playerData);
     _worldCreatedCallback = std::move(callback);
     _worldFailedCallback = std::move(failed);
-    world->worldCreatedSignal.addOnce(this, &GameProcess::world_OnWorldCreated);
-    world->worldFailedSignal.addOnce(this, &GameProcess::world_OnWorldFailed);
-    world->create();
+    _world->worldCreatedSignal.addOnce(this, &GameProcess::world_OnWorldCreated);
+    _world->worldFailedSignal.addOnce(this, &GameProcess::world_OnWorldFailed);
+    _world->create();
 }
 
 void GameProcess::world_OnWorldFailed(std::string reason) {
-    world->worldCreatedSignal.remove(this, &GameProcess::world_OnWorldCreated);
+    _world->worldCreatedSignal.remove(this, &GameProcess::world_OnWorldCreated);
     auto failed = std::move(_worldFailedCallback);
     _worldFailedCallback = nullptr;
     _worldCreatedCallback = nullptr;
@@ -151,8 +169,8 @@ void GameProcess::world_OnWorldFailed(std::string reason) {
 }
 
 void GameProcess::world_OnWorldCreated() {
-    world->worldFailedSignal.remove(this, &GameProcess::world_OnWorldFailed);
-    if (_worldCreatedPlayerData) game->readPlayerData(*_worldCreatedPlayerData);
+    _world->worldFailedSignal.remove(this, &GameProcess::world_OnWorldFailed);
+    if (_worldCreatedPlayerData) _game->readPlayerData(*_worldCreatedPlayerData);
     auto callback = std::move(_worldCreatedCallback);
     _worldCreatedCallback = nullptr;
     _worldCreatedPlayerData.reset();
@@ -177,21 +195,19 @@ void GameProcess::reinitForLanguage() {
 
 void GameProcess::runGameLoop() {
     Core::runGameLoop();
-    game->run();
+    _game->run();
 }
 
 void GameProcess::stopGameLoop() {
     Core::stopGameLoop();
-    game->stop();
-    game->dispose();
+    _game->stop();
+    _game->dispose();
     _stoppedGame = std::move(_game);
-    game = nullptr;
-    world->dispose();
+    _world->dispose();
     _stoppedWorld = std::move(_world);
-    world = nullptr;
-    lighting->clear();
-    effects->clear();
-    sounds->clear();
+    _lighting->clear();
+    _effects->clear();
+    _sounds->clear();
 }
 
 }  // namespace tessaly

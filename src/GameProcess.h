@@ -13,7 +13,8 @@ namespace tessaly {
 struct GameData;
 
 // The one engine root of the game: managers, atlases and catalogues on the first GPU context,
-// then the world and the game around each play.
+// then the world and the game around each play. It owns them and provides them to Context, the
+// only place they are read from; going away, it withdraws every one.
 class GameProcess : public Core {
 public:
     GameProcess(platform::display::DisplayObjectContainer* parent, platform::Runtime& runtime, WorkerSource workerData);
@@ -30,15 +31,6 @@ public:
                         std::function<void(const std::string&)> failed = nullptr);
     void reinitForLanguage();
 
-    App* app = nullptr;
-    AtlasManager* atlases = nullptr;
-    LightManager* lighting = nullptr;
-    SoundManager* sounds = nullptr;
-    EffectManager* effects = nullptr;
-    KazruScreen* screen = nullptr;
-    Camera* camera = nullptr;
-    World* world = nullptr;
-    Game* game = nullptr;
     int gameType = 0;
     int planetType = 0;
 
@@ -59,7 +51,9 @@ private:
     void buildCatalogues();
     void world_OnWorldCreated();
     void world_OnWorldFailed(std::string reason);
+    void withdrawServices();
 
+    // The managers, screen and camera are made once and stay for the whole run.
     std::unique_ptr<AtlasManager> _atlases;
     std::unique_ptr<LightManager> _lighting;
     std::unique_ptr<SoundManager> _sounds;

@@ -101,7 +101,7 @@ TEST_F(AppTest, LoadRoadAppliesThePendingLookAndNewPlanetKeepsIt) {
     app()->startGame();
     ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
     EXPECT_FALSE(Context::savedCustomize.has_value());
-    auto& player = static_cast<SurvivalGame*>(app()->gameProcess->game)->playerData;
+    auto& player = static_cast<SurvivalGame*>(Context::game)->playerData;
     for (const char* key : {"gender", "hair", "head", "hair_color"}) EXPECT_EQ(player[key], look[key]) << key;
 }
 
@@ -150,7 +150,7 @@ TEST_F(AppTest, GenerationThatGivesUpShowsTheErrorAndReturnsToTheLobby) {
     ASSERT_TRUE(reachLobby());
     app()->startNewGame();
     EXPECT_EQ(app()->lobby, nullptr);
-    app()->gameProcess->world->worldFailedSignal.dispatch(std::string("the caves would not settle"));
+    Context::world->worldFailedSignal.dispatch(std::string("the caves would not settle"));
     EXPECT_NE(app()->lobby, nullptr);
     EXPECT_TRUE(app()->errorDialogOpen());
     frames(5);

@@ -21,6 +21,19 @@ TEST(ContextTest, ComponentCapturesAppButReadsServicesAfresh) {
     EXPECT_EQ(probe.app, appA);
     EXPECT_EQ(probe.world, worldB);
     EXPECT_EQ(Context::world, worldB);
+    Context::provideWorld(nullptr);
+}
+
+TEST(ContextTest, WithdrawClearsOnlyTheOwnersOwnEntry) {
+    auto* mine = reinterpret_cast<World*>(0x20);
+    auto* newer = reinterpret_cast<World*>(0x30);
+    Context::provideWorld(newer);
+    Context::withdraw(Context::world, mine);  // an owner whose world was replaced leaves the new one
+    EXPECT_EQ(GameComponent::world, newer);
+    Context::withdraw(Context::world, static_cast<const World*>(nullptr));
+    EXPECT_EQ(GameComponent::world, newer);
+    Context::withdraw(Context::world, newer);
+    EXPECT_EQ(GameComponent::world, nullptr);
 }
 
 TEST(ContextTest, RunValuesStartUnset) {

@@ -52,14 +52,11 @@ protected:
 };
 
 TEST_F(GameProcessTest, FirstContextBuildsManagersAtlasesAndCataloguesInOrder) {
-    EXPECT_EQ(Context::input, process->input);
-    EXPECT_EQ(Context::atlases, process->atlases);
-    EXPECT_EQ(Context::screen, process->screen);
-    EXPECT_EQ(Context::camera, process->camera);
-    EXPECT_NE(Context::sounds, nullptr);
+    EXPECT_TRUE(Context::input && Context::atlases && Context::lighting && Context::sounds && Context::effects &&
+                Context::screen && Context::camera);
     for (const char* name : {"effects", "tiles", "items", "projectiles", "player", "fly_ship", "npc",
                              "general_mobs", "colliders"})
-        EXPECT_NO_THROW(process->atlases->getAtlas(name)) << name;
+        EXPECT_NO_THROW(Context::atlases->getAtlas(name)) << name;
     // The wall and block catalogues are real and log nothing; the walls exist by now.
     EXPECT_EQ(standin::catalogueLog,
               (std::vector<std::string>{"Effect", "Modification", "Buff", "Liquids", "Experience", "Item", "Recipe",
@@ -68,20 +65,31 @@ TEST_F(GameProcessTest, FirstContextBuildsManagersAtlasesAndCataloguesInOrder) {
 }
 
 TEST_F(GameProcessTest, PlayStopAndPlayAgainReusesTheManagers) {
-    auto* atlases = process->atlases;
+    auto* atlases = Context::atlases;
     process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
-    World* firstWorld = process->world;
-    EXPECT_EQ(Context::world, firstWorld);
+    World* firstWorld = Context::world;
+    ASSERT_NE(firstWorld, nullptr);
     process->runGameLoop();
     frames(3);
     EXPECT_TRUE(process->gameLoopRuns);
     process->stopGameLoop();
-    EXPECT_EQ(process->world, nullptr);
     EXPECT_EQ(Context::world, firstWorld);  // the locator keeps the stopped world until the next prepare
     process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
-    EXPECT_EQ(process->atlases, atlases);
-    EXPECT_EQ(Context::world, process->world);
+    EXPECT_EQ(Context::atlases, atlases);
+    EXPECT_NE(Context::world, nullptr);
     EXPECT_NO_THROW(process->runGameLoop());
+}
+
+TEST_F(GameProcessTest, GoingAwayWithdrawsEveryServiceItProvided) {
+    process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+    process->runGameLoop();
+    frames(1);
+    process->stopGameLoop();  // the stopped game and world are still provided
+    ASSERT_TRUE(Context::world && Context::game && Context::gpuContext);
+    process.reset();
+    EXPECT_FALSE(Context::gpuSurface || Context::gpuContext || Context::input || Context::atlases ||
+                 Context::lighting || Context::sounds || Context::effects || Context::screen || Context::camera ||
+                 Context::world || Context::game);
 }
 
 TEST_F(GameProcessTest, NewWorldReadsThePlayerThenCallsBack) {
@@ -90,7 +98,7 @@ TEST_F(GameProcessTest, NewWorldReadsThePlayerThenCallsBack) {
     nlohmann::json player = {{"gender", false}, {"hair", 3}};
     process->createNewWorld(player, [&] {
         called = true;
-        EXPECT_EQ(static_cast<SurvivalGame*>(process->game)->playerData, player);
+        EXPECT_EQ(static_cast<SurvivalGame*>(Context::game)->playerData, player);
     });
     EXPECT_FALSE(called);  // generation runs on later frames
     frames(2);
@@ -101,7 +109,7 @@ TEST_F(GameProcessTest, NewWorldReadsThePlayerThenCallsBack) {
     process->createNewWorld(std::nullopt, [&] { second = true; });
     frames(2);
     EXPECT_TRUE(second);
-    EXPECT_TRUE(static_cast<SurvivalGame*>(process->game)->playerData.is_null());
+    EXPECT_TRUE(static_cast<SurvivalGame*>(Context::game)->playerData.is_null());
 }
 
 TEST_F(GameProcessTest, LanguageChangeRereadsCatalogueNames) {

@@ -24,8 +24,7 @@ protected:
     std::shared_ptr<test::TestApp> app = std::make_shared<test::TestApp>();
 
     void SetUp() override {
-        platform::Clock::use(&clock);
-        Context::app = app.get();
+        platform::Clock::use(&clock);  // the application provided itself when it was made
         stage.addChild(app);
         UI::staticInit(stage);
     }
@@ -41,7 +40,6 @@ protected:
         UI::staticRelease();
         platform::Timers::shared().clearAll();
         platform::display::Tweens::shared().killAll();
-        Context::app = nullptr;
         platform::Clock::use(nullptr);
     }
 
