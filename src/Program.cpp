@@ -1,7 +1,9 @@
 #include "Program.h"
 
 #include "App.h"
+#include "platform/Timer.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Tween.h"
 #include "pre/ClassRegistry.h"
 #include "pre/Preloader.h"
 #include "ui/base/UI.h"
@@ -30,6 +32,9 @@ Program::~Program() {
     Console::getInstance().release();
     _stage->removeChildren();
     UI::staticRelease();
+    // What the shared timers and tweens would still call or move went with the stage.
+    platform::Timers::shared().clearAll();
+    platform::display::Tweens::shared().killAll();
     _stage->detach();
     _preloader.reset();
     _stage.reset();

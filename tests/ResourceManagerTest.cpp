@@ -44,11 +44,14 @@ TEST(ResourceManagerTest, AFailingPictureStopsStartUpBeforeSoundsAndCallback) {
     std::ofstream(copy / "images" / "QUEST_CLASS.png", std::ios::trunc) << "not a picture";
     platform::Resources::setRoot(copy);
     bool called = false;
+    // An earlier test may have bound the sounds; a binding pass would replace every clip.
+    const platform::AudioClip* clipBefore = Sounds::singles().front()->clip();
     EXPECT_ANY_THROW(ResourceManager::init([&] { called = true; }));
     platform::Resources::setRoot(real);
     fs::remove_all(copy);
     EXPECT_FALSE(called);
-    EXPECT_FALSE(Sounds::singles().front()->bound());
+    EXPECT_EQ(Sounds::singles().front()->clip(), clipBefore);
+    Images::bind();  // a half-bound catalogue is no state for the next test to meet
 }
 
 }  // namespace

@@ -75,13 +75,15 @@ protected:
 };
 
 TEST(ImagesBeforeBinding, SinglesAreEmptyDictionariesHaveNoKeysAndVectorsHaveTheirLength) {
-    EXPECT_FALSE(filled(Images::LEVELUP));
+    EXPECT_EQ(Images::LIGHTING_ICON.size(), 17u);
+    EXPECT_EQ(Images::FEMALE_HAIR_0.size(), 5u);
+    // The pictures are bound once for the whole process and never released; in a run of the
+    // whole binary another test may have bound them already (CTest runs this one alone).
+    if (filled(Images::LEVELUP)) GTEST_SKIP() << "an earlier test of this process bound the pictures";
     EXPECT_FALSE(filled(Images::CURSOR_DEFAULT));
     EXPECT_TRUE(Images::ITEMS.empty());
     EXPECT_TRUE(Images::MOBS_ICONS.empty());
     EXPECT_TRUE(Images::MALE_ARMOR_LEGS.empty());
-    EXPECT_EQ(Images::LIGHTING_ICON.size(), 17u);
-    EXPECT_EQ(Images::FEMALE_HAIR_0.size(), 5u);
     EXPECT_FALSE(filled(Images::LIGHTING_ICON[16]));
 }
 
@@ -271,6 +273,16 @@ TEST(ImagesBinding, AMissingPictureStopsThePassAndLeavesTheRestUnbound) {
     for (const auto& entry : fs::directory_iterator(real / "images"))
         if (entry.path().filename() != "ITEM_1024_CLASS.png") fs::copy_file(entry.path(), copy / "images" / entry.path().filename());
     platform::Resources::setRoot(copy);
+    // An earlier test may have bound everything: what the pass stores gets new pixels, what it
+    // never reaches keeps the ones it had, or stays absent.
+    auto pixels = [](const auto& dictionary, const auto& key) -> const uint8_t* {
+        auto it = dictionary.find(key);
+        return it == dictionary.end() ? nullptr : it->second.rgba.data();
+    };
+    const uint8_t* before491 = pixels(Images::ITEMS, 491);
+    const uint8_t* before1024 = pixels(Images::ITEMS, 1024);
+    const uint8_t* before1025 = pixels(Images::ITEMS, 1025);
+    const size_t achievementsBefore = Images::ACHIEVEMENTS.size();
     try {
         Images::bind();
         ADD_FAILURE() << "binding went through without ITEM_1024_CLASS";
@@ -279,11 +291,14 @@ TEST(ImagesBinding, AMissingPictureStopsThePassAndLeavesTheRestUnbound) {
     }
     platform::Resources::setRoot(real);
     fs::remove_all(copy);
-    EXPECT_TRUE(filled(Images::LEVELUP));         // declared earlier: bound
-    EXPECT_TRUE(Images::ITEMS.count(491));        // the key before
-    EXPECT_FALSE(Images::ITEMS.count(1024));
-    EXPECT_FALSE(Images::ITEMS.count(1025));      // the keys after stay unbound
-    EXPECT_TRUE(Images::ACHIEVEMENTS.empty());
+    EXPECT_TRUE(filled(Images::LEVELUP));  // declared earlier: bound
+    ASSERT_TRUE(Images::ITEMS.count(491));   // the key before
+    EXPECT_TRUE(filled(Images::ITEMS.at(491)));
+    EXPECT_NE(pixels(Images::ITEMS, 491), before491);
+    EXPECT_EQ(pixels(Images::ITEMS, 1024), before1024);  // the keys after are left as they were
+    EXPECT_EQ(pixels(Images::ITEMS, 1025), before1025);
+    EXPECT_EQ(Images::ACHIEVEMENTS.size(), achievementsBefore);
+    Images::bind();  // a half-bound catalogue is no state for the next test to meet
 }
 
 }  // namespace

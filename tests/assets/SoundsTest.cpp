@@ -90,6 +90,7 @@ TEST(SoundsTest, BindStopsAtTheFirstMissingResource) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(singles[static_cast<size_t>(i)]->bound());
     EXPECT_FALSE(singles[3]->bound());
     EXPECT_FALSE(Sounds::SURINOT_IDLE[3].bound());
+    Sounds::bind();  // a half-bound catalogue is no state for the next test to meet
 }
 
 TEST(SoundsTest, RandomVariantCoversEverySlotAndNoMore) {

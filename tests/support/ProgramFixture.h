@@ -18,6 +18,7 @@
 #include "platform/PngEncoder.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "utils/Fonts.h"
 #include "utils/console/Console.h"
 
 namespace tessaly::test {
@@ -32,6 +33,9 @@ protected:
         fs::remove_all(store);
         fs::create_directories(store);
         platform::LocalStore::setRoot(store);
+        // The shared console outlives every program: each starts with it closed and empty.
+        Console::getInstance().close();
+        Console::getInstance().clear();
     }
     // Stored records can be put in place first; the program starts here. Headless, a shown
     // window takes the full-screen request as a display without a window manager does.
@@ -47,6 +51,10 @@ protected:
     void TearDown() override {
         program.reset();
         fs::remove_all(store);
+        platform::LocalStore::setRoot({});
+        // The language a program loaded names the fonts; the next test starts from the defaults.
+        Fonts::ZANTROKE = titleFont;
+        Fonts::AVDIRA = bodyFont;
     }
 
     App* app() const { return static_cast<App*>(Context::app); }
@@ -103,6 +111,8 @@ protected:
 
     fs::path store;
     std::unique_ptr<Program> program;
+    const std::string titleFont = Fonts::ZANTROKE;
+    const std::string bodyFont = Fonts::AVDIRA;
 };
 
 }  // namespace tessaly::test

@@ -5,12 +5,14 @@
 
 #include "Context.h"
 #include "platform/Clock.h"
+#include "platform/Timer.h"
+#include "platform/display/Tween.h"
 
 namespace tessaly::test {
 namespace {
 
 // The binary runs as one process in any order, so a test must leave the services, the run's
-// values and the clock as it found them. One that does not fails by name, and what it left is
+// values, the clock, the shared timers and tweens as it found them. One that does not fails by name, and what it left is
 // cleared so the blame stays with it.
 class LeftBehindCheck : public ::testing::EmptyTestEventListener {
 public:
@@ -38,6 +40,10 @@ public:
         Context::resetRunValues();
         note(typeid(platform::Clock::current()) != typeid(platform::SystemClock), "its clock");
         platform::Clock::use(nullptr);
+        note(platform::Timers::shared().pending() > 0, "timers");
+        platform::Timers::shared().clearAll();
+        note(platform::display::Tweens::shared().count() > 0, "tweens");
+        platform::display::Tweens::shared().killAll();
         if (!_left.empty()) ADD_FAILURE() << "The test left behind: " << _left;
     }
 
