@@ -809,20 +809,27 @@ Canvas tree() {
     return sheet;
 }
 
+// A leafy crown over w x h tiles: one dense canopy of overlapping clumps on a trunk (or, for a
+// side branch, on a bough from the trunk side at the left).
 Canvas crown(uint64_t seed, int w, int h, bool sideBranch) {
     Canvas c(w * T, h * T);
     Dice d(seed);
-    int cw = c.width(), ch = c.height();
-    if (sideBranch) c.thickLine(0, ch - 6, cw / 2, ch / 2, 3, pal::B3);
+    const int cw = c.width(), ch = c.height();
+    if (sideBranch) c.thickLine(0, ch - 5, cw / 2, ch / 2 + 2, 3, pal::B3);
     else c.thickLine(cw / 2 - 2, ch - 1, cw / 2 - 2, ch / 2, 4, pal::B3);
-    int blobs = w * h;
-    for (int i = 0; i < blobs; ++i) {
-        int s = 10 + d.range(0, 8);
-        int x = sideBranch ? d.range(cw / 4, cw - s - 1) : d.range(1, cw - s - 1);
-        int y = d.range(1, std::max(2, ch - s - (sideBranch ? 4 : 10)));
-        c.ellipse(x, y, s, s - 2, i % 3 ? pal::N3 : pal::N2);
-        c.ellipse(x + 2, y + 1, s / 3, s / 3, pal::N4);
+    // The canopy's outline: an ellipse filled with clumps that may bulge past it.
+    const double cx = sideBranch ? cw * 0.62 : cw / 2.0, cy = sideBranch ? ch * 0.42 : ch * 0.4;
+    const double rx = sideBranch ? cw * 0.34 : cw * 0.44, ry = sideBranch ? ch * 0.34 : ch * 0.36;
+    c.ellipse(int(cx - rx), int(cy - ry), int(2 * rx), int(2 * ry), pal::N2);
+    for (int i = 0; i < w * h * 3; ++i) {
+        double a = d.range(0, 359) * M_PI / 180, r = d.range(0, 90) / 100.0;
+        int s = 8 + d.range(0, 8);
+        int x = int(cx + std::cos(a) * rx * r) - s / 2, y = int(cy + std::sin(a) * ry * r) - s / 2;
+        c.ellipse(x, y, s, s - 1, i % 4 == 0 ? pal::N2 : pal::N3);
+        if (i % 3 == 0) c.ellipse(x + 2, y + 1, s / 3, s / 3, pal::N4);
     }
+    for (int i = 0; i < w * h; ++i)  // shade pockets between the clumps
+        c.set(int(cx) + d.range(-int(rx * 0.8), int(rx * 0.8)), int(cy) + d.range(-int(ry * 0.8), int(ry * 0.8)), pal::N1);
     finishObject(c);
     return c;
 }
