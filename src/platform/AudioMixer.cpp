@@ -48,19 +48,26 @@ std::unique_ptr<AudioClip> AudioClip::fromPcm(const PcmData& pcm) {
         throw WavError("sample rate " + std::to_string(pcm.sampleRate) + " Hz, the mixer runs at 44100 Hz");
     if (pcm.channels != 1 && pcm.channels != 2) throw WavError("only mono and stereo sounds play");
     std::unique_ptr<AudioClip> clip(new AudioClip());
-    const size_t frames = pcm.frames();
-    if (pcm.channels == 2) {
-        clip->_pcm.assign(pcm.samples.begin(), pcm.samples.begin() + static_cast<std::ptrdiff_t>(frames * 2));
-    } else {
-        clip->_pcm.resize(frames * 2);
-        for (size_t i = 0; i < frames; ++i) clip->_pcm[2 * i] = clip->_pcm[2 * i + 1] = pcm.samples[i];
-    }
-    clip->_chunk = std::make_unique<Mix_Chunk>();
-    clip->_chunk->allocated = 0;  // the samples belong to the clip, not to the mixer
-    clip->_chunk->abuf = reinterpret_cast<Uint8*>(clip->_pcm.data());
-    clip->_chunk->alen = static_cast<Uint32>(clip->byteSize());
-    clip->_chunk->volume = MIX_MAX_VOLUME;
+    clip->_channels = pcm.channels;
+    clip->_pcm.assign(pcm.samples.begin(), pcm.samples.begin() + static_cast<std::ptrdiff_t>(pcm.frames() * pcm.channels));
+    clip->_pcm.shrink_to_fit();
     return clip;
+}
+
+Mix_Chunk* AudioClip::chunk() const {
+    if (_chunk) return _chunk.get();
+    if (_channels == 1) {
+        std::vector<int16_t> both(_pcm.size() * 2);
+        for (size_t i = 0; i < _pcm.size(); ++i) both[2 * i] = both[2 * i + 1] = _pcm[i];
+        _pcm = std::move(both);
+        _channels = 2;
+    }
+    _chunk = std::make_unique<Mix_Chunk>();
+    _chunk->allocated = 0;  // the samples belong to the clip, not to the mixer
+    _chunk->abuf = reinterpret_cast<Uint8*>(_pcm.data());
+    _chunk->alen = static_cast<Uint32>(byteSize());
+    _chunk->volume = MIX_MAX_VOLUME;
+    return _chunk.get();
 }
 
 std::unique_ptr<AudioClip> AudioClip::fromWav(std::span<const uint8_t> bytes) { return fromPcm(decodeWav(bytes)); }
@@ -164,7 +171,7 @@ std::vector<AudioChannel> AudioMixer::playing() {
 void AudioMixer::halt(const AudioClip& clip) {
     if (!g_open) return;
     for (int i = 0; i < CHANNELS; ++i) {
-        if (Mix_GetChunk(i) == clip.chunk() && Mix_Playing(i)) Mix_HaltChannel(i);
+        if (clip.madeChunk() && Mix_GetChunk(i) == clip.madeChunk() && Mix_Playing(i)) Mix_HaltChannel(i);
         if (g_channels[static_cast<size_t>(i)].clip == &clip) g_channels[static_cast<size_t>(i)] = ChannelState{};
     }
 }

@@ -23,15 +23,21 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    size_t frames() const { return _pcm.size() / 2; }
+    size_t frames() const { return _pcm.size() / size_t(_channels); }
     double seconds() const;
+    // The samples held now: one side for a mono clip that never played.
     size_t byteSize() const { return _pcm.size() * sizeof(int16_t); }
-    Mix_Chunk* chunk() const { return _chunk.get(); }
+    // The mixer's chunk, both sides. A mono clip spreads its samples to both sides at its first
+    // play, so the many sounds a session never plays keep one side only.
+    Mix_Chunk* chunk() const;
+    // The chunk if one was made, without making it.
+    Mix_Chunk* madeChunk() const { return _chunk.get(); }
 
 private:
     AudioClip() = default;
-    std::vector<int16_t> _pcm;
-    std::unique_ptr<Mix_Chunk> _chunk;
+    mutable std::vector<int16_t> _pcm;
+    mutable int _channels = 2;
+    mutable std::unique_ptr<Mix_Chunk> _chunk;
 };
 
 // A sound started on a channel. The handle goes stale once the channel is given to another

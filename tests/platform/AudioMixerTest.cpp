@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_mixer.h>
+
 #include <cstdlib>
+#include <vector>
 
 namespace tessaly::platform {
 namespace {
@@ -34,10 +37,22 @@ TEST(WavTest, RoundTripsAndRejectsWhatItCannotRead) {
     EXPECT_THROW(decodeWav(junk), WavError);
 }
 
-TEST(AudioClipTest, SpreadsMonoToBothSidesAndRefusesOtherRates) {
+TEST(AudioClipTest, KeepsMonoOnOneSideUntilItPlaysThenSpreadsItToBothAndRefusesOtherRates) {
     const auto clip = AudioClip::fromPcm(pcm(1, {5, -7, 9}));
     EXPECT_EQ(clip->frames(), 3u);
+    EXPECT_EQ(clip->byteSize(), 6u);
+    EXPECT_EQ(clip->madeChunk(), nullptr);
+    Mix_Chunk* chunk = clip->chunk();
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_EQ(clip->chunk(), chunk);
+    EXPECT_EQ(clip->frames(), 3u);
     EXPECT_EQ(clip->byteSize(), 12u);
+    ASSERT_EQ(chunk->alen, 12u);
+    const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+    EXPECT_EQ(std::vector<int16_t>(samples, samples + 6), (std::vector<int16_t>{5, 5, -7, -7, 9, 9}));
+    const auto stereo = AudioClip::fromPcm(pcm(2, {1, 2, 3, 4}));
+    EXPECT_EQ(stereo->frames(), 2u);
+    EXPECT_EQ(stereo->byteSize(), 8u);
     EXPECT_THROW(AudioClip::fromPcm(pcm(1, {1, 2}, 22050)), WavError);
 }
 

@@ -83,6 +83,11 @@ void DisplayObject::setScrollRect(std::optional<Rect> r) {
     markDirty(CONTENT);
 }
 
+size_t DisplayObject::keptPictureBytes() const {
+    if (!_cache || !_cache->surface) return 0;
+    return size_t(cairo_image_surface_get_stride(_cache->surface)) * cairo_image_surface_get_height(_cache->surface);
+}
+
 void DisplayObject::setCacheAsBitmap(bool v) {
     if (v == _cacheAsBitmap) return;
     _cacheAsBitmap = v;

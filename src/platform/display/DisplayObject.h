@@ -81,6 +81,10 @@ public:
     const std::optional<Rect>& scale9Grid() const { return _scale9Grid; }
     void setScale9Grid(std::optional<Rect> r);
 
+    // Bytes of the pictures this object keeps between frames (its branch picture, a text's
+    // raster), for memory measurements.
+    virtual size_t keptPictureBytes() const;
+
     DisplayObjectContainer* parent() const { return _parent; }
     Stage* stage() const { return _stage; }
 

@@ -89,6 +89,11 @@ PangoAlignment pangoAlign(TextAlign a) {
 
 TextField::TextField() { allFields().insert(this); }
 
+size_t TextField::keptPictureBytes() const {
+    size_t own = _raster ? size_t(cairo_image_surface_get_stride(_raster)) * cairo_image_surface_get_height(_raster) : 0;
+    return DisplayObject::keptPictureBytes() + own;
+}
+
 TextField::~TextField() {
     pendingFields().erase(this);
     allFields().erase(this);

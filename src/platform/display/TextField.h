@@ -84,6 +84,7 @@ public:
     int numLines() const;
     // Glyphs no installed font could draw (shown as boxes).
     int unknownGlyphCount() const;
+    size_t keptPictureBytes() const override;
 
     int caretIndex() const { return _caret; }
     int selectionBeginIndex() const { return std::min(_anchor, _caret); }

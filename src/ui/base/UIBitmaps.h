@@ -12,6 +12,8 @@ class UIBitmaps final {
 public:
     UIBitmaps() = delete;
     static std::shared_ptr<platform::display::BitmapData> of(const platform::Image& picture);
+    // Bytes of the bitmaps made so far, for memory measurements.
+    static double bytes();
 };
 
 }  // namespace tessaly
