@@ -12,7 +12,7 @@
 #include "standin/Catalogues.h"
 #include "standin/Game.h"
 #include "standin/Managers.h"
-#include "standin/World.h"
+#include "worlds/earth/EarthWorld.h"
 #include "ui/general/WaitingScreenUI.h"
 #include "utils/Fonts.h"
 #include "worlds/blocks/Block.h"

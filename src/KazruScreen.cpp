@@ -4,7 +4,7 @@
 
 #include "platform/GpuContext.h"
 #include "standin/Game.h"
-#include "standin/World.h"
+#include "worlds/World.h"
 #include "worlds/Tile.h"
 
 namespace tessaly {

@@ -6,7 +6,7 @@
 #include "Text.h"
 #include "sounds/SoundManager.h"
 #include "standin/Game.h"
-#include "standin/World.h"
+#include "worlds/World.h"
 #include "support/ProgramFixture.h"
 #include "ui/lobby/HomePageUI.h"
 #include "ui/lobby/LobbyScreenUI.h"

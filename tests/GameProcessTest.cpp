@@ -11,7 +11,7 @@
 #include "platform/Runtime.h"
 #include "standin/Catalogues.h"
 #include "standin/Game.h"
-#include "standin/World.h"
+#include "worlds/World.h"
 #include "worlds/blocks/Wall.h"
 
 namespace tessaly {

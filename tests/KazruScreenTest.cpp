@@ -7,7 +7,7 @@
 #include "Context.h"
 #include "KazruScreen.h"
 #include "standin/Game.h"
-#include "standin/World.h"
+#include "worlds/World.h"
 
 namespace tessaly {
 namespace {
@@ -35,7 +35,9 @@ protected:
     void SetUp() override {
         KazruScreen::resetStatics();
         g_calls.clear();
-        world._blocksShadowRender = &shadow;
+        world._blocksShadowRender = std::make_unique<RecShadow>();
+        world.borderX = World::DEFAULT_WORLD_WIDTH * Tile::SIZE;  // a world of the default size
+        world.borderY = World::DEFAULT_WORLD_HEIGHT * Tile::SIZE;
         light._lighting = &lighting;
         hud._topPanel = &panel;
         game.lighting = &light;
@@ -59,7 +61,6 @@ protected:
         return {m[0] * px + m[1] * py + m[3], m[4] * px + m[5] * py + m[7]};
     }
 
-    RecShadow shadow;
     RecLighting lighting;
     RecLight light;
     RecPanel panel;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "standin/Items.h"
+#include "worlds/entities/CreatureEntity.h"
 
 namespace tessaly {
 
@@ -26,9 +27,9 @@ public:
         std::vector<std::shared_ptr<ItemStack>>(SOCIAL_ARMORS_COUNT);
 };
 
-class CharacterEntity {  // STAND-IN
+class CharacterEntity : public CreatureEntity {  // STAND-IN
 public:
-    virtual ~CharacterEntity() = default;
+    using CreatureEntity::CreatureEntity;
 
     bool gender = true;  // true for male
     int hairIndex = 0;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "standin/Character.h"
 #include "standin/Managers.h"
 #include "utils/Point.h"
 
@@ -32,10 +33,11 @@ struct GameData {  // STAND-IN
     std::vector<uint8_t> world;
 };
 
-class PlayerEntity {  // STAND-IN
+class PlayerEntity : public CharacterEntity {  // STAND-IN
 public:
-    Point position;
-    Point center;
+    using CharacterEntity::CharacterEntity;
+    // Every creature a blast leaves dead is the player's kill.
+    virtual void onKilledCreature(CreatureEntity& /*creature*/) {}
 };
 
 class TopPanelUI {  // STAND-IN

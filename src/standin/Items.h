@@ -5,7 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "graphics/Texture2D.h"
 
 namespace tessaly {
 
@@ -28,6 +31,9 @@ public:
     std::string name;
     std::string description;
     Modification* modification = nullptr;
+    // The item's picture; a dropped stack takes its size from it, so items without one are
+    // never dropped.
+    std::shared_ptr<Texture2D> texture;
     Item& setName(const std::string& key);
     Item& setDescription(const std::string& key);
 };

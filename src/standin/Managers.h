@@ -35,6 +35,15 @@ public:
     int y = 0;
 };
 
+// Rises from 0 by `speed` per light update to its highest lightness, falls back to 0 and ends.
+class FlashLightEffect : public LightEffect {  // STAND-IN
+public:
+    FlashLightEffect(int lightRadius, uint32_t lightColor, double maxLightness, double lightSpeed)
+        : LightEffect(lightRadius, lightColor, 0), highest(maxLightness), speed(lightSpeed) {}
+    double highest;
+    double speed;
+};
+
 class Lighting {  // STAND-IN
 public:
     virtual ~Lighting() = default;

@@ -13,20 +13,9 @@
 #include "standin/Catalogues.h"
 #include "standin/Game.h"
 #include "standin/Saving.h"
-#include "standin/World.h"
+#include "worlds/World.h"
 
 namespace tessaly {
-
-void World::create() {
-    borderX = WIDTH_TILES * 32;
-    borderY = HEIGHT_TILES * 32;
-    platform::Timers::shared().setTimeout(0, [this] {
-        generated = true;
-        worldCreatedSignal.dispatch();
-    });
-}
-
-void Liquids::staticInit() { standin::ran("Liquids"); }
 
 Modification& Modification::setPrefix(const std::string& key) {
     if (key.empty()) throw std::runtime_error("Wrong prefix.");
@@ -58,7 +47,7 @@ Item& Item::setDescription(const std::string& key) {
 }
 
 SurvivalGame::SurvivalGame(int type, GameProcess& owner) : gameType(type), process(owner) {
-    _player.position = {World::WIDTH_TILES * 16.0, World::HEIGHT_TILES * 16.0};
+    _player.position = {World::DEFAULT_WORLD_WIDTH * 16.0, World::DEFAULT_WORLD_HEIGHT * 16.0};
     _player.center = _player.position;
     player = &_player;
     lighting = Context::lighting;

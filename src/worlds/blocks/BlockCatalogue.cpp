@@ -11,6 +11,7 @@
 #include "worlds/blocks/OreStorageBlock.h"
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/TrapBlocks.h"
+#include "worlds/blocks/TreeBlock.h"
 
 namespace tessaly {
 
@@ -101,7 +102,7 @@ const BlockRow ROWS[] = {
     {23, &Block::LETOCH, nullptr, row<Block>, M::PLANT, 0, "U", {}},
     {24, &Block::FLOWER_SEEDLING, nullptr, row<TimedPictureBlockStandIn>, M::PLANT, 0, "U", {}},
     {25, &Block::RED_MUSHROOM, nullptr, row<TimedBlockStandIn>, M::PLANT, 0, "U", {}},
-    {26, &Block::TREE, nullptr, row<PictureBlockStandIn>, M::WOOD, 4.5, "", {}},
+    {26, &Block::TREE, nullptr, row<TreeBlock>, M::WOOD, 4.5, "", {}},
     {27, &Block::TREE_SEEDLING, nullptr, row<TimedPictureBlockStandIn>, M::PLANT, 0.5, "U", {}},
     {28, &Block::LEAVES, nullptr, row<Block>, M::LEAVES, 0, "", {}},
     {29, &Block::WOOD, nullptr, row<Block>, M::WOOD, 3, "HSO", {}},

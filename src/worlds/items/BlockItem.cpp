@@ -1,11 +1,82 @@
 #include "worlds/items/BlockItem.h"
 
+#include "graphics/AtlasManager.h"
+#include "worlds/World.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/blocks/TreeBlock.h"
 
 namespace tessaly {
 
+namespace {
+constexpr int SIDES[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+}  // namespace
+
 BlockItem::BlockItem(int n, Block* itemBlock) : Item(n + BEG_BLOCKS_ITEMS_ID), block(itemBlock) {
     if (n != -1 && block) block->setItem(this);
+}
+
+void BlockItem::notifyNearestBlocks(int x, int y) {
+    for (const auto& side : SIDES) {
+        const int nx = x + side[0];
+        const int ny = y + side[1];
+        if (!GameComponent::world->inside(nx, ny)) continue;
+        const Block* neighbour = GameComponent::world->blockAt(nx, ny);
+        if (neighbour && neighbour->item) neighbour->item->checkPlaced(nx, ny, GameComponent::world->tileAt(nx, ny).blockData());
+    }
+}
+
+bool BlockItem::canInteract(int, int, int, CreatureEntity*) { return true; }
+InteractData BlockItem::getInteractData(int, int, int, CreatureEntity*) { return {}; }
+void BlockItem::interact(int, int, int, CreatureEntity*) {}
+void BlockItem::endInteract(int, int, int, CreatureEntity*) {}
+
+bool BlockItem::canPlace(int x, int y) {
+    const Tile& tile = GameComponent::world->tileAt(x, y);
+    if (block && block->unstable && tile.liquidId() != 0) return false;
+    if (GameComponent::world->blockAt(x, y)) return false;
+    if (GameComponent::world->wallAt(x, y)) return true;
+    return hasBlockOnSide(x, y);
+}
+
+bool BlockItem::hasBlockOnSide(int x, int y) const {
+    for (const auto& side : SIDES) {
+        const int nx = x + side[0];
+        const int ny = y + side[1];
+        if (!GameComponent::world->inside(nx, ny)) continue;
+        if (GameComponent::world->hasWallOrHardBlock(nx, ny)) return true;
+        if (dynamic_cast<const TreeBlock*>(GameComponent::world->blockAt(nx, ny)) &&
+            TreeBlock::isTrunk(GameComponent::world->tileAt(nx, ny).blockData()))
+            return true;
+    }
+    return false;
+}
+
+void BlockItem::checkPlaced(int, int, int) {}
+
+void BlockItem::setItem(int x, int y) { GameComponent::world->setBlock(x, y, *block, 0); }
+
+void BlockItem::removeItem(int x, int y, int data, bool drop) {
+    GameComponent::world->removeBlock(x, y, block);
+    if (block->hard) notifyNearestBlocks(x, y);
+    if (drop) dropBlockItem(x, y, *block, data);
+}
+
+bool BlockItem::canPlaceDir(int x, int y, int) { return canPlace(x, y); }
+void BlockItem::setItemDir(int x, int y, int) { setItem(x, y); }
+
+// STAND-IN: the hit and destruction particles come with visual effects.
+void BlockItem::showHitEffect(double, double) {}
+void BlockItem::showDestroyEffect(double, double) {}
+
+BlockItem& BlockItem::setHitTexture(const std::string& name, bool glow) {
+    _hitTexture = GameComponent::atlases ? GameComponent::atlases->getAtlas("effects")->texture("hit_" + name) : nullptr;
+    _hitTextureGlow = glow;
+    return *this;
+}
+
+void BlockItem::dropBlockItem(int x, int y, const Block& droppedBlock, int data) {
+    const int count = droppedBlock.getDroppedItemCount(data);
+    for (int i = 1; i <= count; ++i) GameComponent::world->dropTileItem(x, y, droppedBlock.getDroppedItem(data, i));
 }
 
 }  // namespace tessaly

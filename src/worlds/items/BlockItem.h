@@ -1,20 +1,79 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "standin/Items.h"
+#include "worlds/Direction.h"
 
 namespace tessaly {
 
 class Block;
+class CreatureEntity;
+class TileEntity;
 
-// The item that places, checks and removes a block object in the world.
+// What an interaction handler needs: the clicked tile and the object's tile entity.
+struct InteractData {
+    int x = 0;
+    int y = 0;
+    TileEntity* tileEntity = nullptr;
+};
+
+// The item that places, tests and removes a block object. It keeps no state of any placed
+// object: every operation is told the tile and, where it needs it, the tile's block data.
+// Tiles are inside the grid: callers (the controller's reach, generation) keep them there.
 class BlockItem : public Item {
 public:
     static constexpr int BEG_BLOCKS_ITEMS_ID = 256;
+    static inline const std::vector<int> DEFAULT_ACCEPTED_DIRECTIONS = {Direction::UP, Direction::DOWN, Direction::LEFT,
+                                                                         Direction::RIGHT};
 
     // Item id n + 256. Binds the block back to this item unless n is -1 (a placement template
     // of the generators) or there is no block.
     explicit BlockItem(int n, Block* block = nullptr);
 
+    // Asks the objects on the four neighbours (left, right, above, below) to re-test their
+    // support, reading each tile when its turn comes.
+    static void notifyNearestBlocks(int x, int y);
+
+    int defaultDirection() const { return acceptedDirections.front(); }
+    virtual bool canInteract(int x, int y, int data, CreatureEntity* creature);
+    virtual InteractData getInteractData(int x, int y, int data, CreatureEntity* creature);
+    virtual void interact(int x, int y, int data, CreatureEntity* creature);
+    virtual void endInteract(int x, int y, int data, CreatureEntity* creature);
+    // With (x, y) as the object's origin.
+    virtual bool canPlace(int x, int y);
+    // Re-tests the support and removes the object (with its drop) only when it is gone.
+    virtual void checkPlaced(int x, int y, int data);
+    virtual void setItem(int x, int y);
+    // Takes the whole object out whichever of its tiles is named, dropping its yield when asked.
+    virtual void removeItem(int x, int y, int data, bool drop = true);
+    virtual bool canPlaceDir(int x, int y, int direction);
+    virtual void setItemDir(int x, int y, int direction);
+    virtual void showHitEffect(double px, double py);
+    virtual void showDestroyEffect(double px, double py);
+    BlockItem& setHitTexture(const std::string& name, bool glow = false);
+
     Block* block = nullptr;
+    bool interactive = false;
+    bool hasDirection = false;
+    std::vector<int> mask;
+    int width = 1;
+    int height = 1;
+    std::vector<int> acceptedDirections = DEFAULT_ACCEPTED_DIRECTIONS;
+
+protected:
+    void dropBlockItem(int x, int y, const Block& droppedBlock, int data);
+    // A neighbour inside the grid with a wall, a hard block or a tree trunk.
+    bool hasBlockOnSide(int x, int y) const;
+    void setMask(std::vector<int> values) { mask = std::move(values); }
+    void setSize(int w, int h) {
+        width = w;
+        height = h;
+    }
+
+private:
+    std::shared_ptr<Texture2D> _hitTexture;
+    bool _hitTextureGlow = false;
 };
 
 }  // namespace tessaly

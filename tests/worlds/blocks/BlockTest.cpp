@@ -6,6 +6,7 @@
 
 #include "assets/Sounds.h"
 #include "support/CatalogueSlots.h"
+#include "support/NoAtlases.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/OreStorageBlock.h"
 #include "worlds/items/BlockItem.h"
@@ -16,8 +17,12 @@ namespace {
 // Ids past the catalogue's last row, free for test rows.
 constexpr int FREE_ID = 250;
 
-TEST(BlockTest, BaseDataKeepsSixBitsAndDrawsEveryVariant) {
-    test::CatalogueSlots slots;
+class BlockTest : public ::testing::Test {
+protected:
+    test::NoAtlases noAtlases;
+};
+
+TEST_F(BlockTest, BaseDataKeepsSixBitsAndDrawsEveryVariant) {
     Block block(FREE_ID);
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) seen.insert(block.initBlockData(0xFF));
@@ -30,8 +35,7 @@ struct RowOnly : Block {
     void setTexturePosition(int data, TextureCell& cell) const override { cell.y = data & 3; }
 };
 
-TEST(BlockTest, TextureCellFollowsTheVariantOrTheKindsOwnRule) {
-    test::CatalogueSlots slots;
+TEST_F(BlockTest, TextureCellFollowsTheVariantOrTheKindsOwnRule) {
     Block plain(FREE_ID);
     EXPECT_EQ(plain.textureCell(0x85).x, 2);  // source pixel 66 = 2 * 33
     EXPECT_EQ(plain.textureCell(0x85).y, 0);
@@ -41,8 +45,7 @@ TEST(BlockTest, TextureCellFollowsTheVariantOrTheKindsOwnRule) {
     EXPECT_EQ(special.textureCell(0xC2).y, 2);
 }
 
-TEST(BlockTest, OnlyTheLargestFiniteStrengthIsUnbreakable) {
-    test::CatalogueSlots slots;
+TEST_F(BlockTest, OnlyTheLargestFiniteStrengthIsUnbreakable) {
     Block block(FREE_ID);
     EXPECT_FALSE(block.isUnbreakable());
     block.strength = std::nextafter(Block::UNBREAKABLE, 0.0);
@@ -51,8 +54,7 @@ TEST(BlockTest, OnlyTheLargestFiniteStrengthIsUnbreakable) {
     EXPECT_TRUE(block.isUnbreakable());
 }
 
-TEST(BlockTest, RegistersInItsSlotAndLeavesItWhenItGoes) {
-    test::CatalogueSlots slots;
+TEST_F(BlockTest, RegistersInItsSlotAndLeavesItWhenItGoes) {
     EXPECT_THROW(Block(256), std::out_of_range);
     EXPECT_THROW(Block(-1), std::out_of_range);
     {
@@ -63,8 +65,7 @@ TEST(BlockTest, RegistersInItsSlotAndLeavesItWhenItGoes) {
     for (int id : {0, -5, 256, 511}) EXPECT_EQ(Block::byId(id), nullptr) << id;
 }
 
-TEST(BlockTest, ItemBindsItsBlockAndDropsIt) {
-    test::CatalogueSlots slots;
+TEST_F(BlockTest, ItemBindsItsBlockAndDropsIt) {
     Block block(FREE_ID);
     BlockItem item(10, &block);
     EXPECT_EQ(item.id, 266);
@@ -82,7 +83,7 @@ struct StepSoundCase {
     const SoundVector* expected;
 };
 
-TEST(BlockTest, StepSoundsByMaterialAndClass) {
+TEST_F(BlockTest, StepSoundsByMaterialAndClass) {
     const StepSoundCase cases[] = {
         {false, Material::EARTH, &Sounds::STEP_EARTH},  {false, Material::SAND, &Sounds::STEP_SAND},
         {false, Material::GRASS, &Sounds::STEP_GRASS},  {false, Material::GLASS, &Sounds::STEP_GLASS},
@@ -91,7 +92,6 @@ TEST(BlockTest, StepSoundsByMaterialAndClass) {
         {true, Material::BRONZE, &Sounds::STEP_METAL},  {true, Material::FIRE_IRON, &Sounds::STEP_METAL},
         {true, Material::COAL, &Sounds::STEP_STONE},    {false, Material::NONE, &Sounds::STEP_STONE},
     };
-    test::CatalogueSlots slots;
     // Only the test rows stand in the table while the sounds are assigned.
     Block::BLOCKS.fill(nullptr);
     std::vector<std::unique_ptr<Block>> rows;

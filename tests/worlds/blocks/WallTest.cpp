@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "support/CatalogueSlots.h"
+#include "support/NoAtlases.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/items/WallItem.h"
 
@@ -11,6 +12,11 @@ namespace tessaly {
 namespace {
 
 constexpr double MAX = Wall::UNBREAKABLE;
+
+class WallTest : public ::testing::Test {
+protected:
+    test::NoAtlases noAtlases;
+};
 
 struct Expected {
     int id;
@@ -21,7 +27,7 @@ struct Expected {
     bool bedrock;
 };
 
-TEST(WallTest, CatalogueHoldsTheThirtyRows) {
+TEST_F(WallTest, CatalogueHoldsTheThirtyRows) {
     Wall::staticInit();
     using M = Material;
     const Expected rows[] = {
@@ -56,7 +62,7 @@ TEST(WallTest, CatalogueHoldsTheThirtyRows) {
     for (int id = 31; id < Wall::SLOTS; ++id) EXPECT_EQ(Wall::WALLS[static_cast<size_t>(id)], nullptr) << id;
 }
 
-TEST(WallTest, RebuildingReplacesEveryRowAndKeepsTheStaticsOnLiveRows) {
+TEST_F(WallTest, RebuildingReplacesEveryRowAndKeepsTheStaticsOnLiveRows) {
     Wall::staticInit();
     WallItem item(3);
     EXPECT_EQ(Wall::STONE->item, &item);
@@ -65,7 +71,7 @@ TEST(WallTest, RebuildingReplacesEveryRowAndKeepsTheStaticsOnLiveRows) {
     EXPECT_EQ(Wall::STONE->item, nullptr);  // a new row: the item catalogue binds it again
 }
 
-TEST(WallTest, VariantIsRandomAndItemBindsItsWall) {
+TEST_F(WallTest, VariantIsRandomAndItemBindsItsWall) {
     Wall::staticInit();
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) seen.insert(Wall::GLASS->getTextureIndex(7, 7));

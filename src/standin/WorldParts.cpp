@@ -1,0 +1,59 @@
+// STAND-IN bodies of the world's neighbours; each goes with its stand-in.
+#include "standin/WorldParts.h"
+
+#include <exception>
+#include <string>
+
+#include "standin/Catalogues.h"
+#include "worlds/World.h"
+
+namespace tessaly {
+
+void Liquids::staticInit() { standin::ran("Liquids"); }
+
+MobsSpawner::MobsSpawner(World& world) : _world(world) {
+    _world.creatureRemovedSignal.add(this, &MobsSpawner::world_OnCreatureRemoved);
+}
+
+MobsSpawner::~MobsSpawner() { _world.creatureRemovedSignal.remove(this, &MobsSpawner::world_OnCreatureRemoved); }
+
+void MobsSpawner::world_OnCreatureRemoved(CreatureEntity*) {}
+
+WorldGenerator::~WorldGenerator() { platform::Timers::shared().clear(_timer); }
+
+void WorldGenerator::generate() {
+    _next = 0;
+    _restarts = 0;
+    for (auto& pass : _passes) pass->reset();
+    schedule();
+}
+
+void WorldGenerator::schedule() {
+    // A timer set during a poll waits for the next poll: one pass per displayed frame.
+    _timer = platform::Timers::shared().setTimeout(0, [this] {
+        _timer = platform::Timers::NO_TIMER;
+        runPass();
+    });
+}
+
+void WorldGenerator::runPass() {
+    if (_next < _passes.size()) {
+        try {
+            _passes[_next]->generate();
+            ++_next;
+        } catch (const std::exception& e) {
+            if (++_restarts > World::MAX_GENERATION_RESTARTS) {
+                _world.worldFailedSignal.dispatch(std::string(e.what()));
+                return;
+            }
+            for (auto& pass : _passes) pass->reset();
+            _world.reset();
+            _next = 0;
+        }
+        schedule();
+        return;
+    }
+    worldGeneratedSignal.dispatch();
+}
+
+}  // namespace tessaly

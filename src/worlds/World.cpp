@@ -1,0 +1,627 @@
+#include "worlds/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "KazruScreen.h"
+#include "assets/Sounds.h"
+#include "sounds/SoundManager.h"
+#include "standin/Game.h"
+#include "standin/Managers.h"
+#include "utils/GameError.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/PlateBlock.h"
+#include "worlds/blocks/Wall.h"
+#include "worlds/items/BlockItem.h"
+
+namespace tessaly {
+
+namespace {
+
+template <class T>
+void require(const T* object, int errorId) {
+    if (!object) throw World::MissingArgument(errorId);
+}
+
+template <class List, class T>
+auto findIn(List& list, const T* object) {
+    return std::find_if(list.begin(), list.end(), [object](const auto& entry) { return entry.get() == object; });
+}
+
+// Empties a list the world owns by destroying its members; handles to them read empty after.
+template <class List>
+void destroyMembers(List& list) {
+    for (auto& entry : list) {
+        entry->destroy();
+        entry->lifeToken().end();
+    }
+    list.clear();
+}
+
+template <class List, class T>
+void eraseFirst(List& list, const T* object) {
+    auto found = std::find(list.begin(), list.end(), object);
+    if (found != list.end()) list.erase(found);
+}
+
+constexpr int EXPLOSION_PUSH = 20;
+constexpr int EXPLOSION_DAMAGE_PER_FORCE = 40;
+constexpr uint32_t EXPLOSION_LIGHT_COLOR = 0xFFD8B2;
+constexpr int EXPLOSION_LIGHT_RADIUS = 15;
+constexpr int HOUSE_WALLS_DEEP_ROW = 400;
+
+bool givesLowerSupport(const Block& block, int data) {
+    if (block.hard && block.solid) return true;
+    const auto* plate = dynamic_cast<const PlateBlock*>(&block);
+    return plate && plate->castShadow && PlateBlock::isTop(data);
+}
+
+bool givesUpperSupport(const Block& block, int data) {
+    if (block.hard && block.solid) return true;
+    const auto* plate = dynamic_cast<const PlateBlock*>(&block);
+    return plate && plate->castShadow && PlateBlock::isBottom(data);
+}
+
+// A tile whose id has no row (a damaged file) reads as having no block or no wall.
+int blockIdOf(const Tile& t) { return Block::byId(t.blockId()) ? t.blockId() : 0; }
+int wallIdOf(const Tile& t) { return Wall::byId(t.wallId()) ? t.wallId() : 0; }
+
+}  // namespace
+
+World::World() : liquids(std::make_unique<Liquids>()), _blocksShadowRender(std::make_unique<BlocksShadowRender>()) {
+    resetTileEntitiesTimer();
+}
+
+World::~World() { destroyAll(); }
+
+// --- lifecycle ---
+
+void World::dispose() { disposeEffects(); }
+
+void World::disposeEffects() {
+    // STAND-IN: the effect manager ends emitters once visual effects land; none attach yet.
+    _rearEffects.clear();
+    _frontEffects.clear();
+}
+
+void World::init() {
+    _mobsSpawner = std::make_unique<MobsSpawner>(*this);
+    createSpawnList();
+}
+
+void World::createSpawnList() { _mobsSpawner->initSpawnList(); }
+
+void World::allocateGrid() {
+    tilesX = DEFAULT_WORLD_WIDTH;
+    tilesY = DEFAULT_WORLD_HEIGHT;
+    borderX = tilesX * Tile::SIZE;
+    borderY = tilesY * Tile::SIZE;
+    tiles.assign(static_cast<size_t>(tilesX * tilesY), Tile{});
+    tilesDataPartial.assign(tiles.size(), 0);
+}
+
+void World::create() {
+    allocateGrid();
+    if (generator) {
+        generator->worldGeneratedSignal.addOnce(this, &World::worldGenerated);
+        generator->generate();
+    }
+    setDefaultSpawnPlayer();
+}
+
+void World::load(const std::vector<uint8_t>&) {
+    allocateGrid();
+    worldCreated();
+}
+
+void World::worldGenerated() {
+    // The members go with their lists, and out of the draw lists with them: nothing that
+    // generation left behind outlives it or stays drawn.
+    destroyMembers(entitiesOnGround);
+    destroyMembers(entities);
+    while (!creatures.empty()) removeCreature(creatures.back().get());
+    destroyMembers(particles);
+    destroyMembers(projectiles);
+    while (!decors.empty()) removeDecor(decors.back().get());
+    _leftCreatures.clear();
+    worldCreated();
+}
+
+void World::worldCreated() {
+    created = true;
+    worldCreatedSignal.dispatch();
+}
+
+void World::reset() {
+    for (Tile& tile : tiles) tile = Tile{};
+    tilesEntities.clear();
+    destroyMembers(entitiesOnGround);
+    while (!creatures.empty()) removeCreature(creatures.back().get());
+    destroyMembers(particles);
+    destroyMembers(projectiles);
+    if (lighting) lighting->clear();
+}
+
+void World::prepareToGame() {
+    for (int x = 0; x < tilesX; ++x)
+        for (int y = tilesY - 1; y >= 0; --y)
+            if (tileAt(x, y).liquidId() != 0 && tileAt(x, y).liquidState() == Liquids::SOURCE_STATE)
+                liquids->spreadFromSource(x, y);
+}
+
+void World::update(int ms) {
+    for (size_t i = 0; i < entitiesOnGround.size(); ++i) entitiesOnGround[i]->update(ms);
+    for (size_t i = 0; i < creatures.size(); ++i) creatures[i]->update(ms);
+    for (size_t i = 0; i < particles.size(); ++i) particles[i]->update(ms);
+    for (size_t i = 0; i < entities.size(); ++i) entities[i]->update(ms);
+    for (size_t i = 0; i < projectiles.size(); ++i) projectiles[i]->update(ms);
+    for (size_t i = 0; i < decors.size(); ++i) decors[i]->update(ms);
+    sweepInactive();
+    _leftCreatures.clear();
+    if (_blocksChanged) {
+        _blocksChanged = false;
+        blocksChangedSignal.dispatch();
+    }
+}
+
+void World::sweepInactive() {
+    for (size_t i = 0; i < creatures.size();) {
+        CreatureEntity* c = creatures[i].get();
+        if (!c->active || !c->alive) {
+            removeCreature(c);
+        } else {
+            ++i;
+        }
+    }
+    auto drop = [](auto& list) {
+        for (auto it = list.begin(); it != list.end();) {
+            if ((*it)->active) {
+                ++it;
+                continue;
+            }
+            (*it)->destroy();
+            (*it)->lifeToken().end();
+            it = list.erase(it);
+        }
+    };
+    drop(entitiesOnGround);
+    drop(particles);
+    drop(entities);
+    drop(projectiles);
+    drop(colliders);
+    for (size_t i = 0; i < decors.size();) {
+        if (!decors[i]->active) {
+            removeDecor(decors[i].get());
+        } else {
+            ++i;
+        }
+    }
+}
+
+void World::render(SpriteBatch&) {}
+
+void World::destroyAll() {
+    // The player is lent; its entry lets go of it without deleting it.
+    creatures.clear();
+    _leftCreatures.clear();
+    _charactersRender.clear();
+    _mobsRender.clear();
+    _uniqueMobsRender.clear();
+    _rearDecorsRender.clear();
+    _frontDecorsRender.clear();
+}
+
+// --- grid ---
+
+Block* World::blockAt(int x, int y) const { return Block::byId(tileAt(x, y).blockId()); }
+Wall* World::wallAt(int x, int y) const { return Wall::byId(tileAt(x, y).wallId()); }
+
+// --- tile edits ---
+
+void World::setWall(int x, int y, const Wall& wall) {
+    Tile& t = tileAt(x, y);
+    t.setWallId(wall.id);
+    t.setWallTextureIndex(wall.getTextureIndex(x, y));
+}
+
+void World::removeWall(int x, int y, const Wall*) {
+    Tile& t = tileAt(x, y);
+    t.setWallId(0);
+    if (const Block* block = blockAt(x, y); block && block->item) block->item->checkPlaced(x, y, t.blockData());
+}
+
+void World::setBlock(int x, int y, const Block& block, int data) {
+    Tile& t = tileAt(x, y);
+    t.setBlockId(block.id);
+    t.setBlockData(block.initBlockData(data));
+    if (block.hard && t.liquidId() != 0) removeLiquid(x, y);
+    _blocksChanged = true;
+}
+
+void World::removeBlock(int x, int y, const Block* block) {
+    Tile& t = tileAt(x, y);
+    t.setBlockId(0);
+    t.setBlockData(0);
+    if (created && block && block->lightEffect && lighting) lighting->removeTileLightEffect(t);
+    _blocksChanged = true;
+}
+
+void World::setLiquid(int x, int y, int liquidId) {
+    Tile& t = tileAt(x, y);
+    t.setLiquidId(liquidId);
+    t.setLiquidState(Liquids::SOURCE_STATE);
+    t.setLiquidTimeCounter(liquidId == Liquids::WATER_ID ? Liquids::WATER_SPEED - 1 : Liquids::MAGMA_SPEED);
+    if (const Block* block = blockAt(x, y); block && block->unstable && block->item)
+        block->item->removeItem(x, y, t.blockData());
+}
+
+void World::removeLiquid(int x, int y) { tileAt(x, y).setLiquidId(0); }
+
+void World::removeItem(int x, int y, bool drop) {
+    const Block* block = blockAt(x, y);
+    if (!block || !block->item) return;
+    block->item->removeItem(x, y, tileAt(x, y).blockData(), drop && block->item->texture != nullptr);
+}
+
+void World::removeItems(int x, int y, int w, int h, bool drop) {
+    if (!inside(x, y) || x + w < 0 || x + w > tilesX || y + h < 0 || y + h > tilesY) return;
+    for (int tx = x; tx < x + w; ++tx)
+        for (int ty = y; ty < y + h; ++ty) removeItem(tx, ty, drop);
+}
+
+void World::removeBlockIfUnstable(int x, int y) {
+    if (!inside(x, y)) return;
+    const Block* block = blockAt(x, y);
+    if (block && block->unstable && block->item) block->item->removeItem(x, y, tileAt(x, y).blockData());
+}
+
+void World::removeUnstableBlocks(int x, int y, int w, int h) {
+    if (tiles.empty()) return;
+    x = std::clamp(x, 0, tilesX - 1);
+    y = std::clamp(y, 0, tilesY - 1);
+    const int endX = std::min(x + w, tilesX);
+    const int endY = std::min(y + h, tilesY);
+    for (int tx = x; tx < endX; ++tx) {
+        for (int ty = y; ty < endY; ++ty) {
+            const Block* block = blockAt(tx, ty);
+            if (!block || !block->unstable || !block->item) continue;
+            BlockItem* item = block->item;
+            item->removeItem(tx, ty, tileAt(tx, ty).blockData());
+            item->showDestroyEffect(tx * Tile::SIZE + Tile::HALF_SIZE, ty * Tile::SIZE + Tile::HALF_SIZE);
+        }
+    }
+}
+
+void World::removeBlockByPosition(int x, int y) { removeItem(x, y, false); }
+
+TileEntity* World::addTileEntity(int x, int y, std::unique_ptr<TileEntity> entity) {
+    entity->x = x;
+    entity->y = y;
+    tilesEntities.push_back(std::move(entity));
+    return tilesEntities.back().get();
+}
+
+TileEntity* World::getTileEntity(int x, int y) const {
+    for (const auto& entity : tilesEntities)
+        if (entity->x == x && entity->y == y) return entity.get();
+    return nullptr;
+}
+
+bool World::removeTileEntity(int x, int y) {
+    auto found = std::find_if(tilesEntities.begin(), tilesEntities.end(), [x, y](const auto& entity) {
+        return entity->hasBinding && entity->x == x && entity->y == y;
+    });
+    if (found == tilesEntities.end()) return false;
+    (*found)->remove();
+    // remove() may have changed the list (a container dropping into a chain of removals).
+    found = findIn(tilesEntities, found->get());
+    if (found != tilesEntities.end()) tilesEntities.erase(found);
+    return true;
+}
+
+void World::removeTileEntityByRef(const TileEntity* entity) {
+    auto found = findIn(tilesEntities, entity);
+    if (found == tilesEntities.end()) return;
+    (*found)->remove();
+    found = findIn(tilesEntities, entity);
+    if (found != tilesEntities.end()) tilesEntities.erase(found);
+}
+
+// --- single-tile queries ---
+
+bool World::hasItem(int x, int y, const BlockItem* item) const {
+    const Block* block = inside(x, y) ? blockAt(x, y) : nullptr;
+    return block && block->item == item;
+}
+bool World::hasEmptyWall(int x, int y) const { return inside(x, y) && !wallAt(x, y); }
+bool World::hasOpaqueWall(int x, int y) const {
+    const Wall* wall = inside(x, y) ? wallAt(x, y) : nullptr;
+    return wall && wall->opaque;
+}
+bool World::hasEmptyBlock(int x, int y) const { return inside(x, y) && !blockAt(x, y); }
+bool World::hasBlock(int x, int y, const Block& block) const {
+    return inside(x, y) && blockIdOf(tileAt(x, y)) == block.id;
+}
+bool World::hasHardBlock(int x, int y) const {
+    const Block* block = inside(x, y) ? blockAt(x, y) : nullptr;
+    return block && block->hard;
+}
+bool World::hasHardSolidBlock(int x, int y) const {
+    const Block* block = inside(x, y) ? blockAt(x, y) : nullptr;
+    return block && block->hard && block->solid;
+}
+bool World::hasLowerSupportBlock(int x, int y) const {
+    const Block* block = inside(x, y) ? blockAt(x, y) : nullptr;
+    return block && givesLowerSupport(*block, tileAt(x, y).blockData());
+}
+bool World::hasUpperSupportBlock(int x, int y) const {
+    const Block* block = inside(x, y) ? blockAt(x, y) : nullptr;
+    return block && givesUpperSupport(*block, tileAt(x, y).blockData());
+}
+bool World::hasWallOrHardBlock(int x, int y) const {
+    return inside(x, y) && (wallAt(x, y) || hasHardBlock(x, y));
+}
+bool World::hasLiquid(int x, int y) const { return inside(x, y) && tileAt(x, y).liquidId() != 0; }
+bool World::hasCreature(const CreatureEntity* creature) const {
+    return findIn(creatures, creature) != creatures.end();
+}
+
+// --- area has… queries ---
+
+bool World::hasEmptyWalls(int x, int y, int w, int h) const {
+    return anyTile(x, y, w, h, [](const Tile& t) { return wallIdOf(t) == 0; });
+}
+bool World::hasBlocks(int x, int y, int w, int h, int blockId) const {
+    return anyTile(x, y, w, h, [blockId](const Tile& t) { return blockIdOf(t) == blockId; });
+}
+bool World::hasHardBlocks(int x, int y, int w, int h) const {
+    return anyTile(x, y, w, h, [](const Tile& t) {
+        const Block* b = Block::byId(t.blockId());
+        return b && b->hard;
+    });
+}
+bool World::hasHardSolidBlocks(int x, int y, int w, int h) const {
+    return anyTile(x, y, w, h, [](const Tile& t) {
+        const Block* b = Block::byId(t.blockId());
+        return b && b->hard && b->solid;
+    });
+}
+bool World::hasLiquids(int x, int y, int w, int h) const {
+    return anyTile(x, y, w, h, [](const Tile& t) { return t.liquidId() != 0; });
+}
+bool World::hasNotUnstableBlocks(int x, int y, int w, int h) const {
+    return anyTile(x, y, w, h, [](const Tile& t) {
+        const Block* b = Block::byId(t.blockId());
+        return b && !b->unstable;
+    });
+}
+
+bool World::hasHouseWalls(int x, int y, int w, int h) const {
+    const int viewRow = screen ? screen->tileY : 0;
+    if (viewRow >= HOUSE_WALLS_DEEP_ROW) return false;
+    // Up in the sky only the walls no surface ruin has count; below it every built wall does.
+    static constexpr int SKY_HOUSE_WALLS[] = {9, 13, 16, 18};
+    static constexpr int HOUSE_WALLS[] = {6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18};
+    const bool sky = viewRow < skyBorderTileX();
+    return anyTile(x, y, w, h, [sky](const Tile& t) {
+        const int id = wallIdOf(t);
+        return sky ? std::ranges::find(SKY_HOUSE_WALLS, id) != std::end(SKY_HOUSE_WALLS)
+                   : std::ranges::find(HOUSE_WALLS, id) != std::end(HOUSE_WALLS);
+    });
+}
+
+// --- area only… queries ---
+
+bool World::onlyWalls(int x, int y, int w, int h) const {
+    return everyTile(x, y, w, h, [](const Tile& t) { return wallIdOf(t) != 0; });
+}
+bool World::onlyEmptyWalls(int x, int y, int w, int h) const {
+    return everyTile(x, y, w, h, [](const Tile& t) { return wallIdOf(t) == 0; });
+}
+bool World::onlyEmptyBlocks(int x, int y, int w, int h) const {
+    return everyTile(x, y, w, h, [](const Tile& t) { return blockIdOf(t) == 0; });
+}
+bool World::onlyBlocks(int x, int y, int w, int h, int blockId) const {
+    return everyTile(x, y, w, h, [blockId](const Tile& t) { return blockIdOf(t) == blockId; });
+}
+bool World::onlyHardBlocks(int x, int y, int w, int h) const {
+    return everyTile(x, y, w, h, [](const Tile& t) {
+        const Block* b = Block::byId(t.blockId());
+        return b && b->hard;
+    });
+}
+bool World::onlyUpperSupportBlocks(int x, int y, int w, int h) const {
+    return everyTile(x, y, w, h, [](const Tile& t) {
+        const Block* b = Block::byId(t.blockId());
+        return b && givesUpperSupport(*b, t.blockData());
+    });
+}
+bool World::onlyLowerSupportBlocks(int x, int y, int w, int h) const {
+    return everyTile(x, y, w, h, [](const Tile& t) {
+        const Block* b = Block::byId(t.blockId());
+        return b && givesLowerSupport(*b, t.blockData());
+    });
+}
+bool World::onlyOpaqueBlocks(int x, int y, int w, int h) const {
+    return everyTile(x, y, w, h, [](const Tile& t) {
+        const Block* b = Block::byId(t.blockId());
+        return b && b->opaque;
+    });
+}
+bool World::onlyLiquids(int x, int y, int w, int h, int liquidId) const {
+    return everyTile(x, y, w, h, [liquidId](const Tile& t) { return t.liquidId() == liquidId; });
+}
+
+// --- entity lists ---
+
+void World::adoptCreature(Owned<CreatureEntity> creature) {
+    require(creature.get(), ADD_CREATURE_ERROR);
+    CreatureEntity* c = creature.get();
+    c->active = true;
+    c->alive = true;
+    creatures.push_back(std::move(creature));
+    if (auto* mob = dynamic_cast<MobEntity*>(c)) {
+        (mob->unique ? _uniqueMobsRender : _mobsRender).push_back(mob);
+    } else if (auto* character = dynamic_cast<CharacterEntity*>(c)) {
+        if (dynamic_cast<PlayerEntity*>(character)) {
+            _charactersRender.push_back(character);
+        } else {
+            _charactersRender.insert(_charactersRender.begin(), character);
+        }
+    }
+    creatureAddedSignal.dispatch(c);
+}
+
+void World::addCreature(PlayerEntity* thePlayer) {
+    require(thePlayer, ADD_CREATURE_ERROR);
+    adoptCreature(Owned<CreatureEntity>(thePlayer, EntityDeleter{true}));
+}
+
+void World::removeCreature(CreatureEntity* creature) {
+    require(creature, REMOVE_CREATURE_ERROR);
+    auto found = findIn(creatures, creature);
+    if (found == creatures.end()) return;
+    creature->active = false;
+    creature->alive = false;
+    _leftCreatures.push_back(std::move(*found));
+    creatures.erase(found);
+    if (auto* mob = dynamic_cast<MobEntity*>(creature)) {
+        eraseFirst(mob->unique ? _uniqueMobsRender : _mobsRender, mob);
+    } else if (auto* character = dynamic_cast<CharacterEntity*>(creature)) {
+        eraseFirst(_charactersRender, character);
+    }
+    creatureRemovedSignal.dispatch(creature);
+    creature->destroy();
+    creature->lifeToken().end();
+}
+
+ParticleEntity* World::addParticle(std::unique_ptr<ParticleEntity> particle) {
+    require(particle.get(), ADD_PARTICLE_ERROR);
+    particles.emplace_back(particle.release());
+    return particles.back().get();
+}
+
+Entity* World::addEntity(std::unique_ptr<Entity> entity) {
+    require(entity.get(), ADD_ENTITY_ERROR);
+    entities.emplace_back(entity.release());
+    return entities.back().get();
+}
+
+ColliderEntity* World::addCollider(std::unique_ptr<ColliderEntity> collider) {
+    require(collider.get(), ADD_COLLIDER_ERROR);
+    colliders.emplace_back(collider.release());
+    return colliders.back().get();
+}
+
+void World::removeCollider(ColliderEntity* collider) {
+    require(collider, REMOVE_COLLIDER_ERROR);
+    auto found = findIn(colliders, collider);
+    if (found == colliders.end()) return;
+    collider->destroy();
+    collider->lifeToken().end();
+    colliders.erase(found);
+}
+
+DecorEntity* World::addDecor(std::unique_ptr<DecorEntity> decor, bool rear) {
+    require(decor.get(), ADD_DECOR_ERROR);
+    DecorEntity* d = decor.get();
+    d->rear = rear;
+    decors.emplace_back(decor.release());
+    (rear ? _rearDecorsRender : _frontDecorsRender).push_back(d);
+    return d;
+}
+
+void World::removeDecor(DecorEntity* decor) {
+    require(decor, REMOVE_DECOR_ERROR);
+    eraseFirst(decor->rear ? _rearDecorsRender : _frontDecorsRender, decor);
+    auto found = findIn(decors, decor);
+    if (found == decors.end()) return;
+    decor->destroy();
+    decor->lifeToken().end();
+    decors.erase(found);
+}
+
+ProjectileEntity* World::addProjectile(std::unique_ptr<ProjectileEntity> projectile) {
+    require(projectile.get(), ADD_PROJECTILE_ERROR);
+    ProjectileEntity* p = projectile.get();
+    projectiles.emplace_back(projectile.release());
+    p->shoot();
+    return p;
+}
+
+// --- drops ---
+
+void World::dropEntity(std::unique_ptr<Entity> entity) { entitiesOnGround.emplace_back(entity.release()); }
+
+void World::dropTileItem(int tx, int ty, Item* item, int data) {
+    dropEntity(std::make_unique<ItemEntity>(tx * Tile::SIZE, ty * Tile::SIZE,
+                                            std::make_shared<ItemStack>(item, static_cast<uint32_t>(data), 1),
+                                            ItemEntity::TILE_ACCELERATION_TYPE));
+}
+
+void World::dropTileEntityItem(int tx, int ty, std::shared_ptr<ItemStack> stack) {
+    dropEntity(std::make_unique<ItemEntity>(tx * Tile::SIZE, ty * Tile::SIZE, std::move(stack),
+                                            ItemEntity::TILE_ACCELERATION_TYPE));
+}
+
+void World::dropProjectileItem(int x, int y, Item* item) {
+    dropEntity(std::make_unique<ItemEntity>(x, y, std::make_shared<ItemStack>(item, 0, 1),
+                                            ItemEntity::DROP_ACCELERATION_TYPE, 0));
+}
+
+void World::dropLoot(double x, double y, std::shared_ptr<ItemStack> stack, int direction) {
+    dropEntity(std::make_unique<ItemEntity>(x, y, std::move(stack), ItemEntity::LOOT_ACCELERATION_TYPE, direction));
+}
+
+void World::dropPlayerItem(std::shared_ptr<ItemStack> stack) {
+    dropEntity(std::make_unique<ItemEntity>(player->center.x, player->center.y, std::move(stack),
+                                            ItemEntity::DROP_ACCELERATION_TYPE, player->direction));
+}
+
+void World::dropItem(double x, double y, Item* item, int direction) {
+    dropEntity(std::make_unique<ItemEntity>(x, y, std::make_shared<ItemStack>(item, 0, 1),
+                                            ItemEntity::LOOT_ACCELERATION_TYPE, direction));
+}
+
+void World::dropExperience(double x, double y, int amount, double share, bool unique) {
+    dropEntity(std::make_unique<ExperienceEntity>(x, y, amount, share, unique));
+}
+
+// --- explosions ---
+
+void World::explosion(int tx, int ty, int force, CreatureEntity* cause) {
+    const double r = force * Tile::SIZE;
+    const double cx = tx * Tile::SIZE + Tile::HALF_SIZE;
+    const double cy = ty * Tile::SIZE + Tile::HALF_SIZE;
+    const bool byPlayer = dynamic_cast<PlayerEntity*>(cause) != nullptr;
+    // By index: a creature's death may set off a nested blast over the same list.
+    for (size_t i = 0; i < creatures.size(); ++i) {
+        CreatureEntity* c = creatures[i].get();
+        const double corners[4][2] = {{c->position.x, c->position.y},
+                                      {c->position.x + c->width, c->position.y},
+                                      {c->position.x, c->position.y + c->height},
+                                      {c->position.x + c->width, c->position.y + c->height}};
+        bool inBlast = false;
+        for (const auto& p : corners) inBlast = inBlast || std::hypot(p[0] - cx, p[1] - cy) <= r;
+        if (!inBlast) continue;
+        const double d = std::min(std::hypot(c->center.x - cx, c->center.y - cy), r);
+        const double k = r > 0 ? (r - d) / r : 0;
+        c->addVelocity(EXPLOSION_PUSH * k, cx - c->center.x >= 0 ? -1 : 1, EXPLOSION_PUSH * k, -1);
+        const int damage = static_cast<int>(force * EXPLOSION_DAMAGE_PER_FORCE * k);
+        // A corpse already lying in the blast is no kill of this blast.
+        const bool wasAlive = c->alive;
+        c->explosionDamage(damage);
+        if (byPlayer) c->explosionDynamiteDamage(damage);
+        if (wasAlive && !c->alive && player) player->onKilledCreature(*c);
+    }
+    if (lighting) {
+        auto flash = std::make_unique<FlashLightEffect>(EXPLOSION_LIGHT_RADIUS, EXPLOSION_LIGHT_COLOR, 1.0, 0.1);
+        flash->x = tx;
+        flash->y = ty;
+        lighting->addEffect(std::move(flash));
+    }
+    if (sounds) sounds->playEffect(Sounds::EXPLOSION, cx, cy);
+}
+
+}  // namespace tessaly

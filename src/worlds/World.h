@@ -1,0 +1,284 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "GameComponent.h"
+#include "standin/WorldParts.h"
+#include "utils/Point.h"
+#include "utils/Signal.h"
+#include "worlds/Tile.h"
+#include "worlds/TileEntity.h"
+#include "worlds/entities/Entities.h"
+
+namespace tessaly {
+
+class Block;
+class BlockItem;
+class CharacterEntity;
+class Effect;
+class Item;
+class PlayerEntity;
+class SpriteBatch;
+class Wall;
+
+// The one live planet: the tile grid, everything that lives on it and the clock.
+//
+// Ownership: the world owns its creatures, ground entities, particles, general entities,
+// projectiles, colliders, decorations and tile entities; each list holds owning pointers and
+// the draw lists only point into them. The player is the one lent creature: the running game
+// keeps it through death and respawn. Whatever else refers to a creature holds a Handle, which
+// reads empty from the moment the world lets the creature go. A creature taken out is deleted
+// only after the step (or the call) that took it out, so no loop holds a freed pointer.
+class World : public GameComponent, public IDisposable {
+public:
+    static constexpr int WORLD_VERSION = 1;
+    static constexpr int DEFAULT_WORLD_WIDTH = 600;
+    static constexpr int DEFAULT_WORLD_HEIGHT = 500;
+    static constexpr int RADIUS_TILES_UPDATE = 20;
+    static constexpr int RADIUS_ENTITIES_UPDATE = 25;
+    static constexpr int RADIUS_ENTITIES_UPDATE_IN_PIXELS = 800;
+    static constexpr int RADIUS_TILES_ENTITIES_REGION = 15;
+    static constexpr int TIME_TILES = 1000;
+    static constexpr int TIME_BLOCKS_ANIMATION = 100;
+    static constexpr int TIME_ATMO_EFFECTS = 100;
+    static constexpr int TIME_SPAWN_MOBS = 500;
+    // A generation that keeps failing gives up after this many restarts and says why through
+    // worldFailedSignal instead of starting over forever.
+    static constexpr int MAX_GENERATION_RESTARTS = 3;
+
+    // The error ids of the list operations given no object.
+    static constexpr int ADD_CREATURE_ERROR = 3356783;
+    static constexpr int REMOVE_CREATURE_ERROR = 6634574;
+    static constexpr int ADD_PARTICLE_ERROR = 897457;
+    static constexpr int ADD_ENTITY_ERROR = 678633;
+    static constexpr int ADD_COLLIDER_ERROR = 2225753;
+    static constexpr int REMOVE_COLLIDER_ERROR = 5675756;
+    static constexpr int ADD_DECOR_ERROR = 777343;
+    static constexpr int REMOVE_DECOR_ERROR = 895346;
+    static constexpr int ADD_PROJECTILE_ERROR = 567856;
+
+    // A list operation given no object: a programming error, told apart by its id.
+    class MissingArgument : public std::invalid_argument {
+    public:
+        explicit MissingArgument(int id) : std::invalid_argument(""), errorID(id) {}
+        const int errorID;
+    };
+
+    World();
+    ~World() override;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- lifecycle ---
+    virtual int worldType() const { return 0; }
+    virtual int skyBorderTileX() const { return 0; }
+    virtual int maxGameTime() const { return 0; }
+    virtual void UpdateResolution() {}
+    void dispose() override;
+    std::vector<Effect*>& getEffects(bool rear) { return rear ? _rearEffects : _frontEffects; }
+    void disposeEffects();
+    virtual void init();
+    // After a failed generation pass: every cell empty, the tile entities and the lists of
+    // ground entities, creatures, particles and projectiles gone, the lighting cleared.
+    virtual void reset();
+    // A new empty grid; generation fills it on later frames and ends in worldCreatedSignal.
+    virtual void create();
+    // STAND-IN: the world file reader comes with the world file; until then a stored world
+    // loads as an empty planet.
+    virtual void load(const std::vector<uint8_t>& worldFile);
+    // Settles every liquid source, columns left to right, each from the bottom up.
+    virtual void prepareToGame();
+    // STAND-IN: the full fixed step comes with the world's update. This one steps the lists,
+    // takes out what went inactive and ends with the blocks-changed notice.
+    virtual void update(int ms);
+    // STAND-IN: drawing comes with world rendering.
+    virtual void render(SpriteBatch& batch);
+    virtual bool isDefaultSpawnPoint() const { return false; }
+    virtual void setDefaultSpawnPlayer() {}
+    virtual void setWallBedrock(int /*x*/, int /*y*/) {}
+    void setPlayer(PlayerEntity* value) { player = value; }
+
+    // --- grid ---
+    Tile& tileAt(int x, int y) { return tiles[static_cast<size_t>(x + y * tilesX)]; }
+    const Tile& tileAt(int x, int y) const { return tiles[static_cast<size_t>(x + y * tilesX)]; }
+    bool inside(int x, int y) const { return x >= 0 && x < tilesX && y >= 0 && y < tilesY; }
+    // The tile's block or wall; null for none and for an id without a row.
+    Block* blockAt(int x, int y) const;
+    Wall* wallAt(int x, int y) const;
+
+    // --- tile edits (single tiles inside the grid, except where said) ---
+    void setWall(int x, int y, const Wall& wall);
+    void removeWall(int x, int y, const Wall* wall = nullptr);
+    void setBlock(int x, int y, const Block& block, int data = 0);
+    void removeBlock(int x, int y, const Block* block);
+    void setLiquid(int x, int y, int liquidId);
+    void removeLiquid(int x, int y);
+    void removeItem(int x, int y, bool drop = false);
+    void removeItems(int x, int y, int w, int h, bool drop = false);
+    void removeBlockIfUnstable(int x, int y);
+    void removeUnstableBlocks(int x, int y, int w, int h);
+    void removeBlockByPosition(int x, int y);
+    TileEntity* addTileEntity(int x, int y, std::unique_ptr<TileEntity> entity);
+    TileEntity* getTileEntity(int x, int y) const;
+    bool removeTileEntity(int x, int y);
+    void removeTileEntityByRef(const TileEntity* entity);
+
+    // --- tile queries: single tiles are false outside the grid ---
+    bool hasItem(int x, int y, const BlockItem* item) const;
+    template <class ItemKind>
+    bool hasItemType(int x, int y) const;
+    bool hasEmptyWall(int x, int y) const;
+    bool hasOpaqueWall(int x, int y) const;
+    bool hasEmptyBlock(int x, int y) const;
+    bool hasBlock(int x, int y, const Block& block) const;
+    bool hasHardBlock(int x, int y) const;
+    bool hasHardSolidBlock(int x, int y) const;
+    bool hasLowerSupportBlock(int x, int y) const;
+    bool hasUpperSupportBlock(int x, int y) const;
+    bool hasWallOrHardBlock(int x, int y) const;
+    bool hasLiquid(int x, int y) const;
+    bool hasCreature(const CreatureEntity* creature) const;
+    // Area has… queries move the area into the grid and are true when any tile matches.
+    bool hasEmptyWalls(int x, int y, int w, int h) const;
+    bool hasBlocks(int x, int y, int w, int h, int blockId) const;
+    bool hasHardBlocks(int x, int y, int w, int h) const;
+    bool hasHardSolidBlocks(int x, int y, int w, int h) const;
+    bool hasLiquids(int x, int y, int w, int h) const;
+    bool hasNotUnstableBlocks(int x, int y, int w, int h) const;
+    bool hasHouseWalls(int x, int y, int w, int h) const;
+    // Area only… queries are false when the area leaves the grid, true when every tile matches.
+    template <class ItemKind>
+    bool onlyItemType(int x, int y, int w, int h) const;
+    bool onlyWalls(int x, int y, int w, int h) const;
+    bool onlyEmptyWalls(int x, int y, int w, int h) const;
+    bool onlyEmptyBlocks(int x, int y, int w, int h) const;
+    bool onlyBlocks(int x, int y, int w, int h, int blockId) const;
+    bool onlyHardBlocks(int x, int y, int w, int h) const;
+    bool onlyUpperSupportBlocks(int x, int y, int w, int h) const;
+    bool onlyLowerSupportBlocks(int x, int y, int w, int h) const;
+    bool onlyOpaqueBlocks(int x, int y, int w, int h) const;
+    bool onlyLiquids(int x, int y, int w, int h, int liquidId) const;
+
+    // --- entity lists (no object given throws std::invalid_argument with its error id) ---
+    template <class T>
+    T* addCreature(std::unique_ptr<T> creature) {
+        T* kept = creature.get();
+        adoptCreature(Owned<CreatureEntity>(creature.release()));
+        return kept;
+    }
+    // The player joins lent: the game keeps it when it leaves.
+    void addCreature(PlayerEntity* thePlayer);
+    // Marks, unlists, signals, destroys; a creature in no list is left alone.
+    void removeCreature(CreatureEntity* creature);
+    ParticleEntity* addParticle(std::unique_ptr<ParticleEntity> particle);
+    Entity* addEntity(std::unique_ptr<Entity> entity);
+    ColliderEntity* addCollider(std::unique_ptr<ColliderEntity> collider);
+    void removeCollider(ColliderEntity* collider);
+    DecorEntity* addDecor(std::unique_ptr<DecorEntity> decor, bool rear = false);
+    void removeDecor(DecorEntity* decor);
+    ProjectileEntity* addProjectile(std::unique_ptr<ProjectileEntity> projectile);
+
+    // --- drops ---
+    virtual void dropTileItem(int tx, int ty, Item* item, int data = 0);
+    void dropTileEntityItem(int tx, int ty, std::shared_ptr<ItemStack> stack);
+    void dropProjectileItem(int x, int y, Item* item);
+    void dropLoot(double x, double y, std::shared_ptr<ItemStack> stack, int direction = 0);
+    void dropPlayerItem(std::shared_ptr<ItemStack> stack);
+    void dropItem(double x, double y, Item* item, int direction);
+    void dropExperience(double x, double y, int amount, double share, bool unique);
+
+    // Pushes and hurts every creature whose box reaches within force tiles of the tile's centre.
+    void explosion(int tx, int ty, int force, CreatureEntity* cause);
+    void setGameTime(int hours, int minutes) { gameTime = (hours * 60 + minutes) * 1000; }
+    void resetTileEntitiesTimer() { _tileEntitiesTimer = 1; }
+
+    // --- state ---
+    int worldId = 0;
+    bool created = false;
+    std::unique_ptr<WorldGenerator> generator;
+    std::unique_ptr<Liquids> liquids;
+    std::vector<Tile> tiles;
+    int tilesX = 0;
+    int tilesY = 0;
+    int borderX = 0;
+    int borderY = 0;
+    std::vector<int32_t> tilesDataPartial;
+    int gameTime = 0;
+    int day = 1;
+    int month = 1;
+    int year = 1;
+    bool gameTimeEnabled = true;
+    bool spawnMobsEnabled = true;
+    int spawnPlayerX = 0;
+    int spawnPlayerY = 0;
+    int spawnPortalX = 0;
+    int spawnPortalY = 0;
+    PlayerEntity* player = nullptr;
+
+    Signal<> worldCreatedSignal;
+    Signal<> blocksChangedSignal;
+    Signal<CreatureEntity*> creatureAddedSignal;
+    Signal<CreatureEntity*> creatureRemovedSignal;
+    Signal<std::string> worldFailedSignal;
+
+    std::vector<std::unique_ptr<TileEntity>> tilesEntities;
+    std::vector<Owned<Entity>> entitiesOnGround;
+    std::vector<Owned<CreatureEntity>> creatures;
+    std::vector<Owned<ParticleEntity>> particles;
+    std::vector<Owned<Entity>> entities;
+    std::vector<Owned<ProjectileEntity>> projectiles;
+    std::vector<Owned<ColliderEntity>> colliders;
+    std::vector<Owned<DecorEntity>> decors;
+
+    std::unique_ptr<BlocksShadowRender> _blocksShadowRender;
+
+    // Draw orders; they point into the owning lists.
+    std::vector<CharacterEntity*> _charactersRender;
+    std::vector<MobEntity*> _mobsRender;
+    std::vector<MobEntity*> _uniqueMobsRender;
+    std::vector<DecorEntity*> _rearDecorsRender;
+    std::vector<DecorEntity*> _frontDecorsRender;
+
+protected:
+    // Called once, when the last generation pass finished.
+    virtual void worldGenerated();
+    virtual void worldCreated();
+    virtual void createSpawnList();
+
+    bool _blocksChanged = false;
+    int _tileEntitiesTimer = 1;
+    bool _firstSpawnPlayer = true;
+    int _lastPlayerDirectionInWorld = 0;
+    int _timerTiles = TIME_TILES;
+    int _timerBlocksAnimation = 0;
+    int _timerAtmoEffects = 0;
+    int _timerSpawnMobs = 0;
+    std::unique_ptr<MobsSpawner> _mobsSpawner;
+    Point _lastPlayerPositionInWorld{-1, -1};
+    std::vector<Effect*> _rearEffects;
+    std::vector<Effect*> _frontEffects;
+
+private:
+    void allocateGrid();
+    // The clamped area of the has… queries: the start moved into the grid, the end cut at its
+    // edge; visits columns outside, rows inside, and stops at the first tile `test` accepts.
+    template <class Test>
+    bool anyTile(int x, int y, int w, int h, Test test) const;
+    // The strict area of the only… queries.
+    template <class Test>
+    bool everyTile(int x, int y, int w, int h, Test test) const;
+    void adoptCreature(Owned<CreatureEntity> creature);
+    void dropEntity(std::unique_ptr<Entity> entity);
+    void sweepInactive();
+    void destroyAll();
+
+    // Creatures that left during the current step, deleted once it is over.
+    std::vector<Owned<CreatureEntity>> _leftCreatures;
+};
+
+}  // namespace tessaly
+
+#include "worlds/WorldQueries.inl"

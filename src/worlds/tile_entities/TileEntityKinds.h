@@ -1,0 +1,280 @@
+#pragma once
+// STAND-IN: the least class of every registered tile-entity kind, until the tile-entity kinds
+// land: each sets its registry flags and writes and reads its stored payload, nothing more.
+// Containers keep their slots as plain records so a payload round-trips whatever the item
+// catalogue holds.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "worlds/TileEntity.h"
+
+namespace tessaly {
+
+// One stored slot: item id 0 is an empty slot (written as the id alone).
+struct SlotRecord {
+    int32_t itemId = 0;
+    int32_t itemData = 0;
+    int32_t count = 0;
+};
+
+struct Slots {
+    explicit Slots(int count) : records(static_cast<size_t>(count)) {}
+    void write(platform::ByteBuffer& output) const;
+    void read(platform::ByteBuffer& input);
+    std::vector<SlotRecord> records;
+};
+
+class BaseChestTileEntity : public TileEntity {
+public:
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    Slots slots;
+
+protected:
+    BaseChestTileEntity(int typeId, int slotCount) : TileEntity(typeId, false, true, false), slots(slotCount) {}
+};
+
+class ChestTileEntity : public BaseChestTileEntity {
+public:
+    ChestTileEntity() : BaseChestTileEntity(CHEST_TYPE, 40) {}
+};
+
+class TreasureChestTileEntity : public BaseChestTileEntity {
+public:
+    TreasureChestTileEntity() : BaseChestTileEntity(TREASURE_CHEST_TYPE, 20) {}
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    bool opened = false;
+};
+
+// Forty slots, not a chest: a machine or a store of its own.
+class SlotsTileEntity : public TileEntity {
+public:
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    Slots slots{40};
+
+protected:
+    explicit SlotsTileEntity(int typeId) : TileEntity(typeId, false, true, false) {}
+};
+
+class BurnerTileEntity : public SlotsTileEntity {
+public:
+    BurnerTileEntity() : SlotsTileEntity(BURNER_TYPE) {}
+};
+
+class RobotPanelTileEntity : public SlotsTileEntity {
+public:
+    RobotPanelTileEntity() : SlotsTileEntity(ROBOT_PANEL_TYPE) {}
+};
+
+class FurnaceTileEntity : public TileEntity {
+public:
+    FurnaceTileEntity() : TileEntity(FURNACE_TYPE, true, true, false) {}
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    int32_t timerSmelt = 0;
+    int32_t fuelBurnTime = 0;
+    int32_t timerFuelBurn = 0;
+    Slots slots{3};
+};
+
+class SpiderNestTileEntity : public TileEntity {
+public:
+    SpiderNestTileEntity() : TileEntity(SPIDER_NEST_TYPE, false, true, true) {}
+};
+
+class MarkerTileEntity : public TileEntity {
+public:
+    MarkerTileEntity() : TileEntity(MARKER_TYPE, false, true, false) {}
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    std::string message;
+};
+
+struct TilePosition {
+    int x = 0;
+    int y = 0;
+};
+
+// A boss spawner; never bound to a block.
+class UMobTileEntity : public TileEntity {
+public:
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    bool active = false;
+    bool alive = false;
+    bool respawning = false;
+    int32_t respawnTimer = 0;
+    // Only the kinds with several spawn places store them.
+    const bool multipoints;
+    std::vector<TilePosition> spawnPositions;
+
+protected:
+    UMobTileEntity(int typeId, bool severalPlaces)
+        : TileEntity(typeId, true, false, true), multipoints(severalPlaces) {}
+};
+
+class UGolemTileEntity : public UMobTileEntity {
+public:
+    UGolemTileEntity() : UMobTileEntity(STONE_GOLEM_TYPE, true) {}
+};
+class UBigSpiderTileEntity : public UMobTileEntity {
+public:
+    UBigSpiderTileEntity() : UMobTileEntity(BIG_SPIDER_TYPE, true) {}
+};
+class UZombieTileEntity : public UMobTileEntity {
+public:
+    UZombieTileEntity() : UMobTileEntity(ZOMBIE_TYPE, true) {}
+};
+class UGnomeTileEntity : public UMobTileEntity {
+public:
+    UGnomeTileEntity() : UMobTileEntity(GNOME_TYPE, false) {}
+};
+class UGargoyleTileEntity : public UMobTileEntity {
+public:
+    UGargoyleTileEntity() : UMobTileEntity(GARGOYLE_TYPE, false) {}
+};
+class GnomeAlchemistTileEntity : public UMobTileEntity {
+public:
+    GnomeAlchemistTileEntity() : UMobTileEntity(GNOME_ALCHEMIST_TYPE, false) {}
+};
+class GnomeMinerTileEntity : public UMobTileEntity {
+public:
+    GnomeMinerTileEntity() : UMobTileEntity(GNOME_MINER_TYPE, false) {}
+};
+class GnomeWarriorTileEntity : public UMobTileEntity {
+public:
+    GnomeWarriorTileEntity() : UMobTileEntity(GNOME_WARRIOR_TYPE, false) {}
+};
+
+// A home's stored flag is always written false and skipped when read.
+class NpcTileEntity : public TileEntity {
+public:
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+
+protected:
+    explicit NpcTileEntity(int typeId) : TileEntity(typeId, true, true, true) {}
+};
+
+class NpcDwarfTileEntity : public NpcTileEntity {
+public:
+    NpcDwarfTileEntity() : NpcTileEntity(NPC_DWARF_TYPE) {}
+};
+class NpcTraderTileEntity : public NpcTileEntity {
+public:
+    NpcTraderTileEntity() : NpcTileEntity(NPC_TRADER_TYPE) {}
+};
+class NpcMechanicTileEntity : public NpcTileEntity {
+public:
+    NpcMechanicTileEntity() : NpcTileEntity(NPC_MECHANIC_TYPE) {}
+};
+class NpcChickenTileEntity : public NpcTileEntity {
+public:
+    NpcChickenTileEntity() : NpcTileEntity(NPC_CHICKEN_TYPE) {}
+};
+class NpcChickenWhiteTileEntity : public NpcTileEntity {
+public:
+    NpcChickenWhiteTileEntity() : NpcTileEntity(NPC_CHICKEN_WHITE_TYPE) {}
+};
+class NpcRobotTileEntity : public NpcTileEntity {
+public:
+    NpcRobotTileEntity() : NpcTileEntity(NPC_ROBOT_TYPE) {}
+};
+class NpcRobotWhiteTileEntity : public NpcTileEntity {
+public:
+    NpcRobotWhiteTileEntity() : NpcTileEntity(NPC_ROBOT_WHITE_TYPE) {}
+};
+
+class PetTileEntity : public TileEntity {
+public:
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    // -1 until a pet has come from this home.
+    int32_t energy = -1;
+
+protected:
+    explicit PetTileEntity(int typeId) : TileEntity(typeId, true, true, true) {}
+};
+
+class PetSurinotTileEntity : public PetTileEntity {
+public:
+    PetSurinotTileEntity() : PetTileEntity(PET_SURINOT_TYPE) {}
+};
+class PetBluetailTileEntity : public PetTileEntity {
+public:
+    PetBluetailTileEntity() : PetTileEntity(PET_BLUETAIL_TYPE) {}
+};
+class PetPurpleTileEntity : public PetTileEntity {
+public:
+    PetPurpleTileEntity() : PetTileEntity(PET_PURPLE_TYPE) {}
+};
+
+class TrapTileEntity : public TileEntity {
+public:
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    int direction = 0;
+    int time = 1;
+    int offsetTime = 0;
+
+protected:
+    TrapTileEntity(int typeId, bool watchesRegion) : TileEntity(typeId, true, true, watchesRegion) {}
+};
+
+// A trap with a moving part, built while its tile is near the view.
+class ColliderTrapTileEntity : public TrapTileEntity {
+protected:
+    explicit ColliderTrapTileEntity(int typeId) : TrapTileEntity(typeId, true) {}
+};
+
+class SpikesTrapTileEntity : public ColliderTrapTileEntity {
+public:
+    SpikesTrapTileEntity() : ColliderTrapTileEntity(SPIKES_TRAP_TYPE) {}
+};
+class SawTrapTileEntity : public ColliderTrapTileEntity {
+public:
+    SawTrapTileEntity() : ColliderTrapTileEntity(SAW_TRAP_TYPE) {}
+};
+class FireTrapTileEntity : public ColliderTrapTileEntity {
+public:
+    FireTrapTileEntity() : ColliderTrapTileEntity(FIRE_TRAP_TYPE) { time = 2; }
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    // One fire jet, in milliseconds.
+    int duration = 1000;
+};
+class FireballTrapTileEntity : public TrapTileEntity {
+public:
+    FireballTrapTileEntity() : TrapTileEntity(FIREBALL_TRAP_TYPE, false) {}
+};
+class ArrowTrapTileEntity : public TrapTileEntity {
+public:
+    ArrowTrapTileEntity() : TrapTileEntity(ARROW_TRAP_TYPE, false) {}
+};
+class SlidingPlateTrapTileEntity : public TrapTileEntity {
+public:
+    SlidingPlateTrapTileEntity() : TrapTileEntity(SLIDING_PLATE_TRAP_TYPE, false) {}
+};
+
+class EnergyBeamTileEntity : public TileEntity {
+public:
+    EnergyBeamTileEntity() : TileEntity(ENERGY_BEAM_TYPE, false, true, true) {}
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    int direction = 0;
+    int beamType = 0;
+};
+
+class MechanicalGuardTileEntity : public TileEntity {
+public:
+    MechanicalGuardTileEntity() : TileEntity(MECHANICAL_GUARD_TYPE, true, true, true) {}
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    int32_t activationTimer = 0;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/ByteBuffer.h"
+#include "worlds/TileEntity.h"
+#include "worlds/tile_entities/TileEntityKinds.h"
+
+namespace tessaly {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes saved(const TileEntity& entity) {
+    platform::ByteBuffer out;
+    entity.save(out);
+    return out.bytes();
+}
+
+TEST(TileEntityTest, RegistryMakesEveryTypeWithItsFlags) {
+    // needUpdate, hasBinding, needCheckRegion, by type id.
+    const char* flags[TileEntity::TYPES_COUNT] = {
+        "-B-", "UB-", "-BR", "-B-", "U-R", "U-R", "U-R", "U-R", "U-R", "-B-", "UBR",
+        "UBR", "UBR", "UBR", "UBR", "UBR", "UBR", "UB-", "UB-", "-BR", "UBR", "UBR",
+        "UB-", "-B-", "UBR", "UBR", "UBR", "UBR", "-B-", "U-R", "U-R", "U-R", "UBR",
+    };
+    for (int type = 0; type < TileEntity::TYPES_COUNT; ++type) {
+        auto entity = TileEntity::createTileEntity(type);
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->type, type);
+        const std::string got = {entity->needUpdate ? 'U' : '-', entity->hasBinding ? 'B' : '-',
+                                 entity->needCheckRegion ? 'R' : '-'};
+        EXPECT_EQ(got, flags[type]) << "type " << type;
+        EXPECT_EQ(entity->regionState, TileEntity::OUT_REGION_STATE);
+    }
+    EXPECT_NE(dynamic_cast<RobotPanelTileEntity*>(TileEntity::createTileEntity(28).get()), nullptr);
+    EXPECT_NE(dynamic_cast<UMobTileEntity*>(TileEntity::createTileEntity(30).get()), nullptr);
+    for (int unknown : {-1, 33, 1000}) {
+        try {
+            TileEntity::createTileEntity(unknown);
+            ADD_FAILURE() << unknown;
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "not undefined TileEntity");
+        }
+    }
+}
+
+// Every kind, saved, read back from its record and saved again, writes the same bytes, and the
+// reader stops exactly at the record's end.
+TEST(TileEntityTest, EveryPayloadRoundTripsToTheByte) {
+    for (int type = 0; type < TileEntity::TYPES_COUNT; ++type) {
+        auto entity = TileEntity::createTileEntity(type);
+        entity->x = 300;
+        entity->y = 45;
+        if (auto* chest = dynamic_cast<BaseChestTileEntity*>(entity.get())) chest->slots.records[5] = {1030, 7, 3};
+        if (auto* spawner = dynamic_cast<UMobTileEntity*>(entity.get())) {
+            spawner->active = true;
+            spawner->respawnTimer = 1440;
+            spawner->spawnPositions = {{1, 2}, {3, 4}};
+        }
+        platform::ByteBuffer record;
+        entity->save(record);
+        record.writeInt(0x7E57);  // the next record
+        record.setPosition(0);
+        auto read = TileEntity::loadAndCreateTileEntity(record);
+        EXPECT_EQ(read->type, type);
+        EXPECT_EQ(read->x, 300);
+        EXPECT_EQ(read->y, 45);
+        EXPECT_EQ(saved(*read), saved(*entity)) << "type " << type;
+        EXPECT_EQ(record.readInt(), 0x7E57) << "type " << type;
+    }
+}
+
+TEST(TileEntityTest, PayloadsHaveTheirStoredShapes) {
+    MarkerTileEntity marker;
+    marker.x = 300;
+    marker.y = 45;
+    EXPECT_EQ(saved(marker), (Bytes{0x00, 0x09, 0x01, 0x2C, 0x00, 0x2D, 0x00, 0x00}));
+
+    ChestTileEntity chest;
+    EXPECT_EQ(saved(chest).size(), 6u + 160u);
+    chest.slots.records[5] = {1030, 7, 3};
+    EXPECT_EQ(saved(chest).size(), 6u + 168u);
+
+    FireTrapTileEntity fire;
+    fire.duration = 45000;
+    const Bytes fireBytes = saved(fire);
+    ASSERT_EQ(fireBytes.size(), 6u + 5u);
+    EXPECT_EQ(fireBytes[9], 0xAF);
+    EXPECT_EQ(fireBytes[10], 0xC8);
+    platform::ByteBuffer in(fireBytes);
+    EXPECT_EQ(static_cast<FireTrapTileEntity&>(*TileEntity::loadAndCreateTileEntity(in)).duration, 45000);
+
+    UZombieTileEntity several;
+    several.spawnPositions = {{1, 1}, {2, 2}, {3, 3}};
+    EXPECT_EQ(saved(several).size(), 6u + 21u);
+    EXPECT_EQ(saved(UGnomeTileEntity{}).size(), 6u + 7u);
+    EXPECT_EQ(saved(SpiderNestTileEntity{}).size(), 6u);
+
+    // A home's stored flag is ignored when read.
+    platform::ByteBuffer home(Bytes{0x00, 0x0B, 0x00, 0x01, 0x00, 0x02, 0x01, 0xFF, 0xFF, 0xFF, 0xFE});
+    auto pet = TileEntity::loadAndCreateTileEntity(home);
+    EXPECT_EQ(static_cast<PetTileEntity&>(*pet).energy, -2);
+    EXPECT_EQ(saved(*pet)[6], 0x00);
+}
+
+TEST(TileEntityTest, RecordEndingInsideItsPayloadStopsTheRead) {
+    platform::ByteBuffer cut(Bytes{0x00, 0x01, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00});
+    EXPECT_THROW(TileEntity::loadAndCreateTileEntity(cut), platform::EndOfDataError);
+}
+
+}  // namespace
+}  // namespace tessaly
