@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,6 @@ public:
 class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Wall::staticInit();
-        slots.emplace();
         previousWorld = Context::world;
         Context::provideWorld(&world);
         world.create();
@@ -41,9 +38,14 @@ protected:
     }
     void TearDown() override { Context::provideWorld(previousWorld); }
 
-    // Destroyed in reverse: the tables are put back first, then the test rows clear their own
-    // slots, then the atlases come back.
+    struct RealWalls {
+        RealWalls() { Wall::staticInit(); }
+    };
+    // The tables are saved before any test row registers (a subclass's rows too) and put back
+    // after every one of them has gone.
     NoAtlases noAtlases;
+    RealWalls walls;
+    CatalogueSlots slots;
     Block stone{240};
     Block torch{241};
     PlateBlock plate{242, Material::WOOD};
@@ -54,7 +56,6 @@ protected:
     RecordingItem dirtItem{1003, &dirt};
     World* previousWorld = nullptr;
     World world;
-    std::optional<CatalogueSlots> slots;
 };
 
 }  // namespace tessaly::test
