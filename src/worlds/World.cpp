@@ -118,11 +118,11 @@ void World::load(const std::vector<uint8_t>&) {
 void World::worldGenerated() {
     // The members go with their lists, and out of the draw lists with them: nothing that
     // generation left behind outlives it or stays drawn.
-    destroyMembers(entitiesOnGround);
-    destroyMembers(entities);
-    while (!creatures.empty()) removeCreature(creatures.back().get());
-    destroyMembers(particles);
-    destroyMembers(projectiles);
+    removeAllEntitiesOnGround();
+    removeAllGeneralEntities();
+    removeAllCreatures(true);
+    removeAllParticles();
+    removeAllProjectiles();
     while (!decors.empty()) removeDecor(decors.back().get());
     _leftCreatures.clear();
     worldCreated();
@@ -136,10 +136,10 @@ void World::worldCreated() {
 void World::reset() {
     for (Tile& tile : tiles) tile = Tile{};
     tilesEntities.clear();
-    destroyMembers(entitiesOnGround);
-    while (!creatures.empty()) removeCreature(creatures.back().get());
-    destroyMembers(particles);
-    destroyMembers(projectiles);
+    removeAllEntitiesOnGround();
+    removeAllCreatures(true);
+    removeAllParticles();
+    removeAllProjectiles();
     if (lighting) lighting->clear();
 }
 
@@ -587,6 +587,41 @@ void World::dropItem(double x, double y, Item* item, int direction) {
 void World::dropExperience(double x, double y, int amount, double share, bool unique) {
     dropEntity(std::make_unique<ExperienceEntity>(x, y, amount, share, unique));
 }
+
+// --- clock and clean-ups ---
+
+void World::addGameTime(int hours, int minutes) {
+    gameTime += (hours * 60 + minutes) * 1000;
+    if (maxGameTime() > 0 && gameTime >= maxGameTime()) gameTime -= maxGameTime();
+}
+
+void World::setDate(int newDay, int newMonth, int newYear) {
+    day = newDay;
+    month = newMonth;
+    year = newYear;
+}
+
+void World::resetAllTileEntities() {
+    for (auto& entity : tilesEntities) entity->reset();
+}
+
+void World::setEntitiesOnGround(std::vector<Owned<Entity>> list) {
+    destroyMembers(entitiesOnGround);
+    entitiesOnGround = std::move(list);
+}
+
+void World::removeAllCreatures(bool includeNpcs) {
+    for (size_t i = creatures.size(); i-- > 0;) {
+        if (i >= creatures.size()) continue;  // a removal's listener took others with it
+        CreatureEntity* c = creatures[i].get();
+        if (includeNpcs || !dynamic_cast<NpcEntity*>(c)) removeCreature(c);
+    }
+}
+
+void World::removeAllEntitiesOnGround() { destroyMembers(entitiesOnGround); }
+void World::removeAllParticles() { destroyMembers(particles); }
+void World::removeAllProjectiles() { destroyMembers(projectiles); }
+void World::removeAllGeneralEntities() { destroyMembers(entities); }
 
 // --- explosions ---
 

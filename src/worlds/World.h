@@ -193,7 +193,18 @@ public:
     // Pushes and hurts every creature whose box reaches within force tiles of the tile's centre.
     void explosion(int tx, int ty, int force, CreatureEntity* cause);
     void setGameTime(int hours, int minutes) { gameTime = (hours * 60 + minutes) * 1000; }
+    // Wraps once past the day's end; the date stays.
+    void addGameTime(int hours, int minutes);
+    void setDate(int newDay, int newMonth, int newYear);
     void resetTileEntitiesTimer() { _tileEntitiesTimer = 1; }
+    void resetAllTileEntities();
+    void setEntitiesOnGround(std::vector<Owned<Entity>> list);
+    // Last creature first; non-player characters and pets stay unless asked.
+    void removeAllCreatures(bool includeNpcs = false);
+    void removeAllEntitiesOnGround();
+    void removeAllParticles();
+    void removeAllProjectiles();
+    void removeAllGeneralEntities();
 
     // --- state ---
     int worldId = 0;

@@ -176,3 +176,29 @@ TEST_F(WorldEntitiesTest, ExplosionCreditsOnlyCreaturesItKills) {
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+TEST_F(WorldEntitiesTest, CleanUpsSpareCharactersUnlessAskedAndTheClockWraps) {
+    world.addCreature(std::make_unique<MobEntity>());
+    auto* trader = world.addCreature(std::make_unique<NpcEntity>());
+    world.addCreature(std::make_unique<MobEntity>());
+    world.removeAllCreatures();
+    ASSERT_EQ(world.creatures.size(), 1u);
+    EXPECT_EQ(world.creatures[0].get(), trader);
+    world.removeAllCreatures(true);
+    EXPECT_TRUE(world.creatures.empty());
+
+    struct Day : World {
+        int maxGameTime() const override { return 1440000; }
+    } earth;
+    earth.setGameTime(23, 30);
+    earth.setDate(30, 12, 4);
+    earth.addGameTime(1, 0);
+    EXPECT_EQ(earth.gameTime, 30 * 1000);  // 00:30
+    EXPECT_EQ(earth.day, 30);  // the date is not the clock's to change
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -40,4 +40,10 @@ public:
     double percentDamage = 0;
 };
 
+// STAND-IN: non-player characters and pets, which the world's clean-ups spare.
+class NpcEntity : public MobEntity {
+public:
+    using MobEntity::MobEntity;
+};
+
 }  // namespace tessaly
