@@ -1,6 +1,7 @@
 #include "platform/LocalStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <system_error>
 
 namespace tessaly::platform {
@@ -19,9 +21,20 @@ namespace {
 constexpr const char* APP_DIR = "tessaly";
 constexpr const char* OBJECT_EXT = ".json";
 constexpr const char* BYTES_EXT = ".bin";
-constexpr const char* TEMP_SUFFIX = ".tmp";
+// Each write's temporary is <file>.XXXXXX.tmp; the sweep after locking the folder knows them
+// by that shape.
+constexpr const char* TEMP_PATTERN = ".XXXXXX.tmp";
+constexpr int TEMP_SUFFIX_LENGTH = 4;
+constexpr const char* CORRUPT_SUFFIX = ".corrupt";
 
 fs::path rootOverride;
+std::function<void(const LocalStoreProblem&)> problemListener;
+// Files whose last write failed: each failing streak is reported once.
+std::set<fs::path> failingFiles;
+
+void tell(LocalStoreProblem::Kind kind, const std::string& record, const std::string& detail) {
+    if (problemListener) problemListener({kind, record, detail});
+}
 
 [[noreturn]] void fail(const std::string& what, const fs::path& path, int err = errno) {
     throw LocalStoreError(what + " " + path.string() + ": " + std::strerror(err));
@@ -49,25 +62,38 @@ void syncDir(const fs::path& dir) {
     if (rc != 0) fail("Cannot sync", dir, err);
 }
 
-// Writes the new contents beside the record and renames it over, so that the record on disk
-// is always either the old one or the new one.
-void replaceFile(const fs::path& target, const uint8_t* p, size_t n) {
-    fs::path temp = target;
-    temp += TEMP_SUFFIX;
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) fail("Cannot create", temp);
+// A new file's full contents beside its target, not yet renamed over it.
+struct PendingFile {
+    fs::path temp;
+    fs::path target;
+};
+
+// A temporary of its own for every write, created exclusively: never one another writer has
+// open, never a link someone placed there.
+PendingFile writeTemp(const fs::path& target, const uint8_t* p, size_t n) {
+    std::string pattern = target.string() + TEMP_PATTERN;
+    int fd = ::mkostemps(pattern.data(), TEMP_SUFFIX_LENGTH, O_CLOEXEC);
+    if (fd < 0) fail("Cannot create a temporary file for", target);
+    PendingFile pending{pattern, target};
     try {
-        writeAll(fd, p, n, temp);
-        if (::fsync(fd) != 0) fail("Cannot sync", temp);
+        writeAll(fd, p, n, pending.temp);
+        if (::fsync(fd) != 0) fail("Cannot sync", pending.temp);
         int rc = ::close(fd);
         fd = -1;
-        if (rc != 0) fail("Cannot close", temp);
-        if (::rename(temp.c_str(), target.c_str()) != 0) fail("Cannot replace", target);
+        if (rc != 0) fail("Cannot close", pending.temp);
     } catch (...) {
         if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
+        ::unlink(pending.temp.c_str());
         throw;
     }
+    return pending;
+}
+
+bool isTemporary(const std::string& file) {
+    std::string_view f = file;
+    const size_t tail = std::strlen(TEMP_PATTERN);
+    if (f.size() <= tail || !f.ends_with(".tmp")) return false;
+    return f[f.size() - tail] == '.';
 }
 
 void removeIfPresent(const fs::path& path) {
@@ -93,6 +119,39 @@ std::optional<std::vector<uint8_t>> readFile(const fs::path& path) {
     ::close(fd);
     if (!ok) return std::nullopt;
     return bytes;
+}
+
+// A record nested deeper than MAX_DEPTH is refused while parsing, before its copy or its
+// comparison could recurse that deep.
+struct TooDeep {};
+
+std::optional<nlohmann::json> parseRecord(const std::vector<uint8_t>& text) {
+    auto limit = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if (depth >= LocalStoreRecord::MAX_DEPTH &&
+            (event == nlohmann::json::parse_event_t::object_start ||
+             event == nlohmann::json::parse_event_t::array_start))
+            throw TooDeep{};
+        return true;
+    };
+    try {
+        auto parsed = nlohmann::json::parse(text.begin(), text.end(), limit, false);
+        if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+        return parsed;
+    } catch (const TooDeep&) {
+        return std::nullopt;
+    }
+}
+
+// <file>.corrupt, or the first <file>.corrupt.N not taken, so an older rescue is never lost.
+fs::path corruptPathFor(const fs::path& file) {
+    fs::path kept = file;
+    kept += CORRUPT_SUFFIX;
+    std::error_code ec;
+    for (int n = 1; fs::symlink_status(kept, ec).type() != fs::file_type::not_found && n < 1000; ++n) {
+        kept = file;
+        kept += std::string(CORRUPT_SUFFIX) + "." + std::to_string(n);
+    }
+    return kept;
 }
 
 }  // namespace
@@ -122,6 +181,8 @@ void LocalStoreRecord::load() {
 
     auto contents = readFile(useBytes ? bytesPath : objectPath);
     if (!contents) {
+        // Unreadable (a folder in its place, say): nothing to rescue, and the next flush fails
+        // and is reported rather than moving someone's folder.
         _corrupt = true;
         return;
     }
@@ -129,13 +190,31 @@ void LocalStoreRecord::load() {
         _bytes = std::move(*contents);
         return;
     }
-    auto parsed = nlohmann::json::parse(contents->begin(), contents->end(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        _corrupt = true;
+    auto parsed = parseRecord(*contents);
+    if (!parsed) {
+        keepAsCorrupt();
         return;
     }
-    data = std::move(parsed);
+    data = std::move(*parsed);
     _savedData = data;
+}
+
+fs::path LocalStoreRecord::keepAsCorrupt() {
+    _corrupt = true;
+    fs::path file = pathFor(_bytes.has_value());
+    std::error_code ec;
+    if (fs::symlink_status(file, ec).type() == fs::file_type::regular) {
+        fs::path kept = corruptPathFor(file);
+        if (::rename(file.c_str(), kept.c_str()) == 0) {
+            _keptAs = kept;
+            tell(LocalStoreProblem::CORRUPT, _name, kept.string());
+        }
+    }
+    data = nlohmann::json::object();
+    _savedData = data;
+    _bytes.reset();
+    _bytesDirty = false;
+    return _keptAs;
 }
 
 void LocalStoreRecord::setBytes(std::vector<uint8_t> bytes) {
@@ -150,26 +229,21 @@ std::optional<ByteBuffer> LocalStoreRecord::getBytes() const {
     return ByteBuffer(*_bytes);
 }
 
-void LocalStoreRecord::flush() {
-    std::string text;
-    if (!_bytes) {
-        try {
-            text = data.dump();
-        } catch (const nlohmann::json::exception& e) {
-            throw LocalStoreError("Cannot store record " + _name + ": " + e.what());
-        }
+void LocalStoreRecord::flush() { LocalStore::flushTogether({this}); }
+
+bool LocalStoreRecord::flushOrReport() {
+    try {
+        flush();
+        return true;
+    } catch (const LocalStoreError& e) {
+        if (failingFiles.insert(pathFor(_bytes.has_value())).second)
+            tell(LocalStoreProblem::WRITE_FAILED, _name, e.what());
+        return false;
     }
-    std::error_code ec;
-    fs::create_directories(_dir, ec);
-    if (ec) fail("Cannot create", _dir, ec.value());
+}
 
-    if (_bytes)
-        replaceFile(pathFor(true), _bytes->data(), _bytes->size());
-    else
-        replaceFile(pathFor(false), reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    removeIfPresent(pathFor(!_bytes));
-    syncDir(_dir);
-
+void LocalStoreRecord::committed() {
+    failingFiles.erase(pathFor(_bytes.has_value()));
     if (!_bytes) _savedData = data;
     _bytesDirty = false;
 }
@@ -193,6 +267,75 @@ void LocalStoreRecord::clear() {
     _savedData = data;
     _bytes.reset();
     _bytesDirty = false;
+}
+
+void LocalStore::flushTogether(std::initializer_list<LocalStoreRecord*> records) {
+    std::vector<PendingFile> pending;
+    auto dropPending = [&pending] {
+        for (const auto& p : pending) ::unlink(p.temp.c_str());
+    };
+    std::set<fs::path> dirs;
+    try {
+        for (LocalStoreRecord* record : records) {
+            std::error_code ec;
+            fs::create_directories(record->_dir, ec);
+            if (ec) fail("Cannot create", record->_dir, ec.value());
+            dirs.insert(record->_dir);
+            if (record->_bytes) {
+                pending.push_back(writeTemp(record->pathFor(true), record->_bytes->data(), record->_bytes->size()));
+                continue;
+            }
+            std::string text;
+            try {
+                text = record->data.dump();
+            } catch (const nlohmann::json::exception& e) {
+                throw LocalStoreError("Cannot store record " + record->_name + ": " + e.what());
+            }
+            pending.push_back(writeTemp(record->pathFor(false), reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        }
+        for (size_t i = 0; i < pending.size(); ++i) {
+            if (::rename(pending[i].temp.c_str(), pending[i].target.c_str()) != 0) fail("Cannot replace", pending[i].target);
+            pending[i].temp.clear();
+        }
+    } catch (...) {
+        dropPending();
+        throw;
+    }
+    for (LocalStoreRecord* record : records) removeIfPresent(record->pathFor(!record->_bytes));
+    for (const auto& dir : dirs) syncDir(dir);
+    for (LocalStoreRecord* record : records) record->committed();
+}
+
+void LocalStore::setProblemListener(std::function<void(const LocalStoreProblem&)> listener) {
+    problemListener = std::move(listener);
+}
+
+LocalStoreLock::~LocalStoreLock() {
+    if (_fd >= 0) ::close(_fd);
+}
+
+std::unique_ptr<LocalStoreLock> LocalStoreLock::acquire(const fs::path& root, Result& result, std::string& reason) {
+    std::error_code ec;
+    fs::create_directories(root, ec);
+    fs::path file = root / FILE_NAME;
+    int fd = ec ? -1 : ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        result = UNAVAILABLE;
+        reason = "Cannot open " + file.string() + ": " + (ec ? ec.message() : std::strerror(errno));
+        return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        result = err == EWOULDBLOCK ? HELD_ELSEWHERE : UNAVAILABLE;
+        reason = "Cannot lock " + file.string() + ": " + std::strerror(err);
+        return nullptr;
+    }
+    result = LOCKED;
+    // No other copy writes here now, so every temporary left is one a killed writer abandoned.
+    for (auto it = fs::directory_iterator(root, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (isTemporary(it->path().filename().string()) && it->is_regular_file(ec)) fs::remove(it->path(), ec);
+    return std::unique_ptr<LocalStoreLock>(new LocalStoreLock(fd));
 }
 
 bool LocalStore::isValidName(std::string_view name) {

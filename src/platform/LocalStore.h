@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +22,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the store tells its listener: a stored record that could not be parsed and was moved
+// aside, or a write that failed (reported once until a write of that record succeeds again).
+struct LocalStoreProblem {
+    enum Kind { CORRUPT, WRITE_FAILED };
+    Kind kind;
+    std::string record;
+    // CORRUPT: where the bad file now lies; WRITE_FAILED: the reason.
+    std::string detail;
+};
+
 // One named record of the local store: either an object tree (`data`, kept on disk as JSON
 // text in <name>.json) or raw bytes (setBytes, kept verbatim in <name>.bin). A record becomes
 // a byte record with setBytes and stays one until clear(); `data` is not stored meanwhile.
@@ -33,9 +45,19 @@ public:
     nlohmann::json data = nlohmann::json::object();
 
     const std::string& name() const { return _name; }
-    // The stored file could not be read or parsed; the record was loaded empty and the file is
-    // left untouched until the next flush writes over it.
+    // The stored file could not be read or parsed; the record was loaded empty. A file that was
+    // read but is not a record of ours (bad JSON, not an object, nested deeper than
+    // MAX_DEPTH) is moved aside to <file>.corrupt at once, so no later flush can replace it.
     bool wasCorrupt() const { return _corrupt; }
+    // Where the corrupt file was kept; empty when nothing was moved.
+    const std::filesystem::path& keptAs() const { return _keptAs; }
+    // Moves the stored file aside as corrupt (the loader found its contents unusable) and tells
+    // the listener; the record becomes empty. Returns where the file went, empty if it could not
+    // be moved or there was none.
+    std::filesystem::path keepAsCorrupt();
+
+    // Deeper than any record the game writes; a deeper file is refused as corrupt.
+    static constexpr int MAX_DEPTH = 64;
 
     bool isBytes() const { return _bytes.has_value(); }
     void setBytes(std::vector<uint8_t> bytes);
@@ -46,6 +68,10 @@ public:
     // Replaces the stored record atomically: a crash or a failure at any point leaves either the
     // old record or the new one. Throws LocalStoreError on failure.
     void flush();
+    // flush() for records whose loss of one write must not stop play: on failure the values stay
+    // in memory, the listener hears of it once (until a write of this record succeeds again) and
+    // the result is false.
+    bool flushOrReport();
     // Flushes if anything changed since the record was loaded or last flushed.
     void close();
     // Bytes of the stored file; 0 when nothing is stored.
@@ -59,6 +85,7 @@ private:
 
     void load();
     std::filesystem::path pathFor(bool bytes) const;
+    void committed();
 
     std::filesystem::path _dir;
     std::string _name;
@@ -66,6 +93,28 @@ private:
     nlohmann::json _savedData = nlohmann::json::object();
     bool _bytesDirty = false;
     bool _corrupt = false;
+    std::filesystem::path _keptAs;
+};
+
+// The one lock on the data folder that keeps a second running copy of the game from writing the
+// same records. Held until destroyed; the lock goes with the process, so a crash leaves none.
+class LocalStoreLock {
+public:
+    enum Result { LOCKED, HELD_ELSEWHERE, UNAVAILABLE };
+    LocalStoreLock(const LocalStoreLock&) = delete;
+    LocalStoreLock& operator=(const LocalStoreLock&) = delete;
+    ~LocalStoreLock();
+
+    // LOCKED: this copy owns the folder; temporaries left by a killed writer are swept away.
+    // HELD_ELSEWHERE: another copy runs. UNAVAILABLE: the folder cannot be made or locked (the
+    // reason says why); the game still runs, its writes will fail and be reported.
+    static std::unique_ptr<LocalStoreLock> acquire(const std::filesystem::path& root, Result& result,
+                                                   std::string& reason);
+    static constexpr const char* FILE_NAME = ".lock";
+
+private:
+    explicit LocalStoreLock(int fd) : _fd(fd) {}
+    int _fd;
 };
 
 // The local store lives in $XDG_DATA_HOME/tessaly/, else in ~/.local/share/tessaly/.
@@ -81,6 +130,14 @@ public:
                                                       const std::filesystem::path& root);
 
     static bool isValidName(std::string_view name);
+
+    // Replaces the records together: every new file is written in full before the first one
+    // is renamed over its record, so a write that fails (a full disk, mostly) leaves all of
+    // them as they were. Throws LocalStoreError.
+    static void flushTogether(std::initializer_list<LocalStoreRecord*> records);
+
+    // One listener for the whole store (the application's); an empty function drops it.
+    static void setProblemListener(std::function<void(const LocalStoreProblem&)> listener);
 
     // The override if one is set, else the user's data directory.
     static std::filesystem::path root();

@@ -5,6 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sys/resource.h>
 #include <string>
 
 #include "platform/LocalStore.h"
@@ -117,65 +122,151 @@ TEST_F(LocalStoreTest, NamesThatCouldLeaveTheDirectoryAreRefused) {
     EXPECT_FALSE(fs::exists(root));
 }
 
-TEST_F(LocalStoreTest, CorruptFileLoadsEmptyAndSurvivesUntilNewDataIsFlushed) {
-    const std::string texts[] = {"{\"level\": 7", "[1, 2]", "42", ""};
-    for (const auto& text : texts) {
+TEST_F(LocalStoreTest, BadStoredRecordsLoadEmptyAndAreKeptAsideOnce) {
+    std::string deep(200000, '[');
+    deep += std::string(200000, ']');
+    auto nested = [](int depth) {
+        return "{\"a\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    const std::string bad[] = {"{\"level\": 7", "[1, 2]", "42", "", "{\"a\":1}}", deep,
+                               nested(LocalStoreRecord::MAX_DEPTH + 1)};
+    for (const auto& text : bad) {
+        std::vector<LocalStoreProblem> told;
+        LocalStore::setProblemListener([&](const LocalStoreProblem& p) { told.push_back(p); });
         writeFile("player.json", text);
         auto player = open("player");
-        EXPECT_TRUE(player->wasCorrupt()) << text;
-        EXPECT_TRUE(player->data.is_object() && player->data.empty()) << text;
-        player->close();  // nothing new: the bad file must stay for whoever can rescue it
-        player.reset();
-        EXPECT_EQ(readFile("player.json"), text);
+        std::string shown = text.substr(0, 20);
+        EXPECT_TRUE(player->wasCorrupt()) << shown;
+        EXPECT_TRUE(player->data.is_object() && player->data.empty()) << shown;
+        EXPECT_EQ(player->keptAs(), root / "player.json.corrupt") << shown;
+        EXPECT_EQ(readFile("player.json.corrupt"), text) << shown;
+        EXPECT_FALSE(fs::exists(root / "player.json")) << shown;
+        ASSERT_EQ(told.size(), 1u) << shown;
+        EXPECT_EQ(told[0].kind, LocalStoreProblem::CORRUPT);
+        EXPECT_EQ(told[0].record, "player");
+        EXPECT_FALSE(open("player")->wasCorrupt()) << "told once: the next start finds no record";
+        EXPECT_EQ(told.size(), 1u);
+        fs::remove(root / "player.json.corrupt");
     }
+    LocalStore::setProblemListener(nullptr);
+
+    writeFile("player.json", nested(LocalStoreRecord::MAX_DEPTH));
+    EXPECT_FALSE(open("player")->wasCorrupt()) << "the deepest record allowed";
+}
+
+TEST_F(LocalStoreTest, AnEarlierRescuedRecordIsNotOverwritten) {
+    writeFile("player.json", "first");
+    open("player");
+    writeFile("player.json", "second");
+    EXPECT_EQ(open("player")->keptAs(), root / "player.json.corrupt.1");
+    EXPECT_EQ(readFile("player.json.corrupt"), "first");
+    EXPECT_EQ(readFile("player.json.corrupt.1"), "second");
+}
+
+TEST_F(LocalStoreTest, TempFilesAreNeverFollowedNorLeftBehind) {
+    auto settings = open("settings");
+    settings->data["sound"] = true;
+    // A link where the old fixed temporary lay must not carry the write elsewhere.
+    writeFile("victim", "untouched");
+    fs::create_symlink(root / "victim", root / "settings.json.tmp");
+    settings->flush();
+    EXPECT_EQ(readFile("victim"), "untouched");
+    EXPECT_EQ(open("settings")->data["sound"], true);
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(root)) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"settings.json", "settings.json.tmp", "victim"}));
+}
+
+// A size limit on files written makes the disk behave as full for this process.
+struct FullDisk {
+    rlimit saved{};
+    explicit FullDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+};
+
+TEST_F(LocalStoreTest, FailedWritesKeepTheOldRecordAndAreReportedOncePerStreak) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> breakIt, mendIt;
+    } cases[] = {
+        {"full disk", nullptr, nullptr},
+        {"folder in the record's place",
+         [](const fs::path& r) {
+             fs::remove(r / "settings.json");
+             fs::create_directories(r / "settings.json" / "blocker");
+         },
+         [](const fs::path& r) { fs::remove_all(r / "settings.json"); }},
+        {"game folder is a plain file",
+         [](const fs::path& r) {
+             fs::remove_all(r);
+             std::ofstream(r) << "x";
+         },
+         [](const fs::path& r) { fs::remove(r); }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root);
+        auto settings = open("settings");
+        settings->data["sound"] = true;
+        settings->flush();
+        std::vector<LocalStoreProblem> told;
+        LocalStore::setProblemListener([&](const LocalStoreProblem& p) { told.push_back(p); });
+        settings->data["sound"] = false;
+        settings->data["pad"] = std::string(4096, 'x');
+        {
+            std::optional<FullDisk> full;
+            if (c.breakIt)
+                c.breakIt(root);
+            else
+                full.emplace(1024);
+            EXPECT_THROW(settings->flush(), LocalStoreError) << c.name;
+            EXPECT_FALSE(settings->flushOrReport()) << c.name;
+            EXPECT_FALSE(settings->flushOrReport()) << c.name;
+        }
+        ASSERT_EQ(told.size(), 1u) << c.name;
+        EXPECT_EQ(told[0].kind, LocalStoreProblem::WRITE_FAILED);
+        EXPECT_FALSE(told[0].detail.empty());
+        EXPECT_EQ(settings->data["sound"], false) << "play goes on with the values in memory";
+        if (!c.breakIt) {
+            EXPECT_EQ(open("settings")->data["sound"], true) << c.name;
+        }
+        if (c.mendIt) c.mendIt(root);
+        EXPECT_TRUE(settings->flushOrReport()) << c.name;
+        EXPECT_EQ(open("settings")->data["sound"], false) << c.name;
+        if (fs::is_directory(root)) {
+            for (const auto& e : fs::directory_iterator(root))
+                EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << c.name;
+        }
+        LocalStore::setProblemListener(nullptr);
+    }
+}
+
+TEST_F(LocalStoreTest, RecordsFlushedTogetherStayOldWhenOneCannotBeWritten) {
     auto player = open("player");
-    player->data["level"] = 1;
-    player->flush();
-    auto again = open("player");
-    EXPECT_FALSE(again->wasCorrupt());
-    EXPECT_EQ(again->data["level"], 1);
-}
-
-TEST_F(LocalStoreTest, LeftoverTempFileNeverBecomesTheRecord) {
-    auto settings = open("settings");
-    settings->data["sound"] = "on";
-    settings->flush();
-    writeFile("settings.json.tmp", R"({"sound":"off"})");
-
-    auto again = open("settings");
-    EXPECT_EQ(again->data["sound"], "on");
-    again->data["sound"] = "off";
-    again->flush();
-    EXPECT_FALSE(fs::exists(root / "settings.json.tmp"));
-    EXPECT_EQ(open("settings")->data["sound"], "off");
-}
-
-TEST_F(LocalStoreTest, FailedFlushKeepsTheOldRecord) {
-    auto settings = open("settings");
-    settings->data["sound"] = "on";
-    settings->flush();
-    std::string before = readFile("settings.json");
-
-    // A directory where the temp file must go makes creating it fail, even for root.
-    fs::create_directories(root / "settings.json.tmp" / "blocker");
-    settings->data["sound"] = "off";
-    EXPECT_THROW(settings->flush(), LocalStoreError);
-    EXPECT_EQ(readFile("settings.json"), before);
-    EXPECT_EQ(open("settings")->data["sound"], "on");
-
-    fs::remove_all(root / "settings.json.tmp");
-    settings->flush();
-    EXPECT_EQ(open("settings")->data["sound"], "off");
-}
-
-TEST_F(LocalStoreTest, FailedReplaceRemovesItsTempFile) {
-    fs::create_directories(root / "world.bin" / "blocker");
     auto world = open("world");
-    EXPECT_TRUE(world->wasCorrupt());
-    world->setBytes(Bytes{1, 2, 3});
-    EXPECT_THROW(world->flush(), LocalStoreError);
-    EXPECT_FALSE(fs::exists(root / "world.bin.tmp"));
-    EXPECT_TRUE(fs::is_directory(root / "world.bin"));
+    player->data["level"] = 1;
+    world->setBytes(Bytes{1});
+    LocalStore::flushTogether({player.get(), world.get()});
+
+    player->data["level"] = 2;
+    world->setBytes(Bytes(8192, 7));
+    {
+        FullDisk full(4096);
+        EXPECT_THROW(LocalStore::flushTogether({player.get(), world.get()}), LocalStoreError);
+    }
+    EXPECT_EQ(open("player")->data["level"], 1);
+    EXPECT_EQ(readFile("world.bin"), "\x01");
+    LocalStore::flushTogether({player.get(), world.get()});
+    EXPECT_EQ(open("player")->data["level"], 2);
+    EXPECT_EQ(open("world")->size(), 8192);
 }
 
 TEST_F(LocalStoreTest, CloseWritesOnlyWhatChanged) {
@@ -202,6 +293,32 @@ TEST_F(LocalStoreTest, ClearDeletesTheRecord) {
     EXPECT_TRUE(player->data.empty());
     EXPECT_TRUE(open("player")->data.empty());
     EXPECT_NO_THROW(open("never")->clear());
+}
+
+TEST_F(LocalStoreTest, OneLockOnTheFolderAndLeftoverTemporariesSweptWithIt) {
+    writeFile("settings.json", "{}");
+    writeFile("settings.json.Ab3xQz.tmp", "half a write");
+    writeFile("player.json.corrupt", "kept");
+    LocalStoreLock::Result result;
+    std::string reason;
+    auto first = LocalStoreLock::acquire(root, result, reason);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(result, LocalStoreLock::LOCKED);
+    EXPECT_FALSE(fs::exists(root / "settings.json.Ab3xQz.tmp"));
+    EXPECT_TRUE(fs::exists(root / "settings.json"));
+    EXPECT_TRUE(fs::exists(root / "player.json.corrupt"));
+
+    EXPECT_FALSE(LocalStoreLock::acquire(root, result, reason));
+    EXPECT_EQ(result, LocalStoreLock::HELD_ELSEWHERE);
+    first.reset();
+    EXPECT_TRUE(LocalStoreLock::acquire(root, result, reason));
+
+    fs::remove_all(root);
+    std::ofstream(root) << "a plain file where the folder goes";
+    EXPECT_FALSE(LocalStoreLock::acquire(root, result, reason));
+    EXPECT_EQ(result, LocalStoreLock::UNAVAILABLE);
+    EXPECT_NE(reason.find(root.string()), std::string::npos) << reason;
+    fs::remove(root);
 }
 
 TEST(LocalStoreRoot, XdgDataHomeWithHomeAsFallback) {

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/LocalStore.h"
+
+namespace tessaly::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the writers count, in memory shared with the parent.
+struct Tally {
+    std::atomic<int> flushes;
+    std::atomic<int> failedFlushes;
+    std::atomic<int> reads;
+    std::atomic<int> badReads;
+};
+
+// Writes the record over and over, each time reading it back first; never returns.
+[[noreturn]] void writeForever(const fs::path& root, int writer, Tally& tally) {
+    std::mt19937 random(writer * 7919u + static_cast<unsigned>(getpid()));
+    for (int n = 0;; ++n) {
+        auto record = LocalStore::getLocal("player", root);
+        ++tally.reads;
+        if (record->wasCorrupt() || (!record->data.empty() && !record->data.contains("pad"))) ++tally.badReads;
+        record->data = {{"writer", writer}, {"n", n}, {"pad", std::string(random() % 20000, 'a' + writer)}};
+        try {
+            record->flush();
+            ++tally.flushes;
+        } catch (const LocalStoreError&) {
+            ++tally.failedFlushes;
+        }
+    }
+}
+
+// Two writers of one record, both killed at random instants, over and over: whatever the
+// instant, the record that remains is whole and nothing is set aside as corrupt.
+TEST(LocalStoreCrashTest, TwoWritersKilledAtRandomInstantsLeaveAWholeRecord) {
+    std::string pattern = (fs::temp_directory_path() / "tessaly-crash-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    fs::path root = pattern;
+    auto* tally = static_cast<Tally*>(mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(tally, MAP_FAILED);
+    new (tally) Tally{};
+
+    std::mt19937 random(12345);
+    constexpr int ROUNDS = 40;
+    for (int round = 0; round < ROUNDS; ++round) {
+        pid_t writers[2];
+        for (int w = 0; w < 2; ++w) {
+            writers[w] = fork();
+            ASSERT_GE(writers[w], 0);
+            if (writers[w] == 0) writeForever(root, w, *tally);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 30000));
+        kill(writers[0], SIGKILL);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        kill(writers[1], SIGKILL);
+        for (pid_t pid : writers) waitpid(pid, nullptr, 0);
+
+        auto record = LocalStore::getLocal("player", root);
+        if (tally->flushes.load() > 0) {
+            EXPECT_FALSE(record->wasCorrupt()) << "round " << round;
+            EXPECT_TRUE(record->data.contains("pad")) << "round " << round;
+        }
+    }
+    for (const auto& e : fs::directory_iterator(root))
+        EXPECT_EQ(e.path().filename().string().find(".corrupt"), std::string::npos) << e.path();
+    LocalStoreLock::Result result;
+    std::string reason;
+    EXPECT_TRUE(LocalStoreLock::acquire(root, result, reason));
+    for (const auto& e : fs::directory_iterator(root)) {
+        std::string name = e.path().filename().string();
+        EXPECT_TRUE(name == "player.json" || name == LocalStoreLock::FILE_NAME) << "left behind: " << name;
+    }
+    EXPECT_GT(tally->flushes.load(), ROUNDS);
+    EXPECT_EQ(tally->failedFlushes.load(), 0);
+    EXPECT_EQ(tally->badReads.load(), 0) << "of " << tally->reads.load() << " reads";
+    munmap(tally, sizeof(Tally));
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace tessaly::platform
