@@ -2,7 +2,9 @@
 
 #include <execinfo.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "Context.h"
 #include "Cursors.h"
@@ -14,6 +16,7 @@
 #include "assets/General.h"
 #include "assets/Sounds.h"
 #include "platform/LocalStore.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SystemInfo.h"
 #include "platform/Window.h"
@@ -60,6 +63,7 @@ std::shared_ptr<Dialog> openDialog(App* app, std::function<void(bool)> closed = 
 App::App(bool startOnStage) : _startOnStage(startOnStage) { Context::provideApp(this); }
 
 App::~App() {
+    if (_started) platform::LocalStore::setProblemListener(nullptr);
     if (Context::app != this) return;
     // The run ends with the application: what it provided and the run's values go with it.
     Context::withdraw(Context::logger, logger);
@@ -85,6 +89,8 @@ std::string App::languageFromSystem(const std::string& sys) {
 void App::start() {
     _started = true;
     _runtime = stage()->runtime();
+    // From the first record opened on, whatever the store finds wrong reaches the player.
+    platform::LocalStore::setProblemListener([this](const platform::LocalStoreProblem& p) { storeProblem(p); });
     // The system's language, unless the player chose one before.
     _choosedLanguage = languageFromSystem(platform::SystemInfo::language());
     _languageRecord = platform::LocalStore::getLocal(LANGUAGE_RECORD);
@@ -104,16 +110,31 @@ void App::start() {
     Context::provideLogger(logger);
     console->writeData(std::string("Game version: ") + GameInfo::VERSION);
     console->writeData(std::string("Date of last update: ") + GameInfo::DATE_UPDATE);
+    for (const auto& line : std::exchange(_pendingWarnings, {})) logWarning(line);
     ResourceManager::init([this] { initAfterLoadResources(); });
 }
 
-void App::initText() {
+bool App::initText() {
+    auto apply = [](const Language& language) {
+        platform::ResourceError::naming(language.texts->path(), [&] { Text::init(language.texts->text()); });
+        Fonts::ZANTROKE = language.titleFont;
+        Fonts::AVDIRA = language.bodyFont;
+    };
+    const Language& english = Languages::of("en");
     const Language& language = Languages::of(_choosedLanguage);
-    Fonts::ZANTROKE = language.titleFont;
-    Fonts::AVDIRA = language.bodyFont;
-    Text::init(language.texts->text());
+    bool loaded = true;
+    try {
+        apply(language);
+    } catch (const platform::ResourceError& e) {
+        if (&language == &english) throw;
+        loaded = false;
+        _choosedLanguage = "en";
+        apply(english);
+        tellPlayer("error_language_fallback", {e.what()}, std::string("Language table failed, English used: ") + e.what());
+    }
     if (lobby && lobby->_characterPage) lobby->_characterPage->reinitLanguage();
     if (_starBackground) _starBackground->updateFont();
+    return loaded;
 }
 
 void App::initAfterLoadResources() {
@@ -131,7 +152,9 @@ void App::initAfterLoadResources() {
                 what = e.what();
             } catch (...) {
             }
-            if (logger) logger->critical(uncaughtReport(what));
+            std::string report = uncaughtReport(what);
+            std::fprintf(stderr, "%s", report.c_str());
+            if (logger) logger->critical(report);
         };
     saver = std::make_unique<GameSaver>(this);
     createStarBackground();
@@ -169,13 +192,47 @@ void App::gameProcess_OnInitCompleted() {
 }
 
 void App::gameProcess_OnError(int errorId, const std::string& message) {
+    std::fprintf(stderr, "Game init error %d: %s\n", errorId, message.c_str());
     if (logger) logger->error("Game init error.\n\nError id: {0}\nError message: {1}", errorId, message);
-    showErrorDialog(Text::getValue("error_game_init"));
+    showErrorDialog(errorId == GameProcess::RESOURCE_ERROR_ID ? Text::getValue("error_resource", message)
+                                                              : Text::getValue("error_game_init"));
 }
 
 void App::openLobby() {
     setBackgroundCaption("");
     lobby = UI::create<LobbyScreenUI>(this);
+    if (_pendingNotices.empty()) return;
+    // Everything found before the lobby could show it, in one dialog.
+    std::string text;
+    for (const auto& n : std::exchange(_pendingNotices, {}))
+        text += (text.empty() ? "" : "\n\n") + Helper::formatArr(Text::getValue(n.key), &n.args);
+    showErrorDialog(text);
+}
+
+void App::tellPlayer(const std::string& textKey, std::vector<std::string> args, const std::string& logLine) {
+    logWarning(logLine);
+    if (lobby || (gameProcess && gameProcess->gameLoopRuns))
+        showErrorDialog(Helper::formatArr(Text::getValue(textKey), &args));
+    else
+        _pendingNotices.push_back({textKey, std::move(args)});
+}
+
+void App::logWarning(const std::string& line) {
+    if (logger)
+        logger->warning(line);
+    else
+        _pendingWarnings.push_back(line);
+}
+
+void App::storeProblem(const platform::LocalStoreProblem& problem) {
+    if (problem.kind == platform::LocalStoreProblem::CORRUPT) {
+        tellPlayer("error_record_corrupt", {problem.record, problem.detail},
+                   "Stored record '" + problem.record + "' could not be read; kept as " + problem.detail);
+        return;
+    }
+    // Play goes on with the values in memory; the next flush of the record tries again.
+    logWarning("Stored record '" + problem.record + "' could not be written (" + problem.detail +
+               "); the game goes on and tries again at the next save.");
 }
 
 void App::createStarBackground() {
@@ -202,14 +259,13 @@ void App::setSoundEnabled(bool value) {
 }
 
 void App::changeLanguage(const std::string& code, bool store) {
-    if (store && _languageRecord) {
-        _languageRecord->data[LANGUAGE_KEY] = code;
-        _languageRecord->flush();
-    }
     _choosedLanguage = code;
-    initText();
+    if (initText() && store && _languageRecord) {
+        _languageRecord->data[LANGUAGE_KEY] = code;
+        _languageRecord->flushOrReport();
+    }
     if (gameProcess) gameProcess->reinitForLanguage();
-    if (lobby) lobby->updateLanguageLogo(code);
+    if (lobby) lobby->updateLanguageLogo(_choosedLanguage);
 }
 
 void App::showWaiting(int kind) {
@@ -242,6 +298,21 @@ void App::showConfirm(const std::string& caption, const std::string& message, st
         _confirmCallback = nullptr;
         if (cb) cb(ok);
     })->showConfirm(caption, message);
+}
+
+void App::showSaveFailed(const std::string& reason, std::function<void()> retry, std::function<void()> leaveUnsaved,
+                         std::function<void()> playOn) {
+    // A warning: the dialog tells the player, the console stays shut over the game.
+    if (logger) logger->warning("Save failed: {0}", reason);
+    auto leave = std::make_shared<bool>(false);
+    auto dialog = openDialog<ConfirmDialogUI>(this, [=](bool ok) {
+        const auto& next = ok ? retry : *leave ? leaveUnsaved : playOn;
+        if (next) next();
+    });
+    dialog->onCancel = [leave] { *leave = true; };
+    dialog->showConfirm(Text::getValue("ui_btn_retry"), Text::getValue("error_save_failed", reason),
+                        Text::getValue("ui_btn_leave_unsaved"));
+    if (Context::sounds) Context::sounds->play(Sounds::ERROR);
 }
 
 void App::showLanguageDialog() { openDialog<LanguageDialogUI>(this)->showLanguage(); }

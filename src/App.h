@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,7 @@ class WaitingScreenUI;
 class StarBackgroundUI;
 namespace platform {
 class LocalStoreRecord;
+struct LocalStoreProblem;
 class Runtime;
 }  // namespace platform
 
@@ -46,7 +48,11 @@ public:
 
     virtual bool soundEnabled() const;
     virtual void setSoundEnabled(bool value);
-    void initText();
+    // Text and fonts of the current language. A table that cannot be loaded gives English in its
+    // place (the current code becomes "en"), the player is told why, and the result is false;
+    // a broken English table throws, naming the file.
+    bool initText();
+    // The choice is stored only once its table has loaded.
     virtual void changeLanguage(const std::string& code, bool store = false);
     void showWaiting(int kind);
     void hideWaiting();
@@ -54,6 +60,13 @@ public:
     void showOk(const std::string& message);
     virtual void showConfirm(const std::string& caption, const std::string& message, std::function<void(bool)> callback);
     virtual void showLanguageDialog();
+    // A save the player asked for failed: the reason, the previous save kept, and three ways on
+    // (try again, leave for the lobby unsaved, or close the dialog and play on).
+    void showSaveFailed(const std::string& reason, std::function<void()> retry, std::function<void()> leaveUnsaved,
+                        std::function<void()> playOn);
+    // Tells the player once the interface can show it (at once when the lobby or a game is up,
+    // else when the lobby opens) and logs the line as a warning.
+    void tellPlayer(const std::string& textKey, std::vector<std::string> args, const std::string& logLine);
     virtual void startGame();
     virtual void startNewGame();
     void quitGame();
@@ -79,6 +92,8 @@ private:
     void setBackgroundCaption(const std::string& caption, const std::string& hint = "");
     void runGame();
     void returnToLobby(const std::string& error);
+    void storeProblem(const platform::LocalStoreProblem& problem);
+    void logWarning(const std::string& line);
 
     platform::Runtime* _runtime = nullptr;
     bool _startOnStage;
@@ -87,6 +102,12 @@ private:
     std::shared_ptr<StarBackgroundUI> _starBackground;
     std::function<void(bool)> _confirmCallback;
     bool _errorDialogOpen = false;
+    struct Notice {
+        std::string key;
+        std::vector<std::string> args;
+    };
+    std::vector<Notice> _pendingNotices;
+    std::vector<std::string> _pendingWarnings;
 };
 
 }  // namespace tessaly

@@ -8,6 +8,8 @@
 #include "KazruScreen.h"
 #include "assets/Atlases.h"
 #include "graphics/AtlasManager.h"
+#include "graphics/TextureAtlas.h"
+#include "platform/Resources.h"
 #include "sounds/SoundManager.h"
 #include "standin/Catalogues.h"
 #include "standin/Game.h"
@@ -74,6 +76,9 @@ void GameProcess::basicInit() {
     try {
         buildAtlases();
         buildCatalogues();
+    } catch (const platform::ResourceError& e) {
+        errorSignal.dispatch(RESOURCE_ERROR_ID, e.what());
+        throw;
     } catch (const std::exception& e) {
         errorSignal.dispatch(BUILD_ERROR_ID, e.what());
         throw;
@@ -97,7 +102,18 @@ void GameProcess::buildAtlases() {
         {"general_mobs", Atlases::GENERAL_MOBS, Atlases::GENERAL_MOBS_XML},
         {"colliders", Atlases::COLLIDERS, Atlases::COLLIDERS_XML},
     };
-    for (const auto& p : pairs) _atlases->createAtlas(p.name, p.image.encoded(), p.descriptor.text());
+    for (const auto& p : pairs) {
+        // A damaged picture or descriptor is named as such, never taken for a missing GPU.
+        std::vector<uint8_t> image = p.image.encoded();
+        std::string descriptor = p.descriptor.text();
+        try {
+            _atlases->createAtlas(p.name, std::move(image), descriptor);
+        } catch (const platform::ImageDecodeError& e) {
+            throw platform::ResourceError(p.image.path(), e.what());
+        } catch (const AtlasDescriptorError& e) {
+            throw platform::ResourceError(p.descriptor.path(), e.what());
+        }
+    }
 }
 
 void GameProcess::buildCatalogues() {

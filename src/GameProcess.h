@@ -37,6 +37,8 @@ public:
     // A catalogue or atlas that fails to build stops start-up; the shell hears of it here
     // instead of waiting for a completion that never comes. The error id is BUILD_ERROR_ID.
     static constexpr int BUILD_ERROR_ID = 1501;
+    // A resource file the build needs is missing or damaged; the message names it.
+    static constexpr int RESOURCE_ERROR_ID = 1502;
 
 protected:
     void basicInit() override;

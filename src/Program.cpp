@@ -1,6 +1,9 @@
 #include "Program.h"
 
+#include <cstdio>
+
 #include "App.h"
+#include "platform/LocalStore.h"
 #include "platform/Timer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
@@ -22,6 +25,21 @@ Program::Program(const platform::WindowConfig& config) : _runtime(std::make_uniq
     _runtime->surface().requestContext();
     _stage = std::make_shared<platform::display::Stage>();
     _stage->attach(*_runtime);
+    platform::LocalStoreLock::Result locked;
+    std::string reason;
+    try {
+        _storeLock = platform::LocalStoreLock::acquire(platform::LocalStore::root(), locked, reason);
+    } catch (const platform::LocalStoreError& e) {
+        locked = platform::LocalStoreLock::UNAVAILABLE;
+        reason = e.what();
+    }
+    if (locked == platform::LocalStoreLock::HELD_ELSEWHERE) {
+        Preloader::report(*_stage, ALREADY_RUNNING_MESSAGE);
+        return;
+    }
+    // A folder that cannot be locked cannot be written either; the store reports each record
+    // that fails, and play goes on.
+    if (locked == platform::LocalStoreLock::UNAVAILABLE) std::fprintf(stderr, "tessaly: %s\n", reason.c_str());
     ClassRegistry::add("App", [] { return std::make_shared<App>(); });
     _preloader = std::make_shared<Preloader>();
     _stage->addChild(_preloader);

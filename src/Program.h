@@ -9,6 +9,9 @@ namespace platform::display {
 class Stage;
 }
 class Preloader;
+namespace platform {
+class LocalStoreLock;
+}
 
 // The whole program: the window, the stage and the loading frame that starts the application.
 // `tessaly` runs one; the end-to-end tests run one headless and drive its frames.
@@ -21,12 +24,18 @@ public:
 
     platform::Runtime& runtime() { return *_runtime; }
     platform::display::Stage& stage() { return *_stage; }
-    Preloader& preloader() { return *_preloader; }
+    // None when start-up was refused (another copy holds the data folder).
+    Preloader* preloader() { return _preloader.get(); }
+
+    static constexpr const char* ALREADY_RUNNING_MESSAGE =
+        "The game is already running. Close the other copy first: two copies would write over each "
+        "other's saves.";
 
     // Paced frames until the window closes.
     int run();
 
 private:
+    std::unique_ptr<platform::LocalStoreLock> _storeLock;
     std::unique_ptr<platform::Runtime> _runtime;
     std::shared_ptr<platform::display::Stage> _stage;
     std::shared_ptr<Preloader> _preloader;

@@ -1,5 +1,7 @@
 #include "Text.h"
 
+#include <stdexcept>
+
 #include "Context.h"
 #include "quality/ILogger.h"
 
@@ -7,6 +9,7 @@ namespace tessaly {
 
 void Text::init(std::string_view languageText) {
     auto parsed = std::make_shared<const nlohmann::json>(nlohmann::json::parse(languageText));
+    if (!parsed->is_object()) throw std::runtime_error("the text table is not a JSON object");
     _labels = std::move(parsed);
 }
 

@@ -105,18 +105,6 @@ TEST_F(AppTest, LoadRoadAppliesThePendingLookAndNewPlanetKeepsIt) {
     for (const char* key : {"gender", "hair", "head", "hair_color"}) EXPECT_EQ(player[key], look[key]) << key;
 }
 
-TEST_F(AppTest, UnreadableStoredWorldShowsTheErrorAndReturnsToTheLobby) {
-    writeRecord("world.bin", "definitely not a zlib stream");
-    startProgram();
-    ASSERT_TRUE(reachLobby());
-    app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && app()->errorDialogOpen(); })) << "stuck on the caption";
-    EXPECT_FALSE(app()->gameProcess->gameLoopRuns);
-    std::ifstream world(store / "world.bin", std::ios::binary);
-    std::string kept((std::istreambuf_iterator<char>(world)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(kept, "definitely not a zlib stream");
-}
-
 }  // namespace
 }  // namespace tessaly
 

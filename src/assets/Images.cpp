@@ -101,8 +101,10 @@ void Images::bind() {
     // unbound as a one-by-one pass would.
     auto decode = [&](size_t i) {
         try {
-            auto bytes = platform::Resources::read(entries[i].path());
-            decoded[i].picture = platform::decodePng(bytes.data(), bytes.size());
+            decoded[i].picture = platform::ResourceError::naming(entries[i].path(), [&] {
+                auto bytes = platform::Resources::read(entries[i].path());
+                return platform::decodePng(bytes.data(), bytes.size());
+            });
         } catch (...) {
             decoded[i].error = std::current_exception();
         }

@@ -52,8 +52,9 @@ void Sounds::bind() {
     std::vector<Decoded> decoded(slots.size());
     auto decode = [&](size_t i) {
         try {
-            decoded[i].clip =
-                platform::AudioClip::fromWav(platform::Resources::read("sounds/" + slots[i]->resource() + ".wav"));
+            const std::string file = "sounds/" + slots[i]->resource() + ".wav";
+            decoded[i].clip = platform::ResourceError::naming(
+                file, [&] { return platform::AudioClip::fromWav(platform::Resources::read(file)); });
         } catch (...) {
             decoded[i].error = std::current_exception();
         }

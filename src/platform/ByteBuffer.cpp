@@ -25,6 +25,9 @@ void ByteBuffer::put(const uint8_t* src, size_t count) {
 
 const uint8_t* ByteBuffer::take(size_t count) {
     if (count > bytesAvailable()) throw EndOfDataError();
+    // A read of nothing, wherever the cursor stands, points at nothing rather than past the end.
+    static constexpr uint8_t NOTHING = 0;
+    if (count == 0) return &NOTHING;
     const uint8_t* p = _bytes.data() + _position;
     _position += count;
     return p;

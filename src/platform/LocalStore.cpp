@@ -293,6 +293,11 @@ void LocalStore::flushTogether(std::initializer_list<LocalStoreRecord*> records)
             }
             pending.push_back(writeTemp(record->pathFor(false), reinterpret_cast<const uint8_t*>(text.data()), text.size()));
         }
+        // A folder in a record's place would fail its rename after the others went through.
+        for (const auto& p : pending) {
+            std::error_code ec;
+            if (fs::symlink_status(p.target, ec).type() == fs::file_type::directory) fail("Cannot replace", p.target, EISDIR);
+        }
         for (size_t i = 0; i < pending.size(); ++i) {
             if (::rename(pending[i].temp.c_str(), pending[i].target.c_str()) != 0) fail("Cannot replace", pending[i].target);
             pending[i].temp.clear();

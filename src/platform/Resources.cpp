@@ -3,6 +3,8 @@
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_stdinc.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -56,8 +58,10 @@ bool Resources::exists(const std::string& relativePath) {
 std::vector<uint8_t> Resources::read(const std::string& relativePath) {
     auto path = resolve(relativePath);
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("missing resource: " + path.string());
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in) throw ResourceError(relativePath, std::string("cannot be opened (") + std::strerror(errno) + ") in " + root().string());
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw ResourceError(relativePath, "cannot be read");
+    return bytes;
 }
 
 std::string Resources::readText(const std::string& relativePath) {

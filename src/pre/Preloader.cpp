@@ -1,5 +1,6 @@
 #include "pre/Preloader.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -96,7 +97,7 @@ void Preloader::onFrame() {
     ++preloaderDelayer;
     stretch();
     if (_preloaderUI) _preloaderUI->setProgress(int(_bytesRead / 1024), int(_bytesTotal / 1024));
-    if (_readFailed.exchange(false)) showError(*stage(), errorText(_readError));
+    if (_readFailed.exchange(false)) report(*stage(), _readError);
     if (arrived() && preloaderDelayer > MIN_FRAMES) finish();
 }
 
@@ -118,10 +119,17 @@ void Preloader::finish() {
     try {
         addChild(ClassRegistry::create("App"));
     } catch (const GameError& e) {
+        std::fprintf(stderr, "tessaly: error #%d: %s\n", e.errorID, e.what());
         showError(*theStage, errorText(e.errorID));
-    } catch (const std::exception&) {
-        showError(*theStage, errorText(0));
+    } catch (const std::exception& e) {
+        // A missing or damaged resource names its file and the reason.
+        report(*theStage, e.what());
     }
+}
+
+void Preloader::report(platform::display::Stage& stage, const std::string& message) {
+    std::fprintf(stderr, "tessaly: %s\n", message.c_str());
+    showError(stage, errorText(message));
 }
 
 }  // namespace tessaly

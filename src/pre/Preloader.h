@@ -32,6 +32,8 @@ public:
     static void showError(platform::display::Stage& stage, const std::string& text);
     static std::string errorText(const std::string& message);
     static std::string errorText(int errorNumber);
+    // The error screen with the message, which also goes to stderr.
+    static void report(platform::display::Stage& stage, const std::string& message);
 
 protected:
     void stageChanged(platform::display::Stage* old) override;

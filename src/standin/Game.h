@@ -86,8 +86,10 @@ public:
     // Clears to a day sky, the colour the planet gives the empty world.
     void run() override;
     void stop() override { running = false; }
-    // Escape saves and quits to the lobby, the way the heads-up display's lobby button will.
+    // Escape saves and quits to the lobby, the way the heads-up display's lobby button will; a
+    // failed save asks whether to retry, leave unsaved or play on.
     bool _quitting = false;
+    void saveAndQuit();
 };
 
 }  // namespace tessaly

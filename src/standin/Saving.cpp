@@ -19,7 +19,7 @@ nlohmann::json GameLoader::storedPlayer() {
     return record->data;
 }
 
-std::vector<uint8_t> GameLoader::inflate(const std::vector<uint8_t>& compressed) {
+std::vector<uint8_t> GameLoader::inflate(const std::vector<uint8_t>& compressed, size_t limit) {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) throw std::runtime_error("inflate init failed");
     zs.next_in = const_cast<Bytef*>(compressed.data());
@@ -35,7 +35,13 @@ std::vector<uint8_t> GameLoader::inflate(const std::vector<uint8_t>& compressed)
             inflateEnd(&zs);
             throw std::runtime_error("the stored world cannot be read (" + std::string(zs.msg ? zs.msg : "bad data") + ")");
         }
-        out.insert(out.end(), chunk, chunk + (sizeof chunk - zs.avail_out));
+        size_t produced = sizeof chunk - zs.avail_out;
+        if (produced > limit - out.size()) {
+            inflateEnd(&zs);
+            throw std::runtime_error("the stored world cannot be read (it inflates beyond " +
+                                     std::to_string(limit >> 20) + " MiB, more than any world can be)");
+        }
+        out.insert(out.end(), chunk, chunk + produced);
         if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
             inflateEnd(&zs);
             throw std::runtime_error("the stored world cannot be read (it ends too early)");
@@ -53,13 +59,20 @@ void GameLoader::loadGameData(std::function<void(const GameData&)> callback,
             data.player = storedPlayer();
             auto record = platform::LocalStore::getLocal("world");
             std::vector<uint8_t> compressed;
-            if (auto bytes = record->getBytes(); bytes && bytes->length() > 0)
+            bool stored = false;
+            if (auto bytes = record->getBytes(); bytes && bytes->length() > 0) {
                 compressed.assign(bytes->data(), bytes->data() + bytes->length());
-            else {
+                stored = true;
+            } else {
                 auto planet = General::PLANET.take();
                 compressed.assign(planet.data(), planet.data() + planet.length());
             }
-            data.world = inflate(compressed);
+            try {
+                data.world = inflate(compressed);
+            } catch (const std::runtime_error&) {
+                if (stored) record->keepAsCorrupt();
+                throw;
+            }
         } catch (const std::exception& e) {
             if (onError) onError(e.what());
             return;
@@ -77,7 +90,7 @@ std::vector<uint8_t> GameSaver::deflate(const std::vector<uint8_t>& raw) {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> out(size);
     if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-        throw std::runtime_error("Comression error");
+        throw std::runtime_error("Compression error");
     out.resize(size);
     return out;
 }
@@ -88,10 +101,9 @@ void GameSaver::saveGame(const nlohmann::json& player, std::function<void()> onC
         try {
             auto playerRecord = platform::LocalStore::getLocal("player");
             playerRecord->data = player;
-            playerRecord->flush();
             auto worldRecord = platform::LocalStore::getLocal("world");
             worldRecord->setBytes(deflate({}));
-            worldRecord->flush();
+            platform::LocalStore::flushTogether({playerRecord.get(), worldRecord.get()});
             Context::cachedPlayerData = player;
         } catch (const std::exception& e) {
             if (onError) onError(e.what());
@@ -109,7 +121,7 @@ nlohmann::json SettingsProvider::getSettings() {
 void SettingsProvider::setSettings(const nlohmann::json& settings) {
     auto record = platform::LocalStore::getLocal("settings");
     record->data = settings;
-    record->flush();
+    record->flushOrReport();
 }
 
 }  // namespace tessaly

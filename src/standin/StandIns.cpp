@@ -64,19 +64,25 @@ void SurvivalGame::update(int) {
     App* app = Context::app;
     if (!_quitting && app && app->saver && Context::input && Context::input->keyUp(Key::ESCAPE)) {
         _quitting = true;
-        app->showWaiting(App::SAVING_WAITING);
-        // The save finishes on a later frame, outside the loop, so quitting never runs mid-step.
-        app->saver->saveGame(
-            playerData.is_null() ? nlohmann::json::object() : playerData,
-            [app] {
-                app->hideWaiting();
-                app->quitGame();
-            },
-            [this, app](const std::string&) {
-                app->hideWaiting();
-                _quitting = false;
-            });
+        saveAndQuit();
     }
+}
+
+void SurvivalGame::saveAndQuit() {
+    App* app = Context::app;
+    app->showWaiting(App::SAVING_WAITING);
+    // The save finishes on a later frame, outside the loop, so quitting never runs mid-step.
+    app->saver->saveGame(
+        playerData.is_null() ? nlohmann::json::object() : playerData,
+        [app] {
+            app->hideWaiting();
+            app->quitGame();
+        },
+        [this, app](const std::string& reason) {
+            app->hideWaiting();
+            app->showSaveFailed(reason, [this] { saveAndQuit(); }, [app] { app->quitGame(); },
+                                [this] { _quitting = false; });
+        });
 }
 
 void SurvivalGame::read(const GameData& data) {

@@ -121,6 +121,20 @@ TEST(ByteBufferTest, WritesOverwriteAtTheCursorAndGrowPastTheEnd) {
     EXPECT_EQ(b.bytes(), (Bytes{1, 9, 9, 7, 7, 0, 0, 5}));
 }
 
+TEST(ByteBufferTest, ReadsOfNothingPastTheEndGiveNothing) {
+    ByteBuffer empty;
+    empty.setPosition(48);
+    ByteBuffer some(Bytes{1, 2});
+    some.setPosition(9);
+    for (ByteBuffer* b : {&empty, &some}) {
+        EXPECT_EQ(b->readUTFBytes(0), "");
+        EXPECT_TRUE(b->readBytes(0).empty());
+        EXPECT_TRUE(b->readRemaining().empty());
+        EXPECT_THROW(b->readUTFBytes(1), EndOfDataError);
+    }
+    EXPECT_EQ(some.position(), 9u);
+}
+
 TEST(ByteBufferTest, LengthTruncatesOrExtendsWithZeros) {
     ByteBuffer b(Bytes{1, 2, 3, 4});
     b.setPosition(4);

@@ -55,6 +55,9 @@ protected:
         // The language a program loaded names the fonts; the next test starts from the defaults.
         Fonts::ZANTROKE = titleFont;
         Fonts::AVDIRA = bodyFont;
+        // Errors a run logs open the shared console; the next test starts without them.
+        Console::getInstance().close();
+        Console::getInstance().clear();
     }
 
     App* app() const { return static_cast<App*>(Context::app); }

@@ -337,6 +337,13 @@ std::string runsToHtml(const std::vector<TextRun>& runs) {
 }
 
 namespace detail {
+int pangoUnits(double points, double low, double high) {
+    double units = std::isfinite(points) ? points * PANGO_UNITS_PER_POINT : low;
+    return static_cast<int>(std::lround(std::clamp(units, low, high)));
+}
+
+int pangoFontSize(double points) { return pangoUnits(points, MIN_FONT_UNITS, MAX_FONT_POINTS * PANGO_UNITS_PER_POINT); }
+
 std::string markupSpan(const TextRun& run, const std::string& family) {
     TextFormat f = run.format.resolved();
     // Control characters have no place in markup; line breaks and tabs are kept.
@@ -347,13 +354,13 @@ std::string markupSpan(const TextRun& run, const std::string& family) {
     gchar* text = g_markup_escape_text(clean.c_str(), static_cast<gssize>(clean.size()));
     gchar* fam = g_markup_escape_text(family.c_str(), -1);
     char head[256];
-    std::snprintf(head, sizeof head, "\" size=\"%d\" foreground=\"#%06X\"", int(std::lround(*f.size * 1024.0)),
+    std::snprintf(head, sizeof head, "\" size=\"%d\" foreground=\"#%06X\"", pangoFontSize(*f.size),
                   *f.color & 0xFFFFFF);
     std::string out = std::string("<span font_family=\"") + fam + head;
     if (*f.bold || FontRegistry::shared().registeredBold(*f.font)) out += " weight=\"bold\"";
     if (*f.italic) out += " style=\"italic\"";
     if (*f.underline) out += " underline=\"single\"";
-    if (*f.letterSpacing != 0) out += " letter_spacing=\"" + std::to_string(int(*f.letterSpacing * 1024)) + "\"";
+    if (*f.letterSpacing != 0) out += " letter_spacing=\"" + std::to_string(pangoUnits(*f.letterSpacing, -MAX_FONT_POINTS * PANGO_UNITS_PER_POINT, MAX_FONT_POINTS * PANGO_UNITS_PER_POINT)) + "\"";
     out += ">";
     out += text;
     out += "</span>";

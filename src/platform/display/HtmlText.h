@@ -36,6 +36,12 @@ std::string runsToPangoMarkup(const std::vector<TextRun>& runs, ResolveFont&& re
 
 namespace detail {
 std::string markupSpan(const TextRun& run, const std::string& family);
+// Pango sizes are whole 1024ths of a point, at least one; FreeType gives up on faces tens of
+// thousands of points high. Sizes outside (and sizes that are no number) are held within these.
+constexpr double PANGO_UNITS_PER_POINT = 1024;
+constexpr double MIN_FONT_UNITS = 1;
+constexpr double MAX_FONT_POINTS = 10000;
+int pangoFontSize(double points);
 }
 
 template <typename ResolveFont>

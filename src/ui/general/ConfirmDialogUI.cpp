@@ -26,7 +26,10 @@ void ConfirmDialogUI::addChildren() {
 void ConfirmDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
     _clicks.add(_confirmButton, [this] { close(true); });
-    _clicks.add(_cancelButton, [this] { close(false); });
+    _clicks.add(_cancelButton, [this] {
+        if (onCancel) onCancel();
+        close(false);
+    });
     _clicks.add(_closeButton, [this] { close(false); });
 }
 
@@ -35,8 +38,10 @@ void ConfirmDialogUI::removeEventListeners() {
     DialogUI::removeEventListeners();
 }
 
-void ConfirmDialogUI::showConfirm(const std::string& confirmText, const std::string& message) {
+void ConfirmDialogUI::showConfirm(const std::string& confirmText, const std::string& message,
+                                  const std::string& cancelText) {
     _confirmButton->setText(confirmText);
+    if (!cancelText.empty()) _cancelButton->setText(cancelText);
     _messageLabel->setText(message);
     show();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,12 @@ namespace tessaly {
 // close button and the exit key close it with false.
 class ConfirmDialogUI final : public DialogUI {
 public:
-    // The confirm button's caption, then the message; both shown as plain text.
-    void showConfirm(const std::string& confirmText, const std::string& message);
+    // The confirm button's caption, then the message; both shown as plain text. An empty cancel
+    // caption keeps "Cancel".
+    void showConfirm(const std::string& confirmText, const std::string& message, const std::string& cancelText = "");
+    // Runs when the cancel button (not the cross or the exit key) closes the dialog, before it
+    // closes, for callers that tell the two apart.
+    std::function<void()> onCancel;
 
     LabelUI& messageLabel() { return *_messageLabel; }
     ButtonUI& confirmButton() { return *_confirmButton; }

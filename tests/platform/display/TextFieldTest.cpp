@@ -9,6 +9,7 @@
 #include "platform/PngEncoder.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/FontRegistry.h"
+#include "platform/display/HtmlText.h"
 #include "platform/display/TextField.h"
 #include "platform/display/DisplayTestSupport.h"
 
@@ -152,6 +153,19 @@ TEST(TextFieldTest, PlayerTextCannotInjectMarkup) {
                                            [](const std::string& n) { return n; });
     EXPECT_EQ(markup.find("<span foreground"), std::string::npos);
     EXPECT_NE(markup.find("&lt;/span&gt;"), std::string::npos);
+}
+
+TEST(TextFieldTest, FontSizesAreHeldWithinWhatTheTextEngineTakes) {
+    struct Case {
+        double points;
+        int units;
+    } cases[] = {{12, 12288},          {0.5, 512},        {1e-6, 1}, {0, 1}, {-3, 1}, {NAN, 1},
+                 {1e12, 10000 * 1024}, {INFINITY, 1}, {10000, 10000 * 1024}};
+    for (const auto& c : cases) EXPECT_EQ(detail::pangoFontSize(c.points), c.units) << c.points;
+    // A huge size lays out as huge rather than overflowing into nothing.
+    auto huge = field("Sans", 1e9);
+    huge->setText("W");
+    EXPECT_GT(huge->textWidth(), 1000);
 }
 
 TEST(TextFieldTest, ParagraphAlignmentPlacesTheText) {

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <functional>
+
+#include "Text.h"
+#include "platform/Resources.h"
+#include "platform/Timer.h"
+#include "platform/display/TextField.h"
+#include "sounds/SoundManager.h"
+#include "standin/Game.h"
+#include "standin/Saving.h"
+#include "support/ProgramFixture.h"
+#include "ui/general/ConfirmDialogUI.h"
+#include "utils/Fonts.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string deflated(const std::string& raw) {
+    auto out = GameSaver::deflate(std::vector<uint8_t>(raw.begin(), raw.end()));
+    return {out.begin(), out.end()};
+}
+
+// Bad records and bad resource files as a hostile disk or a careless player leaves them: what
+// the player sees, and what stays on disk.
+class AppRecordsTest : public test::ProgramFixture {
+protected:
+    void TearDown() override {
+        ProgramFixture::TearDown();
+        if (!assetCopy.empty()) {
+            platform::Resources::setRoot(realAssets);
+            fs::remove_all(assetCopy);
+        }
+    }
+
+    // Every text on the stage, the error screens and the dialogs included.
+    bool stageShows(const std::string& text) const {
+        std::function<bool(const platform::display::DisplayObject*)> search = [&](const auto* o) {
+            if (auto* field = dynamic_cast<const platform::display::TextField*>(o))
+                if (field->text().find(text) != std::string::npos) return true;
+            if (auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(o))
+                for (int i = 0; i < c->numChildren(); ++i)
+                    if (search(c->getChildAt(i))) return true;
+            return false;
+        };
+        return search(&program->stage());
+    }
+    template <typename T>
+    T* onApp() const {
+        for (int i = 0; i < app()->numChildren(); ++i)
+            if (auto* found = dynamic_cast<T*>(app()->getChildAt(i))) return found;
+        return nullptr;
+    }
+    // The resource folder as built, but with `file` holding `bytes`; the rest are links.
+    void damageResource(const std::string& file, const std::string& bytes) {
+        if (realAssets.empty()) realAssets = platform::Resources::root();
+        assetCopy = store.string() + "-assets";
+        for (const auto& e : fs::recursive_directory_iterator(realAssets)) {
+            fs::path to = assetCopy / fs::relative(e.path(), realAssets);
+            if (e.is_directory())
+                fs::create_directories(to);
+            else if (e.path() != realAssets / file)
+                fs::create_symlink(e.path(), to);
+        }
+        std::ofstream(assetCopy / file, std::ios::binary) << bytes;
+        platform::Resources::setRoot(assetCopy);
+    }
+    void startSurvival() {
+        app()->startGame();
+        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    }
+    void clickOn(const platform::display::DisplayObject& button) {
+        auto p = button.localToGlobal({button.width() / 2, button.height() / 2});
+        clickAt(p.x, p.y);
+    }
+
+    fs::path realAssets, assetCopy;
+};
+
+TEST_F(AppRecordsTest, BadStoredRecordsNeverStopTheStartAndAreKeptAside) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> prepare;
+        bool toldThePlayer;
+        std::function<void(const fs::path&)> check;
+    } cases[] = {
+        {"settings cannot be written: a folder in its place",
+         [](const fs::path& s) { fs::create_directories(s / "settings.json" / "x"); }, false,
+         [&](const fs::path& s) {
+             EXPECT_TRUE(app()->soundEnabled());
+             EXPECT_TRUE(consoleHas("'settings' could not be written"));
+             fs::remove_all(s / "settings.json");
+             app()->setSoundEnabled(false);  // the next write goes through
+             EXPECT_EQ(slurp(s / "settings.json"), R"({"sound":false})");
+         }},
+        {"the game's folder is a plain file",
+         [](const fs::path& s) {
+             fs::remove_all(s);
+             std::ofstream(s) << "not a folder";
+         },
+         false,
+         [](const fs::path& s) { EXPECT_EQ(slurp(s), "not a folder"); }},
+        {"200,000 nested arrays as the language record",
+         [](const fs::path& s) { std::ofstream(s / "test.json") << std::string(200000, '['); }, true,
+         [](const fs::path& s) {
+             EXPECT_EQ(slurp(s / "test.json.corrupt"), std::string(200000, '['));
+             EXPECT_FALSE(fs::exists(s / "test.json"));
+         }},
+        {"truncated player record",
+         [](const fs::path& s) { std::ofstream(s / "player.json") << R"({"gender":false,"hair":)"; }, true,
+         [&](const fs::path& s) {
+             app()->loadPlayerData(nullptr);
+             EXPECT_EQ((*Context::cachedPlayerData)["hair"], 1) << "the default look";
+             EXPECT_EQ(slurp(s / "player.json.corrupt"), R"({"gender":false,"hair":)");
+         }},
+        {"wrong types and values out of range",
+         [](const fs::path& s) {
+             std::ofstream(s / "test.json") << R"({"_choosedLanguage": 5})";
+             std::ofstream(s / "settings.json") << R"({"sound": 2})";
+         },
+         false,
+         [](const fs::path&) {
+             EXPECT_TRUE(Context::sounds->enabled());
+             EXPECT_EQ(Fonts::ZANTROKE, "zantroke");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.reset();
+        fs::remove_all(store);
+        fs::create_directories(store);
+        c.prepare(store);
+        Console::getInstance().clear();  // lines of earlier runs must not count
+        startProgram();
+        ASSERT_TRUE(reachLobby());
+        c.check(store);
+        frames(2);
+        EXPECT_EQ(app()->errorDialogOpen(), c.toldThePlayer);
+        EXPECT_EQ(stageShows(".corrupt"), c.toldThePlayer);
+        EXPECT_FALSE(consoleHas("Uncaught error"));
+    }
+}
+
+TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
+    std::string full = deflated("whole world");
+    const std::pair<const char*, std::string> worlds[] = {
+        {"not a zlib stream", "definitely not a zlib stream"},
+        {"cut short", full.substr(0, full.size() / 2)},
+        // A few hundred kilobytes that would inflate to more than any world can be.
+        {"inflates beyond any world", deflated(std::string(GameLoader::MAX_WORLD_FILE + 1, '\0'))},
+    };
+    for (const auto& [what, bytes] : worlds) {
+        SCOPED_TRACE(what);
+        program.reset();
+        fs::remove_all(store);
+        fs::create_directories(store);
+        writeRecord("world.bin", bytes);
+        startProgram();
+        ASSERT_TRUE(reachLobby());
+        app()->startGame();
+        ASSERT_TRUE(runUntil([&] { return app()->lobby && app()->errorDialogOpen(); })) << "stuck on the caption";
+        EXPECT_FALSE(app()->gameProcess->gameLoopRuns);
+        EXPECT_TRUE(stageShows("world.bin.corrupt"));
+        frames(5);
+        saveStage("e2e_world_kept_aside.png");
+        EXPECT_EQ(slurp(store / "world.bin.corrupt"), bytes);
+        EXPECT_FALSE(fs::exists(store / "world.bin"));
+        startSurvival();  // the default planet
+    }
+}
+
+TEST(GameLoaderTest, InflatesUpToTheLimitAndNoFurther) {
+    std::vector<uint8_t> raw(1000, 7);
+    auto packed = GameSaver::deflate(raw);
+    EXPECT_EQ(GameLoader::inflate(packed, 1000), raw);
+    EXPECT_THROW(GameLoader::inflate(packed, 999), std::runtime_error);
+    // An empty world file of the full planet fits with room to spare.
+    EXPECT_GT(GameLoader::MAX_WORLD_FILE, size_t{1200092} * 8);
+}
+
+TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    writeRecord("player.json", R"({ "level": 1 })");
+    const std::string previous = slurp(store / "player.json");
+    for (const char* choice : {"play on", "leave unsaved", "retry"}) {
+        SCOPED_TRACE(choice);
+        if (!app()->gameProcess->gameLoopRuns) startSurvival();
+        // A folder where the world record goes: the save cannot be completed.
+        fs::remove_all(store / "world.bin");
+        fs::create_directories(store / "world.bin" / "x");
+        key(SDL_SCANCODE_ESCAPE);
+        ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; })) << "the failure was silent";
+        auto* dialog = onApp<ConfirmDialogUI>();
+        EXPECT_EQ(dialog->confirmButton().text(), Text::getValue("ui_btn_retry"));
+        EXPECT_EQ(dialog->cancelButton().text(), Text::getValue("ui_btn_leave_unsaved"));
+        EXPECT_NE(dialog->messageLabel().text().find("world.bin"), std::string::npos) << dialog->messageLabel().text();
+        EXPECT_EQ(slurp(store / "player.json"), previous) << "the previous save is kept whole";
+        EXPECT_TRUE(app()->gameProcess->gameLoopRuns);
+        frames(5);
+        saveStage("e2e_save_failed.png");
+
+        if (std::string(choice) == "retry") fs::remove_all(store / "world.bin");
+        clickOn(std::string(choice) == "play on" ? dialog->closeButton()
+                : std::string(choice) == "retry" ? dialog->confirmButton()
+                                                 : dialog->cancelButton());
+        frames(3);
+        EXPECT_EQ(onApp<ConfirmDialogUI>(), nullptr);
+        if (std::string(choice) == "play on") {
+            EXPECT_TRUE(app()->gameProcess->gameLoopRuns);
+            fs::remove_all(store / "world.bin");
+            key(SDL_SCANCODE_ESCAPE);  // and the player can try again
+            ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }));
+            writeRecord("player.json", previous);
+            continue;
+        }
+        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+        if (std::string(choice) == "retry")
+            EXPECT_NE(slurp(store / "player.json"), previous);
+        else
+            EXPECT_EQ(slurp(store / "player.json"), previous);
+    }
+}
+
+TEST_F(AppRecordsTest, BadResourceFilesAreNamedOnScreenAndOnStderr) {
+    struct Case {
+        const char* file;
+        std::string bytes;
+    } cases[] = {
+        {"lang/en.json", R"({"ui_btn_ok": )"},
+        {"images/ACHIEVEMENT_FRAME_CLASS.png", "\x89PNG but no more"},
+        {"sounds/ALCHEMICAL_TABLE_0_CLASS.wav", "RIFF"},
+        {"atlases/TILES.xml", "<TextureAtlas><SubTexture"},
+        {"atlases/TILES.png", "not a picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        program.reset();
+        if (!assetCopy.empty()) fs::remove_all(assetCopy);
+        damageResource(c.file, c.bytes);
+        testing::internal::CaptureStderr();
+        startProgram();
+        runUntil([&] { return stageShows(c.file); }, 10);
+        frames(2);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(stageShows(c.file)) << "the file is not named on screen";
+        EXPECT_NE(err.find(c.file), std::string::npos) << err;
+        EXPECT_FALSE(stageShows("drawing context"));
+        EXPECT_FALSE(app() && app()->lobby);
+    }
+}
+
+TEST_F(AppRecordsTest, ABrokenLanguageTableFallsBackToEnglishAndIsNotStored) {
+    damageResource("lang/ru.json", "{");
+    writeRecord("test.json", R"({"_choosedLanguage": "fr"})");
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    app()->changeLanguage("ru", true);
+    frames(2);
+    EXPECT_EQ(app()->_choosedLanguage, "en");
+    EXPECT_EQ(Text::getValue("ui_btn_ok"), "OK");
+    EXPECT_TRUE(app()->errorDialogOpen());
+    EXPECT_TRUE(stageShows("lang/ru.json"));
+    EXPECT_EQ(slurp(store / "test.json"), R"({"_choosedLanguage": "fr"})") << "a table that failed is not stored";
+    app()->changeLanguage("es", true);
+    EXPECT_NE(slurp(store / "test.json").find("es"), std::string::npos);
+
+    // A stored choice whose table is broken starts in English and says so.
+    writeRecord("test.json", R"({"_choosedLanguage": "ru"})");
+    program.reset();
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    frames(2);
+    EXPECT_EQ(app()->_choosedLanguage, "en");
+    EXPECT_EQ(Fonts::ZANTROKE, "zantroke");
+    EXPECT_TRUE(stageShows("lang/ru.json"));
+}
+
+TEST_F(AppRecordsTest, ASecondCopyIsRefusedWithAClearMessage) {
+    platform::LocalStoreLock::Result result;
+    std::string reason;
+    auto other = platform::LocalStoreLock::acquire(store, result, reason);
+    ASSERT_EQ(result, platform::LocalStoreLock::LOCKED);
+    testing::internal::CaptureStderr();
+    startProgram();
+    frames(3);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(program->preloader(), nullptr);
+    EXPECT_EQ(app(), nullptr);
+    EXPECT_TRUE(stageShows("already running"));
+    EXPECT_NE(err.find("already running"), std::string::npos) << err;
+}
+
+TEST_F(AppRecordsTest, UncaughtErrorsAlsoGoToStderr) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    testing::internal::CaptureStderr();
+    platform::Timers::shared().setTimeout(0, [] { throw std::runtime_error("a fault nobody caught"); });
+    frames(3);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Uncaught error: a fault nobody caught"), std::string::npos) << err;
+    EXPECT_TRUE(consoleHas("Uncaught error: a fault nobody caught"));
+}
+
+}  // namespace
+}  // namespace tessaly
