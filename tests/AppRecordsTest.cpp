@@ -13,6 +13,7 @@
 #include "standin/Saving.h"
 #include "support/ProgramFixture.h"
 #include "ui/general/ConfirmDialogUI.h"
+#include "ui/lobby/LobbyArt.h"
 #include "utils/Fonts.h"
 
 namespace tessaly {
@@ -260,6 +261,9 @@ TEST_F(AppRecordsTest, BadResourceFilesAreNamedOnScreenAndOnStderr) {
 }
 
 TEST_F(AppRecordsTest, ABrokenLanguageTableFallsBackToEnglishAndIsNotStored) {
+    // The lobby art reads every table once per process: read them while they are whole, so the
+    // broken one cannot stay in that cache for the tests that follow.
+    LobbyArt::startButton();
     damageResource("lang/ru.json", "{");
     writeRecord("test.json", R"({"_choosedLanguage": "fr"})");
     startProgram();

@@ -151,7 +151,16 @@ std::string captionOf(size_t frame, const char* key) {
     static const auto captions = [] {
         std::array<std::map<std::string, std::string, std::less<>>, Languages::COUNT> all;
         for (size_t f = 0; f < Languages::COUNT; ++f) {
-            const auto table = nlohmann::json::parse(Languages::ALL[f].texts->text());
+            // A table that cannot be read gives its frame the English captions (English comes
+            // first); the language itself falls back to English when chosen.
+            nlohmann::json table;
+            try {
+                table = nlohmann::json::parse(Languages::ALL[f].texts->text());
+            } catch (const std::exception&) {
+                if (f == 0) throw;
+                all[f] = all[0];
+                continue;
+            }
             for (const char* k : KEYS) all[f][k] = Text::textIn(table, k);
         }
         return all;
