@@ -597,10 +597,11 @@ Canvas torches(bool small) {
 Canvas furnaceObject(int frame, bool lit) {
     Canvas c(3 * T, 2 * T);
     c.rect(1, 17, 46, 15, pal::G4);  // the low stove body
-    c.rect(17, 3, 14, 14, pal::G4);  // the chimney stack above the mouth
+    c.rect(17, 6, 30, 11, pal::G4);  // the oven over the mouth and the flue beside it
+    c.rect(36, 0, 9, 6, pal::G3);    // the chimney
     for (int y = 17; y < 32; y += 4) c.hline(1, 46, y, pal::G3);
-    for (int y = 3; y < 17; y += 4) c.hline(17, 30, y, pal::G3);
-    c.rect(19, 0, 10, 3, pal::G3);
+    for (int y = 9; y < 17; y += 4) c.hline(17, 46, y, pal::G3);
+    c.hline(17, 46, 6, pal::G5);
     c.rect(20, 20, 8, 9, pal::G1);  // the mouth, in the main tile
     if (lit) {
         flame(c, 24, 28, frame, 6);
