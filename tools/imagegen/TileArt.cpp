@@ -976,7 +976,7 @@ Canvas rowsByFacing(const Canvas& left, int w, int h, bool facingInRow) {
 
 // --- the walls and the shadows ---------------------------------------------------------------
 
-Canvas wallSheet(const std::function<Canvas(uint64_t)>& face, uint64_t seed, double dim = 0.45) {
+Canvas wallSheet(const std::function<Canvas(uint64_t)>& face, uint64_t seed, double dim = 0.58) {
     Canvas sheet(4 * T, T);
     for (int v = 0; v < 4; ++v) {
         Canvas c = face(seed + uint64_t(v) * 977);
@@ -1300,7 +1300,7 @@ std::vector<NamedPicture> drawTiles() {
         block(id, painting(w, h, uint64_t(id) * 131, w * h >= 9 ? pal::Y1 : pal::B3));
 
     // Walls: four looks of each.
-    auto wall = [&](int id, const Face& f, double dim = 0.45) {
+    auto wall = [&](int id, const Face& f, double dim = 0.58) {
         out.push_back({"wall_" + std::to_string(id), toSheet(wallSheet(f, uint64_t(id) * 7, dim))});
     };
     wall(1, [](uint64_t s) { return stone(s, pal::B3, pal::B2, pal::G3); });
