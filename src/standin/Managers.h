@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "worlds/Tile.h"
 
@@ -11,6 +12,8 @@ namespace tessaly {
 namespace platform {
 class Worker;
 }
+class Effect;
+class SpriteBatch;
 
 // A steady light of a radius in tiles, a colour 0xRRGGBB and a lightness 0-1. The kinds that
 // flicker, pulse, mix or fade come with lighting.
@@ -56,7 +59,14 @@ public:
     virtual void initWorker(platform::Worker& /*worker*/) {}
     virtual void update(int /*ms*/) {}
     virtual void clear() {}
-    virtual void updateVariables(int /*width*/, int /*height*/) {}
+    // The light window follows the view: its size in tiles plus two on every side.
+    virtual void updateVariables(int width, int height) {
+        LIGHT_TILES_WIDTH = (width + 31) / 32 + 4;
+        LIGHT_TILES_HEIGHT = (height + 31) / 32 + 4;
+        result.assign(size_t(LIGHT_TILES_WIDTH) * size_t(LIGHT_TILES_HEIGHT) * 4, 0xFF);
+    }
+    // The tile's tint, 0xFFRRGGBB, clamped into the light window.
+    uint32_t getLight(int /*tileX*/, int /*tileY*/) const { return 0xFFFFFFFF; }
     // The tile's own copy of its block's light, made at the first request.
     virtual LightEffect* getTileLightEffect(int /*x*/, int /*y*/) { return nullptr; }
     // Forgets the light the tile's block had.
@@ -64,6 +74,15 @@ public:
     // Keeps the light until it ends.
     virtual void addEffect(std::unique_ptr<LightEffect> /*light*/) {}
     Lighting* _lighting = nullptr;
+
+    // The light field: a window of colours 0xFFRRGGBB, big-endian, row after row; view tile
+    // (tileX, tileY) is window cell (offsetLightX, offsetLightY). Until lighting exists it stays
+    // full bright.
+    static inline int LIGHT_TILES_WIDTH = 29;
+    static inline int LIGHT_TILES_HEIGHT = 24;
+    std::vector<uint8_t> result = std::vector<uint8_t>(size_t(LIGHT_TILES_WIDTH) * size_t(LIGHT_TILES_HEIGHT) * 4, 0xFF);
+    int offsetLightX = 2;
+    int offsetLightY = 2;
 };
 
 class EffectManager {  // STAND-IN
@@ -71,6 +90,8 @@ public:
     virtual ~EffectManager() = default;
     virtual void update(double /*seconds*/) {}
     virtual void clear() {}
+    // Draws the particles of each emitter of the list; there are none yet.
+    virtual void renderEffects(SpriteBatch& /*batch*/, const std::vector<Effect*>& /*emitters*/) {}
 };
 
 }  // namespace tessaly

@@ -7,13 +7,17 @@
 #include <memory>
 #include <vector>
 
+#include "graphics/AtlasManager.h"
 #include "platform/Timer.h"
 #include "utils/Signal.h"
 
 namespace tessaly {
 
 class CreatureEntity;
+class SpriteBatch;
 class World;
+struct Texture2D;
+struct Tile;
 
 class Liquids {  // STAND-IN: worlds/Liquids.h
 public:
@@ -25,15 +29,45 @@ public:
     static constexpr int WATER_SPEED = 1;
     static constexpr int MAGMA_SPEED = 4;
 
+    // Takes the liquids' frames from atlas "tiles" when the atlases exist.
     static void staticInit();
     // Spreads the flow of the source at a tile; liquids do not flow yet.
     void spreadFromSource(int /*x*/, int /*y*/) {}
+    // The frame a liquid tile draws: its level (a source: 8 under more liquid, else 7), and the
+    // dimmer rear set 9 frames on. None before the frames are taken.
+    const Texture2D* getTexture(int x, int y, const Tile& tile, bool rear) const;
+
+    static inline std::shared_ptr<const FrameList> WATER_FRAMES;
+    static inline std::shared_ptr<const FrameList> MAGMA_FRAMES;
 };
 
+// One cell of the shadow grid: whether the tile has a wall and what shadow its block casts.
+struct BlockShadowInfo {  // STAND-IN: worlds/blocks_shadow/BlockShadowInfo.h
+    int wall = 0;
+    int block = 0;
+};
+
+// The grid the world fills while it draws walls and blocks: one cell per visible tile. The
+// edge shadows it stands for are not drawn yet.
 class BlocksShadowRender {  // STAND-IN: worlds/blocks_shadow/BlocksShadowRender.h
 public:
+    static constexpr int EMPTY = 0;
+    static constexpr int WALL = 1;
+    static constexpr int SOLID_BLOCK = 1;
+    static constexpr int TOP_PLATE = 2;
+    static constexpr int BOTTOM_PLATE = 3;
+
+    BlocksShadowRender() { updateVariables(); }
     virtual ~BlocksShadowRender() = default;
-    virtual void updateVariables() {}
+    // A fresh grid for the view's size in tiles, plus a column and a row.
+    virtual void updateVariables();
+    virtual void render(SpriteBatch& /*batch*/) {}
+
+    int begX = 0;
+    int begY = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<BlockShadowInfo> infos;
 };
 
 // Listens to the world it was made in for as long as it lives.

@@ -199,7 +199,6 @@ void World::sweepInactive() {
     }
 }
 
-void World::render(SpriteBatch&) {}
 
 void World::destroyAll() {
     // The player is lent; its entry lets go of it without deleting it.

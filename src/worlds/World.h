@@ -94,8 +94,16 @@ public:
     // STAND-IN: the full fixed step comes with the world's update. This one steps the lists,
     // takes out what went inactive and ends with the blocks-changed notice.
     virtual void update(int ms);
-    // STAND-IN: drawing comes with world rendering.
+    // The visible part of the planet, back to front: sky (above the sky border), rear liquids,
+    // walls and blocks by the light field with their edge shadows, rear emitters, atmospheric
+    // effects, the entity lists, front emitters and the front layer of the liquids.
     virtual void render(SpriteBatch& batch);
+    virtual void renderBackground(SpriteBatch& /*batch*/) {}
+    virtual void renderWallsAndBlocks(SpriteBatch& batch);
+    virtual void renderLiquids(SpriteBatch& batch);
+    virtual void renderEntities(SpriteBatch& batch);
+    // STAND-IN: the atmospheric effects come with the Earth planet.
+    virtual void renderAtmoEffects(SpriteBatch& /*batch*/) {}
     virtual bool isDefaultSpawnPoint() const { return false; }
     virtual void setDefaultSpawnPlayer() {}
     virtual void setWallBedrock(int /*x*/, int /*y*/) {}

@@ -1,5 +1,8 @@
 #include "worlds/entities/Entity.h"
 
+#include "standin/Managers.h"
+#include "worlds/Tile.h"
+
 namespace tessaly {
 
 Entity::Entity(double x, double y, int boxWidth, int boxHeight) : width(boxWidth), height(boxHeight) {
@@ -12,7 +15,13 @@ void Entity::setPosition(double x, double y) {
 }
 
 void Entity::update(int) {}
+void Entity::preRender(SpriteBatch&) {
+    if (lighting) color = lighting->getLight(int(center.x) / Tile::SIZE, int(center.y) / Tile::SIZE);
+}
+
 void Entity::render(SpriteBatch&) {}
+
+void Entity::postRender(SpriteBatch&) {}
 void Entity::destroy() {}
 
 }  // namespace tessaly

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "GameComponent.h"
 #include "utils/Point.h"
@@ -21,7 +23,12 @@ public:
 
     void setPosition(double x, double y);
     virtual void update(int ms);
+    // Before drawing, whether or not the entity is in view: samples the light at its centre into
+    // `color` (and, once effects exist, draws its rear emitters).
+    virtual void preRender(SpriteBatch& batch);
     virtual void render(SpriteBatch& batch);
+    // After drawing, in view or not (its front emitters, once effects exist).
+    virtual void postRender(SpriteBatch& batch);
     // Releases what the entity registered (lights, emitters, loops); its owner calls it once,
     // when the entity leaves.
     virtual void destroy();
@@ -34,6 +41,14 @@ public:
     int height;
     Point position;
     Point center;
+    // The drawn box, relative to `position`; a collider that draws nothing has none.
+    struct TextureRect {
+        double x = 0, y = 0;
+        int width = 0, height = 0;
+    };
+    std::optional<TextureRect> textureRect;
+    // The light at the entity, 0xFFRRGGBB, as last sampled.
+    uint32_t color = 0xFFFFFFFF;
 
 private:
     LifeToken _life;

@@ -1,0 +1,164 @@
+// The world drawn back to front into the one sprite batch: sky, then per visible cell its rear
+// liquid, wall and block tinted by the light field (with the edge-shadow classes written on the
+// way), the edge shadows, the rear emitters, the atmospheric effects, every entity list, the front
+// emitters and last the front layer of the liquids.
+#include <algorithm>
+
+#include "KazruScreen.h"
+#include "graphics/SpriteBatch.h"
+#include "graphics/Texture2D.h"
+#include "standin/Character.h"
+#include "standin/Managers.h"
+#include "worlds/World.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/PlateBlock.h"
+#include "worlds/blocks/Wall.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int CELL = Tile::SIZE;
+constexpr int PITCH = Tile::SIZE + 1;  // a sheet's cell and its gutter
+constexpr uint32_t FULL_BRIGHT = 0xFFFFFFFF;
+
+// The light field's window around the view, read for one frame.
+struct LightWindow {
+    const uint8_t* cells = nullptr;
+    int width = 0, height = 0;
+    int offsetX = 0, offsetY = 0;
+    int tileX = 0, tileY = 0;
+
+    // The colour of a visible tile, 0xFFRRGGBB; past the window's far edge the last column or
+    // row stands in.
+    uint32_t at(int x, int y) const {
+        if (!cells) return FULL_BRIGHT;
+        const int i = std::min(x - tileX + offsetX, width - 1), j = std::min(y - tileY + offsetY, height - 1);
+        const uint8_t* p = cells + (static_cast<size_t>(i) + static_cast<size_t>(j) * width) * 4;
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+    }
+};
+
+LightWindow lightWindow(const KazruScreen& view) {
+    LightWindow w;
+    w.tileX = view.tileX;
+    w.tileY = view.tileY;
+    const LightManager* lights = GameComponent::lighting;
+    if (!lights || lights->result.empty()) return w;
+    w.cells = lights->result.data();
+    w.width = LightManager::LIGHT_TILES_WIDTH;
+    w.height = LightManager::LIGHT_TILES_HEIGHT;
+    w.offsetX = lights->offsetLightX;
+    w.offsetY = lights->offsetLightY;
+    return w;
+}
+
+uint32_t tint(uint32_t light) { return light & 0xFFFFFF; }
+
+int shadowClassOf(const Block* block, int data) {
+    if (!block) return BlocksShadowRender::EMPTY;
+    if (block->hard && block->solid) return BlocksShadowRender::SOLID_BLOCK;
+    if (const auto* plate = dynamic_cast<const PlateBlock*>(block); plate && plate->castShadow)
+        return PlateBlock::isTop(data) ? BlocksShadowRender::TOP_PLATE : BlocksShadowRender::BOTTOM_PLATE;
+    return BlocksShadowRender::EMPTY;
+}
+
+}  // namespace
+
+void World::render(SpriteBatch& batch) {
+    if (screen && screen->tileY < skyBorderTileX()) renderBackground(batch);
+    renderWallsAndBlocks(batch);
+    if (effects) effects->renderEffects(batch, _rearEffects);
+    renderAtmoEffects(batch);
+    renderEntities(batch);
+    if (effects) effects->renderEffects(batch, _frontEffects);
+    renderLiquids(batch);
+}
+
+void World::renderWallsAndBlocks(SpriteBatch& batch) {
+    if (!screen) return;
+    const KazruScreen& view = *screen;
+    const LightWindow light = lightWindow(view);
+    BlocksShadowRender& shadows = *_blocksShadowRender;
+    shadows.begX = view.tileX;
+    shadows.begY = view.tileY;
+    const int endX = std::min(view.endTileX + 1, tilesX), endY = std::min(view.endTileY + 1, tilesY);
+    TextureCell cell;
+    for (int y = std::max(0, view.tileY); y < endY; ++y)
+        for (int x = std::max(0, view.tileX); x < endX; ++x) {
+            const Tile& tile = tileAt(x, y);
+            const uint32_t colour = tint(light.at(x, y));
+            const Wall* wall = tile.wallId() ? wallAt(x, y) : nullptr;
+            const Block* block = tile.blockId() ? blockAt(x, y) : nullptr;
+            const int data = tile.blockData();
+            const size_t shadowIndex = size_t(x - view.tileX) + size_t(y - view.tileY) * size_t(shadows.width);
+            if (shadowIndex < shadows.infos.size()) {
+                BlockShadowInfo& info = shadows.infos[shadowIndex];
+                info.wall = wall ? BlocksShadowRender::WALL : BlocksShadowRender::EMPTY;
+                info.block = shadowClassOf(block, data);
+            }
+            const float px = float(x * CELL - view.x), py = float(y * CELL - view.y);
+            const bool wallHidden = block && block->opaque;
+            if (tile.liquidId() && !wallHidden && !(wall && wall->opaque))
+                if (const Texture2D* frame = liquids->getTexture(x, y, tile, true))
+                    batch.draw(*frame, px, py, 0, 0, CELL, CELL, colour);
+            if (wall && wall->texture && !wallHidden)
+                batch.draw(*wall->texture, px, py, tile.wallTextureIndex() * PITCH, 0, CELL, CELL, colour);
+            if (!block) continue;
+            cell = block->textureCell(data);
+            if (block->texture) batch.draw(*block->texture, px, py, cell.x * PITCH, cell.y * PITCH, CELL, CELL, colour);
+            // The glow keeps its brightness in the dark.
+            if (block->lightTexture)
+                batch.draw(*block->lightTexture, px, py, cell.x * PITCH, cell.y * PITCH, CELL, CELL, SpriteBatch::WHITE);
+        }
+    shadows.render(batch);
+}
+
+void World::renderLiquids(SpriteBatch& batch) {
+    if (!screen) return;
+    const KazruScreen& view = *screen;
+    const LightWindow light = lightWindow(view);
+    const int endX = std::min(view.endTileX + 1, tilesX), endY = std::min(view.endTileY + 1, tilesY);
+    for (int y = std::max(0, view.tileY); y < endY; ++y)
+        for (int x = std::max(0, view.tileX); x < endX; ++x) {
+            const Tile& tile = tileAt(x, y);
+            if (!tile.liquidId()) continue;
+            if (const Texture2D* frame = liquids->getTexture(x, y, tile, false))
+                batch.draw(*frame, float(x * CELL - view.x), float(y * CELL - view.y), 0, 0, CELL, CELL,
+                           tint(light.at(x, y)));
+        }
+}
+
+namespace {
+
+template <class List>
+void renderList(const List& list, SpriteBatch& batch, const KazruScreen& view) {
+    for (const auto& owned : list) {
+        Entity* e = &*owned;
+        if (!e->textureRect) continue;  // a collider that draws nothing
+        const auto& r = *e->textureRect;
+        e->preRender(batch);
+        const double left = e->position.x + r.x, top = e->position.y + r.y;
+        if (left + r.width >= view.x && left < view.endX && top + r.height >= view.y && top < view.endY) e->render(batch);
+        e->postRender(batch);
+    }
+}
+
+}  // namespace
+
+void World::renderEntities(SpriteBatch& batch) {
+    if (!screen) return;
+    const KazruScreen& view = *screen;
+    renderList(_rearDecorsRender, batch, view);
+    renderList(entitiesOnGround, batch, view);
+    renderList(_mobsRender, batch, view);
+    renderList(_uniqueMobsRender, batch, view);
+    renderList(particles, batch, view);
+    renderList(_charactersRender, batch, view);
+    renderList(entities, batch, view);
+    renderList(projectiles, batch, view);
+    renderList(colliders, batch, view);
+    renderList(_frontDecorsRender, batch, view);
+}
+
+}  // namespace tessaly

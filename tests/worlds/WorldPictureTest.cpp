@@ -1,0 +1,167 @@
+// A test world showing every cell of every block sheet, every wall and both liquids, drawn
+// headless through the world's own rendering and written to the build folder as pictures for a
+// person to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Context.h"
+#include "assets/Atlases.h"
+#include "graphics/AtlasManager.h"
+#include "graphics/BatchFixture.h"
+#include "graphics/TextureAtlas.h"
+#include "platform/PngEncoder.h"
+#include "standin/Managers.h"
+#include "worlds/World.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int VIEW_W = 25, VIEW_H = 20;  // tiles of one 800 x 640 frame
+constexpr int PAGE_VIEWS = 2;            // a page is 2 x 2 frames
+
+// For each cell of a block's sheet, the first data that draws it.
+std::map<std::pair<int, int>, int> dataByCell(const Block& block) {
+    std::map<std::pair<int, int>, int> found;
+    for (int data = 255; data >= 0; --data) {
+        TextureCell c = block.textureCell(data);
+        found[{c.x, c.y}] = data;
+    }
+    return found;
+}
+
+std::pair<int, int> sheetCells(const Block& block) {
+    if (!block.texture) return {1, 1};
+    return {(block.texture->width + 1) / 33, (block.texture->height + 1) / 33};
+}
+
+class WorldPictureTest : public test::BatchFixture {
+protected:
+    void SetUp() override {
+        BatchFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Context::provideAtlases(&manager);
+        manager.createAtlas("tiles", Atlases::TILES.encoded(), Atlases::TILES_XML.text());
+        Wall::staticInit();
+        Block::staticInit();
+        Liquids::staticInit();
+        Context::provideLighting(&lights);
+        Context::provideWorld(&world);
+        world.create();
+    }
+    void TearDown() override {
+        Context::provideWorld(nullptr);
+        Context::provideLighting(nullptr);
+        Context::provideAtlases(nullptr);
+        // The rows go back to drawing nothing rather than keep pictures of a gone atlas.
+        Wall::staticInit();
+        Block::staticInit();
+        Liquids::staticInit();
+        manager.dispose();
+        BatchFixture::TearDown();
+    }
+
+    // Lays every block sheet out on shelves inside columns [x0, x0 + width), below row y0, with a
+    // band of each wall behind; returns the row below the last shelf.
+    int layOutBlocks(int x0, int y0, int width) {
+        int x = x0, y = y0, shelf = 0;
+        for (Block* block : Block::BLOCKS) {
+            if (!block) continue;
+            auto [cols, rows] = sheetCells(*block);
+            if (x + cols > x0 + width) x = x0, y += shelf + 1, shelf = 0;
+            auto cells = dataByCell(*block);
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < cols; ++c) {
+                    auto it = cells.find({c, r});
+                    if (it == cells.end()) continue;  // a cell no data reaches stays bare
+                    Tile& t = world.tileAt(x + c, y + r);
+                    t.setBlockId(block->id);
+                    t.setBlockData(it->second);
+                }
+            x += cols + 1;
+            shelf = std::max(shelf, rows);
+        }
+        return y + shelf + 1;
+    }
+
+    void wallBands(int x0, int y0, int width, int height) {
+        for (int y = y0; y < y0 + height; ++y)
+            for (int x = x0; x < x0 + width; ++x) {
+                Tile& t = world.tileAt(x, y);
+                t.setWallId(1 + ((y - y0) / 3) % 30);
+                t.setWallTextureIndex((x * 7 + y * 3) % 4);
+            }
+    }
+
+    // Every wall as a strip of its four looks, and pools of water and magma at every level.
+    void wallsAndLiquids(int x0, int y0) {
+        for (int id = 1; id <= 30; ++id)
+            for (int v = 0; v < 8; ++v) {
+                Tile& t = world.tileAt(x0 + ((id - 1) % 3) * 9 + v, y0 + ((id - 1) / 3) * 2);
+                t.setWallId(id);
+                t.setWallTextureIndex(v % 4);
+            }
+        for (int liquid : {Liquids::WATER_ID, Liquids::MAGMA_ID})
+            for (int state = 0; state <= Liquids::FALLING_STATE; ++state)
+                for (int dy = 0; dy < 2; ++dy) {
+                    Tile& t = world.tileAt(x0 + state, y0 + 21 + (liquid - 1) * 3 + dy);
+                    t.setLiquidId(liquid);
+                    t.setLiquidState(dy == 0 ? state : Liquids::SOURCE_STATE);
+                }
+    }
+
+    platform::Image drawPage(int tileX, int tileY) {
+        const int w = 800 * PAGE_VIEWS, h = 640 * PAGE_VIEWS;
+        platform::Image page{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+        for (int vy = 0; vy < PAGE_VIEWS; ++vy)
+            for (int vx = 0; vx < PAGE_VIEWS; ++vx) {
+                screen->setPosition((tileX + vx * VIEW_W) * Tile::SIZE, (tileY + vy * VIEW_H) * Tile::SIZE);
+                gpu().clear(0.36f, 0.56f, 0.78f, 1);  // a daytime sky behind it all
+                world.render(*batch);
+                batch->render();
+                std::vector<uint32_t> argb = gpu().readBackBuffer();
+                for (int y = 0; y < 640; ++y)
+                    for (int x = 0; x < 800; ++x) {
+                        uint32_t p = argb[size_t(y) * 800 + x];
+                        uint8_t* d = &page.rgba[(size_t(vy * 640 + y) * w + size_t(vx * 800 + x)) * 4];
+                        d[0] = uint8_t(p >> 16), d[1] = uint8_t(p >> 8), d[2] = uint8_t(p), d[3] = 255;
+                    }
+            }
+        return page;
+    }
+
+    AtlasManager manager;
+    LightManager lights;
+    World world;
+};
+
+TEST_F(WorldPictureTest, EveryBlockSheetEveryWallAndBothLiquidsDrawIntoPictures) {
+    constexpr int WIDTH = VIEW_W * PAGE_VIEWS;
+    const int end = layOutBlocks(1, 1, WIDTH - 2);
+    wallBands(0, 0, WIDTH, end);
+    wallsAndLiquids(1, end + 1);
+    const int rows = end + 30;
+    int pages = 0;
+    for (int y = 0; y < rows; y += VIEW_H * PAGE_VIEWS, ++pages) {
+        std::vector<uint8_t> png = platform::encodePng(drawPage(0, y));
+        std::ofstream("world_picture_" + std::to_string(pages) + ".png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+    EXPECT_GT(pages, 0);
+    // Every row and every wall had a picture to draw.
+    for (Block* block : Block::BLOCKS) {
+        if (block) {
+            EXPECT_NE(block->texture, nullptr) << block->id;
+        }
+    }
+    for (int id = 1; id <= 30; ++id) EXPECT_NE(Wall::byId(id)->texture, nullptr) << id;
+}
+
+}  // namespace
+}  // namespace tessaly
