@@ -1,5 +1,7 @@
 #include "worlds/blocks/PlateBlock.h"
 
+#include "worlds/World.h"
+
 namespace tessaly {
 
 namespace {
@@ -12,6 +14,12 @@ void plateCell(int data, TextureCell& cell) {
 PlateBlock::PlateBlock(int id, int material) : Block(id, material) { usedSpecialTexture = true; }
 
 void PlateBlock::setTexturePosition(int data, TextureCell& cell) const { plateCell(data, cell); }
+
+void PlateBlock::placeOnTop(int x, int y) {
+    if (!GameComponent::world) return;
+    Tile& tile = GameComponent::world->tileAt(x, y);
+    tile.setBlockData(setTop(tile.blockData()));
+}
 
 SlidingPlateOnBlock::SlidingPlateOnBlock(int id, int material) : PlateBlock(id, material) {}
 

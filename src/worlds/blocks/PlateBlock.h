@@ -13,6 +13,8 @@ public:
     static bool isTop(int data) { return (data & TOP_BIT) != 0; }
     static bool isBottom(int data) { return !isTop(data); }
     static int setTop(int data) { return (data & ~TOP_BIT & 0xFF) | TOP_BIT; }
+    // Moves the plate of the tile at (x, y) of the current world into the upper half.
+    static void placeOnTop(int x, int y);
 
     static constexpr int TOP_BIT = 0x20;
     // Read by the support queries and the edge shadows.

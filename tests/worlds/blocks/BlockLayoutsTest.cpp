@@ -6,6 +6,7 @@
 #include "Context.h"
 #include "standin/Managers.h"
 #include "worlds/Tile.h"
+#include "worlds/World.h"
 #include "worlds/blocks/AnimatedBlocks.h"
 #include "worlds/blocks/Block.h"
 #include "support/BlockCatalogueFixture.h"
@@ -113,6 +114,20 @@ TEST_F(BlockLayoutsTest, WhichKindsKeepTheirDataAndWhichDrawALook) {
     EXPECT_TRUE(PlateBlock::isTop(0x20));
     EXPECT_TRUE(PlateBlock::isBottom(0xDF));
     EXPECT_EQ(PlateBlock::setTop(0xC5), 0xE5);
+}
+
+TEST_F(BlockLayoutsTest, APlateMovedOnTopKeepsItsLookAndASlidingPlateKeepsItsData) {
+    World world;
+    Context::provideWorld(&world);
+    world.create();
+    world.setBlock(3, 4, *Block::STONE_PLATE, 0);
+    const int look = world.tileAt(3, 4).blockData() & 0xC0;
+    PlateBlock::placeOnTop(3, 4);
+    EXPECT_EQ(world.tileAt(3, 4).blockData(), look | PlateBlock::TOP_BIT);
+    // A sliding plate keeps the data it is set with: always look 0, in the half it was given.
+    world.setBlock(5, 4, *Block::SLIDING_PLATE_ON, 0x20);
+    EXPECT_EQ(world.tileAt(5, 4).blockData(), 0x20);
+    Context::provideWorld(nullptr);
 }
 
 TEST_F(BlockLayoutsTest, TorchesStartAnywhereInTheirNineFramesAndWrapAfterTheLast) {
