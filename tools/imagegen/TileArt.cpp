@@ -358,6 +358,21 @@ Canvas facingRows(const Canvas& left) {
     return sheet;
 }
 
+// The landed ship: the hull over the upper-left four by four tiles, its ramp down to the right;
+// the six cells no placement covers stay clear.
+Canvas spaceShip() {
+    Canvas c(6 * T, 5 * T);
+    Canvas hull = object("SPACE_SHIP", 4, 4);
+    c.blit(hull, 0, 0);
+    c.polygon({{42, 46}, {95, 72}, {95, 77}, {42, 52}}, pal::G4);  // the ramp from its hatch
+    c.line(42, 46, 95, 72, pal::G6);
+    c.rect(6, 60, 52, 3, pal::G2);  // the pad it stands on
+    finishObject(c);
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {4, 0}, {5, 0}, {5, 1}, {5, 2}})
+        c.rect(x * T, y * T, T, T, Rgba{});
+    return c;
+}
+
 // --- doors, plates, ladders, traps -----------------------------------------------------------
 
 Ramp doorRamp(const std::string& n) {
@@ -1055,7 +1070,7 @@ std::vector<NamedPicture> drawTiles() {
     block(7, variants(face([](uint64_t s) { return oreBlock(s, pal::Y2, pal::Y1, pal::O1); }), 7));
     lit(8, variants(face([](uint64_t s) { return oreBlock(s, pal::U4, pal::C1, pal::U2); }), 8), {pal::U4, pal::C1});
     block(9, variants(face([](uint64_t s) { return oreBlock(s, pal::O2, pal::R3, pal::R1); }), 9));
-    block(167, variants(face([](uint64_t s) { return oreBlock(s, pal::Y1, pal::O2, pal::O1); }), 167));
+    block(167, variants(face([](uint64_t s) { return oreBlock(s, pal::O2, pal::O1, pal::B2); }), 167));
     for (auto [id, item] : std::vector<std::pair<int, const char*>>{
              {10, "IRON_STORAGE"}, {11, "GOLD_STORAGE"}, {12, "DIAMOND_STORAGE"}, {13, "FIRE_IRON_STORAGE"}, {166, "BRONZE_STORAGE"}}) {
         Canvas one = itemShapeNamed(item);
@@ -1223,17 +1238,12 @@ std::vector<NamedPicture> drawTiles() {
         {107, "BLUETAIL_HOME", 2, 1}, {222, "PURPLE_HOME", 2, 1}, {102, "BIG_BOUQUET_RANDOM", 1, 2},
         {91, "GARGOYLE", 3, 3}, {223, "HERO_STATUE", 2, 4}, {160, "THRONE", 2, 3}, {202, "TECHNO_WORKBENCH", 3, 2},
         {121, "SHOP", 4, 2}, {154, "CHRISTMAS_TREE", 2, 3}, {68, "WEB", 4, 4}, {215, "TVFORWALL", 2, 2},
-        {155, "BIG_CHRISTMAS_TREE", 2, 3}, {210, "SPACE_SHIP", 6, 5}, {89, "BOOK_SHADOWS", 2, 2},
+        {155, "BIG_CHRISTMAS_TREE", 2, 3}, {89, "BOOK_SHADOWS", 2, 2},
         {65, "TABLE", 2, 1}, {96, "GREAT_TABLE", 2, 1}, {152, "IRON_TABLE", 2, 1}, {200, "TECHNO_TABLE", 2, 1},
         {44, "WORKBENCH", 2, 1},
     };
-    for (const Grid& g : grids) {
-        Canvas c = object(g.item, g.w, g.h);
-        if (g.id == 210)  // the space ship's corners that no placement covers stay clear
-            for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {4, 0}, {5, 0}, {5, 1}, {5, 2}})
-                c.rect(x * T, y * T, T, T, Rgba{});
-        block(g.id, c);
-    }
+    for (const Grid& g : grids) block(g.id, object(g.item, g.w, g.h));
+    block(210, spaceShip());
     const Grid litGrids[] = {{67, "CHANDELIER", 3, 1}, {146, "IRON_CHANDELIER_SMALL", 2, 1}, {147, "IRON_CHANDELIER", 3, 2},
                              {203, "BIG_CANDELSTICK", 1, 2}, {213, "LIGHTHOUSE_LAMP", 3, 3}};
     for (const Grid& g : litGrids) {
