@@ -75,6 +75,8 @@ class SurvivalGame : public Game {  // STAND-IN
 public:
     SurvivalGame(int gameType, GameProcess& process);
     void update(int ms) override;
+    // The world, as the running game draws it first.
+    void render(SpriteBatch& batch) override;
     void read(const GameData& data) override;
     void readPlayerData(const nlohmann::json& data) override;
 

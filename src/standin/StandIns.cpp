@@ -58,6 +58,10 @@ void SurvivalGame::run() {
     process.backgroundColor = 0x7EC0EE;
 }
 
+void SurvivalGame::render(SpriteBatch& batch) {
+    if (GameComponent::world) GameComponent::world->render(batch);
+}
+
 void SurvivalGame::update(int) {
     if (Context::camera) Context::camera->update();
     if (Context::screen) Context::screen->update();

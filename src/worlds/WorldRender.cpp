@@ -44,7 +44,9 @@ LightWindow lightWindow(const KazruScreen& view) {
     w.tileX = view.tileX;
     w.tileY = view.tileY;
     const LightManager* lights = GameComponent::lighting;
-    if (!lights || lights->result.empty()) return w;
+    const size_t cells = size_t(LightManager::LIGHT_TILES_WIDTH) * size_t(LightManager::LIGHT_TILES_HEIGHT);
+    // A window not (yet) sized for the view reads as full bright rather than past its end.
+    if (!lights || lights->result.size() < cells * 4) return w;
     w.cells = lights->result.data();
     w.width = LightManager::LIGHT_TILES_WIDTH;
     w.height = LightManager::LIGHT_TILES_HEIGHT;
