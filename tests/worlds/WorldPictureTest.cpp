@@ -116,6 +116,26 @@ protected:
                 }
     }
 
+    // A hillside as a player meets it: grass over dirt over stone with ores, a brick house wall
+    // with a plank floor, under every look of each block, so the seams between tiles show.
+    void hillside(int x0, int y0) {
+        const Block* ores[] = {Block::COAL_ORE, Block::IRON_ORE, Block::GOLD_ORE, Block::DIAMOND_ORE, Block::BRONZE_ORE,
+                               Block::FIRE_IRON_ORE};
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 30; ++x) {
+                Tile& t = world.tileAt(x0 + x, y0 + y);
+                const int look = ((x * 7 + y * 13) % 4) << 6;
+                const Block* b = y < 2 ? nullptr : y == 2 ? Block::GRASS : y < 6 ? Block::DIRT : Block::STONE;
+                if (y >= 7 && (x * 5 + y * 3) % 11 == 0) b = ores[(x + y) % 6];
+                if (y >= 2 && x >= 20 && x < 26 && y < 6) b = y == 5 ? Block::WOOD_PLANKS : nullptr;
+                if (y >= 2) t.setWallId(y < 6 && x >= 20 && x < 26 ? Wall::BRICK->id : Wall::DIRT->id);
+                t.setWallTextureIndex((x + y) % 4);
+                if (b) t.setBlockId(b->id), t.setBlockData(look);
+            }
+        world.tileAt(x0 + 22, y0 + 4).setBlockId(Block::TORCH->id);
+        world.tileAt(x0 + 22, y0 + 4).setBlockData(0);
+    }
+
     platform::Image drawPage(int tileX, int tileY) {
         const int w = 800 * PAGE_VIEWS, h = 640 * PAGE_VIEWS;
         platform::Image page{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
@@ -146,7 +166,8 @@ TEST_F(WorldPictureTest, EveryBlockSheetEveryWallAndBothLiquidsDrawIntoPictures)
     const int end = layOutBlocks(1, 1, WIDTH - 2);
     wallBands(0, 0, WIDTH, end);
     wallsAndLiquids(1, end + 1);
-    const int rows = end + 30;
+    hillside(1, end + 30);
+    const int rows = end + 44;
     int pages = 0;
     for (int y = 0; y < rows; y += VIEW_H * PAGE_VIEWS, ++pages) {
         std::vector<uint8_t> png = platform::encodePng(drawPage(0, y));

@@ -125,11 +125,12 @@ Canvas dirt(uint64_t seed) {
 Canvas oreBlock(uint64_t seed, Rgba light, Rgba mid, Rgba dark) {
     Canvas c = stone(seed);
     Dice d(seed * 7 + 1);
-    for (int i = 0; i < 3; ++i) {
-        int x = d.range(2, 11), y = d.range(2, 11);
-        c.rect(x, y, 2, 2, mid);
-        c.set(x + 2, y + 1, dark), c.set(x, y + 2, dark), c.set(x + 1, y + 2, dark);
-        c.set(x, y, light);
+    for (int i = 0; i < 3; ++i) {  // veins of three or four pixels across, kept off the edges
+        int x = 2 + (i % 2) * 6 + d.range(0, 2), y = 2 + i * 4 + d.range(0, 1);
+        c.rect(x, y, 3, 2, mid);
+        c.set(x + 1, y - 1, mid), c.set(x + 3, y + 1, mid);
+        c.hline(x, x + 3, y + 2, dark);
+        c.set(x, y, light), c.set(x + 1, y - 1, light);
     }
     return c;
 }
