@@ -85,7 +85,13 @@ std::string atlasDescriptor() {
     return xml + "</TextureAtlas>";
 }
 
-void Sprites_TessalySpriteBatch(benchmark::State& state, bool submissionOnly) {
+// What a run of the batch times: whole frames, only the queueing of the quads, or only the flush
+// of what was queued (upload and draw).
+enum class Timed { FRAME, SUBMISSION, FLUSH };
+
+// `count` sprites of the scene a frame: all of them, or a light frame far below one batch.
+void Sprites_TessalySpriteBatch(benchmark::State& state, Timed timed, size_t count = SPRITES) {
+    const bool submissionOnly = timed == Timed::SUBMISSION;
     platform::WindowConfig config;
     config.hidden = true;
     platform::Runtime runtime(config);
@@ -108,11 +114,12 @@ void Sprites_TessalySpriteBatch(benchmark::State& state, bool submissionOnly) {
         TextureAtlas atlas(platform::encodePng(atlasImage()), atlasDescriptor());
         std::vector<const Texture2D*> cells;
         for (int i = 0; i < CELLS_PER_ROW * CELLS_PER_ROW; ++i) cells.push_back(atlas.texture("c" + std::to_string(i)).get());
-        const std::vector<Sprite>& sprites = scene();
+        const std::vector<Sprite> sprites(scene().begin(), scene().begin() + static_cast<std::ptrdiff_t>(count));
 
         for (auto _ : state) {
-            if (submissionOnly) state.PauseTiming();
+            if (timed != Timed::FRAME) state.PauseTiming();
             gpu->clear(0, 0, 0, 1);
+            if (timed == Timed::FLUSH) glFinish();
             if (submissionOnly) state.ResumeTiming();
             for (size_t i = 0; i < sprites.size(); ++i) {
                 const Sprite& s = sprites[i];
@@ -128,13 +135,15 @@ void Sprites_TessalySpriteBatch(benchmark::State& state, bool submissionOnly) {
                     state.ResumeTiming();
                 }
             }
+            if (timed == Timed::FLUSH) state.ResumeTiming();
             if (!submissionOnly) {
                 batch.render();
                 glFinish();
             }
         }
-        state.counters["draw_calls_per_frame"] =
-            static_cast<double>(batch.stats().drawCalls) / static_cast<double>(state.iterations());
+        const auto perFrame = [&](long total) { return static_cast<double>(total) / static_cast<double>(state.iterations()); };
+        state.counters["draw_calls_per_frame"] = perFrame(batch.stats().drawCalls);
+        state.counters["uploaded_bytes_per_frame"] = perFrame(batch.stats().uploadedBytes);
         atlas.dispose();
     }
     batch.dispose();
@@ -221,17 +230,20 @@ void Sprites_SdlRenderGeometry(benchmark::State& state, const char* driver, bool
 
 // Whole frames: CPU time of the calling thread (the driver's rasteriser threads excluded), and of
 // the whole process (rasteriser threads included).
-BENCHMARK_CAPTURE(Sprites_TessalySpriteBatch, frame, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sprites_TessalySpriteBatch, frame, Timed::FRAME)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sprites_SdlRenderGeometry, opengl_frame, "opengl", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Sprites_SdlRenderGeometry, software_frame, "software", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Sprites_TessalySpriteBatch, frame_all_threads, false)
+BENCHMARK_CAPTURE(Sprites_TessalySpriteBatch, frame_all_threads, Timed::FRAME)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(Sprites_SdlRenderGeometry, opengl_frame_all_threads, "opengl", false)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 // Only the work before the driver: queueing the quads, or building them and handing them to SDL.
-BENCHMARK_CAPTURE(Sprites_TessalySpriteBatch, submission, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Sprites_TessalySpriteBatch, submission, Timed::SUBMISSION)->Unit(benchmark::kMillisecond);
+// Only the flush of a light frame (300 quads, far below one batch), where the upload of the vertex
+// array rather than the quads sets the cost.
+BENCHMARK_CAPTURE(Sprites_TessalySpriteBatch, light_flush, Timed::FLUSH, 300)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Sprites_SdlRenderGeometry, opengl_submission, "opengl", true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -332,7 +332,12 @@ void SpriteBatch::render() {
 
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, VERTEX_BYTES, _vertexData.get());
+    // Only the queued quads: a light frame would otherwise send the whole 640,000-byte array.
+    if (_vertexCount > 0) {
+        const auto bytes = static_cast<GLsizeiptr>(_vertexCount) * DATA_PER_VERTEX * static_cast<GLsizeiptr>(sizeof(float));
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _vertexData.get());
+        _stats.uploadedBytes += bytes;
+    }
     glActiveTexture(GL_TEXTURE0 + Shaders::TEXTURE_UNIT);
 
     int currentMode = DEFAULT_BLEND_MODE;

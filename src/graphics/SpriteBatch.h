@@ -77,6 +77,7 @@ public:
     struct Stats {
         long flushes = 0;
         long drawCalls = 0;
+        long uploadedBytes = 0;  // vertex data sent to the GPU
     };
     const Stats& stats() const { return _stats; }
 

@@ -224,11 +224,12 @@ TEST_F(SpriteBatchTest, FlushWithoutQuadsDrawsNothing) {
     batch->render();
     EXPECT_EQ(batch->stats().flushes, 1);
     EXPECT_EQ(batch->stats().drawCalls, 0);
+    EXPECT_EQ(batch->stats().uploadedBytes, 0);
     EXPECT_RGB_NEAR(pixel(0, 0), 0, 0, 255);
 }
 
 // 5001 quads of one texture: the last one, on top of the first, arrives in a second flush and
-// still covers it, as if it had all been one flush.
+// still covers it, as if it had all been one flush. Each flush uploads only its own quads.
 TEST_F(SpriteBatchTest, The5001stQuadStartsASecondFlush) {
     TextureAtlas& atlas = standardAtlas();
     gpu().clear(0, 0, 0, 1);
@@ -239,10 +240,13 @@ TEST_F(SpriteBatchTest, The5001stQuadStartsASecondFlush) {
     batch->draw(*atlas.texture("white"), 0, 0, 0, 0, -1, -1, 0x0000FF);
     EXPECT_EQ(batch->stats().flushes, 1);
     EXPECT_EQ(batch->stats().drawCalls, 1);
+    constexpr long QUAD_BYTES = SpriteBatch::VERTEX_PER_SPRITE * SpriteBatch::DATA_PER_VERTEX * sizeof(float);
+    EXPECT_EQ(batch->stats().uploadedBytes, SpriteBatch::SPRITE_TOTAL * QUAD_BYTES);  // the full 640,000
     EXPECT_EQ(batch->vertexCount(), 4);
     batch->render();
     EXPECT_EQ(batch->stats().flushes, 2);
     EXPECT_EQ(batch->stats().drawCalls, 2);
+    EXPECT_EQ(batch->stats().uploadedBytes, (SpriteBatch::SPRITE_TOTAL + 1) * QUAD_BYTES);
     EXPECT_RGB_NEAR(pixel(4, 4), 0, 0, 255);
     EXPECT_RGB_NEAR(pixel(12, 4), 255, 0, 0);
     EXPECT_RGB_NEAR(pixel(99 * 8 + 4, 49 * 8 + 4), 255, 0, 0);
