@@ -1,6 +1,7 @@
 #include "Core.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "Context.h"
 #include "Input.h"
@@ -11,6 +12,7 @@
 #include "platform/GpuContext.h"
 #include "platform/GpuSurface.h"
 #include "platform/Runtime.h"
+#include "quality/ILogger.h"
 #include "utils/GameError.h"
 #include "utils/MathEx.h"
 
@@ -142,10 +144,22 @@ void Core::draw() {
         render(*_spriteBatch);
         _spriteBatch->render();
         gpuContext->present();
+    } catch (const std::exception& e) {
+        dropFrame(e.what());
     } catch (...) {
-        // A dropped frame must not leave its quads to be drawn with the next one.
-        _spriteBatch->clear();
+        dropFrame("[unknown error]");
     }
+}
+
+void Core::dropFrame(const std::string& error) {
+    // A dropped frame must not leave its quads to be drawn with the next one.
+    _spriteBatch->clear();
+    // A failure that repeats every frame is said once, and a flood of different ones is cut short.
+    if (!Context::logger || _drawErrors.size() >= MAX_LOGGED_DRAW_ERRORS || !_drawErrors.insert(error).second)
+        return;
+    Context::logger->error("A frame was not drawn: {0}", error);
+    if (_drawErrors.size() == MAX_LOGGED_DRAW_ERRORS)
+        Context::logger->error("Further drawing errors are not logged.");
 }
 
 }  // namespace tessaly

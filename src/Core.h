@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "GameComponent.h"
@@ -30,6 +31,8 @@ public:
     static constexpr int MAX_FRAME_SKIP = 5;
     static constexpr int MAX_ELAPSED = FRAME_RATE * MAX_FRAME_SKIP;
     static constexpr int GAME_LOOP_RUNED_ID = 93718748;
+    // Distinct drawing errors logged at most; a frame that fails is dropped whether logged or not.
+    static constexpr size_t MAX_LOGGED_DRAW_ERRORS = 20;
 
     // Each call must give a fresh copy of the worker's program.
     using WorkerSource = std::function<platform::Worker::Program()>;
@@ -75,6 +78,7 @@ private:
     void onContextCreated();
     void onWorkerState(platform::WorkerState state);
     void draw();
+    void dropFrame(const std::string& error);
 
     platform::Runtime& _runtime;
     WorkerSource _workerData;
@@ -88,6 +92,7 @@ private:
     int _frameListener = 0;
     int _workerPollListener = 0;
     bool _disposed = false;
+    std::set<std::string> _drawErrors;
 };
 
 }  // namespace tessaly

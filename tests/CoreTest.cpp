@@ -9,10 +9,14 @@
 #include "Input.h"
 #include "Key.h"
 #include "KazruScreen.h"
+#include "graphics/BatchFixture.h"
 #include "graphics/SpriteBatch.h"
+#include "graphics/TextureAtlas.h"
 #include "platform/Clock.h"
 #include "platform/GpuContext.h"
 #include "platform/Runtime.h"
+#include "quality/ILogger.h"
+#include "quality/LogLevel.h"
 #include "utils/GameError.h"
 
 namespace tessaly {
@@ -24,7 +28,7 @@ struct TestCore : Core {
     std::vector<int> variableSteps;
     std::vector<bool> stepSawSpaceUp;
     int losses = 0;
-    bool failDraw = false;
+    std::string failDraw;  // the message the drawing fails with; empty: it does not fail
     std::function<void(SpriteBatch&)> drawing;
 
     void fixedUpdate(int ms) override {
@@ -35,7 +39,7 @@ struct TestCore : Core {
     void update(int ms) override { variableSteps.push_back(ms); }
     void render(SpriteBatch& batch) override {
         if (drawing) drawing(batch);
-        if (failDraw) throw std::runtime_error("draw failed");
+        if (!failDraw.empty()) throw std::runtime_error(failDraw);
     }
     void lossContext() override {
         ++losses;
@@ -157,15 +161,50 @@ TEST_F(CoreTest, ClearsToBackgroundColourIgnoringTopByte) {
 }
 
 TEST_F(CoreTest, FailedDrawDropsTheFrameAndItsQuads) {
+    TextureAtlas atlas(test::AtlasPainter(8, 8).fill(0, 0, 8, 8, {255, 0, 0, 255}).png(),
+                       R"(<TextureAtlas><SubTexture name="red" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
     core->runGameLoop();
     core->backgroundColor = 0x000000;
     frameAt(1000);
+    // The failing frame queues a red quad, then throws before the flush.
     core->backgroundColor = 0xFFFFFF;
-    core->failDraw = true;
+    core->drawing = [&](SpriteBatch& batch) { batch.draw(*atlas.texture("red"), 0, 0); };
+    core->failDraw = "draw failed";
     EXPECT_NO_THROW(frameAt(1016));
-    core->failDraw = false;
+    // The next frame draws nothing of its own: its quads must not include the dropped red one.
+    core->drawing = nullptr;
+    core->failDraw.clear();
     frameAt(1032);
-    EXPECT_EQ(core->gpuContext->readPixel(5, 5), 0xFFFFFFFFu);
+    EXPECT_EQ(core->gpuContext->readPixel(4, 4), 0xFFFFFFFFu);
+    atlas.dispose();
+}
+
+struct RecordingLogger : ILogger {
+    std::vector<std::string> errors;
+    void log(int level, std::string_view message, const std::vector<std::string>& args) override {
+        if (level == LogLevel::ERROR) errors.push_back(Helper::formatArr(message, &args));
+    }
+};
+
+TEST_F(CoreTest, FailedDrawIsLoggedOncePerDistinctMessage) {
+    RecordingLogger logger;
+    Context::provideLogger(&logger);
+    core->runGameLoop();
+    int64_t now = 1000;
+    for (const char* message : {"no texture", "no texture", "lost context {0}", "no texture"}) {
+        core->failDraw = message;
+        frameAt(now += 16);
+    }
+    EXPECT_EQ(logger.errors, (std::vector<std::string>{"A frame was not drawn: no texture",
+                                                       "A frame was not drawn: lost context {0}"}));
+    // A flood of different messages is cut short with a last word.
+    for (size_t i = 0; i < 2 * Core::MAX_LOGGED_DRAW_ERRORS; ++i) {
+        core->failDraw = "error " + std::to_string(i);
+        frameAt(now += 16);
+    }
+    ASSERT_EQ(logger.errors.size(), Core::MAX_LOGGED_DRAW_ERRORS + 1);
+    EXPECT_EQ(logger.errors.back(), "Further drawing errors are not logged.");
+    Context::provideLogger(nullptr);
 }
 
 TEST_F(CoreTest, LaterContextRebuildsGpuResourcesOnly) {
