@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -59,7 +60,7 @@ public:
 
     // An owner going away clears its entry, unless another has been provided since.
     template <typename T>
-    static void withdraw(T*& entry, const T* owned) {
+    static void withdraw(T*& entry, std::type_identity_t<const T*> owned) {
         if (owned && entry == owned) entry = nullptr;
     }
     // The run's values back to their start, for the end of the application's run.

@@ -30,7 +30,7 @@ TEST(ContextTest, WithdrawClearsOnlyTheOwnersOwnEntry) {
     Context::provideWorld(newer);
     Context::withdraw(Context::world, mine);  // an owner whose world was replaced leaves the new one
     EXPECT_EQ(GameComponent::world, newer);
-    Context::withdraw(Context::world, static_cast<const World*>(nullptr));
+    Context::withdraw(Context::world, nullptr);
     EXPECT_EQ(GameComponent::world, newer);
     Context::withdraw(Context::world, newer);
     EXPECT_EQ(GameComponent::world, nullptr);
