@@ -58,10 +58,12 @@ TEST_F(GameProcessTest, FirstContextBuildsManagersAtlasesAndCataloguesInOrder) {
                              "general_mobs", "colliders"})
         EXPECT_NO_THROW(Context::atlases->getAtlas(name)) << name;
     // The wall and block catalogues are real and log nothing; the walls exist by now.
-    EXPECT_EQ(standin::catalogueLog,
-              (std::vector<std::string>{"Effect", "Modification", "Buff", "Liquids", "Experience", "Item", "Recipe",
-                                        "Achiev", "Reward", "Quest"}));
+    EXPECT_EQ(standin::catalogueLog, (std::vector<std::string>{"Effect", "Liquids", "Experience", "Recipe", "Achiev",
+                                                               "Reward", "Quest"}));
     EXPECT_NE(Wall::STONE, nullptr);
+    EXPECT_TRUE(Modification::MODIFICATIONS[1]);
+    EXPECT_TRUE(Buff::BUFFS[0]);
+    EXPECT_TRUE(Item::ITEMS[Item::BEG_ITEMS_ID]);
 }
 
 TEST_F(GameProcessTest, PlayStopAndPlayAgainReusesTheManagers) {
@@ -113,22 +115,18 @@ TEST_F(GameProcessTest, NewWorldReadsThePlayerThenCallsBack) {
 }
 
 TEST_F(GameProcessTest, LanguageChangeRereadsCatalogueNames) {
-    Modification set;
-    set.setPrefix("prefix_a");
-    Modification piece;
-    piece.modificationSet = &set;
-    Item item;
-    item.setName("item_a").setDescription("item_a_desc");
-    item.modification = &piece;
-    Item::ITEMS[1024] = &item;
-    Modification::MODIFICATIONS[1] = &set;
-    Text::init(R"({"prefix_a": "Keen", "item_a": "Hatchet", "item_a_desc": "Cuts"})");
+    Text::init(R"({"item_coal": "Charbon", "item_desc_coal": "Brule", "mod_skillful": "Habile",
+                   "mod_set_leather_armor": "Ensemble de cuir", "buff_poison": "Poison!"})");
     process->reinitForLanguage();
-    EXPECT_EQ(item.name, "Hatchet");
-    EXPECT_EQ(item.description, "Cuts");
-    EXPECT_EQ(set.prefix, "Keen");
-    Item::ITEMS[1024] = nullptr;
-    Modification::MODIFICATIONS[1] = nullptr;
+    EXPECT_EQ(Item::COAL->name, "Charbon");
+    EXPECT_EQ(Item::COAL->description, "Brule");
+    EXPECT_EQ(Modification::SKILLFUL->getPrefix(), "Habile");
+    EXPECT_EQ(Modification::LEATHER_ARMOR_SET->getPrefix(), "Ensemble de cuir");
+    EXPECT_EQ(Buff::poison->name, "Poison!");
+    // Rows without keys stay without texts.
+    EXPECT_TRUE(Buff::strongWeb->name.empty());
+    EXPECT_TRUE(Modification::FLAMY->getPrefix().empty());
+    EXPECT_TRUE(Item::GEAR->description.empty());
 }
 
 }  // namespace
@@ -139,7 +137,7 @@ namespace {
 
 TEST(GameProcessBuildTest, BadCatalogueDataIsReportedNotSwallowed) {
     KazruScreen::resetStatics();
-    standin::failingCatalogue = "Item";
+    standin::failingCatalogue = "Recipe";
     platform::WindowConfig config;
     config.hidden = true;
     platform::Runtime runtime(config);

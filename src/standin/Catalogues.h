@@ -1,15 +1,16 @@
 #pragma once
-// STAND-IN: the static catalogues of items, recipes, buffs and modifications,
-// particle effects, experience, achievements, rewards and quests. Each is replaced by its own
-// subsystem; until then the initialisers only record that they ran, in order.
+// STAND-IN: the static catalogues of liquids, recipes, particle effects, experience,
+// achievements, rewards and quests. Each is replaced by its own subsystem; until then the
+// initialisers only record that they ran, in order.
 
-#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "standin/Achiev.h"
-#include "standin/Items.h"
+#include "worlds/Buff.h"
+#include "worlds/Item.h"
+#include "worlds/Modification.h"
 
 namespace tessaly {
 
@@ -26,25 +27,6 @@ inline void ran(const char* name) {
 
 struct Effect {  // STAND-IN: effects/Effect.h
     static void staticInit() { standin::ran("Effect"); }
-};
-
-class Modification {  // STAND-IN: worlds/items modifications
-public:
-    static void staticInit() { standin::ran("Modification"); }
-    static inline std::array<Modification*, 256> MODIFICATIONS{};
-    std::string _prefixCode;
-    Modification* modificationSet = nullptr;
-    Modification& setPrefix(const std::string& key);
-    std::string prefix;
-};
-
-class Buff {  // STAND-IN: worlds/buffs_effects
-public:
-    static void staticInit() { standin::ran("Buff"); }
-    static inline std::array<Buff*, 256> BUFFS{};
-    std::string nameKey;
-    std::string name;
-    Buff& setName(const std::string& key);
 };
 
 struct Experience {  // STAND-IN: running game

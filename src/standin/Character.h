@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "standin/Items.h"
+#include "worlds/ItemStack.h"
 #include "worlds/entities/CreatureEntity.h"
 
 namespace tessaly {
@@ -30,6 +30,11 @@ public:
 class CharacterEntity : public CreatureEntity {  // STAND-IN
 public:
     using CreatureEntity::CreatureEntity;
+
+    // The bare hand's strike.
+    static constexpr double HAND_CRIT = 0.01;
+    static constexpr int HAND_DAMAGE = 1;
+    static constexpr double HAND_DAMAGE_RADIUS = 0.3;
 
     bool gender = true;  // true for male
     int hairIndex = 0;

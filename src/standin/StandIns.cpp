@@ -17,35 +17,6 @@
 
 namespace tessaly {
 
-Modification& Modification::setPrefix(const std::string& key) {
-    if (key.empty()) throw std::runtime_error("Wrong prefix.");
-    _prefixCode = key;
-    prefix = Text::getValue(key);
-    return *this;
-}
-
-Buff& Buff::setName(const std::string& key) {
-    nameKey = key;
-    name = Text::getValue(key);
-    return *this;
-}
-
-void Item::staticInit() { standin::ran("Item"); }
-
-Item& Item::setName(const std::string& key) {
-    if (key.empty()) throw std::runtime_error("Wrong item name.");
-    nameKey = key;
-    name = Text::getValue(key);
-    return *this;
-}
-
-Item& Item::setDescription(const std::string& key) {
-    if (key.empty()) throw std::runtime_error("Wrong item desc.");
-    descriptionKey = key;
-    description = Text::getValue(key);
-    return *this;
-}
-
 SurvivalGame::SurvivalGame(int type, GameProcess& owner) : gameType(type), process(owner) {
     _player.position = {World::DEFAULT_WORLD_WIDTH * 16.0, World::DEFAULT_WORLD_HEIGHT * 16.0};
     _player.center = _player.position;

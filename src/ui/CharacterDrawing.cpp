@@ -6,6 +6,7 @@
 #include "assets/Images.h"
 #include "ui/PlayerImages.h"
 #include "ui/base/UIBitmaps.h"
+#include "worlds/items/ArmorItems.h"
 
 namespace tessaly {
 
@@ -44,7 +45,7 @@ std::shared_ptr<BitmapData> CharacterDrawing::create() const {
     const Picture* headPiece = nullptr;
     if (head) {
         headPiece = &Images::get(gender ? Images::MALE_ARMOR_HEAD : Images::FEMALE_ARMOR_HEAD, head->id);
-        if (head->id != Item::GNOME_GLASSES->id) hair = nullptr;
+        if (!Item::GNOME_GLASSES || head->id != Item::GNOME_GLASSES->id) hair = nullptr;
     }
 
     const std::vector<const Picture*> layers = {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/display/BitmapData.h"
-#include "standin/Items.h"
+#include "worlds/ItemStack.h"
 
 namespace tessaly {
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "ui/CharacterDrawing.h"
+#include "support/Catalogues.h"
 #include "ui/CharacterLayersSupport.h"
+#include "worlds/items/ArmorItems.h"
 
 namespace tessaly {
 namespace {
@@ -21,12 +23,13 @@ constexpr int hairKey(int style, int colour) { return style * 16 + colour; }
 
 constexpr int HELMET = 1074, HAT = 1229, GLASSES = 1113, PLATE = 1080, GREAVES = 1085;
 
-const HeadArmorItem helmet{HELMET}, hat{HAT};
-const BodyArmorItem plate{PLATE};
-const LegsArmorItem greaves{GREAVES};
+const Item* helmet() { return &test::row<HeadArmorItem>(HELMET); }
+const Item* hat() { return &test::row<HeadArmorItem>(HAT); }
+const Item* plate() { return &test::row<BodyArmorItem>(PLATE); }
+const Item* greaves() { return &test::row<LegsArmorItem>(GREAVES); }
 
 std::shared_ptr<ItemStack> stack(const Item* item, int durability = 50) {
-    return std::make_shared<ItemStack>(item, uint32_t(durability));
+    return std::make_shared<ItemStack>(item, durability);
 }
 
 class CharacterDrawingTest : public ::testing::Test {
@@ -34,6 +37,7 @@ protected:
     CharacterLayers layers;
 
     void SetUp() override {
+        test::buildItemCatalogues();
         using R = CharacterLayers;
         for (bool male : {true, false}) {
             R::paintRole(male ? Images::MALE_BODY : Images::FEMALE_BODY, R::BODY, tone(male, R::BODY, 0));
@@ -92,8 +96,8 @@ TEST_F(CharacterDrawingTest, StacksBodyLegsHeadHeadPieceHairThenArm) {
 
         CharacterDrawing dressed = looks(male);
         dressed.headSocialArmor = stack(Item::GNOME_GLASSES);
-        dressed.bodyArmor = stack(&plate);
-        dressed.legsArmor = stack(&greaves);
+        dressed.bodyArmor = stack(plate());
+        dressed.legsArmor = stack(greaves());
         EXPECT_EQ(bands(dressed), (Bands{tone(male, 0, PLATE), tone(male, 1, GREAVES), tone(male, 2, 3),
                                          tone(male, 3, GLASSES), tone(male, 4, hairKey(2, 1)), tone(male, 5, PLATE)}));
     }
@@ -145,48 +149,48 @@ TEST_F(CharacterDrawingTest, WornPieceChoice) {
     };
     const Case cases[] = {
         {"helmet hides the hair",
-         [](auto& d) { d.headArmor = stack(&helmet); },
+         [](auto& d) { d.headArmor = stack(helmet()); },
          {body, legs, head, helmetLayer, helmetLayer, hand}},
         {"broken helmet is not drawn",
-         [](auto& d) { d.headArmor = stack(&helmet, 0); },
+         [](auto& d) { d.headArmor = stack(helmet(), 0); },
          {body, legs, head, head, hair, hand}},
         {"hat over helmet",
-         [](auto& d) { d.headArmor = stack(&helmet), d.headSocialArmor = stack(&hat); },
+         [](auto& d) { d.headArmor = stack(helmet()), d.headSocialArmor = stack(hat()); },
          {body, legs, head, hatLayer, hatLayer, hand}},
         {"clothing whatever its wear",
-         [](auto& d) { d.headSocialArmor = stack(&hat, 0); },
+         [](auto& d) { d.headSocialArmor = stack(hat(), 0); },
          {body, legs, head, hatLayer, hatLayer, hand}},
         {"glasses keep the hair over them",
          [](auto& d) { d.headSocialArmor = stack(Item::GNOME_GLASSES); },
          {body, legs, head, glassesLayer, hair, hand}},
         {"hidden head piece",
-         [](auto& d) { d.headArmor = stack(&helmet), d.headArmorHidden = true; },
+         [](auto& d) { d.headArmor = stack(helmet()), d.headArmorHidden = true; },
          {body, legs, head, head, hair, hand}},
         {"hidden head clothing too",
-         [](auto& d) { d.headSocialArmor = stack(&hat), d.headArmorHidden = true; },
+         [](auto& d) { d.headSocialArmor = stack(hat()), d.headArmorHidden = true; },
          {body, legs, head, head, hair, hand}},
-        {"broken body armour", [](auto& d) { d.bodyArmor = stack(&plate, 0); }, {body, legs, head, head, hair, hand}},
+        {"broken body armour", [](auto& d) { d.bodyArmor = stack(plate(), 0); }, {body, legs, head, head, hair, hand}},
         {"body armour and its arm",
-         [](auto& d) { d.bodyArmor = stack(&plate); },
+         [](auto& d) { d.bodyArmor = stack(plate()); },
          {tone(M, 0, PLATE), legs, head, head, hair, tone(M, 5, PLATE)}},
         {"hidden body",
-         [](auto& d) { d.bodyArmor = stack(&plate), d.bodyArmorHidden = true; },
+         [](auto& d) { d.bodyArmor = stack(plate()), d.bodyArmorHidden = true; },
          {body, legs, head, head, hair, hand}},
         {"legs armour",
-         [](auto& d) { d.legsArmor = stack(&greaves); },
+         [](auto& d) { d.legsArmor = stack(greaves()); },
          {body, tone(M, 1, GREAVES), head, head, hair, hand}},
         {"legs clothing",
-         [](auto& d) { d.legsSocialArmor = stack(&greaves, 0); },
+         [](auto& d) { d.legsSocialArmor = stack(greaves(), 0); },
          {body, tone(M, 1, GREAVES), head, head, hair, hand}},
         {"hidden legs",
-         [](auto& d) { d.legsSocialArmor = stack(&greaves), d.legsArmorHidden = true; },
+         [](auto& d) { d.legsSocialArmor = stack(greaves()), d.legsArmorHidden = true; },
          {body, legs, head, head, hair, hand}},
         {"an item of another part is no piece",
-         [](auto& d) { d.headArmor = stack(&plate), d.bodyArmor = stack(&helmet); },
+         [](auto& d) { d.headArmor = stack(plate()), d.bodyArmor = stack(helmet()); },
          {body, legs, head, head, hair, hand}},
         // the clothing slot decides even when its item cannot be worn there
         {"misplaced clothing hides the armour",
-         [](auto& d) { d.headSocialArmor = stack(&plate), d.headArmor = stack(&helmet); },
+         [](auto& d) { d.headSocialArmor = stack(plate()), d.headArmor = stack(helmet()); },
          {body, legs, head, head, hair, hand}},
     };
     for (const auto& c : cases) {

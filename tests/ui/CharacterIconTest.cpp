@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "support/Catalogues.h"
 #include "ui/CharacterLayersSupport.h"
+#include "worlds/items/ArmorItems.h"
 
 namespace tessaly {
 namespace {
@@ -40,9 +42,9 @@ TEST_F(CharacterIconTest, HeadAndShouldersAtAThirdMovedUpAndLeft) {
 }
 
 TEST_F(CharacterIconTest, ReadsTheLooksAndTheSixWornSlots) {
-    const HeadArmorItem helmet{1074};
-    const BodyArmorItem plate{1080};
-    const LegsArmorItem greaves{1085};
+    const auto& helmet = test::row<HeadArmorItem>(1074);
+    const auto& plate = test::row<BodyArmorItem>(1080);
+    const auto& greaves = test::row<LegsArmorItem>(1085);
     auto worn = [](const Item& item) { return std::make_shared<ItemStack>(&item, 10); };
     using Inv = CharacterInventory;
     struct Case {

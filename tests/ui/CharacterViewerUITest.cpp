@@ -4,6 +4,8 @@
 
 #include "ui/CharacterLayersSupport.h"
 #include "ui/UITestSupport.h"
+#include "support/Catalogues.h"
+#include "worlds/items/ArmorItems.h"
 
 namespace tessaly {
 namespace {
@@ -17,7 +19,7 @@ class CharacterViewerUITest : public test::UIFixture {
 protected:
     CharacterLayers layers;
     std::shared_ptr<CharacterViewerUI> viewer;
-    const HeadArmorItem helmet{1074};
+    const HeadArmorItem& helmet = test::row<HeadArmorItem>(1074);
 
     void SetUp() override {
         UIFixture::SetUp();

@@ -11,11 +11,11 @@
 #include "assets/Images.h"
 #include "platform/display/Event.h"
 #include "standin/Achiev.h"
-#include "standin/ItemRows.h"
 #include "ui/base/UIStyle.h"
 #include "ui/lobby/LobbyArt.h"
 #include "ui/lobby/LobbyLayout.h"
 #include "utils/Fonts.h"
+#include "worlds/items/ArmorItems.h"
 
 namespace tessaly {
 
@@ -49,16 +49,12 @@ const json* member(const json* object, const char* key) {
     return it == object->end() ? nullptr : &*it;
 }
 
-// A stored slot entry, [item id, item data, count] or null, as the stack it names; none for an
-// empty slot and for anything the catalogue does not know.
+// A stored slot entry as the worn piece it names; none for an empty slot and for anything that
+// is no armour or clothing of the catalogue.
 CharacterViewerUI::StackRef stackOf(const json& entry) {
-    if (!entry.is_array() || entry.size() < 2 || !entry[0].is_number_integer() || !entry[1].is_number_integer())
-        return nullptr;
-    auto id = entry[0].get<int64_t>();
-    if (id < 0 || id > 0xFFFF) return nullptr;
-    const Item* row = itemRowById(int(id));
-    if (!row) return nullptr;
-    return std::make_shared<const ItemStack>(row, uint32_t(entry[1].get<int64_t>()));
+    ItemStackPtr stack = ItemStack::fromArray(entry);
+    if (!stack || !dynamic_cast<const ArmorItem*>(stack->item)) return nullptr;
+    return stack;
 }
 
 std::vector<CustomizeListDataPtr> options() {

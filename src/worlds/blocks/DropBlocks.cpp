@@ -1,6 +1,6 @@
 #include "worlds/blocks/DropBlocks.h"
 
-#include "standin/Items.h"
+#include "worlds/Item.h"
 
 namespace tessaly {
 

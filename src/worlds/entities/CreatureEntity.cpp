@@ -1,9 +1,11 @@
 #include "worlds/entities/CreatureEntity.h"
 
+#include "worlds/Buff.h"
+
 namespace tessaly {
 
 void CreatureEntity::addVelocity(double vx, int dirX, double vy, int dirY) {
-    if (!canKnockback) return;
+    if (!canKnockback || (Buff::web && hasBuff(*Buff::web))) return;
     velocity.x += dirX == LEFT_DIRECTION ? -vx : vx;
     velocity.y += dirY == -1 ? -vy : vy;
 }
@@ -15,6 +17,24 @@ void CreatureEntity::explosionDamage(int amount) {
         health = 0;
         death();
     }
+}
+
+bool CreatureEntity::addBuff(Buff& buff, int seconds) {
+    if (&buff == Buff::burn && !canDamageFromMagma) return false;
+    return buffsEffects.add(buff, seconds, *this);
+}
+
+void CreatureEntity::generalDamage(int damage) {
+    health -= damage;
+    if (alive && health <= 0) {
+        health = 0;
+        death();
+    }
+}
+
+void CreatureEntity::destroy() {
+    removeAllBuffs();
+    Entity::destroy();
 }
 
 void CreatureEntity::explosionDynamiteDamage(int) {}

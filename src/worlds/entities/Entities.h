@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "standin/Items.h"
+#include "worlds/ItemStack.h"
 #include "worlds/entities/CreatureEntity.h"
 
 namespace tessaly {

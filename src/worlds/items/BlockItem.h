@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "standin/Items.h"
+#include "worlds/Item.h"
 #include "worlds/Direction.h"
 
 namespace tessaly {

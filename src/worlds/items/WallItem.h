@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "standin/Items.h"
+#include "worlds/Item.h"
 
 namespace tessaly {
 

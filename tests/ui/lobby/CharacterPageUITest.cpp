@@ -6,6 +6,8 @@
 
 #include "ui/base/UIStyle.h"
 #include "ui/lobby/LobbyTestSupport.h"
+#include "support/Catalogues.h"
+#include "worlds/items/ArmorItems.h"
 
 namespace tessaly {
 namespace {
@@ -18,6 +20,7 @@ protected:
 
     // The lobby's character button, with this record stored (the default new player for none).
     CharacterPageUI& openPage(std::optional<json> stored = std::nullopt) {
+        test::buildItemCatalogues();  // the game process has built them before any lobby opens
         app->storedPlayerData = std::move(stored);
         if (!lobby) lobby = openLobby();
         clickOn(*lobby->_homePage->mainScreen().part(MainScreenArt::CHARACTER));
@@ -107,7 +110,7 @@ TEST_F(CharacterPageUITest, StoredEquipmentDressesTheViewerAndUnknownEntriesAreL
     EXPECT_EQ(viewer.headArmor()->item->id, 1074);
     EXPECT_EQ(viewer.headArmor()->durability(), 0);
     ASSERT_TRUE(viewer.bodyArmor());
-    EXPECT_EQ(viewer.bodyArmor()->itemData, 77u);
+    EXPECT_EQ(viewer.bodyArmor()->itemData, 77);
     EXPECT_TRUE(dynamic_cast<const BodyArmorItem*>(viewer.bodyArmor()->item));
     EXPECT_FALSE(viewer.legsArmor());
     ASSERT_TRUE(viewer.headSocialArmor());

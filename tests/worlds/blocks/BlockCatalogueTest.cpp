@@ -10,7 +10,7 @@
 
 #include "assets/Sounds.h"
 #include "standin/LightKinds.h"
-#include "standin/Items.h"
+#include "worlds/Item.h"
 #include "worlds/blocks/Block.h"
 #include "support/BlockCatalogueFixture.h"
 #include "worlds/blocks/DropBlocks.h"

@@ -1,0 +1,63 @@
+#pragma once
+#include "worlds/Item.h"
+
+namespace tessaly {
+
+class ActivatedItem : public Item {
+public:
+    using Item::Item;
+};
+
+class ScrollTeleportItem : public ActivatedItem {
+public:
+    explicit ScrollTeleportItem(int itemId) : ActivatedItem(itemId) {
+        maxStackSize = 10;
+        useAnimType = SCROLL_ANIM_TYPE;
+    }
+};
+
+// The legendary items that act while held.
+class HeldPowerItem : public ActivatedItem {
+public:
+    HeldPowerItem(int itemId, ActiveItemKind kind) : ActivatedItem(itemId) {
+        maxStackSize = 1;
+        speed = 15;
+        rotationOffset = 30;
+        activeItem = kind;
+    }
+};
+
+class HornItem : public HeldPowerItem {
+public:
+    explicit HornItem(int itemId) : HeldPowerItem(itemId, ActiveItemKind::HORN) {}
+};
+
+class StickItem : public HeldPowerItem {
+public:
+    explicit StickItem(int itemId) : HeldPowerItem(itemId, ActiveItemKind::STICK) {}
+};
+
+class BagpipesItem : public ActivatedItem {
+public:
+    explicit BagpipesItem(int itemId) : ActivatedItem(itemId) {
+        maxStackSize = 1;
+        setPositionInHand(4, 8);
+        useAnimType = NONE_USE_ANIM_TYPE;
+        activeItem = ActiveItemKind::BAGPIPES;
+    }
+};
+
+// Kind 0 a firework, 1 a sticky dynamite.
+class FireworkItem : public ActivatedItem {
+public:
+    static constexpr int FIREWORK = 0;
+    static constexpr int STICKY_DYNAMITE = 1;
+    FireworkItem(int itemId, int fireworkKind) : ActivatedItem(itemId), kind(fireworkKind) {
+        rotationOffset = -30;
+        useAnimType = STRIKE_ANIM_TYPE;
+    }
+
+    const int kind;
+};
+
+}  // namespace tessaly

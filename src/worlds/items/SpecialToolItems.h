@@ -1,0 +1,109 @@
+#pragma once
+#include "worlds/Item.h"
+
+namespace tessaly {
+
+class SpecialToolItem : public Item {
+public:
+    explicit SpecialToolItem(int itemId) : Item(itemId) { maxStackSize = 1; }
+};
+
+// What the seed items share: they are thrown on the ground like a shot.
+class SeedItem : public SpecialToolItem {
+public:
+    explicit SeedItem(int itemId) : SpecialToolItem(itemId) {
+        speed = 25;
+        maxStackSize = 50;
+        useAnimType = SHOOT_ANIM_TYPE;
+    }
+};
+
+// Plants the seedling of its flower. The seed built last for a flower type is the one that
+// type's seedling drops.
+class FlowerSeedItem : public SeedItem {
+public:
+    FlowerSeedItem(int itemId, int flowerBlock);
+    ~FlowerSeedItem() override;
+
+    // The seed recorded for the flower type; none for an unknown type.
+    static FlowerSeedItem* getFlowerSeed(int flowerType);
+
+    const int flowerBlockId;
+    const int flowerType;
+};
+
+// Plants the seedling block it was built with.
+class VegetableSeedItem : public SeedItem {
+public:
+    VegetableSeedItem(int itemId, int seedlingBlock) : SeedItem(itemId), seedlingBlockId(seedlingBlock) {}
+
+    const int seedlingBlockId;
+};
+
+class GilliweedSeedItem : public SeedItem {
+public:
+    using SeedItem::SeedItem;
+};
+
+// Carries water in its stack's general counter.
+class BailerItem : public SpecialToolItem {
+public:
+    static constexpr int VOLUME = 10;
+    explicit BailerItem(int itemId) : SpecialToolItem(itemId) {
+        speed = 26;
+        rotationOffset = -40;
+        useAnimType = BAILER_ANIM_TYPE;
+    }
+};
+
+class PickerItem : public SpecialToolItem {
+public:
+    explicit PickerItem(int itemId) : SpecialToolItem(itemId) { speed = 20; }
+};
+
+class ShearsItem : public SpecialToolItem {
+public:
+    explicit ShearsItem(int itemId) : SpecialToolItem(itemId) {
+        speed = 18;
+        useAnimType = SHOOT_ANIM_TYPE;
+    }
+};
+
+// Holds one liquid id: 0 none, 1 water, 2 magma.
+class BucketItem : public SpecialToolItem {
+public:
+    BucketItem(int itemId, int liquid) : SpecialToolItem(itemId), liquidId(liquid) {
+        speed = 24;
+        rotationOffset = -40;
+        useAnimType = DIGGING_ANIM_TYPE;
+    }
+
+    const int liquidId;
+};
+
+class BottleItem : public SpecialToolItem {
+public:
+    explicit BottleItem(int itemId) : SpecialToolItem(itemId) {
+        speed = 20;
+        maxStackSize = 10;
+        rotationOffset = -20;
+        useAnimType = DIGGING_ANIM_TYPE;
+    }
+};
+
+// Holds one animal, or none (-1).
+class CageItem : public SpecialToolItem {
+public:
+    static constexpr int EMPTY = -1;
+    static constexpr int HARE = 0;
+    static constexpr int SURINOT = 1;
+    explicit CageItem(int itemId, int cageAnimal = EMPTY) : SpecialToolItem(itemId), animal(cageAnimal) {
+        speed = 20;
+        rotationOffset = -50;
+        useAnimType = CAGE_ANIM_TYPE;
+    }
+
+    const int animal;
+};
+
+}  // namespace tessaly

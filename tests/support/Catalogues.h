@@ -1,0 +1,23 @@
+#pragma once
+#include "worlds/Buff.h"
+#include "worlds/Item.h"
+#include "worlds/Modification.h"
+
+namespace tessaly::test {
+
+// The item catalogue and what its rows name, built once per process as the game does; the rows
+// are never changed afterwards, so tests may share them in any order.
+inline void buildItemCatalogues() {
+    Modification::staticInit();
+    Buff::staticInit();
+    Item::staticInit();
+}
+
+// A catalogue row by id, for tests that need a particular kind.
+template <class Kind = Item>
+const Kind& row(int id) {
+    buildItemCatalogues();
+    return dynamic_cast<const Kind&>(*Item::ITEMS.at(size_t(id)));
+}
+
+}  // namespace tessaly::test
