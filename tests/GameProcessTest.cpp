@@ -57,7 +57,7 @@ TEST_F(GameProcessTest, FirstContextBuildsManagersAtlasesAndCataloguesInOrder) {
     for (const char* name : {"effects", "tiles", "items", "projectiles", "player", "fly_ship", "npc",
                              "general_mobs", "colliders"})
         EXPECT_NO_THROW(Context::atlases->getAtlas(name)) << name;
-    // The wall and block catalogues are real and log nothing; the walls exist by now.
+    // The catalogues that are real log nothing; they exist by now.
     EXPECT_EQ(standin::catalogueLog, (std::vector<std::string>{"Effect", "Liquids", "Experience", "Recipe", "Achiev",
                                                                "Reward", "Quest"}));
     EXPECT_NE(Wall::STONE, nullptr);

@@ -59,6 +59,10 @@ struct BuffRows {
 
 Buff::Buff(int buffId) : id(buffId), buffEffectClass(BuffEffect::make<BuffEffect>) { BUFFS.at(size_t(id)) = this; }
 
+Buff::~Buff() {
+    if (id >= 0 && size_t(id) < BUFFS.size() && BUFFS[size_t(id)] == this) BUFFS[size_t(id)] = nullptr;
+}
+
 void Buff::staticInit() { BuffRows::build(); }
 
 std::unique_ptr<BuffEffect> Buff::createEffect(int seconds, CreatureEntity& target) {

@@ -19,6 +19,10 @@ using BuffEffectFactory = std::unique_ptr<BuffEffect> (*)(Buff& buff, int second
 class Buff final {
 public:
     explicit Buff(int buffId);
+    // A destroyed row frees its slot if it still holds it.
+    ~Buff();
+    Buff(const Buff&) = delete;
+    Buff& operator=(const Buff&) = delete;
 
     static inline std::array<Buff*, 256> BUFFS{};
 

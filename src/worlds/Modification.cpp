@@ -82,6 +82,10 @@ Modification::Modification(int modificationId) : id(modificationId) {
     if (id != 0) MODIFICATIONS.at(size_t(id)) = this;
 }
 
+Modification::~Modification() {
+    if (id > 0 && size_t(id) < MODIFICATIONS.size() && MODIFICATIONS[size_t(id)] == this) MODIFICATIONS[size_t(id)] = nullptr;
+}
+
 void Modification::staticInit() {
     if (!rows().empty()) return;
     for (const PlainRow& row : PLAIN_ROWS) {

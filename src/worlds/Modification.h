@@ -14,6 +14,10 @@ class ItemStack;
 class Modification final {
 public:
     explicit Modification(int id = 0);
+    // A destroyed row frees its slot if it still holds it.
+    ~Modification();
+    Modification(const Modification&) = delete;
+    Modification& operator=(const Modification&) = delete;
 
     // Rows with an id; 1 and 2 are stored in stacks and never change meaning.
     static inline std::array<Modification*, 256> MODIFICATIONS{};

@@ -17,6 +17,12 @@ public:
 class MiningItem : public ToolItem {
 public:
     using ToolItem::ToolItem;
+    // The strike of a tool family.
+    MiningItem(int itemId, double toolCrit, int toolKnockback, double toolRadius) : ToolItem(itemId) {
+        crit = toolCrit;
+        knockback = toolKnockback;
+        damageRadius = toolRadius;
+    }
     MiningItem& setDestroy(double value) {
         destroy = value;
         return *this;
@@ -32,20 +38,12 @@ public:
 
 class ShovelItem : public MiningItem {
 public:
-    explicit ShovelItem(int itemId) : MiningItem(itemId) {
-        crit = 0.02;
-        knockback = Knockback::WEAK;
-        damageRadius = 0.9;
-    }
+    explicit ShovelItem(int itemId) : MiningItem(itemId, 0.02, Knockback::WEAK, 0.9) {}
 };
 
 class AxeItem : public MiningItem {
 public:
-    explicit AxeItem(int itemId) : MiningItem(itemId) {
-        crit = 0.04;
-        knockback = Knockback::WEAK;
-        damageRadius = 0.8;
-    }
+    explicit AxeItem(int itemId) : MiningItem(itemId, 0.04, Knockback::WEAK, 0.8) {}
 };
 
 class SawItem : public AxeItem {
@@ -56,11 +54,7 @@ public:
 // Mines walls with `destroyWall`.
 class HammerItem : public MiningItem {
 public:
-    explicit HammerItem(int itemId) : MiningItem(itemId) {
-        crit = 0.02;
-        knockback = Knockback::AVERAGE;
-        damageRadius = 0.8;
-    }
+    explicit HammerItem(int itemId) : MiningItem(itemId, 0.02, Knockback::AVERAGE, 0.8) {}
     HammerItem& setDestroyWall(int value) {
         destroyWall = value;
         return *this;
@@ -71,11 +65,7 @@ public:
 
 class PickaxeItem : public MiningItem {
 public:
-    explicit PickaxeItem(int itemId) : MiningItem(itemId) {
-        crit = 0.03;
-        knockback = Knockback::WEAK;
-        damageRadius = 0.8;
-    }
+    explicit PickaxeItem(int itemId) : MiningItem(itemId, 0.03, Knockback::WEAK, 0.8) {}
 };
 
 class DrillItem : public PickaxeItem {
