@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Context.h"
-#include "standin/Creature.h"
+#include "worlds/entities/CreatureEntity.h"
 #include "support/Catalogues.h"
 #include "worlds/Knockback.h"
 
