@@ -306,12 +306,16 @@ Item& build(const ItemRow& row, std::vector<std::unique_ptr<Item>>& storage) {
 void buildItemCatalogue() {
     // The rows live for the whole run.
     static auto* storage = new std::vector<std::unique_ptr<Item>>();
-    if (!storage->empty()) return;
+    if (!storage->empty()) {
+        rebindWallAndBlockItems();
+        return;
+    }
     Item::SMALL_PICTURES.clear();
     Item::MEDIUM_PICTURES.clear();
     Item::BIG_PICTURES.clear();
     Item::TOTEMS.clear();
     Item::CHALLENGE_PICTURES.clear();
+    buildWallAndBlockItems(*storage);
     for (const ItemRow& row : ITEM_ROWS) build(row, *storage);
     // The repair list divides by the points of the repair material.
     const auto problems = Item::catalogueProblems();

@@ -11,7 +11,11 @@
 #include "worlds/Knockback.h"
 #include "worlds/Modification.h"
 #include "worlds/items/ActivatedItems.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
 #include "worlds/items/ArmorItems.h"
+#include "worlds/items/BlockItemKinds.h"
+#include "worlds/items/WallItem.h"
 #include "worlds/items/ConsumableItems.h"
 #include "worlds/items/MaterialItems.h"
 #include "worlds/items/SpecialToolItems.h"
@@ -41,6 +45,11 @@ TEST_F(ItemCatalogueTest, EveryRowSitsInItsOwnSlotWithSoundFields) {
         if (id >= size_t(Item::BEG_ITEMS_ID)) ++others;
     }
     EXPECT_EQ(others, 180);
+    int walls = 0, blocks = 0;
+    for (size_t id = 1; id < size_t(Item::BEG_ITEMS_ID); ++id)
+        if (Item::ITEMS[id]) ++(id < size_t(Item::BEG_BLOCKS_ITEMS_ID) ? walls : blocks);
+    EXPECT_EQ(walls, 30);
+    EXPECT_EQ(blocks, 223);  // 224 rows, two of them on id 421
     EXPECT_EQ(Item::ITEMS[0], nullptr);
     for (int unassigned : {1112, 1127, 1161, 1165, 1187, 1242, 4095}) EXPECT_EQ(Item::ITEMS[size_t(unassigned)], nullptr);
     // The repair list divides by these points.
@@ -173,6 +182,84 @@ TEST_F(ItemCatalogueTest, EveryTextKeyOfTheCataloguesIsInEveryLanguage) {
             EXPECT_TRUE(it != table.end() && it->is_string() && !it->get<std::string>().empty()) << code << " " << key;
         }
     }
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+TEST_F(ItemCatalogueTest, WallAndBlockItemsTakeTheirIdsFromTheirNumbers) {
+    for (int id = 1; id <= 30; ++id) {
+        auto* item = dynamic_cast<WallItem*>(Item::ITEMS[size_t(id)]);
+        ASSERT_TRUE(item) << id;
+        EXPECT_EQ(item->wall, Wall::byId(id));
+        EXPECT_EQ(Wall::byId(id)->item, item);
+        EXPECT_EQ(item->name.empty(), id <= 3) << id;
+    }
+    for (int id = 31; id < Item::BEG_BLOCKS_ITEMS_ID; ++id) EXPECT_EQ(Item::ITEMS[size_t(id)], nullptr) << id;
+    for (int id : {328, 379, 380, 385, 392, 393, 403, 404, 410, 411, 412, 413, 425, 492, 1023})
+        EXPECT_EQ(Item::ITEMS[size_t(id)], nullptr) << id;
+
+    auto* dirt = dynamic_cast<BlockItem*>(Item::DIRT);
+    ASSERT_TRUE(dirt);
+    EXPECT_EQ(dirt->id, 269);
+    EXPECT_EQ(dirt->block, Block::DIRT);
+    EXPECT_EQ(Block::DIRT->id, 14);
+
+    // A stored 421 is the small right branch; the bronze-ore item keeps the same id unreached.
+    EXPECT_EQ(Item::ITEMS[421], Item::BRANCH_TREE_SMALL_R1);
+    ASSERT_TRUE(Block::BRONZE_ORE->item);
+    EXPECT_NE(static_cast<Item*>(Block::BRONZE_ORE->item), Item::BRANCH_TREE_SMALL_R1);
+    EXPECT_EQ(Block::BRONZE_ORE->item->id, 421);
+
+    // Multi-block items bind every block they place; the beams share one block, the last colour wins.
+    EXPECT_EQ(static_cast<Item*>(Block::CLOSED_WOOD_DOOR->item), Item::WOOD_DOOR);
+    EXPECT_EQ(static_cast<Item*>(Block::OPENED_WOOD_DOOR->item), Item::WOOD_DOOR);
+    EXPECT_EQ(static_cast<Item*>(Block::FURNACE_PART->item), Item::FURNACE);
+    EXPECT_EQ(static_cast<Item*>(Block::ENERGY_BEAM->item), Item::ENERGY_BEAM_PURPLE);
+    EXPECT_EQ(dynamic_cast<EnergyBeamItem&>(*Item::ENERGY_BEAM_RED).beamType, EnergyBeamItem::RED);
+    EXPECT_EQ(dynamic_cast<ArmsRacksItem&>(*Item::ARMS_RACKS_SECOND).rackHeight, 3);
+
+    EXPECT_EQ(Item::SMALL_PICTURES.size(), 4u);
+    EXPECT_EQ(Item::MEDIUM_PICTURES.size(), 3u);
+    EXPECT_EQ(Item::BIG_PICTURES.size(), 2u);
+    EXPECT_EQ(Item::CHALLENGE_PICTURES.size(), 5u);
+    EXPECT_EQ(Item::TOTEMS.size(), 4u);
+
+    struct Stack {
+        Item* item;
+        int size;
+    } stacks[] = {{Item::WOOD_DOOR, 1}, {Item::MARKER, 10}, {Item::BANNER_RED, 10}, {Item::STATUE, 10},
+                  {Item::TOTEMS[2], 10}, {Item::CHEST, 1}, {Item::TORCH, 50}, {Item::SPIKES_TRAP, 1}};
+    for (const auto& s : stacks) EXPECT_EQ(s.item->maxStackSize, s.size) << s.item->id;
+    EXPECT_EQ(Item::TORCH->activeItem, ActiveItemKind::TORCH);
+    EXPECT_EQ(Item::TORCH->positionInHand, (HandPosition{15, 26}));
+
+    for (Item* fireproof : {Item::WALL_OBSIDIAN, Item::OBSIDIAN, Item::OBSIDIAN_BRICK, Item::OBSIDIAN_PLATE,
+                            Item::FIRE_IRON_STORAGE, Item::PURPLE_HOME, Item::HERO_STATUE, Item::BOOK_OF_MEMORIES,
+                            Item::BOOK_OF_MEMORIES_PART2})
+        EXPECT_FALSE(fireproof->canBurn) << fireproof->id;
+    EXPECT_TRUE(Item::WOOD->canBurn);
+}
+
+TEST_F(ItemCatalogueTest, EveryItemThatWearsHasARepairMaterial) {
+    for (const Item* item : Item::ITEMS)
+        if (item && item->destroyable) {
+            EXPECT_FALSE(item->getMaterialItemForRepair().empty()) << item->id;
+        }
+    EXPECT_EQ(Item::STONE_PICKAXE->getMaterialItemForRepair(), std::vector<Item*>{Item::COBBLESTONE});
+    EXPECT_EQ(Item::getRepairPoints(Item::OBSIDIAN), 100);
+}
+
+TEST_F(ItemCatalogueTest, RebuiltWallsAndBlocksAreBoundToTheSameItems) {
+    Wall::staticInit();
+    Block::staticInit();
+    Item::staticInit();
+    EXPECT_EQ(Wall::STONE->item, Item::WALL_STONE);
+    EXPECT_EQ(static_cast<Item*>(Block::DIRT->item), Item::DIRT);
+    EXPECT_EQ(dynamic_cast<BlockItem&>(*Item::DIRT).block, Block::DIRT);
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+#pragma once
+// The block item kinds the catalogue rows build, with the stack sizes and held behaviours their
+// constructors give; how each places, supports and removes its object comes with the item
+// behaviours.
+#include "worlds/items/BlockItem.h"
+
+namespace tessaly {
+
+#define TESSALY_BLOCK_KIND(NAME, BASE, DEFAULTS)          \
+    class NAME : public BASE {                            \
+    public:                                               \
+        NAME(int n, Block* itemBlock) : BASE(n, itemBlock) { DEFAULTS } \
+    };
+
+// Placed only in a tile without a block that has a wall; goes when the wall goes.
+TESSALY_BLOCK_KIND(OnWallBlockItem, BlockItem, )
+TESSALY_BLOCK_KIND(SlidingPlateTrapItem, OnWallBlockItem, maxStackSize = 1;)
+// A trap faces one of the four directions, UP unless told.
+TESSALY_BLOCK_KIND(TrapItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(AlchemicalTableItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(AnvilItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(AquariumItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(ArrowTrapItem, TrapItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BannerItem, BlockItem, maxStackSize = 10;)
+TESSALY_BLOCK_KIND(BedBigItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BedItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BigBouquetItem, BlockItem, maxStackSize = 10;)
+TESSALY_BLOCK_KIND(BigCandlestickItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BigChristmasTreeItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BigHorPictureItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BigVerPictureItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BigWebItem, BlockItem, )
+TESSALY_BLOCK_KIND(BluetailHomeItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BookOfMemoriesItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BookOfMemoriesPart2Item, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BookShadowsItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BookcaseItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(BouquetItem, BlockItem, maxStackSize = 10;)
+TESSALY_BLOCK_KIND(BranchTreeSmallLItem, BlockItem, )
+TESSALY_BLOCK_KIND(BranchTreeSmallRItem, BlockItem, )
+TESSALY_BLOCK_KIND(BranchTreeSmallTItem, BlockItem, )
+TESSALY_BLOCK_KIND(BurnerItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(ChairItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(ChandelierItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(ChestItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(ChickenHouseItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(ChristmasTreeItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(CrystalLifeItem, BlockItem, )
+TESSALY_BLOCK_KIND(DoorItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(FireTrapItem, TrapItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(FireballTrapItem, TrapItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(FlowerItem, BlockItem, )
+TESSALY_BLOCK_KIND(FurnaceItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(GargoyleItem, BlockItem, )
+TESSALY_BLOCK_KIND(GarlandsItem, BlockItem, )
+TESSALY_BLOCK_KIND(GilliweedSeedlingItem, BlockItem, )
+TESSALY_BLOCK_KIND(GnomeDoorItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(HeroStatueItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(IronChandelierItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(IronChandelierSmallItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(IronLampItem, BlockItem, )
+TESSALY_BLOCK_KIND(LadderItem, BlockItem, )
+TESSALY_BLOCK_KIND(LampItem, BlockItem, activeItem = ActiveItemKind::LAMP;)
+TESSALY_BLOCK_KIND(LeavesItem, BlockItem, )
+TESSALY_BLOCK_KIND(LighthouseLampItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(MarkerItem, BlockItem, maxStackSize = 10;)
+TESSALY_BLOCK_KIND(MechanicalGuardItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(MediumPictureItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(OnHardBlockItem, BlockItem, )
+TESSALY_BLOCK_KIND(OnHardOrTableItem, BlockItem, )
+TESSALY_BLOCK_KIND(PillarItem, BlockItem, )
+TESSALY_BLOCK_KIND(PlateItem, BlockItem, )
+TESSALY_BLOCK_KIND(PosterItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(PurpleHomeItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(SawTrapItem, TrapItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(ShopExchangeItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(ShopItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(SlugColumnItem, BlockItem, )
+TESSALY_BLOCK_KIND(SlugEggsItem, BlockItem, )
+TESSALY_BLOCK_KIND(SmallPictureItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(SofaItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(SpaceShipItem, BlockItem, )
+TESSALY_BLOCK_KIND(SpikesTrapItem, TrapItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(StalactiteItem, BlockItem, )
+TESSALY_BLOCK_KIND(StatueItem, BlockItem, maxStackSize = 10;)
+TESSALY_BLOCK_KIND(SurinotHomeItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(TableItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(TechnoTVItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(TechnoWorkbenchItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(ThroneItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(TorchItem, BlockItem, activeItem = ActiveItemKind::TORCH;)
+TESSALY_BLOCK_KIND(TotemItem, BlockItem, maxStackSize = 10;)
+TESSALY_BLOCK_KIND(TrapdoorItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(TreasureChestItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(TreeItem, BlockItem, )
+TESSALY_BLOCK_KIND(TreeSeedlingItem, BlockItem, )
+TESSALY_BLOCK_KIND(TvForWallItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(VeryBigPictureItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(WorkbenchItem, BlockItem, maxStackSize = 1;)
+TESSALY_BLOCK_KIND(WorkshopItem, BlockItem, maxStackSize = 1;)
+#undef TESSALY_BLOCK_KIND
+
+// A weapon rack two or three tiles high.
+class ArmsRacksItem : public BlockItem {
+public:
+    ArmsRacksItem(int n, Block* itemBlock, int height) : BlockItem(n, itemBlock), rackHeight(height) {
+        maxStackSize = 1;
+    }
+
+    const int rackHeight;
+};
+
+// One colour of the energy beam; every colour places the same block, the colour goes into its data.
+class EnergyBeamItem : public BlockItem {
+public:
+    static constexpr int BLUE = 0;
+    static constexpr int GREEN = 1;
+    static constexpr int RED = 2;
+    static constexpr int ORANGE = 3;
+    static constexpr int PURPLE = 4;
+
+    EnergyBeamItem(int n, Block* itemBlock, int type) : BlockItem(n, itemBlock), beamType(type) { maxStackSize = 1; }
+
+    const int beamType;
+};
+
+}  // namespace tessaly
