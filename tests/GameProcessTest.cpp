@@ -58,8 +58,13 @@ TEST_F(GameProcessTest, FirstContextBuildsManagersAtlasesAndCataloguesInOrder) {
                              "general_mobs", "colliders"})
         EXPECT_NO_THROW(Context::atlases->getAtlas(name)) << name;
     // The catalogues that are real log nothing; they exist by now.
-    EXPECT_EQ(standin::catalogueLog, (std::vector<std::string>{"Effect", "Liquids", "Experience", "Recipe", "Achiev",
-                                                               "Reward", "Quest"}));
+    EXPECT_EQ(standin::catalogueLog,
+              (std::vector<std::string>{"Effect", "Experience", "Recipe", "Achiev", "Reward", "Quest"}));
+    // The liquids' frames come between the blocks and the experience table, from atlas "tiles".
+    ASSERT_TRUE(Liquids::WATER_FRAMES && Liquids::MAGMA_FRAMES);
+    EXPECT_EQ(Liquids::WATER_FRAMES->size(), static_cast<size_t>(Liquids::FRAMES));
+    EXPECT_EQ(Liquids::MAGMA_FRAMES->size(), static_cast<size_t>(Liquids::FRAMES));
+    EXPECT_DOUBLE_EQ(Context::lighting->magmaLightness, Liquids::MIN_MAGMA_LIGHTNESS);
     EXPECT_NE(Wall::STONE, nullptr);
     EXPECT_TRUE(Modification::MODIFICATIONS[1]);
     EXPECT_TRUE(Buff::BUFFS[0]);

@@ -64,6 +64,8 @@ public:
     virtual void read(const GameData& /*data*/) {}
     virtual void readPlayerData(const nlohmann::json& /*player*/) {}
 
+    // A GameType; water and magma turn to stone only in a survival game.
+    int type = GameType::SURVIVAL;
     PlayerEntity* player = nullptr;
     LightManager* lighting = nullptr;
     GameScreenUI* _gameScreen = nullptr;

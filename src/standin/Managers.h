@@ -83,6 +83,15 @@ public:
     std::vector<uint8_t> result = std::vector<uint8_t>(size_t(LIGHT_TILES_WIDTH) * size_t(LIGHT_TILES_HEIGHT) * 4, 0xFF);
     int offsetLightX = 2;
     int offsetLightY = 2;
+    // Every tile holding magma glows with these.
+    uint32_t magmaColor = 0;
+    int magmaRadius = 0;
+    double magmaLightness = 0;
+};
+
+// STAND-IN: the steam's particles come with visual effects; its sound plays already.
+struct EffectHelper {
+    static void steam(double x, double y);
 };
 
 class EffectManager {  // STAND-IN

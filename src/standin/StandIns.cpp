@@ -9,15 +9,19 @@
 #include "Context.h"
 #include "KazruScreen.h"
 #include "Text.h"
+#include "assets/Sounds.h"
 #include "platform/Timer.h"
+#include "sounds/SoundManager.h"
 #include "standin/Catalogues.h"
 #include "standin/Game.h"
+#include "standin/Managers.h"
 #include "standin/Saving.h"
 #include "worlds/World.h"
 
 namespace tessaly {
 
-SurvivalGame::SurvivalGame(int type, GameProcess& owner) : gameType(type), process(owner) {
+SurvivalGame::SurvivalGame(int kind, GameProcess& owner) : gameType(kind), process(owner) {
+    type = kind;
     _player.position = {World::DEFAULT_WORLD_WIDTH * 16.0, World::DEFAULT_WORLD_HEIGHT * 16.0};
     _player.center = _player.position;
     player = &_player;
@@ -63,6 +67,10 @@ void SurvivalGame::saveAndQuit() {
 void SurvivalGame::read(const GameData& data) {
     if (Context::world) Context::world->load(data.world);
     readPlayerData(data.player);
+}
+
+void EffectHelper::steam(double x, double y) {
+    if (Context::sounds) Context::sounds->playEffect(Sounds::STEAM, x, y);
 }
 
 void SurvivalGame::readPlayerData(const nlohmann::json& data) { playerData = data; }

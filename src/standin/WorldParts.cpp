@@ -5,28 +5,9 @@
 #include <string>
 
 #include "KazruScreen.h"
-#include "standin/Catalogues.h"
 #include "worlds/World.h"
 
 namespace tessaly {
-
-void Liquids::staticInit() {
-    standin::ran("Liquids");
-    WATER_FRAMES = GameComponent::atlases ? GameComponent::atlases->getFrames("water", "tiles") : nullptr;
-    MAGMA_FRAMES = GameComponent::atlases ? GameComponent::atlases->getFrames("magma", "tiles") : nullptr;
-}
-
-const Texture2D* Liquids::getTexture(int x, int y, const Tile& tile, bool rear) const {
-    const FrameList* frames = (tile.liquidId() == MAGMA_ID ? MAGMA_FRAMES : WATER_FRAMES).get();
-    if (!frames) return nullptr;
-    int k = tile.liquidState();
-    if (k == SOURCE_STATE) {
-        const World* world = GameComponent::world;
-        k = world && y >= 1 && world->tileAt(x, y - 1).liquidId() ? FALLING_STATE : SOURCE_STATE;
-    }
-    const size_t frame = size_t(k) + (rear ? 9 : 0);
-    return frame < frames->size() ? (*frames)[frame].get() : nullptr;
-}
 
 void BlocksShadowRender::updateVariables() {
     width = KazruScreen::WIDTH_IN_TILES + 1;

@@ -1,13 +1,12 @@
 #pragma once
-// STAND-IN: the world's neighbours that are not built yet: the liquid simulator (liquid flow),
-// the block shadow grid (block shadows), the ambient mob spawner (mobs and spawning) and the
-// pass queue of world generation. Each is the least the world's lifecycle calls.
+// STAND-IN: the world's neighbours that are not built yet: the block shadow grid (block shadows),
+// the ambient mob spawner (mobs and spawning) and the pass queue of world generation. Each is the
+// least the world's lifecycle calls.
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "graphics/AtlasManager.h"
 #include "platform/Timer.h"
 #include "utils/Signal.h"
 
@@ -16,30 +15,6 @@ namespace tessaly {
 class CreatureEntity;
 class SpriteBatch;
 class World;
-struct Texture2D;
-struct Tile;
-
-class Liquids {  // STAND-IN: worlds/Liquids.h
-public:
-    static constexpr int WATER_ID = 1;
-    static constexpr int MAGMA_ID = 2;
-    static constexpr int BEGIN_STATE = 6;
-    static constexpr int SOURCE_STATE = 7;
-    static constexpr int FALLING_STATE = 8;
-    static constexpr int WATER_SPEED = 1;
-    static constexpr int MAGMA_SPEED = 4;
-
-    // Takes the liquids' frames from atlas "tiles" when the atlases exist.
-    static void staticInit();
-    // Spreads the flow of the source at a tile; liquids do not flow yet.
-    void spreadFromSource(int /*x*/, int /*y*/) {}
-    // The frame a liquid tile draws: its level (a source: 8 under more liquid, else 7), and the
-    // dimmer rear set 9 frames on. None before the frames are taken.
-    const Texture2D* getTexture(int x, int y, const Tile& tile, bool rear) const;
-
-    static inline std::shared_ptr<const FrameList> WATER_FRAMES;
-    static inline std::shared_ptr<const FrameList> MAGMA_FRAMES;
-};
 
 // One cell of the shadow grid: whether the tile has a wall and what shadow its block casts.
 struct BlockShadowInfo {  // STAND-IN: worlds/blocks_shadow/BlockShadowInfo.h
@@ -74,11 +49,13 @@ public:
 class MobsSpawner {  // STAND-IN: worlds/mobs_spawn/MobsSpawner.h
 public:
     explicit MobsSpawner(World& world);
-    ~MobsSpawner();
+    virtual ~MobsSpawner();
     MobsSpawner(const MobsSpawner&) = delete;
     MobsSpawner& operator=(const MobsSpawner&) = delete;
 
     void initSpawnList() {}
+    // One spawn pass; spawns nothing yet.
+    virtual void update(int /*ms*/) {}
     void world_OnCreatureRemoved(CreatureEntity* creature);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "KazruScreen.h"
@@ -10,6 +11,7 @@
 #include "standin/Game.h"
 #include "standin/Managers.h"
 #include "utils/GameError.h"
+#include "utils/Random.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/Wall.h"
@@ -69,7 +71,7 @@ int wallIdOf(const Tile& t) { return Wall::byId(t.wallId()) ? t.wallId() : 0; }
 
 }  // namespace
 
-World::World() : liquids(std::make_unique<Liquids>()), _blocksShadowRender(std::make_unique<BlocksShadowRender>()) {
+World::World() : liquids(std::make_unique<Liquids>(*this)), _blocksShadowRender(std::make_unique<BlocksShadowRender>()) {
     resetTileEntitiesTimer();
 }
 
@@ -144,20 +146,110 @@ void World::reset() {
 }
 
 void World::prepareToGame() {
-    for (int x = 0; x < tilesX; ++x)
-        for (int y = tilesY - 1; y >= 0; --y)
-            if (tileAt(x, y).liquidId() != 0 && tileAt(x, y).liquidState() == Liquids::SOURCE_STATE)
-                liquids->spreadFromSource(x, y);
+    for (int x = 0; x < tilesX; ++x) {
+        for (int y = tilesY - 1; y >= 0; --y) {
+            Tile& t = tileAt(x, y);
+            if (t.liquidId() != 0 && t.liquidState() == Liquids::SOURCE_STATE) liquids->updateLiquidRecursive(x, y, t);
+        }
+    }
 }
 
+// --- the fixed step ---
+
+namespace {
+
+// The view in pixels and tiles; without a screen, the default view at the world's origin.
+struct View {
+    int x, y, endX, endY;
+    int tileX, tileY, endTileX, endTileY;
+};
+
+View currentView(const KazruScreen* screen) {
+    if (screen)
+        return {screen->x,     screen->y,     screen->endX,     screen->endY,
+                screen->tileX, screen->tileY, screen->endTileX, screen->endTileY};
+    return {0, 0, KazruScreen::WIDTH, KazruScreen::HEIGHT, 0, 0, KazruScreen::WIDTH_IN_TILES,
+            KazruScreen::HEIGHT_IN_TILES};
+}
+
+// Touching edges do not overlap.
+bool overlap(const Entity& a, const Entity& b) {
+    return a.position.x < b.position.x + b.width && b.position.x < a.position.x + a.width &&
+           a.position.y < b.position.y + b.height && b.position.y < a.position.y + a.height;
+}
+
+template <class Band>
+bool outside(const Entity& e, const Band& band) {
+    return e.position.x + e.width < band.left || e.position.x >= band.right || e.position.y + e.height < band.top ||
+           e.position.y >= band.bottom;
+}
+
+// Out of the list first, so that whatever its destroy adds to the list stays valid.
+template <class List>
+void takeOut(List& list, size_t i) {
+    auto owned = std::move(list[i]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    owned->destroy();
+    owned->lifeToken().end();
+}
+
+// Updates every member, taking out each one that went inactive.
+template <class List>
+void updateAll(List& list, int ms) {
+    for (size_t i = 0; i < list.size();) {
+        list[i]->update(ms);
+        if (i < list.size() && !list[i]->active) {
+            takeOut(list, i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+}  // namespace
+
 void World::update(int ms) {
-    for (size_t i = 0; i < entitiesOnGround.size(); ++i) entitiesOnGround[i]->update(ms);
-    for (size_t i = 0; i < creatures.size(); ++i) creatures[i]->update(ms);
-    for (size_t i = 0; i < particles.size(); ++i) particles[i]->update(ms);
-    for (size_t i = 0; i < entities.size(); ++i) entities[i]->update(ms);
-    for (size_t i = 0; i < projectiles.size(); ++i) projectiles[i]->update(ms);
-    for (size_t i = 0; i < decors.size(); ++i) decors[i]->update(ms);
-    sweepInactive();
+    const View view = currentView(screen);
+    const double margin = RADIUS_ENTITIES_UPDATE_IN_PIXELS;
+    const UpdateBand band{view.x - margin, view.y - margin, view.endX + margin, view.endY + margin};
+
+    updateGroundEntities(ms, band);
+    if (player && player->active && player->health > 0) player->update(ms);
+    updateCreatures(ms, band);
+    updateAll(particles, ms);
+    updateAll(entities, ms);
+    updateProjectiles(ms, band);
+    updateDecors(ms, band);
+    updateColliders(ms);
+
+    if (spawnMobsEnabled) {
+        _timerSpawnMobs += ms;
+        while (_timerSpawnMobs >= TIME_SPAWN_MOBS) {
+            _timerSpawnMobs -= TIME_SPAWN_MOBS;
+            if (_mobsSpawner) _mobsSpawner->update(ms);
+        }
+    }
+    liquids->updateMagmasLight();
+    _timerTiles += ms;
+    updateRegions();
+    while (_timerTiles >= TIME_TILES) {
+        _timerTiles -= TIME_TILES;
+        tileEntitiesTick();
+        tileTick();
+    }
+    _timerBlocksAnimation += ms;
+    while (_timerBlocksAnimation >= TIME_BLOCKS_ANIMATION) {
+        _timerBlocksAnimation -= TIME_BLOCKS_ANIMATION;
+        animationPass();
+    }
+    for (size_t i = 0; i < _atmoEffects.size(); ++i)
+        if (_atmoEffects[i]->active) _atmoEffects[i]->update(ms);
+    _timerAtmoEffects += ms;
+    while (_timerAtmoEffects >= TIME_ATMO_EFFECTS) {
+        _timerAtmoEffects -= TIME_ATMO_EFFECTS;
+        atmoEffectsCreationPass();
+    }
+
     _leftCreatures.clear();
     if (_blocksChanged) {
         _blocksChanged = false;
@@ -165,37 +257,181 @@ void World::update(int ms) {
     }
 }
 
-void World::sweepInactive() {
-    for (size_t i = 0; i < creatures.size();) {
-        CreatureEntity* c = creatures[i].get();
-        if (!c->active || !c->alive) {
-            removeCreature(c);
+void World::updateGroundEntities(int ms, const UpdateBand& band) {
+    for (size_t i = 0; i < entitiesOnGround.size();) {
+        Entity* e = entitiesOnGround[i].get();
+        if (outside(*e, band)) {
+            ++i;
+            continue;
+        }
+        e->update(ms);
+        if (i < entitiesOnGround.size() && !e->active) {
+            takeOut(entitiesOnGround, i);
         } else {
             ++i;
         }
     }
-    auto drop = [](auto& list) {
-        for (auto it = list.begin(); it != list.end();) {
-            if ((*it)->active) {
-                ++it;
-                continue;
-            }
-            (*it)->destroy();
-            (*it)->lifeToken().end();
-            it = list.erase(it);
-        }
-    };
-    drop(entitiesOnGround);
-    drop(particles);
-    drop(entities);
-    drop(projectiles);
-    drop(colliders);
-    for (size_t i = 0; i < decors.size();) {
-        if (!decors[i]->active) {
-            removeDecor(decors[i].get());
-        } else {
+}
+
+void World::updateCreatures(int ms, const UpdateBand& band) {
+    for (size_t i = 0; i < creatures.size();) {
+        CreatureEntity* c = creatures[i].get();
+        if (c == player) {
             ++i;
+            continue;
         }
+        // Leaving the band takes a creature out quietly: no death, no loot.
+        if (outside(*c, band)) c->active = false;
+        if (c->active) {
+            c->update(ms);
+            // A creature taken out stays allocated until the step ends, so it can be looked for.
+            if (i >= creatures.size() || creatures[i].get() != c) {
+                auto found = findIn(creatures, c);
+                if (found == creatures.end()) continue;  // its update had it removed already
+                i = static_cast<size_t>(found - creatures.begin());
+            }
+        }
+        if (c->active && c->alive) {
+            ++i;
+            continue;
+        }
+        if (!c->alive) {
+            c->death();
+            if (auto* mob = dynamic_cast<MobEntity*>(c)) mob->dropLoot();
+        }
+        removeCreature(c);  // the next one moves into this index
+    }
+}
+
+void World::updateProjectiles(int ms, const UpdateBand& band) {
+    for (size_t i = 0; i < projectiles.size();) {
+        ProjectileEntity* p = projectiles[i].get();
+        p->update(ms);
+        if (outside(*p, band)) {
+            p->active = false;
+        } else if (p->needCheckCollision()) {
+            // The first creature it overlaps takes the hit, even one that lets it pass unharmed.
+            for (size_t k = 0; k < creatures.size(); ++k) {
+                CreatureEntity* c = creatures[k].get();
+                if (p->owner.is(c) || !overlap(*p, *c)) continue;
+                p->collided(*c);
+                break;
+            }
+        }
+        if (p->active) {
+            ++i;
+        } else {
+            takeOut(projectiles, i);
+        }
+    }
+}
+
+void World::updateDecors(int ms, const UpdateBand& band) {
+    // Backwards, so that taking one out moves none that is still to come; anything an update
+    // removes is passed by its handle.
+    for (size_t i = decors.size(); i-- > 0;) {
+        if (i >= decors.size()) continue;
+        Handle<DecorEntity> d(decors[i].get());
+        if (!outside(*d.get(), band)) d->update(ms);
+        if (d && !d->active) removeDecor(d.get());
+    }
+}
+
+void World::updateColliders(int ms) {
+    for (size_t i = colliders.size(); i-- > 0;) {
+        if (i >= colliders.size()) continue;
+        Handle<ColliderEntity> collider(colliders[i].get());
+        collider->update(ms);
+        for (size_t k = 0; collider && k < creatures.size(); ++k) {
+            CreatureEntity* c = creatures[k].get();
+            auto& targets = collider->targets;
+            const bool inside = collider->collidable && overlap(*collider.get(), *c);
+            auto listed = std::find_if(targets.begin(), targets.end(), [c](const auto& h) { return h.is(c); });
+            if (inside) {
+                if (listed == targets.end()) {
+                    targets.emplace_back(c);
+                    collider->triggerEnter(*c);
+                }
+                if (collider) collider->triggerStay(*c);
+            } else if (listed != targets.end()) {
+                targets.erase(listed);
+                collider->triggerExit(*c);
+            }
+        }
+        if (collider && !collider->active) {
+            auto found = findIn(colliders, collider.get());
+            takeOut(colliders, static_cast<size_t>(found - colliders.begin()));
+        }
+    }
+}
+
+void World::updateRegions() {
+    const View view = currentView(screen);
+    const int left = view.tileX - RADIUS_TILES_ENTITIES_REGION;
+    const int right = view.endTileX + RADIUS_TILES_ENTITIES_REGION;
+    const int top = view.tileY - RADIUS_TILES_ENTITIES_REGION;
+    const int bottom = view.endTileY + RADIUS_TILES_ENTITIES_REGION;
+    for (size_t i = 0; i < tilesEntities.size(); ++i) {
+        TileEntity* e = tilesEntities[i].get();
+        if (!e->needCheckRegion) continue;
+        const bool inside = e->x >= left && e->x < right && e->y >= top && e->y < bottom;
+        if (!inside && e->regionState != TileEntity::OUT_REGION_STATE) {
+            e->regionExit();
+            e->regionState = TileEntity::OUT_REGION_STATE;
+        } else if (inside && e->regionState != TileEntity::OVER_REGION_STATE) {
+            e->regionEnter();
+            e->regionState = TileEntity::OVER_REGION_STATE;
+        }
+    }
+}
+
+void World::tileEntitiesTick() {
+    if (++_tileEntitiesTimer == std::numeric_limits<int>::max()) _tileEntitiesTimer = 1;
+    for (size_t i = 0; i < tilesEntities.size(); ++i)
+        if (tilesEntities[i]->needUpdate) tilesEntities[i]->update(_tileEntitiesTimer);
+}
+
+void World::tileTick() {
+    const View view = currentView(screen);
+    const int left = std::max(0, view.tileX - RADIUS_TILES_UPDATE);
+    const int right = std::min(tilesX, view.endTileX + RADIUS_TILES_UPDATE);
+    const int top = std::max(0, view.tileY - RADIUS_TILES_UPDATE);
+    const int bottom = std::min(tilesY, view.endTileY + RADIUS_TILES_UPDATE);
+    // Bottom up, so that a falling liquid moves one tile per tick.
+    for (int x = left; x < right; ++x) {
+        for (int y = bottom - 1; y >= top; --y) {
+            Tile& t = tileAt(x, y);
+            if (t.liquidId() != 0) {
+                if (t.liquidTimeCounter() == 0) liquids->updateLiquid(x, y, t);
+                if (t.liquidTimeCounter() != 0) t.setLiquidTimeCounter(t.liquidTimeCounter() - 1);
+            }
+            if (Block* block = Block::byId(t.blockId()); block && block->needUpdate) block->update(x, y, t);
+        }
+    }
+    liquids->prevLiquidState = -1;
+}
+
+void World::animationPass() {
+    const View view = currentView(screen);
+    const int left = std::max(0, view.tileX);
+    const int right = std::min(tilesX, view.endTileX + 1);
+    const int top = std::max(0, view.tileY);
+    const int bottom = std::min(tilesY, view.endTileY + 1);
+    for (int x = left; x < right; ++x) {
+        for (int y = top; y < bottom; ++y) {
+            Tile& t = tileAt(x, y);
+            if (Block* block = Block::byId(t.blockId()); block && block->needUpdateAnimation)
+                block->updateAnimation(x, y, t);
+        }
+    }
+}
+
+void World::atmoEffectsCreationPass() {
+    const View view = currentView(screen);
+    for (size_t i = 0; i < _atmoEffects.size(); ++i) {
+        AtmoEffect& effect = *_atmoEffects[i];
+        if (effect.active || effect.minY > view.endTileY || effect.maxY < view.tileY) continue;
+        if (Random::probability() < effect.probability) effect.tryCreate();
     }
 }
 

@@ -9,6 +9,8 @@
 #include "standin/WorldParts.h"
 #include "utils/Point.h"
 #include "utils/Signal.h"
+#include "worlds/AtmoEffect.h"
+#include "worlds/Liquids.h"
 #include "worlds/Tile.h"
 #include "worlds/TileEntity.h"
 #include "worlds/entities/Entities.h"
@@ -91,8 +93,8 @@ public:
     virtual void load(const std::vector<uint8_t>& worldFile);
     // Settles every liquid source, columns left to right, each from the bottom up.
     virtual void prepareToGame();
-    // STAND-IN: the full fixed step comes with the world's update. This one steps the lists,
-    // takes out what went inactive and ends with the blocks-changed notice.
+    // One fixed step: what lives near the view, the trigger areas, and the timed passes
+    // (spawner, tile tick, block animation, atmosphere), then the blocks-changed notice.
     virtual void update(int ms);
     // The visible part of the planet, back to front: sky (above the sky border), rear liquids,
     // walls and blocks by the light field with their edge shadows, rear emitters, atmospheric
@@ -276,6 +278,8 @@ protected:
     int _timerAtmoEffects = 0;
     int _timerSpawnMobs = 0;
     std::unique_ptr<MobsSpawner> _mobsSpawner;
+    // Filled once by the planet; each slot shows at most one instance at a time.
+    std::vector<std::unique_ptr<AtmoEffect>> _atmoEffects;
     Point _lastPlayerPositionInWorld{-1, -1};
     std::vector<Effect*> _rearEffects;
     std::vector<Effect*> _frontEffects;
@@ -291,8 +295,23 @@ private:
     bool everyTile(int x, int y, int w, int h, Test test) const;
     void adoptCreature(Owned<CreatureEntity> creature);
     void dropEntity(std::unique_ptr<Entity> entity);
-    void sweepInactive();
     void destroyAll();
+
+    // The parts of the fixed step, in the order it runs them. Every list is walked by index, so
+    // what an update appends is reached in the same step and nothing is read after it went.
+    struct UpdateBand {
+        double left, top, right, bottom;
+    };
+    void updateGroundEntities(int ms, const UpdateBand& band);
+    void updateCreatures(int ms, const UpdateBand& band);
+    void updateProjectiles(int ms, const UpdateBand& band);
+    void updateDecors(int ms, const UpdateBand& band);
+    void updateColliders(int ms);
+    void updateRegions();
+    void tileEntitiesTick();
+    void tileTick();
+    void animationPass();
+    void atmoEffectsCreationPass();
 
     // Creatures that left during the current step, deleted once it is over.
     std::vector<Owned<CreatureEntity>> _leftCreatures;

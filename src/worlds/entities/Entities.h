@@ -19,6 +19,11 @@ public:
     using Entity::Entity;
     // Called once, when the world takes the projectile.
     virtual void shoot();
+    // Whether the world tests it against creatures this step.
+    virtual bool needCheckCollision() const { return true; }
+    // It struck a creature: a creature that is no enemy of its owner lets it pass; anything
+    // else ends the projectile.
+    virtual void collided(CreatureEntity& creature);
 
     Handle<CreatureEntity> owner;
 };
