@@ -57,23 +57,28 @@ TEST(LocalStoreCrashTest, TwoWritersKilledAtRandomInstantsLeaveAWholeRecord) {
     std::mt19937 random(12345);
     constexpr int ROUNDS = 40;
     for (int round = 0; round < ROUNDS; ++round) {
+        const int before = tally->flushes.load();
         pid_t writers[2];
         for (int w = 0; w < 2; ++w) {
             writers[w] = fork();
             ASSERT_GE(writers[w], 0);
             if (writers[w] == 0) writeForever(root, w, *tally);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 30000));
+        // Each round gets at least one write through, however loaded the machine; the kills
+        // then fall at a random instant of the writing that follows.
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (tally->flushes.load() == before && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         kill(writers[0], SIGKILL);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         kill(writers[1], SIGKILL);
         for (pid_t pid : writers) waitpid(pid, nullptr, 0);
 
+        ASSERT_GT(tally->flushes.load(), before) << "no write went through in round " << round;
         auto record = LocalStore::getLocal("player", root);
-        if (tally->flushes.load() > 0) {
-            EXPECT_FALSE(record->wasCorrupt()) << "round " << round;
-            EXPECT_TRUE(record->data.contains("pad")) << "round " << round;
-        }
+        EXPECT_FALSE(record->wasCorrupt()) << "round " << round;
+        EXPECT_TRUE(record->data.contains("pad")) << "round " << round;
     }
     for (const auto& e : fs::directory_iterator(root))
         EXPECT_EQ(e.path().filename().string().find(".corrupt"), std::string::npos) << e.path();
@@ -84,7 +89,6 @@ TEST(LocalStoreCrashTest, TwoWritersKilledAtRandomInstantsLeaveAWholeRecord) {
         std::string name = e.path().filename().string();
         EXPECT_TRUE(name == "player.json" || name == LocalStoreLock::FILE_NAME) << "left behind: " << name;
     }
-    EXPECT_GT(tally->flushes.load(), ROUNDS);
     EXPECT_EQ(tally->failedFlushes.load(), 0);
     EXPECT_EQ(tally->badReads.load(), 0) << "of " << tally->reads.load() << " reads";
     munmap(tally, sizeof(Tally));
