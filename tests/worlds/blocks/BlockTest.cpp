@@ -20,6 +20,7 @@ constexpr int FREE_ID = 250;
 class BlockTest : public ::testing::Test {
 protected:
     test::NoAtlases noAtlases;
+    test::ItemSlots items;  // a test item may take a catalogue item's id
 };
 
 TEST_F(BlockTest, BaseDataKeepsSixBitsAndDrawsEveryVariant) {

@@ -64,6 +64,7 @@ TEST_F(WallTest, CatalogueHoldsTheThirtyRows) {
 
 TEST_F(WallTest, RebuildingReplacesEveryRowAndKeepsTheStaticsOnLiveRows) {
     Wall::staticInit();
+    test::ItemSlots items;
     WallItem item(3);
     EXPECT_EQ(Wall::STONE->item, &item);
     Wall::staticInit();
