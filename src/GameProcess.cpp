@@ -29,6 +29,15 @@ void provide(std::unique_ptr<T>& owned, void (*toContext)(T*)) {
     owned = std::make_unique<T>();
     toContext(owned.get());
 }
+
+// Destroys a service while it is still provided, since its destructor may reach it, then
+// withdraws it unless another has been provided since.
+template <typename T, typename Entry>
+void release(std::unique_ptr<T>& owned, Entry*& entry) {
+    const bool provided = owned && entry == owned.get();
+    owned.reset();
+    if (provided) entry = nullptr;
+}
 }  // namespace
 
 GameProcess::GameProcess(platform::display::DisplayObjectContainer* parent, platform::Runtime& runtime,
@@ -41,22 +50,18 @@ GameProcess::~GameProcess() {
 }
 
 void GameProcess::withdrawServices() {
-    // The game and the world go first, while the managers they may reach are still there.
-    Context::withdraw(Context::game, _game.get());
-    Context::withdraw(Context::game, _stoppedGame.get());
-    _game.reset();
-    _stoppedGame.reset();
-    Context::withdraw(Context::world, _world.get());
-    Context::withdraw(Context::world, _stoppedWorld.get());
-    _world.reset();
-    _stoppedWorld.reset();
-    Context::withdraw(Context::camera, _camera.get());
-    Context::withdraw(Context::screen, _screen.get());
-    Context::withdraw(Context::effects, _effects.get());
-    Context::withdraw(Context::sounds, _sounds.get());
-    Context::withdraw(Context::lighting, _lighting.get());
-    Context::withdraw(Context::atlases, _atlases.get());
-    Context::withdraw(Context::input, input.get());
+    // Last provided, first gone: the game before the world it plays in, both before the managers.
+    release(_game, Context::game);
+    release(_stoppedGame, Context::game);
+    release(_world, Context::world);
+    release(_stoppedWorld, Context::world);
+    release(_camera, Context::camera);
+    release(_screen, Context::screen);
+    release(_effects, Context::effects);
+    release(_sounds, Context::sounds);
+    release(_lighting, Context::lighting);
+    release(_atlases, Context::atlases);
+    Context::withdraw(Context::input, input.get());  // the core's own; it goes with the core
 }
 
 void GameProcess::dispose() {
