@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/Images.h"
+#include "ui/base/UIBitmaps.h"
 
 namespace tessaly::test {
 
@@ -26,6 +27,8 @@ public:
     static constexpr int bandX(int role) { return 30 * role + 15; }
 
     CharacterLayers() {
+        // Bitmaps made from pictures an earlier test freed could match these pixels' addresses.
+        UIBitmaps::forget();
         for (auto* p : {&Images::MALE_BODY, &Images::FEMALE_BODY, &Images::MALE_LEGS, &Images::FEMALE_LEGS,
                         &Images::MALE_HAND, &Images::FEMALE_HAND})
             blank(*p);
@@ -41,6 +44,7 @@ public:
     }
     ~CharacterLayers() {
         for (auto it = _restore.rbegin(); it != _restore.rend(); ++it) (*it)();
+        UIBitmaps::forget();
     }
     CharacterLayers(const CharacterLayers&) = delete;
     CharacterLayers& operator=(const CharacterLayers&) = delete;

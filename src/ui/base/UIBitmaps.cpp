@@ -22,6 +22,8 @@ double UIBitmaps::bytes() {
     return total;
 }
 
+void UIBitmaps::forget() { cache().clear(); }
+
 std::shared_ptr<platform::display::BitmapData> UIBitmaps::of(const platform::Image& picture) {
     if (picture.width <= 0 || picture.height <= 0) return nullptr;
     Entry& entry = cache()[&picture];

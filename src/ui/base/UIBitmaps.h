@@ -14,6 +14,10 @@ public:
     static std::shared_ptr<platform::display::BitmapData> of(const platform::Image& picture);
     // Bytes of the bitmaps made so far, for memory measurements.
     static double bytes();
+    // Forgets every bitmap made so far (widgets keep theirs). For tests that put pixels of their
+    // own in catalogue slots: a slot is known by its pixels' address, which the allocator may
+    // hand out again, and would then bring back a bitmap of other pixels.
+    static void forget();
 };
 
 }  // namespace tessaly
