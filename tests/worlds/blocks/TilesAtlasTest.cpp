@@ -80,6 +80,26 @@ TEST_F(TilesAtlasTest, SheetsHaveExactlyTheGridTheirClassReads) {
     }
 }
 
+// Filtering at a cell's edge samples its gutter: the gutter repeats the cell's own edge.
+TEST_F(TilesAtlasTest, GuttersRepeatTheirCellsEdge) {
+    std::string text = Atlases::TILES_XML.text();
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer(text.data(), text.size()));
+    platform::Image image = Atlases::TILES.take();
+    auto pixel = [&](int x, int y) { return std::vector<uint8_t>(&image.rgba[(size_t(y) * image.width + x) * 4], &image.rgba[(size_t(y) * image.width + x) * 4] + 4); };
+    for (const char* name : {"block_14", "block_31", "wall_8", "block_15"}) {
+        pugi::xml_node n = document.document_element().find_child_by_attribute("SubTexture", "name", name);
+        ASSERT_TRUE(n) << name;
+        ASSERT_FALSE(n.attribute("frameX")) << name << " is a full sheet";
+        const int x0 = n.attribute("x").as_int(), y0 = n.attribute("y").as_int();
+        const int w = n.attribute("width").as_int(), h = n.attribute("height").as_int();
+        for (int gx = 32; gx < w; gx += 33)
+            for (int y = 0; y < h; ++y) EXPECT_EQ(pixel(x0 + gx, y0 + y), pixel(x0 + gx - 1, y0 + y)) << name;
+        for (int gy = 32; gy < h; gy += 33)
+            for (int x = 0; x < w; ++x) EXPECT_EQ(pixel(x0 + x, y0 + gy), pixel(x0 + x, y0 + gy - 1)) << name;
+    }
+}
+
 TEST_F(TilesAtlasTest, WallsHaveFourLooksAndTheShadowFramesTheirSizes) {
     for (int id = 1; id <= 30; ++id) EXPECT_EQ(frames["wall_" + std::to_string(id)], std::make_pair(131, 32)) << id;
     EXPECT_FALSE(frames.count("wall_31"));
