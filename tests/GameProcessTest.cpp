@@ -7,6 +7,7 @@
 #include "KazruScreen.h"
 #include "Text.h"
 #include "graphics/AtlasManager.h"
+#include "graphics/TextureAtlas.h"
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
 #include "standin/Catalogues.h"
@@ -69,6 +70,11 @@ TEST_F(GameProcessTest, FirstContextBuildsManagersAtlasesAndCataloguesInOrder) {
     EXPECT_TRUE(Modification::MODIFICATIONS[1]);
     EXPECT_TRUE(Buff::BUFFS[0]);
     EXPECT_TRUE(Item::ITEMS[Item::BEG_ITEMS_ID]);
+    // The items find their pictures in the atlas built before them.
+    EXPECT_TRUE(Item::IRON_SWORD->texture);
+    EXPECT_FALSE(Item::IRON_SWORD->lightTexture);
+    EXPECT_TRUE(Item::FIRE_IRON_ORE->lightTexture);
+    EXPECT_TRUE(Context::atlases->getAtlas("effects")->texture("hit_design_red_dark"));
 }
 
 TEST_F(GameProcessTest, PlayStopAndPlayAgainReusesTheManagers) {

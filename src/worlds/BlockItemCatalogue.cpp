@@ -367,7 +367,11 @@ void buildWallAndBlockItems(std::vector<std::unique_ptr<Item>>& storage) {
 }
 
 void rebindWallAndBlockItems() {
-    for (const Binding& binding : bindings()) bind(binding);
+    for (const Binding& binding : bindings()) {
+        bind(binding);
+        if (binding.wallRow) static_cast<WallItem&>(*binding.item).setHitTexture(binding.wallRow->hit);
+        else static_cast<BlockItem&>(*binding.item).setHitTexture(binding.blockRow->hit, binding.blockRow->glow);
+    }
 }
 
 }  // namespace tessaly

@@ -68,6 +68,11 @@ Item::Item(int itemId)
       damageRadius(CharacterEntity::HAND_DAMAGE_RADIUS) {
     if (id == -1) return;
     ITEMS.at(size_t(id)) = this;
+    refreshPictures();
+}
+
+void Item::refreshPictures() {
+    if (id == -1) return;
     texture = picture("item_" + std::to_string(id));
     lightTexture = picture("item_light_" + std::to_string(id));
 }

@@ -82,6 +82,9 @@ public:
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
 
+    // Looks the pictures up again, after the atlases were built anew.
+    void refreshPictures();
+
     // Empty keys throw "Wrong item name." / "Wrong item desc."; the key is kept either way.
     Item& setName(const std::string& key);
     Item& setDescription(const std::string& key);

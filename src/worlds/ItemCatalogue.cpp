@@ -307,7 +307,9 @@ void buildItemCatalogue() {
     // The rows live for the whole run.
     static auto* storage = new std::vector<std::unique_ptr<Item>>();
     if (!storage->empty()) {
+        // A new game process built new walls, blocks and atlases.
         rebindWallAndBlockItems();
+        for (const auto& item : *storage) item->refreshPictures();
         return;
     }
     Item::SMALL_PICTURES.clear();

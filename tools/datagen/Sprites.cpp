@@ -181,7 +181,48 @@ void addParticle(SpriteList& out, int id, Canvas canvas) {
     out.push_back({"particle_" + std::to_string(id), std::move(canvas)});
 }
 
+// --- hit chips --------------------------------------------------------------------------------
+
+struct HitColour {
+    const char* name;
+    uint32_t argb;
+};
+
+// The chips a block or wall throws when it is struck, in its material's colour; the designer
+// tiles' walls use darker chips than their blocks.
+const HitColour HIT_COLOURS[] = {
+    {"dirt", 0xFF8A5A34},         {"stone", 0xFF8C8C8C},        {"wood", 0xFFA0703C},
+    {"brick", 0xFFA8452E},        {"glass", 0xFFB8E0F0},        {"obsidian", 0xFF3A2A52},
+    {"iron", 0xFFB8BCC4},         {"bronze", 0xFFB87333},       {"gold", 0xFFF0C030},
+    {"bedrock", 0xFF46464C},      {"coal", 0xFF2E2E30},         {"diamond", 0xFF7FE6F0},
+    {"fire_iron", 0xFFFF6A20},    {"sand", 0xFFE2CF8A},         {"clay", 0xFFB87D60},
+    {"plant", 0xFF4FA83A},        {"mushroom", 0xFFC8403A},     {"leaves", 0xFF3C8C30},
+    {"web", 0xFFE8E8E8},          {"fleece", 0xFFF2F0E8},       {"blue_coral", 0xFF3C7CE8},
+    {"green_coral", 0xFF3CC870},  {"witches_mushroom", 0xFF9C4CE0}, {"fireflower", 0xFFFF8C20},
+    {"design_black", 0xFF383838}, {"design_white", 0xFFF0F0F0}, {"design_red", 0xFFD03030},
+    {"design_green", 0xFF30B040}, {"design_blue", 0xFF3050D0},  {"design_yellow", 0xFFE8D030},
+};
+const char* const DARK_HITS[] = {"design_black", "design_white", "design_red", "design_green", "design_blue", "design_yellow"};
+
+Canvas hitChip(uint32_t argb) {
+    Canvas c(8, 8);
+    c.polygon({1, 2, 4, 0, 7, 2, 6, 6, 3, 7, 0, 5}, argb);
+    c.shade();
+    c.outline();
+    return c;
+}
+
+void addHitChips(SpriteList& out) {
+    for (const HitColour& hit : HIT_COLOURS) out.push_back({std::string("hit_") + hit.name, hitChip(hit.argb)});
+    for (const char* dark : DARK_HITS) {
+        auto found = std::find_if(std::begin(HIT_COLOURS), std::end(HIT_COLOURS),
+                                  [&](const HitColour& h) { return std::string(h.name) == dark; });
+        out.push_back({std::string("hit_") + dark + "_dark", hitChip(scaled(found->argb, 0.6))});
+    }
+}
+
 void effectsAtlas(SpriteList& out) {
+    addHitChips(out);
     addParticle(out, 0, dot());
     addParticle(out, 2, solid(12, 12, drawLeaf));
     addParticle(out, 3, puff());
@@ -244,6 +285,9 @@ void tilesAtlas(SpriteList& out) {
     for (int i = 0; i < LIQUID_FRAMES; ++i) out.push_back({"water_" + std::to_string(i), liquidFrame(i, false)});
     for (int i = 0; i < LIQUID_FRAMES; ++i) out.push_back({"magma_" + std::to_string(i), liquidFrame(i, true)});
 }
+
+// The item pictures are drawn by imagegen, beside the interface's item icons.
+void itemsAtlas(SpriteList&) {}
 
 // Atlases no part of the game draws from yet carry a marker so they can be built and packed.
 void placeholderAtlas(SpriteList& out) { out.push_back({"placeholder", solid(16, 16, drawPlaceholder)}); }
@@ -356,7 +400,7 @@ const std::vector<AtlasManifest>& atlasManifest() {
     static const std::vector<AtlasManifest> manifest = {
         {"EFFECTS", effectsAtlas},
         {"TILES", tilesAtlas},
-        {"ITEMS", placeholderAtlas},
+        {"ITEMS", itemsAtlas},
         {"PROJECTILES", placeholderAtlas},
         {"PLAYER", placeholderAtlas},
         {"FLY_SHIP", placeholderAtlas},

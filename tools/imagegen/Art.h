@@ -58,5 +58,8 @@ struct NamedPicture {
     Canvas picture;
 };
 std::vector<NamedPicture> drawTiles();
+// The sub-textures of the "items" atlas: "item_<id>" for every item icon, the interface's own
+// pictures, and "item_light_<id>" glow overlays for the items that shine.
+std::vector<NamedPicture> drawItemsAtlas();
 
 }  // namespace tessaly::imagegen

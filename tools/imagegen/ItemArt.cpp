@@ -806,6 +806,35 @@ Canvas materialSurface(const std::string& material, uint64_t seed) { return surf
 
 Canvas drawItemIcon(const ImageEntry& entry) { return itemIcon(entry.number); }
 
+namespace {
+// Items that shine in the dark: their bright pixels are drawn again untinted by the light.
+constexpr int GLOWING_ITEMS[] = {268, 298, 299, 315, 316, 320, 321, 357, 458, 1028, 1031, 1047, 1052, 1057,
+                                 1063, 1068, 1077, 1082, 1087, 1205, 1238, 1239, 1240};
+
+// The icon's brightest pixels, kept where they are; everything else clear.
+Canvas glowOf(const Canvas& icon) {
+    Canvas light(icon.width(), icon.height());
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            Rgba c = icon.get(x, y);
+            if (c.clear()) continue;
+            if (int(c.r) + int(c.g) + int(c.b) >= 3 * 170) light.set(x, y, c);
+        }
+    return light;
+}
+}  // namespace
+
+std::vector<NamedPicture> drawItemsAtlas() {
+    std::vector<NamedPicture> out;
+    for (const auto& row : ITEM_ROWS) {
+        Canvas icon = itemIcon(row.id);
+        out.push_back({"item_" + std::to_string(row.id), icon});
+        if (std::find(std::begin(GLOWING_ITEMS), std::end(GLOWING_ITEMS), row.id) != std::end(GLOWING_ITEMS))
+            out.push_back({"item_light_" + std::to_string(row.id), glowOf(icon)});
+    }
+    return out;
+}
+
 Canvas finish(Canvas small, int factor, bool shading) {
     if (shading) small.shade();
     small.outline();

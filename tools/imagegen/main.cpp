@@ -238,7 +238,7 @@ std::string manifestText() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outDir, sheetPath, filter, manifestPath, portraitPath, tilesDir, tilesSheet;
+    std::string outDir, sheetPath, filter, manifestPath, portraitPath, tilesDir, tilesSheet, itemsDir;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
             else if (a == "--portraits") portraitPath = value();
             else if (a == "--tiles") tilesDir = value();
             else if (a == "--tiles-sheet") tilesSheet = value();
+            else if (a == "--items") itemsDir = value();
             else throw std::runtime_error("unknown argument " + a);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "imagegen: %s\n", e.what());
@@ -260,13 +261,21 @@ int main(int argc, char** argv) {
         }
     }
     if (outDir.empty() && sheetPath.empty() && manifestPath.empty() && portraitPath.empty() && tilesDir.empty() &&
-        tilesSheet.empty()) {
+        tilesSheet.empty() && itemsDir.empty()) {
         std::fprintf(stderr,
                      "usage: imagegen [--out DIR] [--contact-sheet FILE [--filter TEXT]] [--manifest FILE] [--portraits FILE]"
-                     " [--tiles DIR] [--tiles-sheet FILE]\n");
+                     " [--tiles DIR] [--tiles-sheet FILE] [--items DIR]\n");
         return 2;
     }
     try {
+        if (!itemsDir.empty()) {
+            std::filesystem::create_directories(itemsDir);
+            for (const auto& item : drawItemsAtlas())
+                writeFile(std::filesystem::path(itemsDir) / (item.name + ".png"), platform::encodePng(item.picture.image()));
+            if (outDir.empty() && sheetPath.empty() && manifestPath.empty() && portraitPath.empty() && tilesDir.empty() &&
+                tilesSheet.empty())
+                return 0;
+        }
         if (!tilesDir.empty() || !tilesSheet.empty()) {
             std::vector<NamedPicture> tiles = drawTiles();
             if (!filter.empty() && !tilesSheet.empty())
