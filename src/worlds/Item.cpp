@@ -78,7 +78,7 @@ void Item::refreshPictures() {
 }
 
 Item::~Item() {
-    if (id >= 0 && id < MAX_ITEMS && ITEMS[size_t(id)] == this) ITEMS[size_t(id)] = nullptr;
+    if (id >= 0 && id < MAX_ITEMS && ITEMS[size_t(id)] == this) ITEMS[size_t(id)] = CATALOGUE_SLOTS[size_t(id)];
 }
 
 Item& Item::setName(const std::string& key) {

@@ -77,7 +77,8 @@ public:
     // Registers the item under its id (a later item of the same id takes the slot) and looks up
     // its pictures; id -1 registers nothing. An id outside 0-4095 throws std::out_of_range.
     explicit Item(int itemId);
-    // A destroyed item frees its slot if it still holds it.
+    // A destroyed item that still holds its slot gives it back to the catalogue's row of that id
+    // (none before the catalogue is built).
     ~Item() override;
     Item(const Item&) = delete;
     Item& operator=(const Item&) = delete;
@@ -119,6 +120,8 @@ public:
     static std::vector<std::string> catalogueProblems();
 
     static inline std::array<Item*, MAX_ITEMS> ITEMS{};
+    // The slots as the catalogue build left them; the rows live for the whole run.
+    static inline std::array<Item*, MAX_ITEMS> CATALOGUE_SLOTS{};
     static inline std::vector<Item*> SMALL_PICTURES;
     static inline std::vector<Item*> MEDIUM_PICTURES;
     static inline std::vector<Item*> BIG_PICTURES;

@@ -319,6 +319,7 @@ void buildItemCatalogue() {
     Item::CHALLENGE_PICTURES.clear();
     buildWallAndBlockItems(*storage);
     for (const ItemRow& row : ITEM_ROWS) build(row, *storage);
+    Item::CATALOGUE_SLOTS = Item::ITEMS;
     // The repair list divides by the points of the repair material.
     const auto problems = Item::catalogueProblems();
     if (!problems.empty()) throw std::logic_error("Item catalogue: " + problems.front());

@@ -23,6 +23,12 @@ TEST(ItemTest, LaterItemOfAnIdTakesTheSlotAndADestroyedItemFreesItsOwn) {
         }
         EXPECT_EQ(Item::ITEMS[FREE_ID], nullptr);  // the earlier one is not brought back
     }
+    test::buildItemCatalogues();
+    {
+        Item stranger(Item::COAL->id);
+        EXPECT_EQ(Item::ITEMS[size_t(stranger.id)], &stranger);
+    }
+    EXPECT_EQ(Item::ITEMS[size_t(Item::COAL->id)], Item::COAL);  // the catalogue's row comes back
     Item unregistered(-1);
     EXPECT_EQ(unregistered.texture, nullptr);
     EXPECT_THROW(Item(Item::MAX_ITEMS), std::out_of_range);
