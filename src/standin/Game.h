@@ -38,6 +38,9 @@ public:
     using CharacterEntity::CharacterEntity;
     // Every creature a blast leaves dead is the player's kill.
     virtual void onKilledCreature(CreatureEntity& /*creature*/) {}
+    // The first landing after a spawn or a teleport does no harm.
+    void notDamageFromFirstFall() { firstFallHarmless = true; }
+    bool firstFallHarmless = false;
 };
 
 class TopPanelUI {  // STAND-IN

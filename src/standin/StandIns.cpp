@@ -10,6 +10,7 @@
 #include "KazruScreen.h"
 #include "Text.h"
 #include "assets/Sounds.h"
+#include "platform/ByteBuffer.h"
 #include "platform/Timer.h"
 #include "sounds/SoundManager.h"
 #include "standin/Catalogues.h"
@@ -65,7 +66,10 @@ void SurvivalGame::saveAndQuit() {
 }
 
 void SurvivalGame::read(const GameData& data) {
-    if (Context::world) Context::world->load(data.world);
+    if (Context::world) {
+        platform::ByteBuffer file(data.world);
+        Context::world->load(file);
+    }
     readPlayerData(data.player);
 }
 

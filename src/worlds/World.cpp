@@ -112,11 +112,6 @@ void World::create() {
     setDefaultSpawnPlayer();
 }
 
-void World::load(const std::vector<uint8_t>&) {
-    allocateGrid();
-    worldCreated();
-}
-
 void World::worldGenerated() {
     // The members go with their lists, and out of the draw lists with them: nothing that
     // generation left behind outlives it or stays drawn.

@@ -17,6 +17,10 @@
 
 namespace tessaly {
 
+namespace platform {
+class ByteBuffer;
+}
+
 class Block;
 class BlockItem;
 class CharacterEntity;
@@ -24,6 +28,7 @@ class Effect;
 class Item;
 class PlayerEntity;
 class SpriteBatch;
+class UMobTileEntity;
 class Wall;
 
 // The one live planet: the tile grid, everything that lives on it and the clock.
@@ -88,9 +93,25 @@ public:
     virtual void reset();
     // A new empty grid; generation fills it on later frames and ends in worldCreatedSignal.
     virtual void create();
-    // STAND-IN: the world file reader comes with the world file; until then a stored world
-    // loads as an empty planet.
-    virtual void load(const std::vector<uint8_t>& worldFile);
+
+    // --- the world file (big-endian; the cells column by column in their own bit order) ---
+    // A damaged file throws out of load with a message fit for the player: an end-of-data error,
+    // "not undefined TileEntity" or a WorldFileError. What was read so far stays, the world is
+    // not marked created, and it can still be disposed.
+    class WorldFileError : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    static constexpr size_t HEADER_BYTES = 44;
+    static constexpr size_t CELLS_BYTES = size_t(DEFAULT_WORLD_WIDTH) * DEFAULT_WORLD_HEIGHT * 4;
+    void save(platform::ByteBuffer& output) const;
+    // The same bytes as save, as the header in `first`, the cell words in tilesDataPartial and
+    // the rest in `second`.
+    void savePartial(platform::ByteBuffer& first, platform::ByteBuffer& second);
+    void load(platform::ByteBuffer& input);
+    // A cell's data word as the file stores it, and back; only a liquid source keeps its liquid.
+    static int32_t packStoredCell(const Tile& tile);
+    static int32_t unpackStoredCell(int32_t stored);
     // Settles every liquid source, columns left to right, each from the bottom up.
     virtual void prepareToGame();
     // One fixed step: what lives near the view, the trigger areas, and the timed passes
@@ -110,6 +131,30 @@ public:
     virtual void setDefaultSpawnPlayer() {}
     virtual void setWallBedrock(int /*x*/, int /*y*/) {}
     void setPlayer(PlayerEntity* value) { player = value; }
+
+    // --- spawning ---
+    // Moves the player to (x, y) unless either is -1, then lets it in, spared its first fall.
+    void spawnPlayer(int x = -1, int y = -1);
+    // Where the player stood when the world was saved, the first time; the spawn point after.
+    void spawnPlayerAsOwner();
+    // Like the owner, without the stored place, and at the spawn portal when there is one.
+    void spawnPlayerAsGuest();
+    void despawnPlayer();
+    void teleportPlayerTo(int tx, int ty);
+    bool hasSpawnPortal() const { return spawnPortalX != 0 && spawnPortalY != 0; }
+    void removeSpawnPortal() { spawnPortalX = spawnPortalY = 0; }
+    Point lastPlayerPositionInWorld() const { return _lastPlayerPositionInWorld; }
+    int lastPlayerDirectionInWorld() const { return _lastPlayerDirectionInWorld; }
+
+    // --- boss spawners: the unique-mob tile entities, in list order ---
+    UMobTileEntity* addSingleUniqueMobSpawn(int tx, int ty, int type);
+    // Every place of a roaming kind shares the spawner at its first place.
+    UMobTileEntity* addMultipleUniqueMobSpawn(int tx, int ty, int type);
+    // The level is not read: each spawner compares its own required level with the player's.
+    void activateUniqueMobsSpawns(int level);
+    UMobTileEntity* getUniqueMobSpawn(int type) const;
+    void restoreHealthAllUniqueMobs();
+    void removeAllAggressiveUniqueMobs();
 
     // --- grid ---
     Tile& tileAt(int x, int y) { return tiles[static_cast<size_t>(x + y * tilesX)]; }
@@ -268,6 +313,9 @@ protected:
     virtual void worldGenerated();
     virtual void worldCreated();
     virtual void createSpawnList();
+    // The world kind's own block of the file, after the tile entities.
+    virtual void saveAdditional_v1(platform::ByteBuffer& /*output*/) const {}
+    virtual void loadAdditional_v1(platform::ByteBuffer& /*input*/) {}
 
     bool _blocksChanged = false;
     int _tileEntitiesTimer = 1;
@@ -286,6 +334,9 @@ protected:
 
 private:
     void allocateGrid();
+    void saveHeader(platform::ByteBuffer& output) const;
+    void saveRest(platform::ByteBuffer& output) const;
+    UMobTileEntity* placeUniqueMobSpawn(int tx, int ty, int type, bool shared);
     // The clamped area of the has… queries: the start moved into the grid, the end cut at its
     // edge; visits columns outside, rows inside, and stops at the first tile `test` accepts.
     template <class Test>

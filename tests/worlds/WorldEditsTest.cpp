@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ByteBuffer.h"
+
 #include "standin/Managers.h"
 #include "support/WorldFixture.h"
 #include "worlds/TileEntity.h"
@@ -110,7 +112,10 @@ TEST_F(WorldEditsTest, RemovingALitBlockDropsItsLightOnlyInACreatedWorld) {
     world.tileAt(3, 3).blockLightEffect = &glow;
     world.removeBlock(3, 3, &stone);
     EXPECT_EQ(world.tileAt(3, 3).blockLightEffect, &glow);  // still generating: nothing is lit yet
-    world.load({});
+    platform::ByteBuffer file;
+    world.save(file);
+    file.setPosition(0);
+    world.load(file);
     world.setBlock(3, 3, stone);
     world.tileAt(3, 3).blockLightEffect = &glow;
     world.removeBlock(3, 3, &stone);

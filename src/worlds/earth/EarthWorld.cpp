@@ -1,5 +1,7 @@
 #include "worlds/earth/EarthWorld.h"
 
+#include "platform/ByteBuffer.h"
+
 namespace tessaly {
 
 EarthWorld::EarthWorld() {
@@ -10,6 +12,19 @@ EarthWorld::EarthWorld() {
 void EarthWorld::create() {
     setGameTime(8, 0);
     World::create();
+}
+
+void EarthWorld::saveAdditional_v1(platform::ByteBuffer& output) const {
+    for (int value : {ADDITIONAL_VERSION, creepyVoiceDay, creepyVoiceIndex, monsterMonth, underMonsterDay})
+        output.writeInt(value);
+}
+
+void EarthWorld::loadAdditional_v1(platform::ByteBuffer& input) {
+    input.readInt();  // the version
+    creepyVoiceDay = input.readInt();
+    creepyVoiceIndex = input.readInt();
+    monsterMonth = input.readInt();
+    underMonsterDay = input.readInt();
 }
 
 }  // namespace tessaly

@@ -16,6 +16,17 @@ public:
     int maxGameTime() const override { return MAX_TIME; }
     // A new planet starts at 08:00.
     void create() override;
+
+    // When the rare effects last came, so that a loaded planet does not replay them.
+    int creepyVoiceDay = 0;
+    int creepyVoiceIndex = 0;
+    int monsterMonth = 0;
+    int underMonsterDay = 0;
+
+protected:
+    static constexpr int ADDITIONAL_VERSION = 1;
+    void saveAdditional_v1(platform::ByteBuffer& output) const override;
+    void loadAdditional_v1(platform::ByteBuffer& input) override;
 };
 
 }  // namespace tessaly

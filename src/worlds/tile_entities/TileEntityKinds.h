@@ -104,6 +104,14 @@ class UMobTileEntity : public TileEntity {
 public:
     void load(platform::ByteBuffer& input) override;
     void save(platform::ByteBuffer& output) const override;
+    // STAND-IN: the spawner compares its required level with the player's once the boss kinds
+    // land; until then every spawner may start.
+    virtual bool canActivate() const { return true; }
+    virtual void activate() { active = true; }
+    void setSpawnPosition(int tx, int ty) { spawnPositions.assign(1, TilePosition{tx, ty}); }
+    void addSpawnPosition(int tx, int ty) { spawnPositions.push_back(TilePosition{tx, ty}); }
+    // A boss that attacks the player on sight, as against the friendly gnome characters.
+    bool aggressive = true;
     bool active = false;
     bool alive = false;
     bool respawning = false;
@@ -139,15 +147,15 @@ public:
 };
 class GnomeAlchemistTileEntity : public UMobTileEntity {
 public:
-    GnomeAlchemistTileEntity() : UMobTileEntity(GNOME_ALCHEMIST_TYPE, false) {}
+    GnomeAlchemistTileEntity() : UMobTileEntity(GNOME_ALCHEMIST_TYPE, false) { aggressive = false; }
 };
 class GnomeMinerTileEntity : public UMobTileEntity {
 public:
-    GnomeMinerTileEntity() : UMobTileEntity(GNOME_MINER_TYPE, false) {}
+    GnomeMinerTileEntity() : UMobTileEntity(GNOME_MINER_TYPE, false) { aggressive = false; }
 };
 class GnomeWarriorTileEntity : public UMobTileEntity {
 public:
-    GnomeWarriorTileEntity() : UMobTileEntity(GNOME_WARRIOR_TYPE, false) {}
+    GnomeWarriorTileEntity() : UMobTileEntity(GNOME_WARRIOR_TYPE, false) { aggressive = false; }
 };
 
 // A home's stored flag is always written false and skipped when read.

@@ -1,0 +1,197 @@
+// The world file: writing it in one go or as a snapshot, and reading it back.
+#include <cmath>
+#include <string>
+
+#include "platform/ByteBuffer.h"
+#include "standin/Game.h"
+#include "standin/Items.h"
+#include "worlds/World.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int CELLS = World::DEFAULT_WORLD_WIDTH * World::DEFAULT_WORLD_HEIGHT;
+constexpr size_t TILE_ENTITY_HEADER_BYTES = 6;
+// Position and a lone empty-stack word.
+constexpr size_t SMALLEST_GROUND_ITEM_BYTES = 20;
+// No position inside or near the world comes close; a larger one is damage, and would not
+// survive the truncation to a whole pixel.
+constexpr double POSITION_LIMIT = 1e7;
+
+void putWord(uint8_t* out, int32_t word) {
+    const auto u = static_cast<uint32_t>(word);
+    out[0] = static_cast<uint8_t>(u >> 24);
+    out[1] = static_cast<uint8_t>(u >> 16);
+    out[2] = static_cast<uint8_t>(u >> 8);
+    out[3] = static_cast<uint8_t>(u);
+}
+
+int32_t getWord(const uint8_t* in) {
+    return static_cast<int32_t>((uint32_t(in[0]) << 24) | (uint32_t(in[1]) << 16) | (uint32_t(in[2]) << 8) | in[3]);
+}
+
+// A count read from the file must fit in what is left of it, each record taking at least
+// `smallest` bytes; a larger one is damage and would only make the reader allocate or spin.
+int readCount(platform::ByteBuffer& input, size_t smallest, const char* what) {
+    const int32_t count = input.readInt();
+    if (count < 0 || size_t(count) > input.bytesAvailable() / smallest)
+        throw World::WorldFileError(std::string("The world file is damaged: it counts ") + std::to_string(count) +
+                                    " " + what + ".");
+    return count;
+}
+
+double readCoordinate(platform::ByteBuffer& input, const char* what) {
+    const double value = input.readDouble();
+    if (!std::isfinite(value) || std::fabs(value) > POSITION_LIMIT)
+        throw World::WorldFileError(std::string("The world file is damaged: ") + what + " lies nowhere in the world.");
+    return value;
+}
+
+// STAND-IN: the item stack's own record reader and writer replace these with the item catalogue.
+void writeStack(platform::ByteBuffer& output, const ItemStack& stack) {
+    output.writeInt(stack.item ? stack.item->id : 0);
+    output.writeInt(static_cast<int32_t>(stack.itemData));
+    output.writeInt(stack.count);
+}
+
+std::shared_ptr<ItemStack> readStack(platform::ByteBuffer& input) {
+    const int32_t id = input.readInt();
+    if (id == 0) return nullptr;
+    const int32_t data = input.readInt();
+    const int32_t count = input.readInt();
+    if (id < 0 || size_t(id) >= Item::ITEMS.size() || !Item::ITEMS[size_t(id)] || count < 1) return nullptr;
+    return std::make_shared<ItemStack>(Item::ITEMS[size_t(id)], static_cast<uint32_t>(data), count);
+}
+
+}  // namespace
+
+int32_t World::packStoredCell(const Tile& tile) {
+    const auto data = static_cast<uint32_t>(tile.data);
+    uint32_t stored = (data & 0xFF) | (((data >> 9) & 0xFFFFF) << 8) | (((data >> 8) & 1) << 28);
+    if (tile.liquidId() != 0 && tile.liquidState() != Liquids::SOURCE_STATE) stored &= ~(3u << 26);
+    return static_cast<int32_t>(stored);
+}
+
+int32_t World::unpackStoredCell(int32_t word) {
+    const auto stored = static_cast<uint32_t>(word);
+    return static_cast<int32_t>((stored & 0xFF) | (((stored >> 28) & 1) << 8) | (((stored >> 8) & 0xFFFFF) << 9));
+}
+
+void World::saveHeader(platform::ByteBuffer& output) const {
+    for (int value : {worldType(), WORLD_VERSION, worldId, gameTime, day, month, year, spawnPlayerX, spawnPlayerY,
+                      spawnPortalX, spawnPortalY})
+        output.writeInt(value);
+}
+
+void World::saveRest(platform::ByteBuffer& output) const {
+    output.writeInt(static_cast<int32_t>(tilesEntities.size()));
+    for (const auto& entity : tilesEntities) entity->save(output);
+    saveAdditional_v1(output);
+    // A world that never had a player keeps no place for one.
+    output.writeDouble(player ? player->position.x : -1);
+    output.writeDouble(player ? player->position.y : -1);
+    output.writeInt(player ? player->direction : CreatureEntity::RIGHT_DIRECTION);
+    std::vector<const ItemEntity*> items;
+    for (const auto& entity : entitiesOnGround)
+        if (const auto* item = dynamic_cast<const ItemEntity*>(entity.get()); item && item->itemStack)
+            items.push_back(item);
+    output.writeInt(static_cast<int32_t>(items.size()));
+    for (const ItemEntity* item : items) {
+        output.writeDouble(item->position.x);
+        output.writeDouble(item->position.y);
+        writeStack(output, *item->itemStack);
+    }
+}
+
+void World::save(platform::ByteBuffer& output) const {
+    saveHeader(output);
+    // The cells go straight into the buffer: a word at a time through its writer would cost more
+    // than the whole rest of the save.
+    const size_t start = output.position();
+    if (output.length() < start + CELLS_BYTES) output.setLength(start + CELLS_BYTES);
+    uint8_t* out = output.data() + start;
+    for (int x = 0; x < tilesX; ++x)
+        for (int y = 0; y < tilesY; ++y, out += 4) putWord(out, packStoredCell(tileAt(x, y)));
+    output.setPosition(start + size_t(tilesX) * size_t(tilesY) * 4);
+    saveRest(output);
+}
+
+void World::savePartial(platform::ByteBuffer& first, platform::ByteBuffer& second) {
+    saveHeader(first);
+    tilesDataPartial.resize(tiles.size());
+    size_t k = 0;
+    for (int x = 0; x < tilesX; ++x)
+        for (int y = 0; y < tilesY; ++y) tilesDataPartial[k++] = packStoredCell(tileAt(x, y));
+    saveRest(second);
+}
+
+void World::load(platform::ByteBuffer& input) {
+    // A load replaces the planet: nothing of an earlier one stays behind.
+    tilesEntities.clear();
+    removeAllEntitiesOnGround();
+    created = false;
+
+    input.readInt();  // the world type
+    input.readInt();  // the version
+    worldId = input.readInt();
+    const int32_t time = input.readInt();
+    if (maxGameTime() > 0 && (time < 0 || time >= maxGameTime()))
+        throw WorldFileError("The world file is damaged: its time of day is " + std::to_string(time) + ".");
+    gameTime = time;
+    day = input.readInt();
+    month = input.readInt();
+    year = input.readInt();
+    spawnPlayerX = input.readInt();
+    spawnPlayerY = input.readInt();
+    spawnPortalX = input.readInt();
+    spawnPortalY = input.readInt();
+
+    allocateGrid();
+    if (!inside(spawnPlayerX, spawnPlayerY))
+        throw WorldFileError("The world file is damaged: its spawn point lies outside the world.");
+    if (input.bytesAvailable() < CELLS_BYTES) throw platform::EndOfDataError();
+    const uint8_t* in = input.data() + input.position();
+    for (int x = 0; x < tilesX; ++x) {
+        for (int y = 0; y < tilesY; ++y, in += 4) {
+            Tile& tile = tileAt(x, y);
+            tile.data = unpackStoredCell(getWord(in));
+            const int block = tile.blockId();
+            const int wall = tile.wallId();
+            if ((block != 0 && !Block::byId(block)) || (wall != 0 && !Wall::byId(wall)) ||
+                (static_cast<uint32_t>(getWord(in)) >> 29) != 0 || tile.liquidId() == 3)
+                throw WorldFileError("The world file is damaged: cell " + std::to_string(x) + ", " +
+                                     std::to_string(y) + " holds what no block, wall or liquid is.");
+            if (tile.liquidId() != 0) tile.setLiquidState(Liquids::SOURCE_STATE);
+        }
+    }
+    input.setPosition(input.position() + CELLS_BYTES);
+
+    const int entityCount = readCount(input, TILE_ENTITY_HEADER_BYTES, "tile entities");
+    for (int i = 0; i < entityCount; ++i) {
+        auto entity = TileEntity::loadAndCreateTileEntity(input);
+        if (!inside(entity->x, entity->y))
+            throw WorldFileError("The world file is damaged: an object stands outside the world.");
+        tilesEntities.push_back(std::move(entity));
+    }
+    loadAdditional_v1(input);
+
+    const double px = readCoordinate(input, "the player");
+    const double py = readCoordinate(input, "the player");
+    _lastPlayerPositionInWorld = {px, py};
+    _lastPlayerDirectionInWorld =
+        input.readInt() < 0 ? CreatureEntity::LEFT_DIRECTION : CreatureEntity::RIGHT_DIRECTION;
+
+    const int itemCount = readCount(input, SMALLEST_GROUND_ITEM_BYTES, "items on the ground");
+    for (int i = 0; i < itemCount; ++i) {
+        const double x = readCoordinate(input, "an item on the ground");
+        const double y = readCoordinate(input, "an item on the ground");
+        // A record naming no item of the catalogue is passed over: it could never be picked up.
+        if (auto stack = readStack(input)) entitiesOnGround.emplace_back(new ItemEntity(x, y, std::move(stack)));
+    }
+    worldCreated();
+}
+
+}  // namespace tessaly
