@@ -1,7 +1,5 @@
 // datagen effects <folder>            the particle-effect documents, <NAME>.xml each
 // datagen sprites <ATLAS> <folder>    the sprites of one atlas, ready for atlaspack
-// datagen planet <file>               the default planet
-#include <zlib.h>
 
 #include <cstdio>
 #include <exception>
@@ -30,21 +28,10 @@ void writeEffects(const std::filesystem::path& folder) {
     }
 }
 
-// Until the world generator can make a planet of its own, the default planet is an empty world
-// file: a valid zlib stream that inflates to nothing.
-void writePlanet(const std::filesystem::path& file) {
-    std::vector<Bytef> stream(compressBound(0));
-    uLongf length = stream.size();
-    if (compress2(stream.data(), &length, nullptr, 0, Z_BEST_COMPRESSION) != Z_OK)
-        throw std::runtime_error("cannot compress the planet");
-    writeFile(file, stream.data(), length);
-}
-
 int usage() {
     std::fprintf(stderr,
                  "usage: datagen effects <folder>\n"
-                 "       datagen sprites <ATLAS> <folder>\n"
-                 "       datagen planet <file>\n");
+                 "       datagen sprites <ATLAS> <folder>\n");
     return 2;
 }
 
@@ -56,7 +43,6 @@ int main(int argc, char** argv) {
     try {
         if (command == "effects" && argc == 3) writeEffects(argv[2]);
         else if (command == "sprites" && argc == 4) tessaly::datagen::writeAtlasSprites(argv[2], argv[3]);
-        else if (command == "planet" && argc == 3) writePlanet(argv[2]);
         else return usage();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "datagen: %s\n", e.what());
