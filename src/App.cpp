@@ -333,7 +333,14 @@ void App::startGame() {
                 Context::savedCustomize.reset();
             }
             gameProcess->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
-            gameProcess->readGameData(data);
+            try {
+                gameProcess->readGameData(data);
+            } catch (const std::exception& e) {
+                // The half-read world stays with the game process until the next game replaces it.
+                if (data.storedWorld) GameLoader::setStoredWorldAside();
+                returnToLobby(e.what());
+                return;
+            }
             runGame();
         },
         [this](const std::string& error) { returnToLobby(error); });

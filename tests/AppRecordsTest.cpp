@@ -156,6 +156,8 @@ TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
     const std::pair<const char*, std::string> worlds[] = {
         {"not a zlib stream", "definitely not a zlib stream"},
         {"cut short", full.substr(0, full.size() / 2)},
+        // Inflates well, but is no world file: the world's reader refuses it.
+        {"not a world", full},
         // A few hundred kilobytes that would inflate to more than any world can be.
         {"inflates beyond any world", deflated(std::string(GameLoader::MAX_WORLD_FILE + 1, '\0'))},
     };

@@ -3,6 +3,8 @@
 #include "ui/lobby/HomePageUI.h"
 #include "ui/lobby/LobbyScreenUI.h"
 #include "ui/lobby/MainScreenArt.h"
+#include "worlds/World.h"
+#include "worlds/blocks/Block.h"
 
 namespace tessaly {
 namespace {
@@ -45,6 +47,31 @@ TEST_F(EndToEndTest, LobbyGameSaveAndQuitLobbyAgain) {
     bool running = true;
     for (int i = 0; i < 10 && running; ++i) running = program->runtime().runFrame();
     EXPECT_FALSE(running);
+}
+
+TEST_F(EndToEndTest, PlayLoadsTheDefaultPlanetAndAGameLeftWithEscapeKeepsItsWorld) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    app()->startGame();
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    World* world = Context::world;
+    ASSERT_TRUE(world && world->created);
+    // The planet stands on ground: the spawn point is two rows above grass, with dirt below.
+    const int x = world->spawnPlayerX, y = world->spawnPlayerY;
+    EXPECT_EQ(world->tileAt(x, y + 2).blockId(), Block::GRASS->id);
+    EXPECT_EQ(world->tileAt(x, y + 3).blockId(), Block::DIRT->id);
+    EXPECT_EQ(world->tileAt(x, y).blockId(), 0);
+    world->tileAt(x, y).setBlockId(Block::WOOD->id);
+    world->spawnPlayerX = x + 1;
+
+    key(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    app()->startGame();
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    world = Context::world;
+    ASSERT_TRUE(world && world->created);
+    EXPECT_EQ(world->spawnPlayerX, x + 1);
+    EXPECT_EQ(world->tileAt(x, y).blockId(), Block::WOOD->id) << "the edit was lost";
 }
 
 TEST_F(EndToEndTest, TheLobbyIsLaidOutForTheSizeTheWindowKeptAfterTheFullScreenRequest) {

@@ -31,6 +31,8 @@ struct PlanetType {  // STAND-IN
 struct GameData {  // STAND-IN
     nlohmann::json player;
     std::vector<uint8_t> world;
+    // The world came from the stored record, not from the default planet.
+    bool storedWorld = false;
 };
 
 class PlayerEntity : public CharacterEntity {  // STAND-IN

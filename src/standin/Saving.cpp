@@ -7,10 +7,21 @@
 
 #include "Context.h"
 #include "assets/General.h"
+#include "platform/ByteBuffer.h"
 #include "platform/LocalStore.h"
 #include "platform/Timer.h"
+#include "worlds/World.h"
 
 namespace tessaly {
+
+namespace {
+
+std::vector<uint8_t> defaultPlanet() {
+    auto planet = General::PLANET.take();
+    return std::vector<uint8_t>(planet.data(), planet.data() + planet.length());
+}
+
+}  // namespace
 
 nlohmann::json GameLoader::storedPlayer() {
     auto record = platform::LocalStore::getLocal("player");
@@ -64,14 +75,19 @@ void GameLoader::loadGameData(std::function<void(const GameData&)> callback,
                 compressed.assign(bytes->data(), bytes->data() + bytes->length());
                 stored = true;
             } else {
-                auto planet = General::PLANET.take();
-                compressed.assign(planet.data(), planet.data() + planet.length());
+                compressed = defaultPlanet();
             }
             try {
                 data.world = inflate(compressed);
             } catch (const std::runtime_error&) {
                 if (stored) record->keepAsCorrupt();
                 throw;
+            }
+            data.storedWorld = stored;
+            // Earlier saves stored no world at all: such a record starts on the default planet.
+            if (stored && data.world.empty()) {
+                data.world = inflate(defaultPlanet());
+                data.storedWorld = false;
             }
         } catch (const std::exception& e) {
             if (onError) onError(e.what());
@@ -80,6 +96,8 @@ void GameLoader::loadGameData(std::function<void(const GameData&)> callback,
         callback(data);
     });
 }
+
+void GameLoader::setStoredWorldAside() { platform::LocalStore::getLocal("world")->keepAsCorrupt(); }
 
 void GameLoader::loadPlayerData(const std::function<void(const nlohmann::json&)>& callback) {
     Context::cachedPlayerData = storedPlayer();
@@ -102,7 +120,13 @@ void GameSaver::saveGame(const nlohmann::json& player, std::function<void()> onC
             auto playerRecord = platform::LocalStore::getLocal("player");
             playerRecord->data = player;
             auto worldRecord = platform::LocalStore::getLocal("world");
-            worldRecord->setBytes(deflate({}));
+            // A world that is not all there (none, or one still being made or read) leaves the
+            // stored one as it was.
+            if (World* world = Context::world; world && world->created) {
+                platform::ByteBuffer file;
+                world->save(file);
+                worldRecord->setBytes(deflate(file.bytes()));
+            }
             platform::LocalStore::flushTogether({playerRecord.get(), worldRecord.get()});
             Context::cachedPlayerData = player;
         } catch (const std::exception& e) {

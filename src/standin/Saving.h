@@ -23,6 +23,9 @@ public:
     // begins on the default planet.
     void loadGameData(std::function<void(const GameData&)> callback,
                       std::function<void(const std::string&)> onError = nullptr);
+    // The stored world could be inflated but not read: it goes aside as corrupt, the player is
+    // told, and the next start begins on the default planet.
+    static void setStoredWorldAside();
     // Answers before it returns; also fills Context::cachedPlayerData.
     void loadPlayerData(const std::function<void(const nlohmann::json&)>& callback);
 
@@ -44,7 +47,7 @@ class GameSaver {  // STAND-IN
 public:
     explicit GameSaver(App* app) : _app(app) {}
     App* app() const { return _app; }
-    // Writes the player record and the (empty) world record on the next frame, then reports.
+    // Writes the player record and the current world's file on the next frame, then reports.
     // Both are replaced together or not at all. Every save also becomes Context::cachedPlayerData.
     void saveGame(const nlohmann::json& player, std::function<void()> onComplete,
                   std::function<void(const std::string&)> onError = nullptr);

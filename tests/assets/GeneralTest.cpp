@@ -47,9 +47,10 @@ TEST(GeneralTest, PlanetTakesAreEqualButSeparateAndInflate) {
 
     // Inflating consumes one copy (its cursor runs to the end); the other is untouched.
     std::vector<uint8_t> compressed = first.readRemaining();
-    std::vector<uint8_t> inflated(1 << 16);
+    std::vector<uint8_t> inflated(2 << 20);
     uLongf size = inflated.size();
     ASSERT_EQ(uncompress(inflated.data(), &size, compressed.data(), compressed.size()), Z_OK);
+    EXPECT_GE(size, 1'200'092u);  // a whole world file
     EXPECT_EQ(first.bytesAvailable(), 0u);
     EXPECT_EQ(second.position(), 0u);
     EXPECT_EQ(second.bytes(), General::PLANET.take().bytes());

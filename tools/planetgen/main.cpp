@@ -104,9 +104,9 @@ void lay(EarthWorld& world) {
             if (inEllipse(x, y, 205, 205, 50, 14 + int(hash(x, 0, 3) % 3))) putBlock(world.tileAt(x, y), nullptr, x, y);
     // A pond in a dip of the ground, its banks left as they are.
     const int pondSurface = surface(430);
-    for (int x = 415; x <= 445; ++x)
-        for (int y = pondSurface; y <= pondSurface + 6; ++y)
-            if (inEllipse(x, y, 430, pondSurface, 15, 6)) {
+    for (int x = 412; x <= 448; ++x)
+        for (int y = pondSurface; y <= pondSurface + 8; ++y)
+            if (inEllipse(x, y, 430, pondSurface, 18, 8)) {
                 Tile& tile = world.tileAt(x, y);
                 putBlock(tile, nullptr, x, y);
                 if (y > pondSurface) putLiquid(tile, Liquids::WATER_ID);
