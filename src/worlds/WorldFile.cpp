@@ -1,4 +1,5 @@
 // The world file: writing it in one go or as a snapshot, and reading it back.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,7 +14,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int CELLS = World::DEFAULT_WORLD_WIDTH * World::DEFAULT_WORLD_HEIGHT;
 constexpr size_t TILE_ENTITY_HEADER_BYTES = 6;
 // Position and a lone empty-stack word.
 constexpr size_t SMALLEST_GROUND_ITEM_BYTES = 20;
@@ -66,6 +66,19 @@ std::shared_ptr<ItemStack> readStack(platform::ByteBuffer& input) {
     return std::make_shared<ItemStack>(Item::ITEMS[size_t(id)], static_cast<uint32_t>(data), count);
 }
 
+// Visits every cell with its word number in the file (column by column), a few columns at a
+// time: the grid is stored row by row, so a plain column walk would touch a new cache line at
+// every cell.
+template <class Visit>
+void forEachStoredCell(int tilesX, int tilesY, Visit visit) {
+    constexpr int BAND = 8;
+    for (int x0 = 0; x0 < tilesX; x0 += BAND) {
+        const int x1 = std::min(x0 + BAND, tilesX);
+        for (int y = 0; y < tilesY; ++y)
+            for (int x = x0; x < x1; ++x) visit(x, y, size_t(x) * size_t(tilesY) + size_t(y));
+    }
+}
+
 }  // namespace
 
 int32_t World::packStoredCell(const Tile& tile) {
@@ -113,8 +126,7 @@ void World::save(platform::ByteBuffer& output) const {
     const size_t start = output.position();
     if (output.length() < start + CELLS_BYTES) output.setLength(start + CELLS_BYTES);
     uint8_t* out = output.data() + start;
-    for (int x = 0; x < tilesX; ++x)
-        for (int y = 0; y < tilesY; ++y, out += 4) putWord(out, packStoredCell(tileAt(x, y)));
+    forEachStoredCell(tilesX, tilesY, [&](int x, int y, size_t k) { putWord(out + k * 4, packStoredCell(tileAt(x, y))); });
     output.setPosition(start + size_t(tilesX) * size_t(tilesY) * 4);
     saveRest(output);
 }
@@ -122,9 +134,7 @@ void World::save(platform::ByteBuffer& output) const {
 void World::savePartial(platform::ByteBuffer& first, platform::ByteBuffer& second) {
     saveHeader(first);
     tilesDataPartial.resize(tiles.size());
-    size_t k = 0;
-    for (int x = 0; x < tilesX; ++x)
-        for (int y = 0; y < tilesY; ++y) tilesDataPartial[k++] = packStoredCell(tileAt(x, y));
+    forEachStoredCell(tilesX, tilesY, [&](int x, int y, size_t k) { tilesDataPartial[k] = packStoredCell(tileAt(x, y)); });
     saveRest(second);
 }
 
@@ -154,19 +164,22 @@ void World::load(platform::ByteBuffer& input) {
         throw WorldFileError("The world file is damaged: its spawn point lies outside the world.");
     if (input.bytesAvailable() < CELLS_BYTES) throw platform::EndOfDataError();
     const uint8_t* in = input.data() + input.position();
-    for (int x = 0; x < tilesX; ++x) {
-        for (int y = 0; y < tilesY; ++y, in += 4) {
-            Tile& tile = tileAt(x, y);
-            tile.data = unpackStoredCell(getWord(in));
-            const int block = tile.blockId();
-            const int wall = tile.wallId();
-            if ((block != 0 && !Block::byId(block)) || (wall != 0 && !Wall::byId(wall)) ||
-                (static_cast<uint32_t>(getWord(in)) >> 29) != 0 || tile.liquidId() == 3)
-                throw WorldFileError("The world file is damaged: cell " + std::to_string(x) + ", " +
-                                     std::to_string(y) + " holds what no block, wall or liquid is.");
-            if (tile.liquidId() != 0) tile.setLiquidState(Liquids::SOURCE_STATE);
-        }
-    }
+    // Locals, so that the stores into the cells need not reload the grid's size and address.
+    Tile* const grid = tiles.data();
+    const int width = tilesX;
+    forEachStoredCell(tilesX, tilesY, [&](int x, int y, size_t k) {
+        const auto word = static_cast<uint32_t>(getWord(in + k * 4));
+        const int block = int((word & 0xFF) | (((word >> 28) & 1) << 8));
+        const int wall = int((word >> 16) & 0xFF);
+        const int liquid = int((word >> 26) & 3);
+        if ((block != 0 && !Block::byId(block)) || (wall != 0 && !Wall::byId(wall)) || (word >> 29) != 0 ||
+            liquid == 3)
+            throw WorldFileError("The world file is damaged: cell " + std::to_string(x) + ", " + std::to_string(y) +
+                                 " holds what no block, wall or liquid is.");
+        Tile& tile = grid[x + y * width];
+        tile.data = unpackStoredCell(static_cast<int32_t>(word));
+        tile.additionalData = liquid != 0 ? Liquids::SOURCE_STATE : 0;
+    });
     input.setPosition(input.position() + CELLS_BYTES);
 
     const int entityCount = readCount(input, TILE_ENTITY_HEADER_BYTES, "tile entities");
