@@ -4,7 +4,7 @@ set -eu
 PKGS="build-essential cmake ninja-build pkg-config ccache
 libsdl2-dev libsdl2-mixer-dev libepoxy-dev libcairo2-dev libpango1.0-dev
 zlib1g-dev libpugixml-dev nlohmann-json3-dev libstb-dev
-libgtest-dev libgmock-dev libbenchmark-dev
+libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
 libgl1-mesa-dri libegl-mesa0 libegl1 xdg-utils
 fonts-dejavu-core fonts-tlwg-loma-ttf fonts-wqy-microhei"
 missing=""

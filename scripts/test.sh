@@ -12,3 +12,17 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
 seed=$(( $(date +%s) % 99999 + 1 ))
 echo "The whole binary as one process, shuffled with seed $seed:"
 build/tests/tessaly_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+
+# The world reader against damaged files: a clang build of its own with libFuzzer, run briefly
+# from a fixed seed over a few saved worlds. Any crash, hang or leak fails the suite.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_FUZZ=ON >/dev/null
+cmake --build build-fuzz --parallel "$(nproc)"
+corpus=build-fuzz/world-corpus
+rm -rf "$corpus" && build-fuzz/fuzz/world_corpus "$corpus"
+echo "Fuzzing the world reader:"
+log=build-fuzz/world-fuzz.log
+rc=0
+build-fuzz/fuzz/world_load_fuzz -seed=1 -runs=3000 -max_total_time=30 -timeout=10 -rss_limit_mb=4096 \
+  -print_final_stats=1 "$corpus" >"$log" 2>&1 || rc=$?
+tail -n 12 "$log"
+exit "$rc"
