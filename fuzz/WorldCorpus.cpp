@@ -6,6 +6,8 @@
 
 #include "Catalogues.h"
 #include "platform/ByteBuffer.h"
+#include "worlds/ItemStack.h"
+#include "worlds/items/BlockItem.h"
 #include "worlds/earth/EarthWorld.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
 
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     furnished.addMultipleUniqueMobSpawn(60, 70, TileEntity::STONE_GOLEM_TYPE);
     furnished.addSingleUniqueMobSpawn(80, 90, TileEntity::GARGOYLE_TYPE);
     furnished.dropExperience(30, 40, 5, 1, false);
+    furnished.dropLoot(64, 96, std::make_shared<ItemStack>(Block::STONE->item, 0, 12));
     write(folder / "furnished", furnished);
     return 0;
 }

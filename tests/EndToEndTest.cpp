@@ -29,7 +29,8 @@ TEST_F(EndToEndTest, LobbyGameSaveAndQuitLobbyAgain) {
     EXPECT_EQ(app()->lobby, nullptr);
     EXPECT_TRUE(Context::gameWasLoaded);
     frames(10);
-    EXPECT_EQ(app()->gameProcess->gpuContext->readPixel(400, 320), 0xFF7EC0EEu) << "the empty world's sky";
+    // The view stands in the middle of the planet, under ground: the rock is drawn over the sky.
+    EXPECT_NE(app()->gameProcess->gpuContext->readPixel(400, 320), 0xFF7EC0EEu) << "the planet is not drawn";
 
     key(SDL_SCANCODE_ESCAPE);
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; })) << "no way back";

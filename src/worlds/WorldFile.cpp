@@ -5,7 +5,7 @@
 
 #include "platform/ByteBuffer.h"
 #include "standin/Game.h"
-#include "standin/Items.h"
+#include "worlds/ItemStack.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
@@ -48,22 +48,6 @@ double readCoordinate(platform::ByteBuffer& input, const char* what) {
     if (!std::isfinite(value) || std::fabs(value) > POSITION_LIMIT)
         throw World::WorldFileError(std::string("The world file is damaged: ") + what + " lies nowhere in the world.");
     return value;
-}
-
-// STAND-IN: the item stack's own record reader and writer replace these with the item catalogue.
-void writeStack(platform::ByteBuffer& output, const ItemStack& stack) {
-    output.writeInt(stack.item ? stack.item->id : 0);
-    output.writeInt(static_cast<int32_t>(stack.itemData));
-    output.writeInt(stack.count);
-}
-
-std::shared_ptr<ItemStack> readStack(platform::ByteBuffer& input) {
-    const int32_t id = input.readInt();
-    if (id == 0) return nullptr;
-    const int32_t data = input.readInt();
-    const int32_t count = input.readInt();
-    if (id < 0 || size_t(id) >= Item::ITEMS.size() || !Item::ITEMS[size_t(id)] || count < 1) return nullptr;
-    return std::make_shared<ItemStack>(Item::ITEMS[size_t(id)], static_cast<uint32_t>(data), count);
 }
 
 // Visits every cell with its word number in the file (column by column), a few columns at a
@@ -115,7 +99,7 @@ void World::saveRest(platform::ByteBuffer& output) const {
     for (const ItemEntity* item : items) {
         output.writeDouble(item->position.x);
         output.writeDouble(item->position.y);
-        writeStack(output, *item->itemStack);
+        ItemStack::save(output, item->itemStack.get());
     }
 }
 
@@ -202,7 +186,7 @@ void World::load(platform::ByteBuffer& input) {
         const double x = readCoordinate(input, "an item on the ground");
         const double y = readCoordinate(input, "an item on the ground");
         // A record naming no item of the catalogue is passed over: it could never be picked up.
-        if (auto stack = readStack(input)) entitiesOnGround.emplace_back(new ItemEntity(x, y, std::move(stack)));
+        if (auto stack = ItemStack::load(input)) entitiesOnGround.emplace_back(new ItemEntity(x, y, std::move(stack)));
     }
     worldCreated();
 }

@@ -28,13 +28,7 @@ class WorldFileTest : public test::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        keptItems = Item::ITEMS;
-        Item::ITEMS[900] = &apple;
         earth.create();
-    }
-    void TearDown() override {
-        Item::ITEMS = keptItems;
-        WorldFixture::TearDown();
     }
 
     static ByteBuffer saved(const World& from) {
@@ -65,7 +59,7 @@ protected:
         target.addTileEntity(40, 41, std::move(chest));
         target.addMultipleUniqueMobSpawn(100, 200, TileEntity::STONE_GOLEM_TYPE);
         target.addMultipleUniqueMobSpawn(150, 250, TileEntity::STONE_GOLEM_TYPE);
-        target.dropLoot(12.5, 700.25, std::make_shared<ItemStack>(&apple, 0x00030002u, 7));
+        target.dropLoot(12.5, 700.25, std::make_shared<ItemStack>(&apple, 0x00030002, 7));
         target.dropExperience(30, 40, 5, 1, false);
         target.dropLoot(64, 96, std::make_shared<ItemStack>(&apple, 0, 1));
         hero.position = {320.7, 150.2};
@@ -74,8 +68,7 @@ protected:
     }
 
     Block sample{238};
-    Item apple{900};
-    std::array<Item*, 4096> keptItems{};
+    Item apple{4001};  // an id the catalogue leaves free
     PlayerEntity hero{0, 0, 20, 64};
     EarthWorld earth;
 };
@@ -170,7 +163,7 @@ TEST_F(WorldFileTest, SavedEditedAndReloadedWorldIsEqualCellByCell) {
     EXPECT_EQ(first->position.y, 700.25);
     EXPECT_EQ(first->accelerationType, ItemEntity::NONE_ACCELERATION_TYPE);
     EXPECT_EQ(first->itemStack->item, &apple);
-    EXPECT_EQ(first->itemStack->itemData, 0x00030002u);
+    EXPECT_EQ(first->itemStack->itemData, 0x00030002);
     EXPECT_EQ(first->itemStack->count, 7);
 
     // What was read writes the same bytes again, the player's place included.
@@ -254,7 +247,7 @@ TEST_F(WorldFileTest, AGroundItemNamingNoItemIsPassedOver) {
     furnish(earth);
     ByteBuffer file = saved(earth);
     file.setPosition(file.length() - 56 + 16);
-    file.writeInt(0x0F84);  // the first stack names an item no row holds
+    file.writeInt(4002);  // the first stack names an item no row holds
     file.setPosition(0);
     EarthWorld back;
     back.load(file);
