@@ -1,5 +1,5 @@
 #pragma once
-// STAND-IN: the static catalogues of liquids, recipes, particle effects, experience,
+// STAND-IN: the static catalogues of liquids, particle effects, experience,
 // achievements, rewards and quests. Each is replaced by its own subsystem; until then the
 // initialisers only record that they ran, in order.
 
@@ -11,6 +11,7 @@
 #include "worlds/Buff.h"
 #include "worlds/Item.h"
 #include "worlds/Modification.h"
+#include "worlds/Recipe.h"
 
 namespace tessaly {
 
@@ -31,10 +32,6 @@ struct Effect {  // STAND-IN: effects/Effect.h
 
 struct Experience {  // STAND-IN: running game
     static void staticInit() { standin::ran("Experience"); }
-};
-
-struct Recipe {  // STAND-IN
-    static void staticInit() { standin::ran("Recipe"); }
 };
 
 struct Reward {  // STAND-IN
