@@ -25,6 +25,29 @@ public:
     std::vector<std::shared_ptr<ItemStack>> armors = std::vector<std::shared_ptr<ItemStack>>(ARMORS_COUNT);
     std::vector<std::shared_ptr<ItemStack>> socialArmors =
         std::vector<std::shared_ptr<ItemStack>>(SOCIAL_ARMORS_COUNT);
+
+    // The item slots, and the least of their counting and taking that crafting needs: the sum
+    // of every stack of the item, and taking from the lowest slots first.
+    static constexpr int ITEMS_COUNT = 45;
+    std::vector<std::shared_ptr<ItemStack>> items = std::vector<std::shared_ptr<ItemStack>>(ITEMS_COUNT);
+    bool contains(const Item* item, int count) const {
+        long held = 0;
+        for (const auto& stack : items)
+            if (stack && stack->item == item) held += stack->count;
+        return held >= count;
+    }
+    void remove(const Item* item, int count) {
+        for (auto& stack : items) {
+            if (count <= 0) return;
+            if (!stack || stack->item != item) continue;
+            if (stack->count > count) {
+                stack->count -= count;
+                return;
+            }
+            count -= stack->count;
+            stack.reset();
+        }
+    }
 };
 
 class CharacterEntity : public CreatureEntity {  // STAND-IN
