@@ -20,7 +20,8 @@ constexpr int FREE_ID = 250;
 class BlockTest : public ::testing::Test {
 protected:
     test::NoAtlases noAtlases;
-    test::ItemSlots items;  // a test item may take a catalogue item's id
+    // A test row or item may take a catalogue row's id; the next test finds the tables whole.
+    test::CatalogueSlots slots;
 };
 
 TEST_F(BlockTest, BaseDataKeepsSixBitsAndDrawsEveryVariant) {
