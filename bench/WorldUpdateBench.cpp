@@ -123,7 +123,7 @@ void BM_WorldUpdateFixedStepOfBusyWorld(benchmark::State& state) {
                      static_cast<double>(scene.screen.y + static_cast<int>(random() % 640) - size)};
     };
     struct Drifter : ParticleEntity {
-        using ParticleEntity::ParticleEntity;
+        Drifter(double x, double y) : ParticleEntity(x, y, LEFT_ACCELERATION_TYPE, nullptr) { setSize(4, 4); }
         void update(int) override { setPosition(position.x + 0.5, position.y); }
     };
     for (int i = 0; i < 60; ++i) {
@@ -132,7 +132,7 @@ void BM_WorldUpdateFixedStepOfBusyWorld(benchmark::State& state) {
     }
     for (int i = 0; i < 400; ++i) {
         const Point p = inView(4);
-        world.addParticle(std::make_unique<Drifter>(p.x, p.y, 4, 4));
+        world.addParticle(std::make_unique<Drifter>(p.x, p.y));
     }
     for (int i = 0; i < 150; ++i) {
         const Point p = inView(16);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "standin/Achiev.h"
+#include "standin/Managers.h"
 #include "worlds/Buff.h"
 #include "worlds/Item.h"
 #include "worlds/Modification.h"
@@ -25,10 +26,6 @@ inline void ran(const char* name) {
     if (failingCatalogue == name) throw std::runtime_error("Wrong item name.");
 }
 }  // namespace standin
-
-struct Effect {  // STAND-IN: effects/Effect.h
-    static void staticInit() { standin::ran("Effect"); }
-};
 
 struct Experience {  // STAND-IN: running game
     static void staticInit() { standin::ran("Experience"); }

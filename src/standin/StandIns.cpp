@@ -73,10 +73,6 @@ void SurvivalGame::read(const GameData& data) {
     readPlayerData(data.player);
 }
 
-void EffectHelper::steam(double x, double y) {
-    if (Context::sounds) Context::sounds->playEffect(Sounds::STEAM, x, y);
-}
-
 void SurvivalGame::readPlayerData(const nlohmann::json& data) { playerData = data; }
 
 }  // namespace tessaly

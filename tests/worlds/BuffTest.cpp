@@ -72,6 +72,7 @@ TEST_F(BuffTest, BurnAndPoisonDamage) {
     } cases[] = {{Buff::burn, 4, 20}, {Buff::poison, 12, 30}, {Buff::poison, 4, 10}, {Buff::freezing, 5, 0}};
     for (const auto& c : cases) {
         CreatureEntity creature;
+        creature.health = 100;
         creature.addBuff(*c.buff, c.seconds);
         run(creature, c.seconds * 1000 + 100);
         EXPECT_EQ(100 - creature.health, c.damage) << c.buff->nameKey << " " << c.seconds;
@@ -81,6 +82,7 @@ TEST_F(BuffTest, BurnAndPoisonDamage) {
 
 TEST_F(BuffTest, ALongUpdateRunsEveryWholeTickAndKeepsTheRest) {
     CreatureEntity creature;
+    creature.health = 100;
     creature.addBuff(*Buff::burn, 10);
     creature.updateBuffsEffects(2500);
     EXPECT_EQ(creature.health, 90);

@@ -134,6 +134,7 @@ TEST_F(WorldEntitiesTest, DropsLandWhereAndHowTheyAreThrown) {
 // A 32 x 32 creature whose centre stands at an offset from the blast's centre.
 MobEntity* creatureAt(World& world, double dx, double dy, int health = 1000) {
     auto mob = std::make_unique<MobEntity>(16 * 32 + 16 + dx - 16, 16 * 32 + 16 + dy - 16, 32, 32);
+    mob->setPosition(mob->position.x, mob->position.y);  // the constructor leaves the centre at the corner
     mob->health = health;
     return world.addCreature(std::move(mob));
 }
@@ -164,6 +165,7 @@ TEST_F(WorldEntitiesTest, ExplosionCreditsOnlyCreaturesItKills) {
         int playerShare = 0;
     };
     auto* victim = static_cast<Tracked*>(world.addCreature(std::make_unique<Tracked>(16 * 32, 16 * 32, 32, 32)));
+    victim->setPosition(16 * 32, 16 * 32);
     victim->health = 50;
     MobEntity* corpse = creatureAt(world, 10, 0, 50);
     corpse->alive = false;  // already dead when the blast begins

@@ -303,7 +303,8 @@ TEST_F(WorldUpdateTest, BandsOfTheTileTickAnimationAndRegions) {
 
 TEST_F(WorldUpdateTest, ListsGrowingWhileWalkedAreReachedInTheSameStep) {
     struct Spark : ParticleEntity {
-        Spark(World& w, int& count, bool spawns) : world(w), updates(count), spawnsOne(spawns) {}
+        Spark(World& w, int& count, bool spawns)
+            : ParticleEntity(0, 0, LEFT_ACCELERATION_TYPE, nullptr), world(w), updates(count), spawnsOne(spawns) {}
         void update(int) override {
             ++updates;
             if (spawnsOne) world.addParticle(std::make_unique<Spark>(world, updates, false));

@@ -151,6 +151,36 @@ void drawStar(Canvas& c) {
     c.polygon(points, PALE);
 }
 
+// A spider's web stretched over a caught creature: spokes from the hub and rings across them,
+// thin threads only, so the creature shows through.
+Canvas web() {
+    constexpr int SIZE = 32;
+    constexpr int SPOKES = 8;
+    constexpr uint32_t THREAD = 0xD8E8E8F0;
+    constexpr uint32_t KNOT = 0xF0FFFFFF;
+    Canvas c(SIZE, SIZE);
+    const double hub = (SIZE - 1) / 2.0;
+    std::vector<std::pair<double, double>> dirs;
+    for (int i = 0; i < SPOKES; ++i) {
+        const double angle = i * 2 * M_PI / SPOKES + 0.2;
+        dirs.emplace_back(std::cos(angle), std::sin(angle));
+        c.line(int(std::lround(hub)), int(std::lround(hub)), int(std::lround(hub + 17 * dirs.back().first)),
+               int(std::lround(hub + 17 * dirs.back().second)), THREAD);
+    }
+    for (double radius : {4.0, 8.0, 12.0, 15.5}) {
+        for (int i = 0; i < SPOKES; ++i) {
+            const auto [ax, ay] = dirs[i];
+            const auto [bx, by] = dirs[(i + 1) % SPOKES];
+            // Rings sag a little between the spokes, as a real web does.
+            c.line(int(std::lround(hub + radius * ax)), int(std::lround(hub + radius * ay)),
+                   int(std::lround(hub + radius * bx)), int(std::lround(hub + radius * by)), THREAD);
+        }
+    }
+    c.set(int(hub), int(hub), KNOT);
+    c.set(int(hub) + 1, int(hub), KNOT);
+    return c;
+}
+
 void drawLeaf(Canvas& c) {
     c.polygon({1, 10, 3, 4, 8, 1, 10, 1, 10, 3, 7, 8}, PALE);
     c.line(2, 9, 8, 3, PALE_DARK);  // midrib
@@ -240,6 +270,7 @@ void effectsAtlas(SpriteList& out) {
     addParticle(out, 20, solid(10, 11, drawRoundLeaf));
     addParticle(out, 21, solid(7, 14, drawLongLeaf));
     out.push_back({"tutorial_arrow", solid(16, 20, drawTutorialArrow)});
+    out.push_back({"web", web()});
 }
 
 // --- liquids ---------------------------------------------------------------------------------

@@ -4,15 +4,11 @@
 
 #include "worlds/ItemStack.h"
 #include "worlds/entities/CreatureEntity.h"
+#include "worlds/entities/particles/ParticleEntity.h"
 
 namespace tessaly {
 
 // STAND-IN: the least of the entity kinds the world keeps in its lists, until entities land.
-
-class ParticleEntity : public Entity {
-public:
-    using Entity::Entity;
-};
 
 class ProjectileEntity : public Entity {
 public:
@@ -26,6 +22,7 @@ public:
     virtual void collided(CreatureEntity& creature);
 
     Handle<CreatureEntity> owner;
+    Point velocity;
 };
 
 // A trigger area. Its targets are handles: a creature that leaves the world while inside reads
@@ -39,12 +36,6 @@ public:
 
     bool collidable = true;
     std::vector<Handle<CreatureEntity>> targets;
-};
-
-class DecorEntity : public Entity {
-public:
-    using Entity::Entity;
-    bool rear = false;
 };
 
 // A dropped stack lying in the world.

@@ -1,12 +1,28 @@
 #include "worlds/entities/Entity.h"
 
-#include "standin/Managers.h"
+#include <algorithm>
+
+#include "KazruScreen.h"
 #include "worlds/Tile.h"
 
 namespace tessaly {
 
-Entity::Entity(double x, double y, int boxWidth, int boxHeight) : width(boxWidth), height(boxHeight) {
+Entity::Entity(double x, double y, int boxWidth, int boxHeight) {
     setPosition(x, y);
+    width = boxWidth;
+    height = boxHeight;
+}
+
+void Entity::disposeEffects() {
+    if (!effects) return;
+    // Copies: an ended effect may leave its list at once.
+    for (Effect* e : std::vector<Effect*>(_rearEffects)) effects->removeEffect(e);
+    for (Effect* e : std::vector<Effect*>(_frontEffects)) effects->removeEffect(e);
+}
+
+void Entity::setEffectAbsolute(double dx, double dy, Point& out) {
+    out.x = position.x + dx;
+    out.y = position.y + dy;
 }
 
 void Entity::setPosition(double x, double y) {
@@ -14,14 +30,38 @@ void Entity::setPosition(double x, double y) {
     center = {x + width / 2.0, y + height / 2.0};
 }
 
+void Entity::setSize(int boxWidth, int boxHeight) {
+    width = boxWidth;
+    height = boxHeight;
+}
+
 void Entity::update(int) {}
-void Entity::preRender(SpriteBatch&) {
-    if (lighting) color = lighting->getLight(int(center.x) / Tile::SIZE, int(center.y) / Tile::SIZE);
+
+namespace {
+// The tile of a pixel coordinate, clamped into [lo, hi] before any conversion.
+int tileIn(double v, int lo, int hi) {
+    const double t = v / Tile::SIZE;
+    if (!(t > lo)) return lo;
+    if (t >= hi) return hi;
+    return static_cast<int>(t);
+}
+}  // namespace
+
+void Entity::preRender(SpriteBatch& batch) {
+    if (lighting && screen) {
+        const int column = tileIn(center.x, screen->tileX, std::max(screen->tileX, screen->endTileX - 1));
+        const int row = tileIn(center.y, screen->tileY, std::max(screen->tileY, screen->endTileY - 1));
+        color = lighting->getLight(column, row);
+    }
+    if (!_rearEffects.empty() && effects) effects->renderEffects(batch, _rearEffects);
 }
 
 void Entity::render(SpriteBatch&) {}
 
-void Entity::postRender(SpriteBatch&) {}
-void Entity::destroy() {}
+void Entity::postRender(SpriteBatch& batch) {
+    if (!_frontEffects.empty() && effects) effects->renderEffects(batch, _frontEffects);
+}
+
+void Entity::destroy() { disposeEffects(); }
 
 }  // namespace tessaly

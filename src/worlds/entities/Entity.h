@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "GameComponent.h"
+#include "standin/Managers.h"
 #include "utils/Point.h"
 #include "worlds/entities/Handle.h"
 
@@ -11,23 +13,28 @@ namespace tessaly {
 
 class SpriteBatch;
 
-// STAND-IN: the least of the entity base that the world's lists need until entities land.
-// Everything at a free position: its box (position is the top-left corner), its centre, and the
-// `active` flag by which it asks its owner to take it out.
-class Entity : public GameComponent {
+// Everything at a free position: its box (position is the top-left corner), its centre, the
+// light colour sampled for it each frame, the rectangle it draws into and the effects attached
+// to it. It asks its owner to take it out by clearing `active`.
+class Entity : public GameComponent, public IEntityEffectTarget {
 public:
+    // Placed while the box is still 0 x 0, so the centre stays (x, y) until the next placement.
     Entity(double x = 0, double y = 0, int boxWidth = 0, int boxHeight = 0);
     ~Entity() override = default;
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
-    void setPosition(double x, double y);
+    std::vector<Effect*>& getEffects(bool rear) override { return rear ? _rearEffects : _frontEffects; }
+    // Ends every attached effect; each leaves its list by itself once its particles are gone.
+    void disposeEffects() override;
+    void setEffectAbsolute(double dx, double dy, Point& out) override;
+    virtual void setPosition(double x, double y);
+    // Stores the box only; the centre follows at the next placement.
+    virtual void setSize(int boxWidth, int boxHeight);
     virtual void update(int ms);
-    // Before drawing, whether or not the entity is in view: samples the light at its centre into
-    // `color` (and, once effects exist, draws its rear emitters).
+    // Samples the light at the centre tile, kept on screen, and draws the rear effects.
     virtual void preRender(SpriteBatch& batch);
     virtual void render(SpriteBatch& batch);
-    // After drawing, in view or not (its front emitters, once effects exist).
     virtual void postRender(SpriteBatch& batch);
     // Releases what the entity registered (lights, emitters, loops); its owner calls it once,
     // when the entity leaves.
@@ -37,21 +44,32 @@ public:
     LifeToken& lifeToken() { return _life; }
 
     bool active = true;
-    int width;
-    int height;
-    Point position;
-    Point center;
-    // The drawn box, relative to `position`; a collider that draws nothing has none.
+    int width = 0;
+    int height = 0;
+    // The light at the entity's centre tile, 0xFFRRGGBB, as last sampled.
+    uint32_t color = 0xFFFFFFFF;
+    // The drawn box, relative to `position`, by which the world culls; none draws nothing.
     struct TextureRect {
         double x = 0, y = 0;
         int width = 0, height = 0;
     };
     std::optional<TextureRect> textureRect;
-    // The light at the entity, 0xFFRRGGBB, as last sampled.
-    uint32_t color = 0xFFFFFFFF;
+    Point position;
+    Point center;
+
+protected:
+    std::vector<Effect*> _rearEffects;
+    std::vector<Effect*> _frontEffects;
 
 private:
     LifeToken _life;
+};
+
+// Kept in the world's decoration lists, drawn behind or in front of every other entity.
+class DecorEntity : public Entity {
+public:
+    using Entity::Entity;
+    bool rear = false;
 };
 
 // The world's lists own their entries. The player alone is lent: the running game keeps it

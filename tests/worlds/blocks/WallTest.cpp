@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <stdexcept>
 
 #include "support/CatalogueSlots.h"
 #include "support/NoAtlases.h"
+#include "worlds/Item.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/items/WallItem.h"
 
@@ -15,7 +17,12 @@ constexpr double MAX = Wall::UNBREAKABLE;
 
 class WallTest : public ::testing::Test {
 protected:
+    // A wall item made here takes the slot of the catalogue's own; the catalogue gets it back.
+    ~WallTest() override { Item::ITEMS = _items; }
     test::NoAtlases noAtlases;
+
+private:
+    const std::array<Item*, Item::MAX_ITEMS> _items = Item::ITEMS;
 };
 
 struct Expected {
