@@ -78,7 +78,7 @@ UMobTileEntity* World::getUniqueMobSpawn(int type) const {
 
 void World::restoreHealthAllUniqueMobs() {
     for (const auto& creature : creatures)
-        if (auto* mob = dynamic_cast<MobEntity*>(creature.get()); mob && mob->unique) mob->health = mob->maxHealth;
+        if (auto* mob = dynamic_cast<MobEntity*>(creature.get()); mob && mob->unique) mob->health = mob->maxHealth();
 }
 
 void World::removeAllAggressiveUniqueMobs() {

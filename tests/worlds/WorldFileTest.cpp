@@ -337,12 +337,13 @@ TEST_F(WorldSpawnTest, RestoringBossHealthLeavesOthersAlone) {
     auto* boss = earth.addCreature(std::make_unique<MobEntity>());
     auto* plain = earth.addCreature(std::make_unique<MobEntity>());
     boss->unique = true;
+    boss->setMaxHealth(40);
     boss->health = plain->health = 5;
     earth.setPlayer(&hero);
     earth.spawnPlayer();
     hero.health = 5;
     earth.restoreHealthAllUniqueMobs();
-    EXPECT_EQ(boss->health, boss->maxHealth);
+    EXPECT_EQ(boss->health, boss->maxHealth());
     EXPECT_EQ(plain->health, 5);
     EXPECT_EQ(hero.health, 5);
     earth.despawnPlayer();
