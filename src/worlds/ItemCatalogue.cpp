@@ -14,7 +14,7 @@
 #include "worlds/items/ArmorItems.h"
 #include "worlds/items/ConsumableItems.h"
 #include "worlds/items/MaterialItems.h"
-#include "worlds/items/SpecialToolItems.h"
+#include "worlds/items/TileToolItems.h"
 #include "worlds/items/ToolItems.h"
 #include "worlds/items/WeaponItems.h"
 

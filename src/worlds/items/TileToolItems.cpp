@@ -1,4 +1,4 @@
-#include "worlds/items/SpecialToolItems.h"
+#include "worlds/items/TileToolItems.h"
 
 #include <map>
 

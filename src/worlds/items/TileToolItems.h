@@ -3,6 +3,7 @@
 
 namespace tessaly {
 
+// Seeds and the tools a player uses on the tile under the cursor: buckets, bottles, shears, cages …
 class SpecialToolItem : public Item {
 public:
     explicit SpecialToolItem(int itemId) : Item(itemId) { maxStackSize = 1; }
