@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BatchBenchView.h"
 #include "Context.h"
 #include "KazruScreen.h"
 #include "graphics/Shaders.h"
@@ -92,24 +93,10 @@ enum class Timed { FRAME, SUBMISSION, FLUSH };
 // `count` sprites of the scene a frame: all of them, or a light frame far below one batch.
 void Sprites_TessalySpriteBatch(benchmark::State& state, Timed timed, size_t count = SPRITES) {
     const bool submissionOnly = timed == Timed::SUBMISSION;
-    platform::WindowConfig config;
-    config.hidden = true;
-    platform::Runtime runtime(config);
-    runtime.surface().requestContext();
-    platform::GpuContext* gpu = runtime.surface().context();
-    if (!gpu) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    gpu->configureBackBuffer(VIEW_WIDTH, VIEW_HEIGHT);
-    Context::provideGpuContext(gpu);
-    KazruScreen::resetStatics();
-    KazruScreen screen;
-    Context::provideScreen(&screen);
-    Shaders shaders;
-    SpriteBatch batch(shaders);
-    shaders.init();
-    batch.init();
+    BatchBenchView view(state, VIEW_WIDTH, VIEW_HEIGHT);
+    if (!view.ready()) return;
+    platform::GpuContext* gpu = view.gpu;
+    SpriteBatch& batch = *view.batch;
     {
         TextureAtlas atlas(platform::encodePng(atlasImage()), atlasDescriptor());
         std::vector<const Texture2D*> cells;
@@ -146,10 +133,6 @@ void Sprites_TessalySpriteBatch(benchmark::State& state, Timed timed, size_t cou
         state.counters["uploaded_bytes_per_frame"] = perFrame(batch.stats().uploadedBytes);
         atlas.dispose();
     }
-    batch.dispose();
-    shaders.dispose();
-    Context::provideScreen(nullptr);
-    Context::provideGpuContext(nullptr);
 }
 
 // The same quads as SDL_RenderGeometry wants them: corners computed by the caller.

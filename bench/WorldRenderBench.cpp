@@ -5,6 +5,7 @@
 // Run headless: SDL_VIDEODRIVER=offscreen tessaly_bench --benchmark_filter=WorldRender
 #include <benchmark/benchmark.h>
 
+#include "BatchBenchView.h"
 #include "Context.h"
 #include "KazruScreen.h"
 #include "assets/Atlases.h"
@@ -22,24 +23,10 @@ namespace tessaly {
 namespace {
 
 void WorldRender_DenseDefaultView(benchmark::State& state) {
-    platform::WindowConfig config;
-    config.hidden = true;
-    platform::Runtime runtime(config);
-    runtime.surface().requestContext();
-    platform::GpuContext* gpu = runtime.surface().context();
-    if (!gpu) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    gpu->configureBackBuffer(800, 640);
-    Context::provideGpuContext(gpu);
-    KazruScreen::resetStatics();
-    KazruScreen screen;
-    Context::provideScreen(&screen);
-    Shaders shaders;
-    SpriteBatch batch(shaders);
-    shaders.init();
-    batch.init();
+    BatchBenchView view(state, 800, 640);
+    if (!view.ready()) return;
+    KazruScreen& screen = *view.screen;
+    SpriteBatch& batch = *view.batch;
     AtlasManager atlases;
     Context::provideAtlases(&atlases);
     atlases.createAtlas("tiles", Atlases::TILES.encoded(), Atlases::TILES_XML.text());
@@ -76,9 +63,6 @@ void WorldRender_DenseDefaultView(benchmark::State& state) {
     Block::staticInit();
     Liquids::staticInit();
     atlases.dispose();
-    batch.dispose();
-    Context::provideScreen(nullptr);
-    Context::provideGpuContext(nullptr);
 }
 BENCHMARK(WorldRender_DenseDefaultView)->Unit(benchmark::kMicrosecond);
 
