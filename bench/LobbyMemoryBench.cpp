@@ -29,7 +29,7 @@ double resident() { return double(platform::SystemInfo::memoryInUse()) / MB; }
 double soundBytes() {
     double bytes = 0;
     auto add = [&](const Sound& s) {
-        if (s.clip()) bytes += double(s.clip()->byteSize());
+        if (s.loadedClip()) bytes += double(s.loadedClip()->byteSize());
     };
     for (Sound* s : Sounds::singles()) add(*s);
     for (SoundVector* v : Sounds::vectors())

@@ -14,11 +14,13 @@ class AudioClip;
 
 // One slot of the sound catalogue: the name of its resource and, once bound, the clip that
 // plays. Slots never move or copy, so a reference taken once stays the catalogue's own.
+// Binding checks every file; a clip's samples are read at its first play, since most of the
+// catalogue never plays in a session and all of it decoded would hold tens of megabytes.
 class Sound final {
 public:
     // `index` is the slot within a vector, -1 for a single.
     constexpr explicit Sound(std::string_view stem, int index = -1, const platform::AudioClip* clip = nullptr)
-        : _stem(stem), _index(index), _clip(clip) {}
+        : _stem(stem), _index(index), _bound(clip != nullptr), _clip(clip) {}
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
 
@@ -26,8 +28,12 @@ public:
     std::string resource() const;
     std::string_view stem() const { return _stem; }
     int index() const { return _index; }
-    bool bound() const { return _clip != nullptr; }
-    const platform::AudioClip* clip() const { return _clip; }
+    bool bound() const { return _bound; }
+    // The clip that plays, read at the first call after binding; nullptr while unbound, and when
+    // the file can no longer be read (that is logged once, and the slot stays silent).
+    const platform::AudioClip* clip() const;
+    // The clip if it was read already, without reading it.
+    const platform::AudioClip* loadedClip() const { return _clip; }
 
     template <std::size_t N>
     static constexpr std::array<Sound, N> slots(std::string_view stem) {
@@ -44,7 +50,9 @@ private:
 
     std::string_view _stem;
     int _index;
-    const platform::AudioClip* _clip;
+    bool _bound;
+    mutable bool _failed = false;
+    mutable const platform::AudioClip* _clip;
 };
 
 // Alternative recordings of one sound: a fixed number of slots, never resized or replaced, so

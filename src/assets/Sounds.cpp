@@ -1,28 +1,51 @@
 #include "assets/Sounds.h"
 
 #include <exception>
+#include <filesystem>
 #include <memory>
 
+#include "Context.h"
 #include "assets/ParallelEach.h"
 #include "platform/AudioMixer.h"
 #include "platform/Resources.h"
+#include "platform/Wav.h"
+#include "quality/ILogger.h"
 
 namespace tessaly {
 
 namespace {
 
-// The catalogue owns its clips for the whole run.
+// The clips read so far; the catalogue owns them for the whole run.
 std::vector<std::unique_ptr<platform::AudioClip>>& clips() {
     static std::vector<std::unique_ptr<platform::AudioClip>> owned;
     return owned;
 }
 
-struct Decoded {
-    std::unique_ptr<platform::AudioClip> clip;
-    std::exception_ptr error;
-};
+// The resource folder at the last binding: a clip read later comes from the files that were checked.
+std::filesystem::path& boundFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+std::string fileOf(const Sound& sound) { return "sounds/" + sound.resource() + ".wav"; }
 
 }  // namespace
+
+const platform::AudioClip* Sound::clip() const {
+    if (_clip || !_bound || _failed) return _clip;
+    const std::string file = fileOf(*this);
+    try {
+        auto clip = platform::ResourceError::naming(file, [&] {
+            return platform::AudioClip::fromWav(platform::Resources::read(boundFolder(), file));
+        });
+        _clip = clip.get();
+        clips().push_back(std::move(clip));
+    } catch (const std::exception& e) {
+        _failed = true;
+        if (Context::logger) Context::logger->error("A sound cannot play: {0}", std::string(e.what()));
+    }
+    return _clip;
+}
 
 std::vector<Sound*> Sounds::singles() {
     return {
@@ -47,31 +70,31 @@ void Sounds::bind() {
     for (SoundVector* vector : vectors())
         for (int i = 0; i < vector->length(); ++i) slots.push_back(&vector->_slots[i]);
 
-    // Reading and decoding are independent per file, so they spread over a few threads; the
-    // slots are then filled in order, stopping at the first resource that failed.
-    std::vector<Decoded> decoded(slots.size());
-    auto decode = [&](size_t i) {
+    // Every file is read and decoded once, side by side on a few threads, so that a missing or
+    // broken one stops the start with its name; the samples are dropped again until first play.
+    const std::filesystem::path folder = platform::Resources::root();
+    std::vector<std::exception_ptr> errors(slots.size());
+    auto check = [&](size_t i) {
         try {
-            const std::string file = "sounds/" + slots[i]->resource() + ".wav";
-            decoded[i].clip = platform::ResourceError::naming(
-                file, [&] { return platform::AudioClip::fromWav(platform::Resources::read(file)); });
+            const std::string file = fileOf(*slots[i]);
+            platform::ResourceError::naming(file, [&] {
+                platform::AudioClip::checkPlayable(platform::decodeWav(platform::Resources::read(folder, file)));
+            });
         } catch (...) {
-            decoded[i].error = std::current_exception();
+            errors[i] = std::current_exception();
         }
     };
-    parallelEach(slots.size(), decode, 8);
+    parallelEach(slots.size(), check, 8);
 
-    // A second binding (tests, benchmarks) replaces every clip; the old ones, and whatever still
-    // plays them, go when this pass ends.
-    auto& owned = clips();
-    std::vector<std::unique_ptr<platform::AudioClip>> previous = std::move(owned);
-    owned.clear();
-    owned.reserve(slots.size());
-    for (Sound* slot : slots) slot->_clip = nullptr;
+    // A second binding (tests, benchmarks) drops every clip read so far; whatever still plays
+    // them stops when this pass ends. The slots are then bound in order up to the first failure.
+    std::vector<std::unique_ptr<platform::AudioClip>> previous = std::move(clips());
+    clips().clear();
+    boundFolder() = folder;
+    for (Sound* slot : slots) slot->_bound = false, slot->_failed = false, slot->_clip = nullptr;
     for (size_t i = 0; i < slots.size(); ++i) {
-        if (decoded[i].error) std::rethrow_exception(decoded[i].error);
-        slots[i]->_clip = decoded[i].clip.get();
-        owned.push_back(std::move(decoded[i].clip));
+        if (errors[i]) std::rethrow_exception(errors[i]);
+        slots[i]->_bound = true;
     }
 }
 

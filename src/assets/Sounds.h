@@ -6,8 +6,8 @@
 
 namespace tessaly {
 
-// Every sound the game plays, by constant name. Slots start empty and `bind` fills them all
-// once at start-up; from then on nothing changes until the program ends.
+// Every sound the game plays, by constant name. Slots start empty and `bind` binds them all
+// once at start-up; each clip is read at its first play and kept until the program ends.
 class Sounds final {
 #define TESSALY_SOUND_SLOTS(name, count, recipe) \
     static inline constinit std::array<Sound, count> _slots_##name = Sound::slots<count>(#name);
@@ -33,8 +33,8 @@ public:
     // The volumes of the two slots of UNDER_MONSTER, which always play unpositioned.
     static constexpr double UNDER_MONSTER_VOLUMES[2] = {0.2, 0.4};
 
-    // Decodes every resource into its slot, in declaration order, before returning. A resource
-    // that cannot be read or decoded throws, and the slots after it stay empty.
+    // Checks every resource and binds its slot, in declaration order, before returning. A
+    // resource that cannot be read or decoded throws, and the slots after it stay unbound.
     static void bind();
 
     // Declaration order; for the binding and for checks over the whole catalogue.

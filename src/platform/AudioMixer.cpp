@@ -43,10 +43,14 @@ void apply(int index, double volume, double pan) {
 
 }  // namespace
 
-std::unique_ptr<AudioClip> AudioClip::fromPcm(const PcmData& pcm) {
+void AudioClip::checkPlayable(const PcmData& pcm) {
     if (pcm.sampleRate != AudioMixer::SAMPLE_RATE)
         throw WavError("sample rate " + std::to_string(pcm.sampleRate) + " Hz, the mixer runs at 44100 Hz");
     if (pcm.channels != 1 && pcm.channels != 2) throw WavError("only mono and stereo sounds play");
+}
+
+std::unique_ptr<AudioClip> AudioClip::fromPcm(const PcmData& pcm) {
+    checkPlayable(pcm);
     std::unique_ptr<AudioClip> clip(new AudioClip());
     clip->_channels = pcm.channels;
     clip->_pcm.assign(pcm.samples.begin(), pcm.samples.begin() + static_cast<std::ptrdiff_t>(pcm.frames() * pcm.channels));

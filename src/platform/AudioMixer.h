@@ -19,6 +19,8 @@ public:
     // Mono is spread to both sides; a sample rate other than the mixer's throws WavError.
     static std::unique_ptr<AudioClip> fromPcm(const PcmData& pcm);
     static std::unique_ptr<AudioClip> fromWav(std::span<const uint8_t> bytes);
+    // Throws WavError, as `fromPcm` would, when the samples cannot play.
+    static void checkPlayable(const PcmData& pcm);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

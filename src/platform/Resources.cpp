@@ -30,14 +30,15 @@ std::filesystem::path findRoot() {
 #endif
 }
 
-std::filesystem::path resolve(const std::string& relativePath) {
+std::filesystem::path resolve(const std::filesystem::path& folder, const std::string& relativePath) {
     std::filesystem::path rel(relativePath);
     // Names come from our own catalogues; refuse anything that could step outside the folder.
     for (const auto& part : rel)
         if (part == "..") throw std::runtime_error("bad resource path: " + relativePath);
     if (rel.is_absolute()) throw std::runtime_error("bad resource path: " + relativePath);
-    return Resources::root() / rel;
+    return folder / rel;
 }
+std::filesystem::path resolve(const std::string& relativePath) { return resolve(Resources::root(), relativePath); }
 }  // namespace
 
 std::filesystem::path Resources::root() {
@@ -55,10 +56,12 @@ bool Resources::exists(const std::string& relativePath) {
     return std::filesystem::is_regular_file(resolve(relativePath));
 }
 
-std::vector<uint8_t> Resources::read(const std::string& relativePath) {
-    auto path = resolve(relativePath);
+std::vector<uint8_t> Resources::read(const std::string& relativePath) { return read(root(), relativePath); }
+
+std::vector<uint8_t> Resources::read(const std::filesystem::path& folder, const std::string& relativePath) {
+    auto path = resolve(folder, relativePath);
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ResourceError(relativePath, std::string("cannot be opened (") + std::strerror(errno) + ") in " + root().string());
+    if (!in) throw ResourceError(relativePath, std::string("cannot be opened (") + std::strerror(errno) + ") in " + folder.string());
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) throw ResourceError(relativePath, "cannot be read");
     return bytes;

@@ -43,6 +43,8 @@ public:
     static std::filesystem::path root();
     // Throws ResourceError when the file is missing or unreadable.
     static std::vector<uint8_t> read(const std::string& relativePath);
+    // The same from a given folder, for files found under the root as it was when they were bound.
+    static std::vector<uint8_t> read(const std::filesystem::path& folder, const std::string& relativePath);
     static std::string readText(const std::string& relativePath);
     static bool exists(const std::string& relativePath);
     // For tests that bring their own folder.

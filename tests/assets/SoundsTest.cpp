@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 #include <map>
 #include <set>
 
+#include "Context.h"
 #include "platform/AudioMixer.h"
 #include "platform/Resources.h"
+#include "quality/ILogger.h"
 #include "utils/Random.h"
 
 namespace tessaly {
@@ -91,6 +94,49 @@ TEST(SoundsTest, BindStopsAtTheFirstMissingResource) {
     EXPECT_FALSE(singles[3]->bound());
     EXPECT_FALSE(Sounds::SURINOT_IDLE[3].bound());
     Sounds::bind();  // a half-bound catalogue is no state for the next test to meet
+}
+
+struct RecordingLogger : ILogger {
+    std::vector<std::string> errors;
+    void log(int level, std::string_view message, const std::vector<std::string>& args) override {
+        if (level == LogLevel::ERROR) errors.push_back(Helper::formatArr(message, &args));
+    }
+};
+
+TEST(SoundsTest, ClipsAreReadAtTheirFirstPlayFromTheFilesThatWereBound) {
+    // A folder of links to the real files, so that one can be spoiled after the binding.
+    namespace fs = std::filesystem;
+    const fs::path real = platform::Resources::root();
+    const fs::path dir = fs::temp_directory_path() / ("tessaly-lazy-sounds-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "sounds");
+    for (const auto& file : fs::directory_iterator(real / "sounds"))
+        fs::create_symlink(file.path(), dir / "sounds" / file.path().filename());
+    platform::Resources::setRoot(dir);
+    Sounds::bind();
+    platform::Resources::setRoot(real);
+
+    for (const Sound* s : everySlot()) ASSERT_EQ(s->loadedClip(), nullptr) << s->resource();
+    const platform::AudioClip* click = Sounds::BUTTON_CLICK.clip();
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(Sounds::BUTTON_CLICK.clip(), click);
+    EXPECT_EQ(Sounds::BUTTON_CLICK.loadedClip(), click);
+    EXPECT_EQ(Sounds::MAIN_THEME.loadedClip(), nullptr);
+
+    // A file gone bad after the start leaves its slot silent, says so once, and throws nothing.
+    const fs::path spoiled = dir / "sounds" / (Sounds::MAIN_THEME.resource() + ".wav");
+    fs::remove(spoiled);
+    std::ofstream(spoiled) << "no longer a sound";
+    RecordingLogger logger;
+    Context::provideLogger(&logger);
+    EXPECT_EQ(Sounds::MAIN_THEME.clip(), nullptr);
+    EXPECT_EQ(Sounds::MAIN_THEME.clip(), nullptr);
+    Context::provideLogger(nullptr);
+    ASSERT_EQ(logger.errors.size(), 1u);
+    EXPECT_NE(logger.errors[0].find(Sounds::MAIN_THEME.resource()), std::string::npos) << logger.errors[0];
+    EXPECT_TRUE(Sounds::MAIN_THEME.bound());
+
+    fs::remove_all(dir);
+    Sounds::bind();
 }
 
 TEST(SoundsTest, RandomVariantCoversEverySlotAndNoMore) {
