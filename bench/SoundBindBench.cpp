@@ -1,4 +1,5 @@
-// The start-up binding of every sound: reading and decoding all 568 files into playable clips.
+// The start-up binding of every sound: reading and checking all 568 files. The decoded size is
+// what every clip would hold once played.
 // tessaly_bench --benchmark_filter=BindSounds
 #include <benchmark/benchmark.h>
 #include <unistd.h>
