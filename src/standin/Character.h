@@ -36,6 +36,21 @@ public:
             if (stack && stack->item == item) held += stack->count;
         return held >= count;
     }
+    // The least of the taking that dropped stacks need: only into an empty slot.
+    bool canAdd(const ItemStack&) const {
+        for (const auto& stack : items)
+            if (!stack) return true;
+        return false;
+    }
+    int add(const std::shared_ptr<ItemStack>& stack) {
+        for (auto& slot : items)
+            if (!slot) {
+                slot = stack;
+                return 0;
+            }
+        return stack->count;
+    }
+    int itemInHandIndex = 0;
     void remove(const Item* item, int count) {
         for (auto& stack : items) {
             if (count <= 0) return;

@@ -42,6 +42,9 @@ public:
     virtual void onKilledCreature(CreatureEntity& /*creature*/) {}
     // The first landing after a spawn or a teleport does no harm.
     void notDamageFromFirstFall() { firstFallHarmless = true; }
+    virtual void onPickUpItem(const std::shared_ptr<ItemStack>& /*stack*/) {}
+    virtual void onPickUpExperience(int amount) { experience += amount; }
+    int experience = 0;
     bool firstFallHarmless = false;
 };
 
@@ -72,6 +75,7 @@ public:
     // A GameType; water and magma turn to stone only in a survival game.
     int type = GameType::SURVIVAL;
     PlayerEntity* player = nullptr;
+    CharacterInventory* inventory = nullptr;
     LightManager* lighting = nullptr;
     GameScreenUI* _gameScreen = nullptr;
 };

@@ -93,7 +93,10 @@ void World::saveRest(platform::ByteBuffer& output) const {
     output.writeInt(player ? player->direction : CreatureEntity::RIGHT_DIRECTION);
     std::vector<const ItemEntity*> items;
     for (const auto& entity : entitiesOnGround)
-        if (const auto* item = dynamic_cast<const ItemEntity*>(entity.get()); item && item->itemStack)
+        // A stack flying to the player is in the inventory already: stored here too, it would
+        // come back twice.
+        if (const auto* item = dynamic_cast<const ItemEntity*>(entity.get());
+            item && item->itemStack && !item->flyingToPlayer())
             items.push_back(item);
     output.writeInt(static_cast<int32_t>(items.size()));
     for (const ItemEntity* item : items) {

@@ -31,8 +31,8 @@ TEST_F(WorldEditsTest, LiquidWashesAwayUnstableBlocksWithTheirDrop) {
     auto* drop = dynamic_cast<ItemEntity*>(world.entitiesOnGround[0].get());
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->itemStack->item, &torchItem);
-    EXPECT_EQ(drop->position.x, 4 * 32);
-    EXPECT_EQ(drop->accelerationType, ItemEntity::TILE_ACCELERATION_TYPE);
+    EXPECT_EQ(drop->position.x, 4 * 32 + 16) << "hops out of the middle of its tile";
+    EXPECT_EQ(drop->velocity().y, -6);
     EXPECT_TRUE(world.hasBlock(5, 4, stone));  // a hard block does not stop the liquid
     EXPECT_EQ(world.tileAt(4, 4).liquidTimeCounter(), 0);
     EXPECT_EQ(world.tileAt(5, 4).liquidTimeCounter(), 4);

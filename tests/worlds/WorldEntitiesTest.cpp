@@ -123,12 +123,13 @@ TEST_F(WorldEntitiesTest, DropsLandWhereAndHowTheyAreThrown) {
     auto* shot = static_cast<ItemEntity*>(world.entitiesOnGround[0].get());
     EXPECT_EQ(shot->position.x, 100);
     EXPECT_EQ(shot->position.y, 50);
-    EXPECT_EQ(shot->accelerationType, ItemEntity::DROP_ACCELERATION_TYPE);
-    EXPECT_EQ(shot->accelerationDirection, 0);
+    // Let fall from the shot: no sideways speed.
+    EXPECT_EQ(shot->velocity().x, 0);
+    EXPECT_EQ(shot->velocity().y, -6);
     auto* thrown = static_cast<ItemEntity*>(world.entitiesOnGround[1].get());
-    EXPECT_EQ(thrown->accelerationDirection, -1);
+    EXPECT_LE(thrown->velocity().x, -20) << "thrown the way the player faces";
     EXPECT_EQ(thrown->position.x, hero.center.x);
-    EXPECT_EQ(static_cast<ExperienceEntity*>(world.entitiesOnGround[2].get())->amount, 30);
+    EXPECT_EQ(static_cast<ExperienceEntity*>(world.entitiesOnGround[2].get())->experience(), 30);
 }
 
 // A 32 x 32 creature whose centre stands at an offset from the blast's centre.

@@ -161,7 +161,8 @@ TEST_F(WorldFileTest, SavedEditedAndReloadedWorldIsEqualCellByCell) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->position.x, 12.5);
     EXPECT_EQ(first->position.y, 700.25);
-    EXPECT_EQ(first->accelerationType, ItemEntity::NONE_ACCELERATION_TYPE);
+    EXPECT_EQ(first->velocity().x, 0);
+    EXPECT_EQ(first->velocity().y, 0);
     EXPECT_EQ(first->itemStack->item, &apple);
     EXPECT_EQ(first->itemStack->itemData, 0x00030002);
     EXPECT_EQ(first->itemStack->count, 7);

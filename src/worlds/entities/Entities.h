@@ -4,11 +4,14 @@
 
 #include "worlds/ItemStack.h"
 #include "worlds/entities/CreatureEntity.h"
+#include "worlds/entities/ExperienceEntity.h"
+#include "worlds/entities/ItemEntity.h"
 #include "worlds/entities/particles/ParticleEntity.h"
 
 namespace tessaly {
 
 // STAND-IN: the least of the entity kinds the world keeps in its lists, until entities land.
+// The dropped stacks and experience orbs are real: they live in their own files.
 
 class ProjectileEntity : public Entity {
 public:
@@ -36,32 +39,6 @@ public:
 
     bool collidable = true;
     std::vector<Handle<CreatureEntity>> targets;
-};
-
-// A dropped stack lying in the world.
-class ItemEntity : public Entity {
-public:
-    static constexpr int NONE_ACCELERATION_TYPE = 0;
-    static constexpr int TILE_ACCELERATION_TYPE = 1;
-    static constexpr int DROP_ACCELERATION_TYPE = 2;
-    static constexpr int LOOT_ACCELERATION_TYPE = 3;
-
-    ItemEntity(double x, double y, std::shared_ptr<ItemStack> stack, int launch = NONE_ACCELERATION_TYPE,
-               int launchDirection = 0);
-
-    std::shared_ptr<ItemStack> itemStack;
-    int accelerationType;
-    int accelerationDirection;
-};
-
-// An experience orb; never saved.
-class ExperienceEntity : public Entity {
-public:
-    ExperienceEntity(double x, double y, int orbAmount, double orbScale, bool orbUnique);
-
-    int amount;
-    double scale;
-    bool unique;
 };
 
 }  // namespace tessaly
