@@ -5,6 +5,7 @@
 #include "App.h"
 #include "Camera.h"
 #include "Context.h"
+#include "Experience.h"
 #include "KazruScreen.h"
 #include "assets/Atlases.h"
 #include "graphics/AtlasManager.h"

@@ -1,4 +1,5 @@
 #include "platform/GpuContext.h"
+#include "standin/Game.h"
 #include "support/ProgramFixture.h"
 #include "ui/lobby/HomePageUI.h"
 #include "ui/lobby/LobbyScreenUI.h"
@@ -29,8 +30,10 @@ TEST_F(EndToEndTest, LobbyGameSaveAndQuitLobbyAgain) {
     EXPECT_EQ(app()->lobby, nullptr);
     EXPECT_TRUE(Context::gameWasLoaded);
     frames(10);
-    // The view stands in the middle of the planet, under ground: the rock is drawn over the sky.
-    EXPECT_NE(app()->gameProcess->gpuContext->readPixel(400, 320), 0xFF7EC0EEu) << "the planet is not drawn";
+    // The view follows the player, who stands on the ground at the spawn point: the ground under
+    // its feet is drawn over the sky.
+    EXPECT_TRUE(Context::game->player->active) << "the player was not let into the world";
+    EXPECT_NE(app()->gameProcess->gpuContext->readPixel(400, 440), 0xFF7EC0EEu) << "the planet is not drawn";
 
     key(SDL_SCANCODE_ESCAPE);
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; })) << "no way back";

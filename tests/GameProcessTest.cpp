@@ -60,7 +60,7 @@ TEST_F(GameProcessTest, FirstContextBuildsManagersAtlasesAndCataloguesInOrder) {
         EXPECT_NO_THROW(Context::atlases->getAtlas(name)) << name;
     // The catalogues that are real log nothing; they exist by now.
     EXPECT_EQ(standin::catalogueLog,
-              (std::vector<std::string>{"Effect", "Experience", "Achiev", "Reward", "Quest"}));
+              (std::vector<std::string>{"Effect", "Achiev", "Reward", "Quest"}));
     // The liquids' frames come between the blocks and the experience table, from atlas "tiles".
     ASSERT_TRUE(Liquids::WATER_FRAMES && Liquids::MAGMA_FRAMES);
     EXPECT_EQ(Liquids::WATER_FRAMES->size(), static_cast<size_t>(Liquids::FRAMES));

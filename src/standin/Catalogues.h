@@ -1,5 +1,5 @@
 #pragma once
-// STAND-IN: the static catalogues of liquids, particle effects, experience,
+// STAND-IN: the static catalogues of liquids, particle effects,
 // achievements, rewards and quests. Each is replaced by its own subsystem; until then the
 // initialisers only record that they ran, in order.
 
@@ -26,10 +26,6 @@ inline void ran(const char* name) {
     if (failingCatalogue == name) throw std::runtime_error("Wrong item name.");
 }
 }  // namespace standin
-
-struct Experience {  // STAND-IN: running game
-    static void staticInit() { standin::ran("Experience"); }
-};
 
 struct Reward {  // STAND-IN
     static void staticInit() { standin::ran("Reward"); }

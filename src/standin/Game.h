@@ -1,6 +1,6 @@
 #pragma once
-// STAND-IN: replaced by the running game subsystem (games/Game.h, games/SurvivalGame.h), the
-// player entity and the heads-up display's top panel.
+// STAND-IN: replaced by the running game subsystem (games/Game.h, games/SurvivalGame.h) and
+// the heads-up display's top panel.
 
 #include <cstdint>
 #include <string>
@@ -8,9 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "standin/Character.h"
+#include "inventories/CharacterInventory.h"
+#include "inventories/WarehouseInventory.h"
 #include "standin/Managers.h"
 #include "utils/Point.h"
+#include "worlds/entities/PlayerEntity.h"
 
 namespace tessaly {
 
@@ -35,17 +37,11 @@ struct GameData {  // STAND-IN
     bool storedWorld = false;
 };
 
-class PlayerEntity : public CharacterEntity {  // STAND-IN
+// The counters the player feeds. STAND-IN: replaced by the running game's statistics.
+class Statistics {  // STAND-IN
 public:
-    using CharacterEntity::CharacterEntity;
-    // Every creature a blast leaves dead is the player's kill.
-    virtual void onKilledCreature(CreatureEntity& /*creature*/) {}
-    // The first landing after a spawn or a teleport does no harm.
-    void notDamageFromFirstFall() { firstFallHarmless = true; }
-    virtual void onPickUpItem(const std::shared_ptr<ItemStack>& /*stack*/) {}
-    virtual void onPickUpExperience(int amount) { experience += amount; }
-    int experience = 0;
-    bool firstFallHarmless = false;
+    void addPickedUpItem(const Item& /*item*/) { ++pickedUpItems; }
+    int pickedUpItems = 0;
 };
 
 class TopPanelUI {  // STAND-IN
@@ -76,6 +72,7 @@ public:
     int type = GameType::SURVIVAL;
     PlayerEntity* player = nullptr;
     CharacterInventory* inventory = nullptr;
+    Statistics* statistics = nullptr;
     LightManager* lighting = nullptr;
     GameScreenUI* _gameScreen = nullptr;
 };
@@ -91,12 +88,19 @@ public:
     void read(const GameData& data) override;
     void readPlayerData(const nlohmann::json& data) override;
 
+    // The player record as read, with the player's, inventory's and warehouse's keys written
+    // afresh.
+    nlohmann::json savePlayer() const;
+
     int gameType;
     GameProcess& process;
+    CharacterInventory _inventory;
+    WarehouseInventory _warehouse;
+    Statistics _statistics;
     PlayerEntity _player;
     nlohmann::json playerData;
     bool running = false;
-    // Clears to a day sky, the colour the planet gives the empty world.
+    // Clears to a day sky, the colour the planet gives the empty world, and lets the player in.
     void run() override;
     void stop() override { running = false; }
     // Escape saves and quits to the lobby, the way the heads-up display's lobby button will; a

@@ -101,12 +101,18 @@ public:
         return copy;
     }
     virtual void update() {}
+    // Follows a world point: its tile is the point's tile at each light update.
+    LightEffect& setTarget(const Point* point) {
+        target = point;
+        return *this;
+    }
 
     int radius;
     uint32_t color;
     double lightness;
     int x = 0;
     int y = 0;
+    const Point* target = nullptr;
 };
 
 // Rises from 0 by `speed` per light update to its highest lightness, falls back to 0 and ends.
@@ -129,7 +135,7 @@ public:
     virtual ~LightManager() = default;
     virtual void initWorker(platform::Worker& /*worker*/) {}
     virtual void update(int /*ms*/) {}
-    virtual void clear() {}
+    virtual void clear() { _lights.clear(); }
     // The light window follows the view: its size in tiles plus two on every side.
     virtual void updateVariables(int width, int height) {
         LIGHT_TILES_WIDTH = (width + 31) / 32 + 4;
@@ -142,8 +148,20 @@ public:
     virtual LightEffect* getTileLightEffect(int /*x*/, int /*y*/) { return nullptr; }
     // Forgets the light the tile's block had.
     virtual void removeTileLightEffect(Tile& tile) { tile.blockLightEffect = nullptr; }
-    // Keeps the light until it ends.
-    virtual void addEffect(std::unique_ptr<LightEffect> /*light*/) {}
+    // Keeps the light until it ends or is removed; answers it.
+    virtual LightEffect* addEffect(std::unique_ptr<LightEffect> light) {
+        _lights.push_back(std::move(light));
+        return _lights.back().get();
+    }
+    // Forgets a light it keeps; nothing for any other.
+    virtual void removeEffect(const LightEffect* light) {
+        for (auto it = _lights.begin(); it != _lights.end(); ++it) {
+            if (it->get() != light) continue;
+            _lights.erase(it);
+            return;
+        }
+    }
+    const std::vector<std::unique_ptr<LightEffect>>& lights() const { return _lights; }
     Lighting* _lighting = nullptr;
 
     // The light field: a window of colours 0xFFRRGGBB, big-endian, row after row; view tile
@@ -158,6 +176,9 @@ public:
     uint32_t magmaColor = 0;
     int magmaRadius = 0;
     double magmaLightness = 0;
+
+private:
+    std::vector<std::unique_ptr<LightEffect>> _lights;
 };
 
 // STAND-IN: keeps every emitter it started until cleared; ending one takes it out of its

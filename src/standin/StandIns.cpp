@@ -23,15 +23,19 @@ namespace tessaly {
 
 SurvivalGame::SurvivalGame(int kind, GameProcess& owner) : gameType(kind), process(owner) {
     type = kind;
-    _player.position = {World::DEFAULT_WORLD_WIDTH * 16.0, World::DEFAULT_WORLD_HEIGHT * 16.0};
-    _player.center = _player.position;
+    _player.setPosition(World::DEFAULT_WORLD_WIDTH * 16.0, World::DEFAULT_WORLD_HEIGHT * 16.0);
+    _player.setInventory(&_inventory);
     player = &_player;
+    inventory = &_inventory;
+    statistics = &_statistics;
     lighting = Context::lighting;
+    if (Context::world) Context::world->setPlayer(&_player);
 }
 
 void SurvivalGame::run() {
     running = true;
     process.backgroundColor = 0x7EC0EE;
+    if (Context::world && !_player.active) Context::world->spawnPlayerAsOwner();
 }
 
 void SurvivalGame::render(SpriteBatch& batch) {
@@ -53,7 +57,7 @@ void SurvivalGame::saveAndQuit() {
     app->showWaiting(App::SAVING_WAITING);
     // The save finishes on a later frame, outside the loop, so quitting never runs mid-step.
     app->saver->saveGame(
-        playerData.is_null() ? nlohmann::json::object() : playerData,
+        savePlayer(),
         [app] {
             app->hideWaiting();
             app->quitGame();
@@ -73,6 +77,25 @@ void SurvivalGame::read(const GameData& data) {
     readPlayerData(data.player);
 }
 
-void SurvivalGame::readPlayerData(const nlohmann::json& data) { playerData = data; }
+void SurvivalGame::readPlayerData(const nlohmann::json& data) {
+    playerData = data;
+    if (!data.is_object()) return;
+    if (auto another = data.find("another_data"); another != data.end()) _inventory.load(*another);
+    if (auto stored = data.find("warehouse_data"); stored != data.end()) _warehouse.load(*stored);
+    _player.load(data);
+}
+
+nlohmann::json SurvivalGame::savePlayer() const {
+    nlohmann::json record = playerData.is_object() ? playerData : nlohmann::json::object();
+    // The keepers not built yet leave what they stored in "another_data" as it was read.
+    nlohmann::json& another = record["another_data"];
+    if (!another.is_object()) another = nlohmann::json::object();
+    _inventory.save(another);
+    nlohmann::json warehouse;
+    _warehouse.save(warehouse);
+    record["warehouse_data"] = warehouse["result"];
+    _player.save(record);
+    return record;
+}
 
 }  // namespace tessaly

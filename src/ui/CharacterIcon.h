@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/display/BitmapData.h"
-#include "standin/Character.h"
+#include "worlds/entities/CharacterEntity.h"
 
 namespace tessaly {
 

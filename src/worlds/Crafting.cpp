@@ -7,7 +7,7 @@ namespace tessaly {
 
 namespace {
 
-CharacterInventory& inventory() { return Context::game->player->inventory; }
+CharacterInventory& inventory() { return *Context::game->player->inventory; }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "Text.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/TextureAtlas.h"
-#include "standin/Character.h"
+#include "worlds/entities/CharacterEntity.h"
 #include "worlds/ItemCatalogue.h"
 
 namespace tessaly {

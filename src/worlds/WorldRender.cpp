@@ -7,7 +7,7 @@
 #include "KazruScreen.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/Texture2D.h"
-#include "standin/Character.h"
+#include "worlds/entities/CharacterEntity.h"
 #include "standin/Managers.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"

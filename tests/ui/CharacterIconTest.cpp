@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "inventories/CharacterInventory.h"
 #include "support/Catalogues.h"
 #include "ui/CharacterLayersSupport.h"
 #include "worlds/items/ArmorItems.h"
@@ -57,17 +58,17 @@ TEST_F(CharacterIconTest, ReadsTheLooksAndTheSixWornSlots) {
         {"head index", [](auto& c) { c.headIndex = 3; }, []() -> Picture& { return Images::MALE_HEADS[3]; }},
         {"hair and colour", [](auto& c) { c.gender = false, c.hairIndex = 2, c.hairColorIndex = 4; },
          []() -> Picture& { return Images::FEMALE_HAIR_2[4]; }},
-        {"head armour", [&](auto& c) { c.inventory.armors[Inv::HEAD_ARMOR_INDEX] = worn(helmet); },
+        {"head armour", [&](auto& c) { c.inventory->armors[Inv::HEAD_ARMOR_INDEX] = worn(helmet); },
          []() -> Picture& { return Images::MALE_ARMOR_HEAD[1074]; }},
-        {"body armour", [&](auto& c) { c.inventory.armors[Inv::BODY_ARMOR_INDEX] = worn(plate); },
+        {"body armour", [&](auto& c) { c.inventory->armors[Inv::BODY_ARMOR_INDEX] = worn(plate); },
          []() -> Picture& { return Images::MALE_ARMOR_HAND[1080]; }},
-        {"legs armour", [&](auto& c) { c.inventory.armors[Inv::LEGS_ARMOR_INDEX] = worn(greaves); },
+        {"legs armour", [&](auto& c) { c.inventory->armors[Inv::LEGS_ARMOR_INDEX] = worn(greaves); },
          []() -> Picture& { return Images::MALE_ARMOR_LEGS[1085]; }},
-        {"head clothing", [&](auto& c) { c.inventory.socialArmors[Inv::HEAD_SOCIAL_ARMOR_INDEX] = worn(helmet); },
+        {"head clothing", [&](auto& c) { c.inventory->socialArmors[Inv::HEAD_SOCIAL_ARMOR_INDEX] = worn(helmet); },
          []() -> Picture& { return Images::MALE_ARMOR_HEAD[1074]; }},
-        {"body clothing", [&](auto& c) { c.inventory.socialArmors[Inv::BODY_SOCIAL_ARMOR_INDEX] = worn(plate); },
+        {"body clothing", [&](auto& c) { c.inventory->socialArmors[Inv::BODY_SOCIAL_ARMOR_INDEX] = worn(plate); },
          []() -> Picture& { return Images::MALE_ARMOR_BODY[1080]; }},
-        {"legs clothing", [&](auto& c) { c.inventory.socialArmors[Inv::LEGS_SOCIAL_ARMOR_INDEX] = worn(greaves); },
+        {"legs clothing", [&](auto& c) { c.inventory->socialArmors[Inv::LEGS_SOCIAL_ARMOR_INDEX] = worn(greaves); },
          []() -> Picture& { return Images::MALE_ARMOR_LEGS[1085]; }},
     };
     for (const auto& c : cases) {
@@ -75,6 +76,8 @@ TEST_F(CharacterIconTest, ReadsTheLooksAndTheSixWornSlots) {
         CharacterLayers only;  // nothing but the layer of this case is painted
         solid(c.layer());
         CharacterEntity who;
+        CharacterInventory held;
+        who.setInventory(&held);
         who.gender = true, who.hairIndex = 1, who.headIndex = 0, who.hairColorIndex = 0;
         c.dress(who);
         EXPECT_EQ(CharacterIcon::create(who)->getPixel32(17, 28), RED);

@@ -13,13 +13,15 @@ protected:
     void SetUp() override {
         test::buildItemCatalogues();
         previous = Context::game;
+        player.setInventory(&inventory);
         game.player = &player;
         Context::provideGame(&game);
     }
     void TearDown() override { Context::provideGame(previous); }
-    auto& slots() { return player.inventory.items; }
+    auto& slots() { return inventory.items; }
 
     Game game;
+    CharacterInventory inventory;
     PlayerEntity player;
     Game* previous = nullptr;
 };
@@ -39,7 +41,7 @@ TEST_F(CraftingTest, IngredientsAreCountedTogetherAndTakenFromTheLowestSlotsFirs
 }
 
 TEST_F(CraftingTest, WornArmourDoesNotCountAndEachCraftIsItsOwnStack) {
-    player.inventory.armors[0] = std::make_shared<ItemStack>(Item::FIRE_IRON_HELMET);
+    inventory.armors[0] = std::make_shared<ItemStack>(Item::FIRE_IRON_HELMET);
     EXPECT_FALSE(Crafting::canCraftItem({{Item::FIRE_IRON_HELMET, 1}}));
     const ItemStack result(Item::WOOD_PICKAXE, Item::WOOD_PICKAXE->durability, 1);
     auto first = Crafting::craftItem({}, result);

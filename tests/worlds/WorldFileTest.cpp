@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -69,7 +70,7 @@ protected:
 
     Block sample{238};
     Item apple{4001};  // an id the catalogue leaves free
-    PlayerEntity hero{0, 0, 20, 64};
+    PlayerEntity hero;
     EarthWorld earth;
 };
 
@@ -265,20 +266,20 @@ TEST_F(WorldSpawnTest, StoredPlaceIsUsedOnceThenTheSpawnPoint) {
     ByteBuffer file = saved(earth);
     EarthWorld back;
     back.load(file);
-    PlayerEntity player(0, 0, 20, 64);
+    PlayerEntity player;
     back.setPlayer(&player);
     back.spawnPlayerAsOwner();
     EXPECT_EQ(player.position.x, 320);
     EXPECT_EQ(player.position.y, 150);
     EXPECT_EQ(player.direction, CreatureEntity::LEFT_DIRECTION);
-    EXPECT_TRUE(player.firstFallHarmless);
+    EXPECT_TRUE(std::isnan(player.fallingDistance));  // the first landing is harmless
     EXPECT_TRUE(back.hasCreature(&player));
 
     back.despawnPlayer();
     EXPECT_FALSE(back.hasCreature(&player));
     back.spawnPlayerAsOwner();
     EXPECT_EQ(player.position.x, 320);  // 10 × 32
-    EXPECT_EQ(player.position.y, 448);  // feet on row 16: 14 × 32 + 64 − 64
+    EXPECT_EQ(player.position.y, 452);  // feet on row 16: 14 × 32 + 64 − 60
     back.despawnPlayer();
 }
 
@@ -288,14 +289,14 @@ TEST_F(WorldSpawnTest, NoStoredPlaceMeansTheSpawnPointEveryTime) {
     ByteBuffer file = saved(earth);  // no player: (-1, -1)
     EarthWorld back;
     back.load(file);
-    PlayerEntity player(5, 5, 20, 48);
+    PlayerEntity player;
     back.setPlayer(&player);
     back.spawnPlayerAsOwner();
     EXPECT_EQ(player.position.x, 320);
-    EXPECT_EQ(player.position.y, 464);
+    EXPECT_EQ(player.position.y, 452);
     back.despawnPlayer();
     back.spawnPlayer();  // -1: stays where it is
-    EXPECT_EQ(player.position.y, 464);
+    EXPECT_EQ(player.position.y, 452);
     back.teleportPlayerTo(10, 14);
     EXPECT_EQ(player.position.y, 448);  // the tile's corner, not the feet place
     back.despawnPlayer();

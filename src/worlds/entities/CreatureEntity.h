@@ -219,7 +219,20 @@ public:
 
     bool unique = false;
     bool empty = false;
+    bool neutral = false;
     double percentDamage = 0;
+};
+
+// The gnomes' team rules that the player leads by. STAND-IN: replaced by the mobs' own base.
+class CommanderMobEntity : public MobEntity {
+public:
+    using MobEntity::MobEntity;
+    virtual bool canBeInTeam() const { return true; }
+    virtual bool canHelpInAttack() const { return true; }
+    // None clears the commander; the present one again changes nothing.
+    virtual void setCommander(CreatureEntity* value) { commander = Handle<CreatureEntity>(value); }
+
+    Handle<CreatureEntity> commander;
 };
 
 // Non-player characters and pets, which the world's clean-ups spare. STAND-IN: replaced by the

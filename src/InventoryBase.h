@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "GameComponent.h"
+#include "worlds/ItemStack.h"
+
+namespace tessaly {
+
+// A list of slots, each empty (null) or holding one shared stack. The rules every inventory
+// shares: counting, testing, merging a stack in, taking out, and the stored array form. The
+// stack objects given to an inventory are kept: adding may put the very object into a slot.
+class InventoryBase : public GameComponent {
+public:
+    using Slots = std::vector<ItemStackPtr>;
+
+    virtual void load(const nlohmann::json& /*record*/) {}
+    virtual void save(nlohmann::json& /*record*/) const {}
+    virtual int count(const Item* /*item*/) const { return 0; }
+    virtual bool contains(const Item* /*item*/, int /*n*/ = 1) const { return false; }
+    virtual bool canAdd(const ItemStack& /*stack*/) const { return false; }
+    // Stores the stack, merging it into partial stacks first. Answers how many could not be
+    // placed (0 when the whole stack went in); those are lost unless the caller keeps them.
+    virtual int add(const ItemStackPtr& /*stack*/) { return 0; }
+    virtual void remove(const Item* /*item*/, int /*n*/) {}
+
+protected:
+    // Fills the slot of each index from a non-null entry [id, data, count]. Null entries,
+    // entries past the list's end and entries naming no catalogue item or no positive count
+    // leave their slots as they were.
+    static void arrayToItems(const nlohmann::json& array, Slots& slots);
+    // One entry per slot: null, or [id, data, count].
+    static nlohmann::json itemsToArray(const Slots& slots);
+    static int basicCount(const Slots& slots, const Item* item);
+    static bool basicContains(const Slots& slots, const Item* item, int n = 1);
+    // Whether partial stacks of the item absorb the whole stack, or some slot is empty.
+    static bool basicCanAdd(const Slots& slots, const ItemStack& stack);
+    // Tops partial stacks up in slot order, then puts the stack object itself, holding the
+    // remainder, into the first empty slot. Answers what found no room.
+    static int basicAdd(Slots& slots, const ItemStackPtr& stack);
+    // Takes from the lowest slots first; a shortfall is ignored.
+    static void basicRemove(Slots& slots, const Item* item, int n);
+};
+
+}  // namespace tessaly

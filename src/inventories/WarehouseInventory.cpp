@@ -1,0 +1,36 @@
+#include "inventories/WarehouseInventory.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tessaly {
+
+void WarehouseInventory::load(const nlohmann::json& array) {
+    if (!array.is_array()) return;
+    items.assign(array.size(), nullptr);
+    arrayToItems(array, items);
+    checkEmpty();
+    if (!empty) hasNewItem = true;
+}
+
+void WarehouseInventory::save(nlohmann::json& object) const { object["result"] = itemsToArray(items); }
+
+int WarehouseInventory::add(const ItemStackPtr& stack) {
+    if (!stack || !stack->item) return 0;
+    empty = false;
+    hasNewItem = true;
+    if (!basicCanAdd(items, *stack)) items.push_back(nullptr);
+    if (stack->item->destroyable) stack->setDurability(stack->item->durability);
+    return basicAdd(items, stack);
+}
+
+void WarehouseInventory::checkEmpty() {
+    empty = true;
+    for (const auto& slot : items)
+        if (slot) empty = false;
+}
+
+void WarehouseInventory::resize() {
+    while (!items.empty() && !items.back()) items.pop_back();
+}
+
+}  // namespace tessaly
