@@ -10,7 +10,7 @@ namespace tessaly::test {
 // A player who counts what reached it.
 struct Catcher : PlayerEntity {
     Catcher() {
-        setSize(28, 60);
+        active = true;  // a player is made inactive; these stand in a world as if spawned
         health = 100;
     }
     void onPickUpItem(const ItemStackPtr& stack) override { caught.push_back(stack); }
