@@ -37,11 +37,23 @@ struct GameData {  // STAND-IN
     bool storedWorld = false;
 };
 
-// The counters the player feeds. STAND-IN: replaced by the running game's statistics.
+// The counters the player and the living blocks feed. STAND-IN: replaced by the running game's
+// statistics.
 class Statistics {  // STAND-IN
 public:
     void addPickedUpItem(const Item& /*item*/) { ++pickedUpItems; }
+    void addGrownTree() { ++grownTrees; }
+    void addGrownFlower() { ++grownFlowers; }
+    // Each crystal tile once, at most three.
+    void foundCrystalLife(int x, int y) {
+        for (const Point& p : crystalsLife)
+            if (p.x == x && p.y == y) return;
+        if (crystalsLife.size() < 3) crystalsLife.push_back(Point{double(x), double(y)});
+    }
     int pickedUpItems = 0;
+    int grownTrees = 0;
+    int grownFlowers = 0;
+    std::vector<Point> crystalsLife;
 };
 
 class TopPanelUI {  // STAND-IN
@@ -67,6 +79,9 @@ public:
     virtual void dispose() {}
     virtual void read(const GameData& /*data*/) {}
     virtual void readPlayerData(const nlohmann::json& /*player*/) {}
+    // Dims every fire light and effect sound to a tenth over `fade` seconds, holds, and fades
+    // back; nothing dims yet.
+    virtual void runCreepyEffect(double /*fade*/, double /*hold*/) {}
 
     // A GameType; water and magma turn to stone only in a survival game.
     int type = GameType::SURVIVAL;

@@ -3,6 +3,7 @@
 // effects/EffectManager.h). The block rows hand their light prototypes the parameters they will
 // keep; nothing here flickers, pulses, mixes or fades yet.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,7 +45,14 @@ class FadeLightEffect : public PlacedLight<FadeLightEffect> {  // STAND-IN
 public:
     FadeLightEffect(int radius, uint32_t color, double lowest, double highest, double step)
         : PlacedLight(radius, color, lowest), lowLightness(lowest), highLightness(highest), speed(step) {}
+    // Sets which way the lightness moves, by `speed` per update.
+    void fadeOn() { on = true; }
+    void fadeOff() { on = false; }
+    void update() override {
+        lightness = on ? std::min(highLightness, lightness + speed) : std::max(lowLightness, lightness - speed);
+    }
     double lowLightness, highLightness, speed;
+    bool on = false;
 };
 
 // Radius, lightness, speed per update and the colours it cycles through.

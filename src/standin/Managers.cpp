@@ -52,12 +52,13 @@ void EffectManager::removeEffect(Effect* effect) {
     }
 }
 
-namespace {
-void worldEffect(const char* name, double x, double y, double scale = 1) {
-    if (!GameComponent::effects || !GameComponent::world) return;
-    GameComponent::effects->addEffect(name)->setTarget(*GameComponent::world).setBaseColorDynamic().setScale(scale).setPosition(x, y);
+Effect* EffectHelper::worldEffect(std::string_view name, double x, double y, bool rear, bool tinted) {
+    if (!GameComponent::effects || !GameComponent::world) return nullptr;
+    Effect* effect = GameComponent::effects->addEffect(name);
+    effect->setTarget(*GameComponent::world, rear).setPosition(x, y);
+    if (tinted) effect->setBaseColorDynamic();
+    return effect;
 }
-}  // namespace
 
 void EffectHelper::steam(double x, double y) {
     worldEffect("STEAM", x, y);
@@ -72,7 +73,7 @@ void EffectHelper::burnedInMagma(double x, double y) {
 void EffectHelper::splashSoft(double x, double y, int liquidId) {
     constexpr double SOFT_SCALE = 0.6;
     const bool magma = liquidId == Liquids::MAGMA_ID;
-    worldEffect(magma ? "MAGMA_SPLASH" : "WATER_SPLASH", x, y, SOFT_SCALE);
+    if (Effect* splash = worldEffect(magma ? "MAGMA_SPLASH" : "WATER_SPLASH", x, y)) splash->setScale(SOFT_SCALE);
     if (GameComponent::sounds) {
         GameComponent::sounds->playRandomEffect(magma ? Sounds::SPLASH_MAGMA_LIGHT : Sounds::SPLASH_WATER_LIGHT, x, y);
     }

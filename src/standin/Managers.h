@@ -204,6 +204,9 @@ private:
 class EffectHelper {  // STAND-IN
 public:
     EffectHelper() = delete;
+    // An emitter of the named definition at a world point, in the world's front or rear list,
+    // tinted by the light unless told not to; none while there is no effect manager or world.
+    static Effect* worldEffect(std::string_view name, double x, double y, bool rear = false, bool tinted = true);
     // Steam and its hiss at a world point.
     static void steam(double x, double y);
     // Steam and a burning hiss where something fell into magma.

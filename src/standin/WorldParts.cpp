@@ -6,6 +6,7 @@
 
 #include "KazruScreen.h"
 #include "worlds/World.h"
+#include "worlds/generators/TreesGenerator.h"
 
 namespace tessaly {
 
@@ -59,5 +60,10 @@ void WorldGenerator::runPass() {
     }
     worldGeneratedSignal.dispatch();
 }
+
+EarthWorldGenerator::EarthWorldGenerator(World& world) : WorldGenerator(world), _earth(world) {}
+EarthWorldGenerator::~EarthWorldGenerator() = default;
+
+void EarthWorldGenerator::init() { trees = std::make_unique<TreesGenerator>(_earth); }
 
 }  // namespace tessaly

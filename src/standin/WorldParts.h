@@ -98,4 +98,20 @@ private:
     platform::TimerId _timer = platform::Timers::NO_TIMER;
 };
 
+class TreesGenerator;
+
+// The planet's generator: for now only the tree builder, which young trees use during play on
+// every Earth world, generated or loaded.
+class EarthWorldGenerator : public WorldGenerator {  // STAND-IN: worlds/generators/EarthWorldGenerator.h
+public:
+    explicit EarthWorldGenerator(World& world);
+    ~EarthWorldGenerator() override;
+    void init() override;
+
+    std::unique_ptr<TreesGenerator> trees;
+
+private:
+    World& _earth;
+};
+
 }  // namespace tessaly

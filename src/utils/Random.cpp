@@ -1,5 +1,6 @@
 #include "utils/Random.h"
 
+#include <algorithm>
 #include <random>
 
 namespace tessaly {
@@ -33,7 +34,18 @@ int32_t Random::mix(uint32_t state) {
     return s ^ (s >> 15);
 }
 
+bool Random::fromScript(double& value) {
+    if (!_script || _script->empty()) return false;
+    value = _script->front();
+    _script->pop_front();
+    return true;
+}
+
 int32_t Random::nextInt(int32_t a, int32_t b) {
+    if (double v = 0; fromScript(v)) {
+        const auto x = static_cast<int64_t>(v);
+        return static_cast<int32_t>(std::clamp<int64_t>(x, std::min(a, b), std::max(a, b)));
+    }
     const int64_t x = mix(step());
     const int64_t n = static_cast<int64_t>(b) - a + 1;
     if (n == 0) return 0;
@@ -43,6 +55,7 @@ int32_t Random::nextInt(int32_t a, int32_t b) {
 }
 
 double Random::probability() {
+    if (double v = 0; fromScript(v)) return v;
     return top16(step()) * INV_65535 * 0.9999999999;
 }
 
@@ -51,6 +64,7 @@ bool Random::nextBool(double chance) {
 }
 
 double Random::nextNumber(double a, double b) {
+    if (double v = 0; fromScript(v)) return v;
     return a + top16(step()) * INV_65535 * (b - a);
 }
 

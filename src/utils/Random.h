@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,8 @@ public:
     // One of the elements; null for an empty list (the state advances either way).
     template <class T>
     static const T* getValue(const std::vector<T>& list) {
-        const int32_t x = mix(step());
+        double scripted = 0;
+        const int32_t x = fromScript(scripted) ? static_cast<int32_t>(scripted) : mix(step());
         if (list.empty()) return nullptr;
         return &list[static_cast<std::size_t>(x) % list.size()];
     }
@@ -42,13 +44,21 @@ public:
     // For tests, which need a known stream.
     static void setSeed(uint32_t value) { _seed = value; }
     static uint32_t seed() { return _seed; }
+    // For tests that need given outcomes: while a script is set, each draw takes its next value
+    // instead of stepping the state (probability and nextNumber return it, nextInt returns it
+    // truncated and kept within the bounds, getValue takes it as the index). An empty script
+    // lets the stream go on as usual.
+    static void setScript(std::deque<double>* script) { _script = script; }
 
 private:
     static uint32_t step();
     static int32_t mix(uint32_t state);
     static double top16(uint32_t state) { return static_cast<double>(state >> 16); }
 
+    static bool fromScript(double& value);
+
     static inline uint32_t _seed = 0;
+    static inline std::deque<double>* _script = nullptr;
 };
 
 }  // namespace tessaly

@@ -5,7 +5,7 @@
 namespace tessaly {
 
 EarthWorld::EarthWorld() {
-    generator = std::make_unique<WorldGenerator>(*this);
+    generator = std::make_unique<EarthWorldGenerator>(*this);
     generator->init();
 }
 

@@ -3,7 +3,8 @@
 #include "graphics/AtlasManager.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
-#include "worlds/blocks/TreeBlock.h"
+#include "worlds/blocks/TreeBlocks.h"
+#include "worlds/items/TreeItems.h"
 
 namespace tessaly {
 
@@ -45,7 +46,7 @@ bool BlockItem::hasBlockOnSide(int x, int y) const {
         if (!GameComponent::world->inside(nx, ny)) continue;
         if (GameComponent::world->hasWallOrHardBlock(nx, ny)) return true;
         if (dynamic_cast<const TreeBlock*>(GameComponent::world->blockAt(nx, ny)) &&
-            TreeBlock::isTrunk(GameComponent::world->tileAt(nx, ny).blockData()))
+            TreeItem::isTrunk(GameComponent::world->tileAt(nx, ny).blockData()))
             return true;
     }
     return false;

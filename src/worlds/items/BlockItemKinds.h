@@ -3,6 +3,7 @@
 // constructors give; how each places, supports and removes its object comes with the item
 // behaviours.
 #include "worlds/items/BlockItem.h"
+#include "worlds/items/TreeItems.h"
 
 namespace tessaly {
 
@@ -36,9 +37,6 @@ TESSALY_BLOCK_KIND(BookOfMemoriesPart2Item, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(BookShadowsItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(BookcaseItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(BouquetItem, BlockItem, maxStackSize = 10;)
-TESSALY_BLOCK_KIND(BranchTreeSmallLItem, BlockItem, )
-TESSALY_BLOCK_KIND(BranchTreeSmallRItem, BlockItem, )
-TESSALY_BLOCK_KIND(BranchTreeSmallTItem, BlockItem, )
 TESSALY_BLOCK_KIND(BurnerItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(ChairItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(ChandelierItem, BlockItem, maxStackSize = 1;)
@@ -92,7 +90,6 @@ TESSALY_BLOCK_KIND(TorchItem, BlockItem, activeItem = ActiveItemKind::TORCH;)
 TESSALY_BLOCK_KIND(TotemItem, BlockItem, maxStackSize = 10;)
 TESSALY_BLOCK_KIND(TrapdoorItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(TreasureChestItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(TreeItem, BlockItem, )
 TESSALY_BLOCK_KIND(TreeSeedlingItem, BlockItem, )
 TESSALY_BLOCK_KIND(TvForWallItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(VeryBigPictureItem, BlockItem, maxStackSize = 1;)

@@ -2,15 +2,15 @@
 
 #include <map>
 
+#include "worlds/blocks/GrassBlocks.h"
+
 namespace tessaly {
 
 namespace {
-// STAND-IN: the flower type is read from the flower block once the block catalogue gives it;
-// the blocks' types follow their order of creation (rose, tulpan, letoch).
+// The flower blocks are built before the items; -1 when the block is no flower.
 int flowerTypeOf(int flowerBlock) {
-    static const std::map<int, int> TYPES = {{20, 0}, {21, 1}, {23, 2}};
-    auto it = TYPES.find(flowerBlock);
-    return it == TYPES.end() ? -1 : it->second;
+    const auto* flower = dynamic_cast<const FlowerBlock*>(Block::byId(flowerBlock));
+    return flower ? flower->flowerType : -1;
 }
 
 std::map<int, FlowerSeedItem*>& seeds() {

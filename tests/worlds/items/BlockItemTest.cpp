@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "support/WorldFixture.h"
-#include "worlds/blocks/TreeBlock.h"
+#include "worlds/blocks/TreeBlocks.h"
 #include "worlds/items/WallItem.h"
 
 namespace tessaly {

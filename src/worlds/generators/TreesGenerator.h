@@ -1,0 +1,43 @@
+#pragma once
+#include "standin/WorldParts.h"
+
+namespace tessaly {
+
+class World;
+
+// Raises trees of three sizes: a trunk on its ground row with two roots, dirt under them, a crown
+// on top and side branches on alternating sides. A tree is planted whole or not at all. Young
+// trees ask it for their grown form during play.
+class TreesGenerator : public Generator {
+public:
+    static constexpr int MIN_HEIGHT_SMALL_TREE = 6;
+    static constexpr int MAX_HEIGHT_SMALL_TREE = 8;
+    static constexpr int MIN_HEIGHT_MEDIUM_TREE = 11;
+    static constexpr int MAX_HEIGHT_MEDIUM_TREE = 14;
+    static constexpr int MIN_HEIGHT_BIG_TREE = 15;
+    static constexpr int MAX_HEIGHT_BIG_TREE = 19;
+
+    explicit TreesGenerator(World& world) : _world(world) {}
+    // STAND-IN: the pass that plants the surface comes with world generation.
+    void generate() override {}
+
+    // A tree with its trunk in column x standing on ground row y. False, with the world
+    // unchanged, when there is no room; the last-tree box is written either way.
+    bool tryAddSmallTree(int x, int y);
+    bool tryAddMediumTree(int x, int y);
+    bool tryAddBigTree(int x, int y);
+
+    // The box of the tree last asked for.
+    int lastTreeX = 0;
+    int lastTreeY = 0;
+    int lastTreeWidth = 0;
+    int lastTreeHeight = 0;
+
+private:
+    bool tryAddTree(int x, int g, int minHeight, int maxHeight, bool small);
+    bool hasRoom(int x, int g, int h) const;
+
+    World& _world;
+};
+
+}  // namespace tessaly
