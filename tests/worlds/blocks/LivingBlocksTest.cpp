@@ -76,7 +76,8 @@ TEST_F(LivingBlocksTest, APeresvetOpensAndClosesOverNineFrames) {
 TEST_F(LivingBlocksTest, TheCrystalOfLifeHealsThePlayerBesideItAndMarksItOnce) {
     putExact(20, 20, Block::CRYSTAL_LIFE, 0);
     putExact(20, 21, Block::CRYSTAL_LIFE_FOUNDATION, 0);
-    PlayerEntity player(20 * 32 + 60, 20 * 32, 32, 48);  // within two tiles on the right
+    PlayerEntity player;
+    player.position = {20 * 32 + 60, 20 * 32};  // within two tiles on the right
     player.setMaxHealth(100);
     player.health = 85;
     world.addCreature(&player);
@@ -90,11 +91,11 @@ TEST_F(LivingBlocksTest, TheCrystalOfLifeHealsThePlayerBesideItAndMarksItOnce) {
     EXPECT_EQ(mob->health, 50);
     ASSERT_EQ(player.getEffects(false).size(), 1u);
     EXPECT_EQ(player.getEffects(false)[0]->name, "CRYSTAL_LIFE");
-    EXPECT_EQ(player.getEffects(false)[0]->x, 16);
-    EXPECT_EQ(player.getEffects(false)[0]->y, 24);
+    EXPECT_EQ(player.getEffects(false)[0]->x, player.width / 2.0);
+    EXPECT_EQ(player.getEffects(false)[0]->y, player.height / 2.0);
     ASSERT_EQ(statistics.crystalsLife.size(), 1u);
 
-    player.position.x = 20 * 32 + 96;  // three tiles away: left alone
+    player.position.x = 20 * 32 + 96;  // three tiles away on the right: left alone
     player.health = 50;
     update(20, 20);
     EXPECT_EQ(player.health, 50);
