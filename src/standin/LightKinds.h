@@ -21,6 +21,7 @@ public:
         auto copy = std::make_unique<Kind>(static_cast<const Kind&>(*this));
         copy->x = tileX;
         copy->y = tileY;
+        copy->target = nullptr;
         return copy;
     }
 };
@@ -28,16 +29,34 @@ public:
 // Radius in tiles, colour 0xRRGGBB, lightness; flickers around the lightness.
 class FireLightEffect : public PlacedLight<FireLightEffect> {  // STAND-IN
 public:
-    using PlacedLight::PlacedLight;
+    FireLightEffect(int radius = 0, uint32_t color = 0, double givenLightness = 0)
+        : PlacedLight(radius, color, givenLightness), level(givenLightness) {}
+    // Starts again from dark and rises to its level before it flickers.
+    FireLightEffect& setFire() {
+        lightness = 0;
+        _rising = true;
+        return *this;
+    }
+    void update() override;
+    double level;
+
+private:
+    bool _rising = false;
+    double _drift = 0;
 };
 
 // Radius, colour, lowest and highest lightness, speed per update; rises to the lowest, then
 // swings between the two.
 class PulsedLightEffect : public PlacedLight<PulsedLightEffect> {  // STAND-IN
 public:
-    PulsedLightEffect(int radius, uint32_t color, double lowest, double highest, double step)
-        : PlacedLight(radius, color, 0), lowLightness(lowest), highLightness(highest), speed(step) {}
-    double lowLightness, highLightness, speed;
+    PulsedLightEffect(int radius, uint32_t color, double lowest, double highest, double step, double beginStep = 0.05)
+        : PlacedLight(radius, color, 0), lowLightness(lowest), highLightness(highest), speed(step), beginSpeed(beginStep) {}
+    void update() override;
+    double lowLightness, highLightness, speed, beginSpeed;
+
+private:
+    bool _started = false;
+    bool _falling = false;
 };
 
 // Radius, colour, lowest and highest lightness, speed; rests at the lowest until switched on.

@@ -5,6 +5,8 @@
 
 #include "assets/Sounds.h"
 #include "standin/Catalogues.h"
+#include "standin/LightKinds.h"
+#include "utils/Random.h"
 #include "sounds/SoundManager.h"
 #include "worlds/World.h"
 
@@ -49,6 +51,56 @@ void EffectManager::removeEffect(Effect* effect) {
         auto& list = *effect->list;
         list.erase(std::remove(list.begin(), list.end(), effect), list.end());
         effect->list = nullptr;
+    }
+}
+
+void LightManager::update(int) {
+    for (auto& light : _lights) {
+        if (light->target) {
+            light->x = static_cast<int>(light->target->x / Tile::SIZE);
+            light->y = static_cast<int>(light->target->y / Tile::SIZE);
+        }
+        light->update();
+    }
+    std::erase_if(_lights, [](const auto& light) { return !light->alive; });
+}
+
+void FlashLightEffect::update() {
+    if (!falling) {
+        lightness = std::min(highest, lightness + speed);
+        falling = lightness >= highest;
+        return;
+    }
+    lightness -= speed;
+    if (lightness <= 0) {
+        lightness = 0;
+        alive = false;
+    }
+}
+
+void FireLightEffect::update() {
+    constexpr double FIRE_UP = 0.06, DRIFT_CHANCE = 0.15, DRIFT = 0.02, BAND = 0.1;
+    if (_rising) {
+        lightness = std::min(level, lightness + FIRE_UP);
+        _rising = lightness < level;
+        return;
+    }
+    if (Random::probability() < DRIFT_CHANCE) _drift = Random::nextNumber(-DRIFT, DRIFT);
+    lightness = std::clamp(lightness + _drift, level - BAND, level + BAND);
+}
+
+void PulsedLightEffect::update() {
+    if (!_started) {
+        lightness = std::min(lowLightness, lightness + beginSpeed);
+        _started = lightness >= lowLightness;
+        return;
+    }
+    if (_falling) {
+        lightness -= speed;
+        if (lightness <= lowLightness) lightness = lowLightness, _falling = false;
+    } else {
+        lightness += speed;
+        if (lightness >= highLightness) lightness = highLightness, _falling = true;
     }
 }
 

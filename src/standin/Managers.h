@@ -93,15 +93,23 @@ public:
     LightEffect(int lightRadius = 0, uint32_t lightColor = 0, double lightLightness = 0)
         : radius(lightRadius), color(lightColor), lightness(lightLightness) {}
     virtual ~LightEffect() = default;
-    // A new light of the same kind and parameters at a tile.
+    // A new light of the same kind and parameters at a tile, following nothing.
     virtual std::unique_ptr<LightEffect> clone(int tileX = 0, int tileY = 0) const {
         auto copy = std::make_unique<LightEffect>(*this);
         copy->x = tileX;
         copy->y = tileY;
+        copy->target = nullptr;
         return copy;
     }
+    // One light update, once per drawn frame.
     virtual void update() {}
-    // Follows a world point: its tile is the point's tile at each light update.
+    LightEffect& setPosition(int tileX, int tileY) {
+        x = tileX;
+        y = tileY;
+        return *this;
+    }
+    // Follows the world point (pixels) from the next light update; the point must outlive the
+    // registration.
     LightEffect& setTarget(const Point* point) {
         target = point;
         return *this;
@@ -113,6 +121,8 @@ public:
     int x = 0;
     int y = 0;
     const Point* target = nullptr;
+    // A light that ended by itself is dropped at the next update.
+    bool alive = true;
 };
 
 // Rises from 0 by `speed` per light update to its highest lightness, falls back to 0 and ends.
@@ -120,8 +130,10 @@ class FlashLightEffect : public LightEffect {  // STAND-IN
 public:
     FlashLightEffect(int lightRadius, uint32_t lightColor, double maxLightness, double lightSpeed)
         : LightEffect(lightRadius, lightColor, 0), highest(maxLightness), speed(lightSpeed) {}
+    void update() override;
     double highest;
     double speed;
+    bool falling = false;
 };
 
 class Lighting {  // STAND-IN
@@ -134,7 +146,8 @@ class LightManager {  // STAND-IN
 public:
     virtual ~LightManager() = default;
     virtual void initWorker(platform::Worker& /*worker*/) {}
-    virtual void update(int /*ms*/) {}
+    // Moves each light that follows a point to that point's tile, updates it, drops the ended.
+    virtual void update(int ms);
     virtual void clear() { _lights.clear(); }
     // The light window follows the view: its size in tiles plus two on every side.
     virtual void updateVariables(int width, int height) {

@@ -1,5 +1,7 @@
 #include "Sprites.h"
 
+#include "ProjectileSprites.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -271,6 +273,7 @@ void effectsAtlas(SpriteList& out) {
     addParticle(out, 21, solid(7, 14, drawLongLeaf));
     out.push_back({"tutorial_arrow", solid(16, 20, drawTutorialArrow)});
     out.push_back({"web", web()});
+    addExplosionFrames(out);
 }
 
 // --- liquids ---------------------------------------------------------------------------------
@@ -432,7 +435,7 @@ const std::vector<AtlasManifest>& atlasManifest() {
         {"EFFECTS", effectsAtlas},
         {"TILES", tilesAtlas},
         {"ITEMS", itemsAtlas},
-        {"PROJECTILES", placeholderAtlas},
+        {"PROJECTILES", projectilesAtlas},
         {"PLAYER", placeholderAtlas},
         {"FLY_SHIP", placeholderAtlas},
         {"NPC", placeholderAtlas},

@@ -14,6 +14,7 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/entities/Entities.h"
 #include "worlds/entities/particles/ParticleEntity.h"
+#include "worlds/entities/projectiles/ArrowEntity.h"
 
 namespace tessaly {
 
@@ -433,5 +434,13 @@ const SoundVector* CreatureEntity::getStepSounds(const Block& block) {
 }
 
 void MobEntity::dropLoot() {}
+
+void MobEntity::projectileAttacking(int damage, ProjectileEntity& projectile) {
+    if (immuneToArrows && dynamic_cast<ArrowEntity*>(&projectile)) {
+        addEnemy(projectile.owner.get());
+        return;
+    }
+    CreatureEntity::projectileAttacking(damage, projectile);
+}
 
 }  // namespace tessaly

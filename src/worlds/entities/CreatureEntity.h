@@ -216,10 +216,13 @@ class MobEntity : public CreatureEntity {
 public:
     using CreatureEntity::CreatureEntity;
     virtual void dropLoot();
+    // A mob immune to arrows takes nothing from the arrow family and turns on the shooter.
+    void projectileAttacking(int damage, ProjectileEntity& projectile) override;
 
     bool unique = false;
     bool empty = false;
     bool neutral = false;
+    bool immuneToArrows = false;
     double percentDamage = 0;
 };
 

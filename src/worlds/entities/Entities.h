@@ -7,26 +7,12 @@
 #include "worlds/entities/ExperienceEntity.h"
 #include "worlds/entities/ItemEntity.h"
 #include "worlds/entities/particles/ParticleEntity.h"
+#include "worlds/entities/projectiles/ProjectileEntity.h"
 
 namespace tessaly {
 
 // STAND-IN: the least of the entity kinds the world keeps in its lists, until entities land.
 // The dropped stacks and experience orbs are real: they live in their own files.
-
-class ProjectileEntity : public Entity {
-public:
-    using Entity::Entity;
-    // Called once, when the world takes the projectile.
-    virtual void shoot();
-    // Whether the world tests it against creatures this step.
-    virtual bool needCheckCollision() const { return true; }
-    // It struck a creature: a creature that is no enemy of its owner lets it pass; anything
-    // else ends the projectile.
-    virtual void collided(CreatureEntity& creature);
-
-    Handle<CreatureEntity> owner;
-    Point velocity;
-};
 
 // A trigger area. Its targets are handles: a creature that leaves the world while inside reads
 // as empty here, never as freed memory.
