@@ -1380,6 +1380,32 @@ std::vector<NamedPicture> drawTiles() {
             out.push_back({"small_left_shadow_" + std::to_string(v), small.flippedH()});
         }
     }
+    // The placement preview: a see-through tile mark for a free and a refused cell, the facing
+    // arrows drawn over it, and the mouse whose right button turns the object.
+    auto mark = [](Rgba edge) {
+        Canvas c(T, T);
+        c.fill(withAlpha(edge, 90));
+        c.frame(0, 0, T, T, edge);
+        for (int i = 0; i < T; i += 3) c.set(i, 1, withAlpha(pal::W, 140)), c.set(1, i, withAlpha(pal::W, 140));
+        return c.scaled(2);
+    };
+    out.push_back({"can_place", mark(pal::N3)});
+    out.push_back({"can_not_place", mark(pal::R3)});
+    Canvas arrow(T, T);
+    arrow.polygon({{8, 3}, {12, 8}, {10, 8}, {10, 12}, {6, 12}, {6, 8}, {4, 8}}, pal::Y2);
+    arrow.outline();
+    out.push_back({"arrow_up", arrow.scaled(2)});
+    out.push_back({"arrow_down", flippedV(arrow).scaled(2)});
+    out.push_back({"arrow_left", turned(turned(turned(arrow))).scaled(2)});
+    out.push_back({"arrow_right", turned(arrow).scaled(2)});
+    Canvas mouse(T, T);
+    mouse.roundRect(4, 2, 8, 12, 3, pal::G5);
+    mouse.rect(8, 2, 4, 5, pal::Y1);
+    mouse.vline(8, 2, 6, pal::G2);
+    mouse.hline(4, 11, 7, pal::G2);
+    mouse.outline();
+    out.push_back({"mouse_select_right", mouse.scaled(2)});
+
     Canvas corner = cornerPiece();  // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
     out.push_back({"corner_shadow_0", flippedV(corner.flippedH())});
     out.push_back({"corner_shadow_1", flippedV(corner)});

@@ -1,8 +1,12 @@
 #pragma once
 #include "worlds/Item.h"
 #include "worlds/Knockback.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/Material.h"
 
 namespace tessaly {
+
+class Wall;
 
 class ToolItem : public Item {
 public:
@@ -31,6 +35,9 @@ public:
         destroySpeed = value;
         return *this;
     }
+    // The power against the block; 0 where the tool does not work its material, which the
+    // controller then digs as a bare hand would.
+    virtual double getBaseDestroy(const Block& /*block*/) const { return destroy; }
 
     int destroySpeed = 0;
     double destroy = 0;
@@ -39,11 +46,16 @@ public:
 class ShovelItem : public MiningItem {
 public:
     explicit ShovelItem(int itemId) : MiningItem(itemId, 0.02, Knockback::WEAK, 0.9) {}
+    double getBaseDestroy(const Block& block) const override {
+        const int m = block.material;
+        return m == Material::EARTH || m == Material::GRASS || m == Material::SAND ? destroy : 0;
+    }
 };
 
 class AxeItem : public MiningItem {
 public:
     explicit AxeItem(int itemId) : MiningItem(itemId, 0.04, Knockback::WEAK, 0.8) {}
+    double getBaseDestroy(const Block& block) const override { return block.material == Material::WOOD ? destroy : 0; }
 };
 
 class SawItem : public AxeItem {
@@ -59,6 +71,8 @@ public:
         destroyWall = value;
         return *this;
     }
+    // The same for every wall.
+    double getDestroyWall(const Wall& /*wall*/) const { return destroyWall; }
 
     int destroyWall = 1;
 };
@@ -66,11 +80,41 @@ public:
 class PickaxeItem : public MiningItem {
 public:
     explicit PickaxeItem(int itemId) : MiningItem(itemId, 0.03, Knockback::WEAK, 0.8) {}
+    // Rock for any pickaxe; each metal from its tier of tool material up, for every block of it.
+    double getBaseDestroy(const Block& block) const override {
+        switch (block.material) {
+            case Material::OBSIDIAN:
+            case Material::STONE:
+            case Material::COAL: return destroy;
+            case Material::BRONZE: return material >= STONE_MATERIAL ? destroy : 0;
+            case Material::IRON: return material >= BRONZE_MATERIAL ? destroy : 0;
+            case Material::GOLD:
+            case Material::DIAMOND: return material >= IRON_MATERIAL ? destroy : 0;
+            case Material::FIRE_IRON: return material >= GOLD_MATERIAL ? destroy : 0;
+            default: return 0;
+        }
+    }
 };
 
 class DrillItem : public PickaxeItem {
 public:
     explicit DrillItem(int itemId) : PickaxeItem(itemId) { activeItem = ActiveItemKind::DRILL; }
+    double getBaseDestroy(const Block& block) const override {
+        switch (block.material) {
+            case Material::EARTH:
+            case Material::GRASS:
+            case Material::SAND:
+            case Material::OBSIDIAN:
+            case Material::STONE:
+            case Material::COAL:
+            case Material::BRONZE:
+            case Material::IRON:
+            case Material::GOLD:
+            case Material::DIAMOND:
+            case Material::FIRE_IRON: return destroy;
+            default: return 0;
+        }
+    }
 };
 
 }  // namespace tessaly
