@@ -8,8 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Controller.h"
 #include "inventories/CharacterInventory.h"
 #include "inventories/WarehouseInventory.h"
+#include "standin/GameItemsInteract.h"
 #include "standin/Managers.h"
 #include "utils/Point.h"
 #include "worlds/entities/PlayerEntity.h"
@@ -42,6 +44,9 @@ struct GameData {  // STAND-IN
 class Statistics {  // STAND-IN
 public:
     void addPickedUpItem(const Item& /*item*/) { ++pickedUpItems; }
+    void addPlacedItem(const Item& /*item*/) { ++placedItems; }
+    void addMinedItem(const Item& /*item*/) { ++minedItems; }
+    void addDestroyedItem(const Item& /*item*/) { ++destroyedItems; }
     void addGrownTree() { ++grownTrees; }
     void addGrownFlower() { ++grownFlowers; }
     // Each crystal tile once, at most three.
@@ -51,6 +56,9 @@ public:
         if (crystalsLife.size() < 3) crystalsLife.push_back(Point{double(x), double(y)});
     }
     int pickedUpItems = 0;
+    int placedItems = 0;
+    int minedItems = 0;
+    int destroyedItems = 0;
     int grownTrees = 0;
     int grownFlowers = 0;
     std::vector<Point> crystalsLife;
@@ -88,8 +96,15 @@ public:
     PlayerEntity* player = nullptr;
     CharacterInventory* inventory = nullptr;
     Statistics* statistics = nullptr;
+    Controller* controller = nullptr;
     LightManager* lighting = nullptr;
     GameScreenUI* _gameScreen = nullptr;
+
+    // The bubbles over the player and over a world point; the last text is kept for a look.
+    virtual void showPlayerTooltip(const std::string& text) { playerTooltip = text; }
+    virtual void showTileTooltip(double /*x*/, double /*y*/, const std::string& text) { tileTooltip = text; }
+    std::string playerTooltip;
+    std::string tileTooltip;
 };
 
 // The running game as far as the engine drives it: the view follows a player standing in the
@@ -98,7 +113,7 @@ class SurvivalGame : public Game {  // STAND-IN
 public:
     SurvivalGame(int gameType, GameProcess& process);
     void update(int ms) override;
-    // The world, as the running game draws it first.
+    // The world, and the placement preview over it.
     void render(SpriteBatch& batch) override;
     void read(const GameData& data) override;
     void readPlayerData(const nlohmann::json& data) override;
@@ -113,6 +128,8 @@ public:
     WarehouseInventory _warehouse;
     Statistics _statistics;
     PlayerEntity _player;
+    GameItemsInteract _itemsInteract;
+    Controller _controller;
     nlohmann::json playerData;
     bool running = false;
     // Clears to a day sky, the colour the planet gives the empty world, and lets the player in.

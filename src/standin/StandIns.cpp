@@ -1,4 +1,5 @@
 // STAND-IN bodies; each goes with the stand-in it belongs to.
+#include <algorithm>
 #include <stdexcept>
 
 #include "App.h"
@@ -28,6 +29,9 @@ SurvivalGame::SurvivalGame(int kind, GameProcess& owner) : gameType(kind), proce
     player = &_player;
     inventory = &_inventory;
     statistics = &_statistics;
+    _controller.setInventory(&_inventory);
+    _controller.setItemsInteract(&_itemsInteract);
+    controller = &_controller;
     lighting = Context::lighting;
     if (Context::world) Context::world->setPlayer(&_player);
 }
@@ -39,12 +43,17 @@ void SurvivalGame::run() {
 }
 
 void SurvivalGame::render(SpriteBatch& batch) {
-    if (GameComponent::world) GameComponent::world->render(batch);
+    if (!GameComponent::world) return;
+    GameComponent::world->render(batch);
+    _controller.render(batch);
 }
 
-void SurvivalGame::update(int) {
+void SurvivalGame::update(int ms) {
     if (Context::camera) Context::camera->update();
     if (Context::screen) Context::screen->update();
+    // The controller first: the player uses the flags it sets in the world's step that follows.
+    _controller.update(ms);
+    if (Context::world && Context::world->created) Context::world->update(ms);
     App* app = Context::app;
     if (!_quitting && app && app->saver && Context::input && Context::input->keyUp(Key::ESCAPE)) {
         _quitting = true;
@@ -80,7 +89,11 @@ void SurvivalGame::read(const GameData& data) {
 void SurvivalGame::readPlayerData(const nlohmann::json& data) {
     playerData = data;
     if (!data.is_object()) return;
-    if (auto another = data.find("another_data"); another != data.end()) _inventory.load(*another);
+    if (auto another = data.find("another_data"); another != data.end()) {
+        _inventory.load(*another);
+        if (auto hand = another->find("item_in_hand"); hand != another->end() && hand->is_number_integer())
+            _controller.setSelectedItemIndex(static_cast<int>(std::clamp<int64_t>(hand->get<int64_t>(), 0, 8)));
+    }
     if (auto stored = data.find("warehouse_data"); stored != data.end()) _warehouse.load(*stored);
     _player.load(data);
 }
@@ -91,6 +104,7 @@ nlohmann::json SurvivalGame::savePlayer() const {
     nlohmann::json& another = record["another_data"];
     if (!another.is_object()) another = nlohmann::json::object();
     _inventory.save(another);
+    another["item_in_hand"] = _controller.selectedItemIndex;
     nlohmann::json warehouse;
     _warehouse.save(warehouse);
     record["warehouse_data"] = warehouse["result"];
