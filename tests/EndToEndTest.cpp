@@ -1,4 +1,7 @@
+#include "Input.h"
+#include "KazruScreen.h"
 #include "platform/GpuContext.h"
+#include "platform/PngEncoder.h"
 #include "standin/Game.h"
 #include "support/ProgramFixture.h"
 #include "ui/lobby/HomePageUI.h"
@@ -6,6 +9,7 @@
 #include "ui/lobby/MainScreenArt.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/items/BlockItem.h"
 
 namespace tessaly {
 namespace {
@@ -102,6 +106,130 @@ TEST_F(EndToEndTest, TheLobbyIsLaidOutForTheSizeTheWindowKeptAfterTheFullScreenR
     EXPECT_TRUE(inside(lobby.bottomBar()));
     EXPECT_TRUE(inside(lobby.soundButton()));
     EXPECT_EQ(lobby.bottomBar().y(), 604);
+}
+
+// What a player does on the default planet: walk, dig the ground, watch the drop fly in, put it
+// down somewhere else, leave with Escape and come back to both changes.
+class PlayTest : public test::ProgramFixture {
+protected:
+    PlayerEntity& player() const { return *Context::game->player; }
+    // The pointer over a world point; the view is not zoomed.
+    void pointAt(double wx, double wy) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = int(wx - Context::screen->x);
+        e.motion.y = int(wy - Context::screen->y);
+        push(e);
+    }
+    void button(bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = int(Context::input->mouseX);
+        e.button.y = int(Context::input->mouseY);
+        push(e);
+    }
+    void hold(SDL_Scancode sc, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = sc;
+        push(e);
+    }
+    // Holds the button over the tile's centre until the test holds.
+    bool workAt(int tx, int ty, const std::function<bool()>& done) {
+        pointAt(tx * 32 + 16, ty * 32 + 16);
+        frames(2);
+        button(true);
+        const bool ok = runUntil(done, 10);
+        button(false);
+        frames(3);
+        return ok;
+    }
+    bool standing() const { return player().onGround && player().velocity.y == 0; }
+    void saveFrame(const std::string& name) {
+        std::vector<uint32_t> argb = Context::gpuContext->readBackBuffer();
+        const int w = KazruScreen::WIDTH, h = KazruScreen::HEIGHT;
+        if (argb.size() < size_t(w) * h) return;
+        platform::Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+        for (size_t i = 0; i < size_t(w) * h; ++i) {
+            image.rgba[i * 4] = uint8_t(argb[i] >> 16);
+            image.rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
+            image.rgba[i * 4 + 2] = uint8_t(argb[i]);
+            image.rgba[i * 4 + 3] = 255;
+        }
+        auto png = platform::encodePng(image);
+        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    }
+};
+
+TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    app()->startGame();
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    World* world = Context::world;
+    ASSERT_TRUE(runUntil([&] { return standing(); })) << "the player never landed";
+    saveFrame("e2e_play_0_spawned.png");
+
+    // Walk right for a while.
+    const double startX = player().position.x;
+    hold(SDL_SCANCODE_D, true);
+    ASSERT_TRUE(runUntil([&] { return player().position.x > startX + 96; }, 10)) << "the player does not walk";
+    hold(SDL_SCANCODE_D, false);
+    ASSERT_TRUE(runUntil([&] { return standing() && player().velocity.x == 0; }));
+    saveFrame("e2e_play_1_walked.png");
+
+    // Dig the ground just right of the feet.
+    const int feetRow = int((player().position.y + player().height) / 32);
+    const int digX = int(player().position.x / 32) + 1, digY = feetRow;
+    const int dugId = world->tileAt(digX, digY).blockId();
+    ASSERT_NE(dugId, 0) << "no ground under the feet";
+    ASSERT_TRUE(workAt(digX, digY, [&] { return world->tileAt(digX, digY).blockId() == 0; })) << "the block never broke";
+    saveFrame("e2e_play_2_dug.png");
+    auto taken = [&]() -> ItemStackPtr {
+        for (const auto& stack : Context::game->inventory->items)
+            if (stack) return stack;
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return taken() && world->entitiesOnGround.empty(); }, 10))
+        << "the drop never reached the inventory";
+    const auto* placed = dynamic_cast<const BlockItem*>(taken()->item);
+    ASSERT_TRUE(placed && placed->block);
+
+    // Put it down two tiles left of the player, on the ground.
+    int slot = 0;
+    while (Context::game->inventory->items[size_t(slot)] != taken()) ++slot;
+    ASSERT_LT(slot, 9) << "the drop is not on the hotbar";
+    key(SDL_Scancode(SDL_SCANCODE_1 + slot));
+    frames(3);
+    // An empty tile on hard ground a little way off, within reach.
+    const int px = int(player().position.x / 32);
+    int placeX = -1, placeY = -1;
+    for (int dx : {-2, 2, -3, 3}) {
+        for (int y = feetRow - 3; y <= feetRow + 1 && placeX < 0; ++y)
+            if (world->tileAt(px + dx, y).blockId() == 0 && world->hasHardBlock(px + dx, y + 1)) {
+                placeX = px + dx;
+                placeY = y;
+            }
+        if (placeX >= 0) break;
+    }
+    ASSERT_GE(placeX, 0) << "no free tile on the ground near the player";
+    pointAt(placeX * 32 + 16, placeY * 32 + 16);
+    frames(3);
+    saveFrame("e2e_play_3_preview.png");
+    ASSERT_TRUE(workAt(placeX, placeY, [&] { return world->tileAt(placeX, placeY).blockId() == placed->block->id; }))
+        << "the block was not placed";
+    saveFrame("e2e_play_4_placed.png");
+
+    key(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    app()->startGame();
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    world = Context::world;
+    EXPECT_EQ(world->tileAt(digX, digY).blockId(), 0) << "the dug tile came back";
+    EXPECT_EQ(world->tileAt(placeX, placeY).blockId(), placed->block->id) << "the placed block was lost";
+    frames(5);
+    saveFrame("e2e_play_5_again.png");
 }
 
 }  // namespace
