@@ -35,10 +35,18 @@ public:
     virtual void activateSpecialAction() {}
     virtual void endActivateSpecialAction() {}
 
+    using Factory = std::unique_ptr<ActiveItemInHand> (*)(CharacterEntity& character, const ItemStackPtr& stack);
+
     // The behaviour of the kind an item names, made for the holder and the held stack; none for
     // an item that names none.
     static std::unique_ptr<ActiveItemInHand> create(ActiveItemKind kind, CharacterEntity& character,
                                                     const ItemStackPtr& stack);
+    // The maker of each kind's behaviour; none for NONE.
+    static Factory& factoryFor(ActiveItemKind kind);
+    template <class Behaviour>
+    static std::unique_ptr<ActiveItemInHand> make(CharacterEntity& character, const ItemStackPtr& stack) {
+        return std::make_unique<Behaviour>(character, stack);
+    }
 
     bool hasSpecialAction = false;
 };
