@@ -12,16 +12,21 @@
 
 namespace tessaly::test {
 
+// The catalogue keeps the items it finds in their slots when it is first built, so it must be
+// built before the fixture's own test items exist.
+struct CataloguesFirst {
+    CataloguesFirst() { buildItemCatalogues(); }
+};
+
 // A world with a stone floor at row 20, a running game holding the player and its inventory,
 // and the light, effect and sound managers, each put back afterwards.
-class PlayerFixture : public CreatureFixture {
+class PlayerFixture : private CataloguesFirst, public CreatureFixture {
 protected:
     static constexpr int FLOOR_ROW = 20;
     static constexpr double FLOOR_TOP = FLOOR_ROW * 32;
 
     void SetUp() override {
         CreatureFixture::SetUp();
-        buildItemCatalogues();
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         soundManager = std::make_unique<SoundManager>();
         previousSounds = Context::sounds;
