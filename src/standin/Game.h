@@ -90,6 +90,8 @@ public:
     // Dims every fire light and effect sound to a tenth over `fade` seconds, holds, and fades
     // back; nothing dims yet.
     virtual void runCreepyEffect(double /*fade*/, double /*hold*/) {}
+    // The colour each frame is cleared with, 0xRRGGBB.
+    virtual void setBackgroundColor(uint32_t /*color*/) {}
 
     // A GameType; water and magma turn to stone only in a survival game.
     int type = GameType::SURVIVAL;
@@ -117,6 +119,7 @@ public:
     void render(SpriteBatch& batch) override;
     void read(const GameData& data) override;
     void readPlayerData(const nlohmann::json& data) override;
+    void setBackgroundColor(uint32_t color) override;
 
     // The player record as read, with the player's, inventory's and warehouse's keys written
     // afresh.

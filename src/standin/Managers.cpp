@@ -6,8 +6,8 @@
 #include "assets/Sounds.h"
 #include "standin/Catalogues.h"
 #include "standin/LightKinds.h"
-#include "utils/Random.h"
 #include "sounds/SoundManager.h"
+#include "utils/Random.h"
 #include "worlds/World.h"
 
 namespace tessaly {

@@ -189,6 +189,14 @@ public:
     uint32_t magmaColor = 0;
     int magmaRadius = 0;
     double magmaLightness = 0;
+    // The sky light that open tiles spread (the planet's clock sets it) and the light of the
+    // planet core's tiles.
+    int naturalRadius = 0;
+    uint32_t naturalColor = 0xFFFFFF;
+    double naturalLightness = 1;
+    int coreRadius = 0;
+    uint32_t coreColor = 0;
+    double coreLightness = 0;
 
 private:
     std::vector<std::unique_ptr<LightEffect>> _lights;

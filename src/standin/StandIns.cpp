@@ -42,6 +42,8 @@ void SurvivalGame::run() {
     if (Context::world && !_player.active) Context::world->spawnPlayerAsOwner();
 }
 
+void SurvivalGame::setBackgroundColor(uint32_t color) { process.backgroundColor = color; }
+
 void SurvivalGame::render(SpriteBatch& batch) {
     if (!GameComponent::world) return;
     GameComponent::world->render(batch);

@@ -16,14 +16,6 @@ void BlocksShadowRender::updateVariables() {
     infos.assign(size_t(width) * size_t(height), BlockShadowInfo{});
 }
 
-MobsSpawner::MobsSpawner(World& world) : _world(world) {
-    _world.creatureRemovedSignal.add(this, &MobsSpawner::world_OnCreatureRemoved);
-}
-
-MobsSpawner::~MobsSpawner() { _world.creatureRemovedSignal.remove(this, &MobsSpawner::world_OnCreatureRemoved); }
-
-void MobsSpawner::world_OnCreatureRemoved(CreatureEntity*) {}
-
 WorldGenerator::~WorldGenerator() { platform::Timers::shared().clear(_timer); }
 
 void WorldGenerator::generate() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Timer.h"
+#include "standin/MobsSpawner.h"
 #include "utils/Signal.h"
 
 namespace tessaly {
@@ -43,23 +44,6 @@ public:
     int width = 0;
     int height = 0;
     std::vector<BlockShadowInfo> infos;
-};
-
-// Listens to the world it was made in for as long as it lives.
-class MobsSpawner {  // STAND-IN: worlds/mobs_spawn/MobsSpawner.h
-public:
-    explicit MobsSpawner(World& world);
-    virtual ~MobsSpawner();
-    MobsSpawner(const MobsSpawner&) = delete;
-    MobsSpawner& operator=(const MobsSpawner&) = delete;
-
-    void initSpawnList() {}
-    // One spawn pass; spawns nothing yet.
-    virtual void update(int /*ms*/) {}
-    void world_OnCreatureRemoved(CreatureEntity* creature);
-
-private:
-    World& _world;
 };
 
 // One step of generation work.

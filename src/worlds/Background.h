@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include "GameComponent.h"
+#include "graphics/Texture2D.h"
+#include "utils/Point.h"
+
+namespace tessaly {
+
+class SpriteBatch;
+
+// One strip of distant landscape, repeated every 800 pixels across the view and scrolled at a
+// fraction of the view's speed; the lowest strip is also repeated down to the view's bottom.
+class Background : public GameComponent {
+public:
+    // top: the strip's top at a view 640 pixels high whose top is at 0.
+    Background(double parallax, double top, const Texture2D* texture, bool verticalFill = false);
+
+    void update(int ms);
+    void render(SpriteBatch& batch, uint32_t tint) const;
+
+    int copiesAcross() const { return _numberOfHorRenders; }
+    int copiesDown() const { return _numberOfVertRenders; }
+    Point firstPosition() const { return _firstPosition; }
+
+private:
+    const Texture2D* _texture;
+    double _parallaxAmount;
+    double _absolutePositionY;
+    int _numberOfHorRenders = 0;
+    int _segmentWidth = 800;
+    bool _verticalFill;
+    int _segmentHeight = 288;
+    int _numberOfVertRenders = 1;
+    Point _firstPosition;
+};
+
+}  // namespace tessaly
