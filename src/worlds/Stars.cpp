@@ -51,7 +51,10 @@ constexpr EarthStar EARTH_STARS[] = {
 
 }  // namespace
 
-Stars::Stars(std::shared_ptr<const FrameList> textures) : _textures(std::move(textures)) {}
+Stars::Stars(std::shared_ptr<const FrameList> textures) : _textures(std::move(textures)) {
+    for (SimpleTween& tween : _starsFlashTweens)
+        tween.setDuration(SPARKLE_SECONDS).setValueRange(0, SPARKLE_TOP).setEasyCallback(Sine::easeInOut).setYoyo(true);
+}
 
 const Texture2D* Stars::frame(size_t index) const {
     if (!_textures || _textures->empty()) return nullptr;
@@ -63,9 +66,7 @@ void Stars::createEarthStars() {
     for (size_t i = 0; i < _starsFlash.size(); ++i) {
         _starsFlash[i] = Star{frame(0), 0, 0, WHITE_COLOR, 0, 0};
         placeSparkle(_starsFlash[i]);
-        SimpleTween& tween = _starsFlashTweens[i];
-        tween.setDuration(SPARKLE_SECONDS).setValueRange(0, SPARKLE_TOP).setEasyCallback(Sine::easeInOut).setYoyo(true);
-        tween.setRandomTimer();
+        _starsFlashTweens[i].setRandomTimer();
     }
     _constellations = {{396, 100}, {44, 60}};
     for (const EarthStar& s : EARTH_STARS) addStar(frame(size_t(s.frame)), s.x, s.y, s.color, s.step, s.constellation);

@@ -324,6 +324,9 @@ void tilesAtlas(SpriteList& out) {
 void itemsAtlas(SpriteList&) {}
 
 // Atlases no part of the game draws from yet carry a marker so they can be built and packed.
+// Drawn entirely by imagegen into the same folder.
+void imagegenAtlas(SpriteList&) {}
+
 void placeholderAtlas(SpriteList& out) { out.push_back({"placeholder", solid(16, 16, drawPlaceholder)}); }
 
 }  // namespace
@@ -437,13 +440,13 @@ const std::vector<AtlasManifest>& atlasManifest() {
         {"ITEMS", itemsAtlas},
         {"PROJECTILES", projectilesAtlas},
         {"PLAYER", placeholderAtlas},
-        {"FLY_SHIP", placeholderAtlas},
+        {"FLY_SHIP", imagegenAtlas},
         {"NPC", placeholderAtlas},
         {"GENERAL_MOBS", placeholderAtlas},
         {"COLLIDERS", placeholderAtlas},
         {"EARTH_MOBS", placeholderAtlas},
         {"EARTH_UNIQUE_MOBS", placeholderAtlas},
-        {"EARTH_SKY", placeholderAtlas},
+        {"EARTH_SKY", imagegenAtlas},
     };
     return manifest;
 }

@@ -5,6 +5,8 @@
 //   imagegen --manifest FILE         the bindings with their family and requirements, as text
 //   imagegen --portraits FILE        sample characters composed from the portrait layers
 //   imagegen --tiles DIR             the sub-textures of the "tiles" atlas, one PNG each
+//   imagegen --earth-sky DIR         the sub-textures of the "earth_sky" atlas, one PNG each
+//   imagegen --fly-ship DIR          the sub-textures of the "fly_ship" atlas, one PNG each
 //   imagegen --tiles-sheet FILE      every tiles sub-texture with its name, for looking at
 //            [--filter TEXT]         only those whose name contains TEXT
 #include <algorithm>
@@ -237,7 +239,27 @@ std::string manifestText() {
 
 }  // namespace
 
+// The sprites of one atlas into a folder, when that is all that was asked.
+int writeAtlasOnly(int argc, char** argv) {
+    if (argc != 3) return -1;
+    std::string flag = argv[1];
+    std::vector<NamedPicture> pictures;
+    if (flag == "--earth-sky") pictures = drawEarthSky();
+    else if (flag == "--fly-ship") pictures = drawFlyShips();
+    else return -1;
+    try {
+        std::filesystem::create_directories(argv[2]);
+        for (const auto& p : pictures)
+            writeFile(std::filesystem::path(argv[2]) / (p.name + ".png"), platform::encodePng(p.picture.image()));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "imagegen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (int done = writeAtlasOnly(argc, argv); done >= 0) return done;
     std::string outDir, sheetPath, filter, manifestPath, portraitPath, tilesDir, tilesSheet, itemsDir;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
