@@ -1,0 +1,91 @@
+// The planet's sky drawn headless at four times of day, over a strip of hillside, through the
+// world's own rendering, and written to the build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Context.h"
+#include "assets/Atlases.h"
+#include "graphics/AtlasManager.h"
+#include "graphics/BatchFixture.h"
+#include "standin/Managers.h"
+#include "worlds/FlyShip.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
+#include "worlds/earth/EarthWorld.h"
+
+namespace tessaly {
+namespace {
+
+class EarthSkyPictureTest : public test::BatchFixture {
+protected:
+    void SetUp() override {
+        BatchFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Context::provideAtlases(&manager);
+        manager.createAtlas("tiles", Atlases::TILES.encoded(), Atlases::TILES_XML.text());
+        manager.createAtlas("fly_ship", Atlases::FLY_SHIP.encoded(), Atlases::FLY_SHIP_XML.text());
+        Wall::staticInit();
+        Block::staticInit();
+        Context::provideLighting(&lights);
+        Context::provideWorld(&world);
+        world.create();
+        world.init();
+    }
+    void TearDown() override {
+        world.dispose();
+        Context::provideWorld(nullptr);
+        Context::provideLighting(nullptr);
+        Context::provideAtlases(nullptr);
+        Wall::staticInit();
+        Block::staticInit();
+        manager.dispose();
+        BatchFixture::TearDown();
+    }
+
+    // Rolling ground near the view's bottom, grass over dirt with a dirt wall behind.
+    void hillside() {
+        for (int x = 270; x < 330; ++x) {
+            const int top = 27 + int(2.5 + 2.5 * std::sin(x * 0.21));
+            for (int y = top; y < 40; ++y) {
+                world.setBlock(x, y, y == top ? *Block::GRASS : *Block::DIRT);
+                if (y > top) world.setWall(x, y, *Wall::DIRT);
+            }
+        }
+    }
+
+    uint32_t drawAt(int gameTime, const std::string& file) {
+        world.gameTimeEnabled = false;
+        world.gameTime = gameTime;
+        world.prepareToGame();
+        screen->setPosition(300 * 32 - 400, 10 * 32);
+        for (int i = 0; i < 30; ++i) world.update(16);  // clouds and strips find their places
+        const uint32_t clear = world.sky().clearColor;
+        gpu().clear(((clear >> 16) & 255) / 255.f, ((clear >> 8) & 255) / 255.f, (clear & 255) / 255.f, 1);
+        world.render(*batch);
+        batch->render();
+        saveFrame(file);
+        return pixel(400, 20);
+    }
+
+    AtlasManager manager;
+    LightManager lights;
+    EarthWorld world;
+};
+
+TEST_F(EarthSkyPictureTest, DawnNoonDuskAndMidnightDrawIntoPictures) {
+    hillside();
+    const uint32_t dawn = drawAt(5 * 60000 + 15000, "earth_sky_0515.png");
+    const uint32_t noon = drawAt(12 * 60000, "earth_sky_1200.png");
+    const uint32_t dusk = drawAt(19 * 60000 + 30000, "earth_sky_1930.png");
+    const uint32_t midnight = drawAt(0, "earth_sky_0000.png");
+    auto brightness = [](uint32_t p) { return ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255); };
+    // High in the sky: bright by day, dark at night, in between at the edges of the day.
+    EXPECT_GT(brightness(noon), brightness(dusk));
+    EXPECT_GT(brightness(dusk), brightness(midnight));
+    EXPECT_GT(brightness(noon), brightness(dawn));
+    EXPECT_LT(brightness(midnight), 150);
+}
+
+}  // namespace
+}  // namespace tessaly
