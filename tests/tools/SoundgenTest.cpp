@@ -171,12 +171,12 @@ TEST(SoundgenTest, FamiliesSoundLikeWhatTheyName) {
     EXPECT_GT(sheep, 180);
     EXPECT_GT(gnome, sheep);
 
-    // Music: stereo, of loop length, and the world's tracks in their range.
+    // Themes: stereo, and long enough that their loop is not heard every few bars.
     for (const char* track : {"MAIN_THEME_CLASS", "KAZRU2_DAY_MX_CLASS", "KAZRU2_NIGHT_MX_CLASS", "KAZRU2_CAVE_MX_CLASS"}) {
         const platform::PcmData pcm = load(track);
         EXPECT_EQ(pcm.channels, 2) << track;
-        EXPECT_GE(seconds(pcm), 20) << track;
-        EXPECT_LE(seconds(pcm), 40) << track;
+        EXPECT_GE(seconds(pcm), 60) << track;
+        EXPECT_LE(seconds(pcm), 120) << track;
     }
 }
 

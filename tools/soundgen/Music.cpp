@@ -383,21 +383,92 @@ std::vector<Note> everyBar(double bars, double perBar, std::initializer_list<dou
     return out;
 }
 
+// A section of a longer piece: its parts with notes from its own beat 0.
+struct Section {
+    double beats;
+    std::vector<Part> parts;
+};
+
+// Sections played one after another, so a long theme changes as it goes rather than repeating a
+// short loop; parts that span the whole piece (drones) are added to the result afterwards.
+Track suite(Track head, std::vector<Section> sections) {
+    double at = 0;
+    for (Section& s : sections) {
+        for (Part& p : s.parts) {
+            for (Note& n : p.notes) n.beat += at;
+            head.parts.push_back(std::move(p));
+        }
+        at += s.beats;
+    }
+    head.beats = at;
+    return head;
+}
+
+std::vector<Note> transposed(std::vector<Note> list, double semitones, double velocity = 1) {
+    for (Note& n : list) n.pitch += semitones, n.velocity *= velocity;
+    return list;
+}
+
+std::vector<double> roots(const std::vector<std::vector<double>>& chords, double octave) {
+    std::vector<double> out;
+    for (const auto& c : chords) out.push_back(c[0] + 12 * octave);
+    return out;
+}
+
+std::vector<Note> onePerBar(const std::vector<double>& pitches, double perBar, double velocity) {
+    std::vector<Note> out;
+    for (size_t bar = 0; bar < pitches.size(); ++bar) out.push_back({bar * perBar, perBar, pitches[bar], velocity});
+    return out;
+}
+
 Track lobbyTheme() {
-    // D major, 80 bpm, eight bars: a calm, wide opening for the menu.
-    const std::vector<std::vector<double>> chords = {
+    // D major, 80 bpm: a calm, wide opening for the menu, its tune, a turn to B minor, the tune
+    // again in a fuller setting, and a quiet bridge that leads back to the top.
+    const std::vector<std::vector<double>> home = {
         chord("D3,F#3,A3"), chord("B2,D3,F#3"), chord("G2,B2,D3"), chord("A2,C#3,E3"),
         chord("D3,F#3,A3"), chord("B2,D3,F#3"), chord("E3,G3,B3,D4"), chord("A2,C#3,E3,G3")};
-    Track t{80, 32, true, 0.85, 0, {}};
-    t.parts.push_back(part(strings, blocks(chords, 4, 0.5), 0.35, 0, 0.5));
-    t.parts.push_back(part(harp, arpeggiate(chords, 4, 0.5, {0, 1, 2, 3, 4, 3, 2, 1}, 0.5, 0.6), 0.5, -0.35, 0.35));
-    t.parts.push_back(part(bass, notes("D2:4 B1:4 G1:4 A1:4 D2:4 B1:4 E2:4 A1:4"), 0.6, 0, 0.1));
-    t.parts.push_back(part(flute, notes("F#5:1.5 E5:.5 D5:1 A4:1 B4:1.5 C#5:.5 D5:1 F#5:1 G5:1.5 F#5:.5 E5:1 D5:1 "
-                                        "E5:3 r:1 F#5:1.5 G5:.5 A5:1 F#5:1 D6:1.5 C#6:.5 B5:1 F#5:1 "
-                                        "G5:1 F#5:1 E5:1 D5:1 C#5:2 E5:1 r:1"),
-                           0.45, 0.25, 0.4));
-    t.parts.push_back(part(timpani, everyBar(8, 4, {0}, 38, 0.35), 0.5, 0, 0.3));
-    return t;
+    const std::vector<std::vector<double>> minor = {
+        chord("B2,D3,F#3"), chord("G2,B2,D3"), chord("D3,F#3,A3"), chord("A2,C#3,E3"),
+        chord("B2,D3,F#3"), chord("G2,B2,D3"), chord("E3,G3,B3"), chord("A2,C#3,E3")};
+    const std::vector<std::vector<double>> bridge = {
+        chord("G2,B2,D3"), chord("A2,C#3,E3"), chord("F#2,A2,C#3"), chord("B2,D3,F#3"),
+        chord("E3,G3,B3"), chord("A2,C#3,E3"), chord("D3,F#3,A3"), chord("A2,C#3,E3,G3")};
+    const std::vector<Note> tune = notes("F#5:1.5 E5:.5 D5:1 A4:1 B4:1.5 C#5:.5 D5:1 F#5:1 G5:1.5 F#5:.5 E5:1 D5:1 "
+                                         "E5:3 r:1 F#5:1.5 G5:.5 A5:1 F#5:1 D6:1.5 C#6:.5 B5:1 F#5:1 "
+                                         "G5:1 F#5:1 E5:1 D5:1 C#5:2 E5:1 r:1");
+    const auto bassOf = [](const std::vector<std::vector<double>>& chords) { return onePerBar(roots(chords, -1), 4, 1); };
+
+    Section a{32, {}};
+    a.parts.push_back(part(strings, blocks(home, 4, 0.5), 0.35, 0, 0.5));
+    a.parts.push_back(part(harp, arpeggiate(home, 4, 0.5, {0, 1, 2, 3, 4, 3, 2, 1}, 0.5, 0.6), 0.5, -0.35, 0.35));
+    a.parts.push_back(part(bass, bassOf(home), 0.6, 0, 0.1));
+    a.parts.push_back(part(flute, tune, 0.45, 0.25, 0.4));
+    a.parts.push_back(part(timpani, everyBar(8, 4, {0}, 38, 0.35), 0.5, 0, 0.3));
+
+    Section b{32, {}};
+    b.parts.push_back(part(softPad, blocks(minor, 4, 0.5), 0.35, 0, 0.5));
+    b.parts.push_back(part(harp, arpeggiate(minor, 4, 0.5, {0, 2, 1, 3, 2, 4, 3, 1}, 0.5, 0.5), 0.45, -0.35, 0.35));
+    b.parts.push_back(part(bass, bassOf(minor), 0.55, 0, 0.1));
+    b.parts.push_back(part(musicBox, notes("D6:2 C#6:1 B5:1 D5:2 G5:1 F#5:1 F#5:3 A5:1 E5:4 "
+                                           "D6:2 C#6:1 B5:1 B5:1.5 A5:.5 G5:2 G5:1 F#5:1 E5:1 B4:1 C#5:3 r:1"),
+                           0.4, 0.3, 0.5));
+
+    Section again{32, {}};
+    again.parts.push_back(part(strings, blocks(home, 4, 0.55), 0.35, 0, 0.5));
+    again.parts.push_back(part(choir, blocks(home, 4, 0.4), 0.2, -0.1, 0.6));
+    again.parts.push_back(part(harp, arpeggiate(home, 4, 0.5, {0, 1, 2, 3, 4, 3, 2, 1}, 0.5, 0.6), 0.5, -0.35, 0.35));
+    again.parts.push_back(part(bass, bassOf(home), 0.6, 0, 0.1));
+    again.parts.push_back(part(flute, tune, 0.45, 0.25, 0.4));
+    again.parts.push_back(part(musicBox, transposed(tune, 12, 0.7), 0.2, 0.45, 0.5));
+    again.parts.push_back(part(timpani, everyBar(8, 4, {0, 2}, 38, 0.3), 0.5, 0, 0.3));
+
+    Section quiet{32, {}};
+    quiet.parts.push_back(part(softPad, blocks(bridge, 4, 0.4), 0.35, 0, 0.6));
+    quiet.parts.push_back(part(harp, arpeggiate(bridge, 4, 1, {0, 1, 2, 3}, 1, 0.5), 0.45, -0.3, 0.4));
+    quiet.parts.push_back(part(bass, bassOf(bridge), 0.45, 0, 0.1));
+    quiet.parts.push_back(part(flute, notes("B5:4 C#6:2 A5:2 A5:4 F#5:4 G5:2 E5:2 E5:3 C#5:1 D5:4 E5:2 G5:2"), 0.4,
+                               0.25, 0.45));
+    return suite(Track{80, 0, true, 0.85, 0, {}}, {std::move(a), std::move(b), std::move(again), std::move(quiet)});
 }
 
 Track bagpipeTune() {
@@ -461,57 +532,134 @@ Track previewNight() {
     return t;
 }
 
+// Waltz accompaniment: the bass on one, the chord on two and three.
+std::vector<Note> waltz(const std::vector<std::vector<double>>& chords, double velocity) {
+    std::vector<Note> comp;
+    for (size_t bar = 0; bar < chords.size(); ++bar) {
+        comp.push_back({bar * 3.0, 1, chords[bar][0] - 12, 0.8 * velocity});
+        for (double p : chords[bar]) {
+            comp.push_back({bar * 3.0 + 1, 0.9, p, 0.45 * velocity});
+            comp.push_back({bar * 3.0 + 2, 0.9, p, 0.4 * velocity});
+        }
+    }
+    return comp;
+}
+
 Track worldDay() {
-    // F major waltz, 144 bpm: a pastoral for working the land.
-    const std::vector<std::vector<double>> chords = {
+    // F major waltz, 144 bpm: a pastoral for working the land. The tune, a second strain in D
+    // minor on the marimba, the tune on harp and flute, and a light guitar interlude.
+    const std::vector<std::vector<double>> home = {
         chord("F3,A3,C4"), chord("C3,E3,G3"), chord("D3,F3,A3"), chord("Bb2,D3,F3"),
         chord("F3,A3,C4"), chord("C3,E3,G3"), chord("Bb2,D3,F3"), chord("C3,E3,G3"),
         chord("D3,F3,A3"), chord("A2,C3,E3"), chord("Bb2,D3,F3"), chord("F3,A3,C4"),
         chord("G2,Bb2,D3"), chord("C3,E3,G3"), chord("F3,A3,C4"), chord("C3,E3,G3")};
-    Track t{144, 48, true, 0.6, 0, {}};
-    std::vector<Note> comp;  // bass on one, the chord on two and three
-    for (size_t bar = 0; bar < chords.size(); ++bar) {
-        comp.push_back({bar * 3.0, 1, chords[bar][0] - 12, 0.8});
-        for (double p : chords[bar]) {
-            comp.push_back({bar * 3.0 + 1, 0.9, p, 0.45});
-            comp.push_back({bar * 3.0 + 2, 0.9, p, 0.4});
-        }
-    }
-    t.parts.push_back(part(guitar, comp, 0.45, -0.25, 0.25));
-    t.parts.push_back(part(softPad, blocks(chords, 3, 0.4), 0.25, 0.1, 0.4));
-    t.parts.push_back(part(flute, notes("C5:1 F5:1 A5:1 G5:2 E5:1 F5:1 D5:1 A4:1 Bb4:2 D5:1 "
-                                        "C5:1 F5:1 A5:1 C6:2 Bb5:1 A5:1 G5:1 F5:1 G5:3 "
-                                        "A5:1 F5:1 D5:1 E5:1 C5:1 A4:1 D5:1 F5:1 Bb5:1 A5:2 F5:1 "
-                                        "G5:1 Bb5:1 D5:1 C5:1 E5:1 G5:1 F5:2 A5:1 G5:2 E5:1"),
-                           0.4, 0.25, 0.35));
-    return t;
+    const std::vector<std::vector<double>> strain = {
+        chord("D3,F3,A3"), chord("Bb2,D3,F3"), chord("F3,A3,C4"), chord("C3,E3,G3"),
+        chord("D3,F3,A3"), chord("Bb2,D3,F3"), chord("G2,Bb2,D3"), chord("C3,E3,G3"),
+        chord("Bb2,D3,F3"), chord("C3,E3,G3"), chord("A2,C3,E3"), chord("D3,F3,A3"),
+        chord("G2,Bb2,D3"), chord("C3,E3,G3"), chord("F3,A3,C4"), chord("C3,E3,G3")};
+    const std::vector<std::vector<double>> interlude = {
+        chord("Bb2,D3,F3"), chord("F3,A3,C4"), chord("G2,Bb2,D3"), chord("C3,E3,G3"),
+        chord("Bb2,D3,F3"), chord("F3,A3,C4"), chord("G2,Bb2,D3"), chord("C3,E3,G3")};
+    const std::vector<Note> tune = notes("C5:1 F5:1 A5:1 G5:2 E5:1 F5:1 D5:1 A4:1 Bb4:2 D5:1 "
+                                         "C5:1 F5:1 A5:1 C6:2 Bb5:1 A5:1 G5:1 F5:1 G5:3 "
+                                         "A5:1 F5:1 D5:1 E5:1 C5:1 A4:1 D5:1 F5:1 Bb5:1 A5:2 F5:1 "
+                                         "G5:1 Bb5:1 D5:1 C5:1 E5:1 G5:1 F5:2 A5:1 G5:2 E5:1");
+
+    Section a{48, {}};
+    a.parts.push_back(part(guitar, waltz(home, 1), 0.45, -0.25, 0.25));
+    a.parts.push_back(part(softPad, blocks(home, 3, 0.4), 0.25, 0.1, 0.4));
+    a.parts.push_back(part(flute, tune, 0.4, 0.25, 0.35));
+
+    Section b{48, {}};
+    b.parts.push_back(part(guitar, waltz(strain, 1), 0.5, -0.25, 0.25));
+    b.parts.push_back(part(strings, blocks(strain, 3, 0.4), 0.28, 0.1, 0.45));
+    b.parts.push_back(part(marimba, notes("A5:2 F5:1 F5:2 D5:1 C5:3 E5:2 G5:1 A5:2 D6:1 D6:2 Bb5:1 Bb5:1 A5:1 G5:1 G5:3 "
+                                          "F5:2 D5:1 E5:2 G5:1 C5:2 E5:1 F5:2 A5:1 G5:1 Bb5:1 D5:1 E5:2 C5:1 F5:3 E5:2 G5:1"),
+                           0.8, 0.3, 0.3));
+
+    Section again{48, {}};
+    again.parts.push_back(part(guitar, waltz(home, 1), 0.45, -0.25, 0.25));
+    again.parts.push_back(part(softPad, blocks(home, 3, 0.4), 0.25, 0.1, 0.4));
+    again.parts.push_back(part(harp, tune, 0.4, -0.35, 0.35));
+    again.parts.push_back(part(flute, transposed(tune, -5, 0.8), 0.3, 0.3, 0.35));
+
+    Section rest{24, {}};
+    rest.parts.push_back(part(guitar, waltz(interlude, 1), 0.55, -0.1, 0.3));
+    rest.parts.push_back(part(flute, onePerBar({74, 72, 70, 72, 74, 77, 74, 72}, 3, 0.6), 0.3, 0.25, 0.45));
+    return suite(Track{144, 0, true, 0.6, 0, {}}, {std::move(a), std::move(b), std::move(again), std::move(rest)});
 }
 
 Track worldNight() {
-    // D minor, 72 bpm: soft choir and bells for the dark hours.
-    const std::vector<std::vector<double>> chords = {
+    // D minor, 72 bpm: soft choir and bells for the dark hours, a brighter turn to F, the bells
+    // again lower on the flute, and a near-silent close.
+    const std::vector<std::vector<double>> home = {
         chord("D3,F3,A3"), chord("C3,E3,G3"), chord("Bb2,D3,F3"), chord("A2,C#3,E3"),
         chord("Bb2,D3,F3"), chord("A2,C#3,E3")};
-    Track t{72, 24, true, 0.9, 0, {}};
-    t.parts.push_back(part(choir, blocks(chords, 4, 0.5), 0.3, 0, 0.6));
-    t.parts.push_back(part(harp, arpeggiate(chords, 4, 1, {0, 1, 2, 1}, 1, 0.45), 0.35, -0.3, 0.4));
-    t.parts.push_back(part(musicBox, notes("A5:1.5 F5:.5 D5:2 E5:1.5 G5:.5 C5:2 D5:1 F5:1 Bb5:2 A5:1 G5:1 E5:2 "
-                                           "F5:1.5 E5:.5 D5:1 F5:1 E5:2 C#5:2"),
-                           0.35, 0.3, 0.55));
-    t.parts.push_back(part(bass, notes("D2:4 C2:4 Bb1:4 A1:4 Bb1:4 A1:4"), 0.45, 0, 0.15));
-    return t;
+    const std::vector<std::vector<double>> turn = {
+        chord("F3,A3,C4"), chord("C3,E3,G3"), chord("D3,F3,A3"), chord("Bb2,D3,F3"),
+        chord("G2,Bb2,D3"), chord("A2,C#3,E3")};
+    const std::vector<std::vector<double>> close = {
+        chord("D3,F3,A3"), chord("D3,F3,A3"), chord("Bb2,D3,F3"), chord("A2,C#3,E3")};
+    const std::vector<Note> bells = notes("A5:1.5 F5:.5 D5:2 E5:1.5 G5:.5 C5:2 D5:1 F5:1 Bb5:2 A5:1 G5:1 E5:2 "
+                                          "F5:1.5 E5:.5 D5:1 F5:1 E5:2 C#5:2");
+
+    Section a{24, {}};
+    a.parts.push_back(part(choir, blocks(home, 4, 0.5), 0.3, 0, 0.6));
+    a.parts.push_back(part(harp, arpeggiate(home, 4, 1, {0, 1, 2, 1}, 1, 0.45), 0.35, -0.3, 0.4));
+    a.parts.push_back(part(musicBox, bells, 0.35, 0.3, 0.55));
+    a.parts.push_back(part(bass, onePerBar(roots(home, -1), 4, 1), 0.45, 0, 0.15));
+
+    Section b{24, {}};
+    b.parts.push_back(part(softPad, blocks(turn, 4, 0.45), 0.35, 0, 0.6));
+    b.parts.push_back(part(harp, arpeggiate(turn, 4, 0.5, {0, 1, 2, 3, 2, 1, 0, 2}, 0.5, 0.4), 0.35, -0.3, 0.4));
+    b.parts.push_back(part(musicBox, notes("C6:2 A5:2 G5:2 E5:2 F5:1 E5:1 D5:2 D5:2 F5:2 Bb5:2 G5:2 A5:4"), 0.35, 0.3,
+                           0.55));
+    b.parts.push_back(part(bass, onePerBar(roots(turn, -1), 4, 0.9), 0.4, 0, 0.15));
+
+    Section again{24, {}};
+    again.parts.push_back(part(choir, blocks(home, 4, 0.45), 0.3, 0, 0.6));
+    again.parts.push_back(part(harp, arpeggiate(home, 4, 1, {0, 2, 1, 2}, 1, 0.4), 0.35, -0.3, 0.4));
+    again.parts.push_back(part(flute, transposed(bells, -12), 0.2, 0.25, 0.5));
+    again.parts.push_back(part(bass, onePerBar(roots(home, -1), 4, 1), 0.45, 0, 0.15));
+
+    Section last{16, {}};
+    last.parts.push_back(part(softPad, blocks(close, 4, 0.5), 0.6, 0, 0.6));
+    last.parts.push_back(part(musicBox, notes("D5:4 r:4 F5:2 E5:2 C#5:4"), 0.5, 0.3, 0.6));
+    return suite(Track{72, 0, true, 0.9, 0, {}}, {std::move(a), std::move(b), std::move(again), std::move(last)});
 }
 
 Track worldCave() {
-    // E phrygian, 60 bpm: a low drone and sparse notes that echo off the walls.
-    const std::vector<std::vector<double>> chords = {
+    // E phrygian, 60 bpm: a low drone under sparse notes that echo off the walls, in four
+    // stretches that wander and come back.
+    const std::vector<std::vector<double>> home = {
         chord("E3,G3,B3"), chord("F3,A3,C4"), chord("E3,G3,B3"), chord("D3,F3,A3"), chord("E3,G3,B3")};
-    Track t{60, 20, true, 0.95, 0.75, {}};
-    t.parts.push_back(drone(darkDrone, {28, 40}, 20, 0.3, 0, 0.3));
-    t.parts.push_back(part(softPad, blocks(chords, 4, 0.45), 0.3, 0, 0.5));
-    t.parts.push_back(part(marimba, notes("E4:2 r:1 G4:1 F4:3 r:1 E4:1 B3:1 r:2 D4:2 F4:1 E4:1 r:1 G4:1 F4:1 E4:1"),
+    const std::vector<std::vector<double>> away = {
+        chord("F3,A3,C4"), chord("E3,G3,B3"), chord("G3,B3,D4"), chord("F3,A3,C4"), chord("E3,G3,B3")};
+
+    Section a{20, {}};
+    a.parts.push_back(part(softPad, blocks(home, 4, 0.45), 0.3, 0, 0.5));
+    a.parts.push_back(part(marimba, notes("E4:2 r:1 G4:1 F4:3 r:1 E4:1 B3:1 r:2 D4:2 F4:1 E4:1 r:1 G4:1 F4:1 E4:1"),
                            0.5, 0.35, 0.6));
-    t.parts.push_back(part(timpani, notes("E2:10 E2:10"), 0.5, -0.2, 0.4));
+    a.parts.push_back(part(timpani, notes("E2:10 E2:10"), 0.5, -0.2, 0.4));
+
+    Section b{20, {}};
+    b.parts.push_back(part(softPad, blocks(away, 4, 0.4), 0.3, 0, 0.5));
+    b.parts.push_back(part(marimba, notes("B4:1 r:2 C5:1 A4:3 r:1 G4:2 F4:2 r:4 E4:3 r:1"), 0.45, -0.3, 0.6));
+    b.parts.push_back(part(timpani, notes("F2:10 E2:10"), 0.4, 0.2, 0.4));
+
+    Section c{20, {}};
+    c.parts.push_back(part(softPad, blocks({chord("E3,B3"), chord("E3,B3"), chord("F3,C4"), chord("E3,B3"), chord("E3,B3")}, 4, 0.35), 0.3, 0, 0.5));
+    c.parts.push_back(part(musicBox, notes("r:4 E6:2 r:2 F6:1 E6:1 r:6 B5:4"), 0.3, 0.4, 0.7));
+
+    Section back{20, {}};
+    back.parts.push_back(part(softPad, blocks(home, 4, 0.45), 0.3, 0, 0.5));
+    back.parts.push_back(part(marimba, notes("E4:2 r:1 G4:1 F4:3 r:1 E4:1 B3:1 r:2 D4:2 C4:1 B3:1 r:1 D4:1 F4:1 E4:1"),
+                              0.5, 0.35, 0.6));
+    back.parts.push_back(part(timpani, notes("E2:10 B1:10"), 0.5, -0.2, 0.4));
+
+    Track t = suite(Track{60, 0, true, 0.95, 0.75, {}}, {std::move(a), std::move(b), std::move(c), std::move(back)});
+    t.parts.push_back(drone(darkDrone, {28, 40}, t.beats, 0.3, 0, 0.3));
     return t;
 }
 

@@ -110,7 +110,9 @@ Recipe ui(Ui kind) {
                 shape(b, adsr(0.005, 0.03, 0.7, 0.18, 0.05));
                 mix(a, b, 0.18);
                 lowpass1(a, 1800);
-                return Audio(a, 0.6);
+                // Square waves carry their peak for the whole note: this level keeps the buzz
+                // among the other interface sounds and below the music.
+                return Audio(a, 0.24);
             }
             case POP: {
                 Buf b = blip(600, 1500, 0.06);
@@ -335,7 +337,9 @@ Recipe machine(Engine kind) {
                 for (double note : {69.0, 76.0, 81.0, 88.0}) {
                     const double f = whole(midiHz(note), LOOP);
                     Buf a = osc(Wave::SINE, constant(f), LOOP);
-                    Buf b = osc(Wave::SINE, constant(f + 0.5), LOOP);  // half a cycle off: one slow beat per 2 s
+                    // One slow beat per loop: a loop that held a beat and a half would wrap from its
+                    // quiet node straight into its loud crest.
+                    Buf b = osc(Wave::SINE, constant(f + 1 / LOOP), LOOP);
                     mix(a, b);
                     mixWrapped(out, a, 0, note > 80 ? 0.08 : 0.15);
                 }

@@ -337,8 +337,9 @@ Buf creatureCall(Rng& r, Creature c, Role role) {
                 return reverb(out, 0.8, 0.5, 0.3, 0.55);
             }
             if (role == INJURED || role == HIT || role == DEATH) {  // yelps and whimpers
-                const double len = role == DEATH ? 1.0 : role == INJURED ? 0.8 : 0.28;
-                Curve hz = role == HIT ? points({{0, th.pitch * 1.6}, {len, th.pitch * 1.1}})
+                const double len = role == DEATH ? 1.0 : role == INJURED ? 0.8 : r.range(0.22, 0.32);
+                const double yelp = th.pitch * r.range(0.9, 1.12);
+                Curve hz = role == HIT ? points({{0, yelp * 1.6}, {len, yelp * 1.1}})
                                        : vibrato(points({{0, th.pitch * 1.7}, {len, th.pitch * 0.9}}), 9, 0.04);
                 Buf src = osc(Wave::SAW, hz, len);
                 Buf v = formant(src, line(2, 4, len), th.shift, 9);

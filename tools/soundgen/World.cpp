@@ -244,7 +244,8 @@ Audio nightCall(Gen& g, bool special) {
             case 7: case 8: return Audio(reverb(owlHoot(r, r.range(360, 420)), 0.8, 0.5, 0.4, 0.66), 0.6);
             case 9: {  // something small in the grass
                 const double len = 1.2;
-                Buf rust = grains(r, len, bell(0.3, len), 2000, 6000, 0.015, constant(1));
+                const Curve scurry = bell(0.3, len);
+                Buf rust = grains(r, len, [=](double t) { return 160 * scurry(t); }, 2000, 6000, 0.015, constant(1));
                 return Audio(rust, 0.45);
             }
             default: {  // a mosquito whine drifting by

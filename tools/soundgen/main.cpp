@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Checks.h"
 #include "Recipes.h"
 #include "assets/ParallelEach.h"
 #include "assets/SoundList.h"
@@ -30,13 +31,20 @@ struct Entry {
     int variant;
     int count;
     Recipe recipe;
+    std::string family;  // the recipe's function name, whose level band the sound keeps to
 };
+
+std::string familyOf(const char* recipe) {
+    const std::string text = recipe;
+    return text.substr(0, text.find('('));
+}
 
 std::vector<Entry> manifest() {
     std::vector<Entry> list;
-#define SINGLE(name, mode, recipe) list.push_back({#name "_CLASS", Mode::mode, 0, 1, recipe});
-#define VECTOR(name, count, recipe) \
-    for (int i = 0; i < (count); ++i) list.push_back({#name "_" + std::to_string(i) + "_CLASS", Mode::ONCE, i, count, recipe});
+#define SINGLE(name, mode, recipe) list.push_back({#name "_CLASS", Mode::mode, 0, 1, recipe, familyOf(#recipe)});
+#define VECTOR(name, count, recipe)                                                                         \
+    for (int i = 0; i < (count); ++i)                                                                       \
+        list.push_back({#name "_" + std::to_string(i) + "_CLASS", Mode::ONCE, i, count, recipe, familyOf(#recipe)});
 #define VECTOR_AS(name, stem, count, recipe) VECTOR(stem, count, recipe)
     TESSALY_SINGLE_SOUNDS(SINGLE)
     TESSALY_SOUND_VECTORS(VECTOR, VECTOR_AS)
@@ -46,8 +54,17 @@ std::vector<Entry> manifest() {
     return list;
 }
 
-// One-shots lose their sub-audible offset, their silent tail and any click at either end;
-// loops are left as their recipe made them, which is already seamless.
+// A constant shift keeps a loop's seam where it was; a one-shot is faded after it.
+void removeOffset(Buf& b) {
+    if (b.empty()) return;
+    double sum = 0;
+    for (float v : b) sum += v;
+    const auto mean = static_cast<float>(sum / static_cast<double>(b.size()));
+    for (float& v : b) v -= mean;
+}
+
+// Every sound loses its sub-audible offset; one-shots also their silent tail and any click at
+// either end. Loops are otherwise left as their recipe made them, which is already seamless.
 platform::PcmData finish(Audio audio, Mode mode) {
     const bool stereo = !audio.right.empty();
     if (stereo) {
@@ -71,8 +88,12 @@ platform::PcmData finish(Audio audio, Mode mode) {
         for (Buf* b : {&audio.left, &audio.right}) {
             if (b->empty()) continue;
             b->resize(end);
+            removeOffset(*b);
             fadeEdges(*b, 0.0005, out);
         }
+    } else {
+        removeOffset(audio.left);
+        removeOffset(audio.right);
     }
     const double top = std::max(peak(audio.left), peak(audio.right));
     const double scale = top > 0 ? PEAK * std::min(1.0, audio.level) / top : 0;
@@ -149,12 +170,16 @@ int main(int argc, char** argv) {
         std::mutex lock;
         std::exception_ptr failure;
         std::vector<std::string> lines(entries.size());
+        std::vector<std::vector<std::string>> faults(entries.size());
+        std::vector<tessaly::platform::PcmData> rendered(entries.size());
         tessaly::parallelEach(entries.size(), [&](size_t i) {
             const Entry& e = entries[i];
             try {
                 Gen gen{Rng::fromName(e.resource), e.variant, e.count, e.resource};
-                const tessaly::platform::PcmData pcm = finish(e.recipe(gen), e.mode);
-                writeFile(dir / (e.resource + ".wav"), tessaly::platform::encodeWav(pcm));
+                rendered[i] = finish(e.recipe(gen), e.mode);
+                const tessaly::platform::PcmData& pcm = rendered[i];
+                faults[i] = soundFaults(pcm, e.mode == Mode::LOOP, e.family);
+                if (faults[i].empty()) writeFile(dir / (e.resource + ".wav"), tessaly::platform::encodeWav(pcm));
                 if (stats) {
                     double top = 0, sum = 0;
                     for (int16_t s : pcm.samples) {
@@ -176,6 +201,21 @@ int main(int argc, char** argv) {
         if (failure) std::rethrow_exception(failure);
         for (const auto& line : lines)
             if (!line.empty()) std::printf("%s\n", line.c_str());
+
+        int refused = 0;
+        for (size_t i = 0; i < entries.size(); ++i)
+            for (const auto& fault : faults[i]) {
+                std::fprintf(stderr, "soundgen: %s: %s\n", entries[i].resource.c_str(), fault.c_str());
+                ++refused;
+            }
+        std::vector<const tessaly::platform::PcmData*> all;
+        for (const auto& pcm : rendered) all.push_back(&pcm);
+        for (const auto& [a, b] : identicalSounds(all)) {
+            std::fprintf(stderr, "soundgen: identical sounds: %s = %s\n", entries[a].resource.c_str(),
+                         entries[b].resource.c_str());
+            ++refused;
+        }
+        if (refused) return 1;
 
         if (only.empty()) {
             // Sounds that left the manifest must not linger for the game to find.
