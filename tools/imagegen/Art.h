@@ -47,6 +47,9 @@ Canvas mobFigure(const std::string& key);
 Canvas finish(Canvas small, int factor, bool shading = true);
 // A material's three tones by a word of its name ("IRON", "GOLD", ...).
 Ramp materialRamp(const std::string& name);
+// A tool ("pickaxe", "axe", "sword") drawn at 12 x 12 in a material, for pictures where the
+// full-size item does not fit.
+Canvas smallToolShape(const std::string& tool, const std::string& material);
 // The 16 x 16 shape of the item with this catalogue name; an empty canvas when there is none.
 Canvas itemShapeNamed(const std::string& name);
 // The 14 x 14 face of a block or wall material ("STONE", "BRICK", ...) at (1, 1) of 16 x 16.

@@ -148,13 +148,56 @@ void Canvas::shade(double light, double dark) {
     _px = std::move(out);
 }
 
-void Canvas::outline(Rgba c) {
+std::vector<bool> Canvas::silhouette(int closeGaps) const {
+    const size_t n = size_t(_w) * _h;
+    std::vector<bool> solid(n);
+    for (size_t i = 0; i < n; ++i) solid[i] = _px[i].a > 0;
+    // A closing (grow, then shrink by as much) bridges the openings between strokes.
+    auto grow = [&](const std::vector<bool>& in, bool value) {
+        std::vector<bool> out = in;
+        for (int y = 0; y < _h; ++y)
+            for (int x = 0; x < _w; ++x)
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int xx = x + dx, yy = y + dy;
+                        const bool there = inside(xx, yy) ? in[size_t(yy) * _w + xx] : !value;
+                        if (there == value) out[size_t(y) * _w + x] = value;
+                    }
+        return out;
+    };
+    std::vector<bool> closed = solid;
+    for (int i = 0; i < closeGaps; ++i) closed = grow(closed, true);
+    for (int i = 0; i < closeGaps; ++i) closed = grow(closed, false);
+    for (size_t i = 0; i < n; ++i) closed[i] = closed[i] || solid[i];
+    // Whatever clear area the border does not reach is a hole, inside the silhouette.
+    std::vector<bool> outside(n);
+    std::vector<Pt> todo;
+    auto reach = [&](int x, int y) {
+        if (!inside(x, y)) return;
+        const size_t i = size_t(y) * _w + x;
+        if (closed[i] || outside[i]) return;
+        outside[i] = true;
+        todo.push_back({x, y});
+    };
+    for (int x = 0; x < _w; ++x) reach(x, 0), reach(x, _h - 1);
+    for (int y = 0; y < _h; ++y) reach(0, y), reach(_w - 1, y);
+    while (!todo.empty()) {
+        const Pt p = todo.back();
+        todo.pop_back();
+        reach(p.x - 1, p.y), reach(p.x + 1, p.y), reach(p.x, p.y - 1), reach(p.x, p.y + 1);
+    }
+    for (size_t i = 0; i < n; ++i) outside[i] = !outside[i];
+    return outside;
+}
+
+void Canvas::outline(Rgba c, int closeGaps) {
+    const std::vector<bool> in = silhouette(closeGaps);
+    auto at = [&](int x, int y) { return inside(x, y) && in[size_t(y) * _w + x]; };
     std::vector<Rgba> out = _px;
     for (int y = 0; y < _h; ++y)
         for (int x = 0; x < _w; ++x) {
-            if (get(x, y).a > 0) continue;
-            if (get(x - 1, y).a > 0 || get(x + 1, y).a > 0 || get(x, y - 1).a > 0 || get(x, y + 1).a > 0)
-                out[size_t(y) * _w + x] = c;
+            if (at(x, y)) continue;
+            if (at(x - 1, y) || at(x + 1, y) || at(x, y - 1) || at(x, y + 1)) out[size_t(y) * _w + x] = c;
         }
     _px = std::move(out);
 }
@@ -190,25 +233,10 @@ Canvas Canvas::region(int x, int y, int w, int h) const {
     return out;
 }
 
-Canvas Canvas::resized(int w, int h) const {
+Canvas Canvas::sampled(int w, int h) const {
     Canvas out(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            double sx = (x + 0.5) * _w / w - 0.5, sy = (y + 0.5) * _h / h - 0.5;
-            int x0 = int(std::floor(sx)), y0 = int(std::floor(sy));
-            double fx = sx - x0, fy = sy - y0;
-            double acc[4] = {0, 0, 0, 0};
-            for (int k = 0; k < 4; ++k) {
-                int xi = std::clamp(x0 + (k & 1), 0, _w - 1), yi = std::clamp(y0 + (k >> 1), 0, _h - 1);
-                double wgt = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy);
-                Rgba p = get(xi, yi);
-                double a = p.a / 255.0;
-                acc[0] += p.r * a * wgt, acc[1] += p.g * a * wgt, acc[2] += p.b * a * wgt, acc[3] += a * wgt;
-            }
-            if (acc[3] > 0)
-                out.set(x, y, {clamp8(acc[0] / acc[3]), clamp8(acc[1] / acc[3]), clamp8(acc[2] / acc[3]),
-                               clamp8(acc[3] * 255)});
-        }
+        for (int x = 0; x < w; ++x) out.set(x, y, get(x * _w / w, y * _h / h));
     return out;
 }
 

@@ -80,16 +80,22 @@ public:
 
     // Opaque pixels next to transparency: top and left ones lighter, bottom and right ones darker.
     void shade(double light = 0.28, double dark = 0.28);
-    // Transparent pixels touching an opaque one (4-neighbours) take the colour.
-    void outline(Rgba c = pal::INK);
+    // Transparent pixels outside the silhouette touching it (4-neighbours) take the colour;
+    // `closeGaps` counts openings of up to 2 x closeGaps pixels between strokes as inside, so a
+    // symbol's strokes keep the ground between them. Holes always stay clear.
+    void outline(Rgba c = pal::INK, int closeGaps = 0);
+    // The pixels inside the outer silhouette: opaque ones, enclosed holes, and with `closeGaps`
+    // the narrow openings between strokes.
+    std::vector<bool> silhouette(int closeGaps = 0) const;
     void blit(const Canvas& src, int x, int y);
     void replace(Rgba from, Rgba to);
 
     Canvas scaled(int factor) const;
     Canvas flippedH() const;
     Canvas region(int x, int y, int w, int h) const;
-    // Bilinear resize, for stand-ins built from other pictures.
-    Canvas resized(int w, int h) const;
+    // Every n-th pixel, for looking at a large picture in a contact sheet only: the game's own
+    // pictures are drawn at their size and never shrunk.
+    Canvas sampled(int w, int h) const;
 
     // Text in the named font, antialiased, top-left at (x, y); returns the drawn width.
     int text(const std::string& utf8, int x, int y, const std::string& font, double sizePx, Rgba c);

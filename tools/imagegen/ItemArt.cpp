@@ -68,7 +68,10 @@ Canvas shape(const std::string& name, Ramp m, Ramp h = WOOD, Ramp s = RED) {
         {'W', pal::W},
     };
     Canvas c = sprite(it->second, legend);
-    if (c.width() != 16 || c.height() != 16) throw std::runtime_error("item shape " + name + " is not 16 x 16");
+    // A small variant is its own smaller square, drawn at that size.
+    const bool small = name.ends_with("_small");
+    if (small ? (c.width() != c.height() || c.width() > 16) : (c.width() != 16 || c.height() != 16))
+        throw std::runtime_error("item shape " + name + (small ? " is not a square of at most 16" : " is not 16 x 16"));
     return c;
 }
 
@@ -298,29 +301,43 @@ Canvas painting(int w, int h, uint64_t seed, Rgba frameC) {
     return c;
 }
 
+// Each branch piece reads apart from its neighbours: a side branch's number sets its length and
+// how many leaf clusters it carries, a top's number the size and shape of its crown; the left
+// pieces mirror the right ones.
 Canvas branch(const ItemRow& row) {
-    std::string n = row.name;
-    bool top = has(n, "_T");
-    Dice d(hashName(n));
+    const std::string n = row.name;
+    // The name ends in the piece's side (R, L or T for the top) and its number.
+    const char side = n.size() >= 2 ? n[n.size() - 2] : 'T';
+    const int number = std::max(1, n.back() - '0');
     Canvas c(16, 16);
-    if (top) {
-        int sway = d.range(-2, 2);
-        c.thickLine(7, 15, 7 + sway, 8, 2, pal::B3);
-        int clusters = 2 + d.range(0, 2);
-        for (int i = 0; i < clusters; ++i) {
-            int cx = 3 + d.range(0, 8), cy = 1 + d.range(0, 6), s = 4 + d.range(0, 2);
-            c.ellipse(cx, cy, s, s - 1, pal::N3);
-            c.set(cx + 1, cy + 1, pal::N4);
+    if (side == 'T') {
+        c.thickLine(7, 15, 7, 9 - number, 2, pal::B3);
+        switch (number) {
+            case 1:  // a young sprig
+                c.ellipse(4, 4, 8, 6, pal::N3);
+                break;
+            case 2:  // two tiers
+                c.ellipse(3, 7, 10, 5, pal::N2), c.ellipse(5, 2, 7, 6, pal::N3);
+                break;
+            case 3:  // a pointed crown
+                c.polygon({{8, 0}, {14, 11}, {1, 11}}, pal::N2), c.polygon({{8, 2}, {12, 8}, {4, 8}}, pal::N3);
+                break;
+            default:  // a full, wide crown
+                c.ellipse(0, 2, 9, 8, pal::N2), c.ellipse(7, 2, 9, 8, pal::N2), c.ellipse(3, 0, 10, 8, pal::N3);
+                break;
         }
+        for (int i = 0; i < number; ++i) c.set(5 + 2 * i, 3 + (i % 2) * 2, pal::N4);
     } else {
-        int y = 6 + d.range(0, 4), tip = 10 + d.range(0, 4);
-        c.thickLine(0, y, tip, y - d.range(1, 4), 2, pal::B3);
-        int clusters = 1 + d.range(0, 2);
+        const int tip = 5 + number, y = 10, rise = number % 2 ? 1 : 3;
+        c.thickLine(0, y, tip, y - rise, 2, pal::B3);
+        if (number >= 5) c.line(tip / 2, y - 1, tip / 2 + 3, y - 5, pal::B3);  // a twig
+        const int clusters = 1 + (number - 1) / 2;
         for (int i = 0; i < clusters; ++i) {
-            int cx = 4 + d.range(0, 8), cy = y - 6 + d.range(0, 6), s = 3 + d.range(0, 3);
-            c.ellipse(cx, cy, s, s, i % 2 ? pal::N2 : pal::N3);
+            const int cx = tip - 3 - i * 3, cy = y - rise - 4 + (i % 2) * 3, size = 4 + (i == 0);
+            c.ellipse(std::max(0, cx), cy, size, size - 1, i % 2 ? pal::N2 : pal::N3);
         }
-        if (has(n, "_L")) c = c.flippedH();
+        c.set(std::min(15, tip), y - rise - 1, pal::N4);
+        if (side == 'L') c = c.flippedH();
     }
     return c;
 }
@@ -338,16 +355,24 @@ Ramp colourWord(const std::string& n) {
     return GREY;
 }
 
+// A paper sack with a picture of what grows from it in its window.
 Canvas seedBag(const std::string& n) {
-    Ramp emblem = has(n, "ROSE")       ? RED
-                  : has(n, "TULPAN")   ? PINK
-                  : has(n, "GELINEYA") ? YELLOW
-                  : has(n, "LETOCH")   ? BLUE
-                  : has(n, "CARROT")   ? ORANGE
-                  : has(n, "PUMPKIN")  ? Ramp{pal::Y1, pal::O2, pal::O1}
-                  : has(n, "EGGPLANT") ? PURPLE
-                                       : GREEN;
-    return shape("seed_bag", WOOD, WOOD, emblem);
+    static const std::vector<Legend> inks = {
+        {'x', pal::R2}, {'c', pal::R3}, {'v', pal::R4}, {'g', pal::N3}, {'m', pal::N2}, {'y', pal::Y1},
+        {'Y', pal::Y2}, {'b', pal::U3}, {'B', pal::U4}, {'O', pal::O2}, {'o', pal::O1}, {'P', pal::P2},
+        {'l', pal::P3}};
+    const std::vector<std::string> plant =
+        has(n, "ROSE")       ? std::vector<std::string>{"..xcx.", ".xcvcx", "..xcx.", "...g..", "..gg..", "...g.."}
+        : has(n, "TULPAN")   ? std::vector<std::string>{".v.v.v", ".vvvvv", ".vcvcv", "..vvv.", "...g..", "..ggg."}
+        : has(n, "GELINEYA") ? std::vector<std::string>{"..y.y.", "...Y..", "..yYy.", "...y..", "...g..", "..gg.."}
+        : has(n, "LETOCH")   ? std::vector<std::string>{"...g..", "..bbb.", ".bBBBb", ".bbbbb", ".b.b.b", "......"}
+        : has(n, "CARROT")   ? std::vector<std::string>{"..g.g.", "...g..", "..OOO.", "..OOo.", "...O..", "...o.."}
+        : has(n, "PUMPKIN")  ? std::vector<std::string>{"...m..", "...g..", ".OoOo.", "OoOoOo", "OoOoOo", ".OoOo."}
+        : has(n, "EGGPLANT") ? std::vector<std::string>{"...gg.", "..gPg.", "..PPP.", ".PPlP.", ".PPPP.", "..PP.."}
+                             : std::vector<std::string>{"g..g..", "gg.g.g", ".g.gg.", ".gg.g.", "..g.g.", "..ggg."};
+    Canvas c = shape("seed_sack", WOOD);
+    c.blit(sprite(plant, inks), 5, 6);
+    return c;
 }
 
 Canvas potion(const std::string& n) {
@@ -484,8 +509,7 @@ Canvas weapon(const ItemRow& row) {
     if (n == "BOW") return shape("bow", WOOD, WOOD);
     if (n == "CROSSBOW") return shape("crossbow", IRON, WOOD);
     if (n == "MINICROSSBOW") {
-        Canvas c = shape("crossbow", GOLD, WOOD);
-        return c.resized(12, 12).region(-2, -2, 16, 16);
+        return shape("crossbow_small", GOLD, WOOD).region(-2, -2, 16, 16);
     }
     if (n == "MINIBLASTER") return shape("miniblaster", IRON);
     if (n == "BLASTER") return shape("blaster", IRON);
@@ -610,7 +634,7 @@ Canvas furniture(const ItemRow& row) {
     if (k == "BookcaseItem") return shape("bookcase", set);
     if (n == "CHANDELIER") return shape("chandelier", GOLD);
     if (n == "IRON_CHANDELIER") return shape("chandelier", IRON);
-    if (n == "IRON_CHANDELIER_SMALL") return shape("chandelier", IRON).resized(12, 12).region(-2, 0, 16, 16);
+    if (n == "IRON_CHANDELIER_SMALL") return shape("chandelier_small", IRON).region(-2, -1, 16, 16);
     if (n == "LAMP") return shape("lamp", GOLD);
     if (n == "IRON_LAMP") return shape("hanging_lamp", IRON);
     if (n == "CANDELABRUM") return shape("candelabrum", GOLD);
@@ -664,7 +688,7 @@ Canvas furniture(const ItemRow& row) {
     if (n == "BOOK_SHADOWS") return shape("book", WOOD, WOOD, PURPLE);
     if (n == "MECHANICAL_GUARD") return shape("guard", IRON);
     if (n == "GARLANDS") return shape("garland", WOOD);
-    if (n == "CHRISTMAS_TREE") return shape("xmas_tree", WOOD).resized(12, 12).region(-2, -3, 16, 16);
+    if (n == "CHRISTMAS_TREE") return shape("xmas_tree_small", WOOD).region(-2, -3, 16, 16);
     if (n == "BIG_CHRISTMAS_TREE") return shape("xmas_tree", WOOD);
     if (n == "SPIKES_TRAP") return shape("spikes", IRON);
     if (n == "SAW_TRAP") return shape("saw_trap", IRON);
@@ -764,6 +788,10 @@ std::string plateMaterial(const std::string& n) {
 
 Ramp materialRamp(const std::string& name) { return toolMaterial(name); }
 
+Canvas smallToolShape(const std::string& tool, const std::string& material) {
+    return shape(tool + "_small", toolMaterial(material));
+}
+
 Canvas itemShape(int itemId) {
     const ItemRow& row = rowOf(itemId);
     std::string n = row.name, k = row.kind;
@@ -776,7 +804,7 @@ Canvas itemShape(int itemId) {
         Canvas c = block("STONE", seed);
         if (starts(n, "DIAMOND")) {
             c.rect(1, 1, 14, 14, pal::G2);
-            for (int i = 0; i < 4; ++i) c.blit(shape("gem", DIAMOND).resized(8, 8), 0 + (i % 2) * 7, 0 + (i / 2) * 7);
+            for (int i = 0; i < 4; ++i) c.blit(shape("gem_small", DIAMOND), 0 + (i % 2) * 7, 0 + (i / 2) * 7);
             return c;
         }
         ingots(c, starts(n, "IRON") ? IRON : starts(n, "GOLD") ? GOLD : starts(n, "FIRE") ? FIRE : BRONZE);

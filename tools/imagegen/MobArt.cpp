@@ -53,15 +53,57 @@ void gnome(Canvas& c, Rgba hat, Rgba beard, Rgba shirt) {
     c.rect(8, 10, 2, 2, pal::S2);  // nose
 }
 
-void golem(Canvas& c, Rgba stone, Rgba glow, int size) {
-    int x = (18 - size) / 2;
-    c.rect(1, 14, 16, 6, mix(stone, pal::INK, 0.2));
-    c.rect(x, 3, size, 13, stone);
-    c.set(x, 3, Rgba{}), c.set(x + size - 1, 3, Rgba{});
-    c.rect(x + 2, 6, size - 4, 2, mix(stone, pal::INK, 0.3));
-    eyes(c, x + 2, x + size - 5, 8, glow, 3, 2);
-    c.rect(x + 4, 12, size - 8, 2, mix(stone, pal::INK, 0.5));
-    c.set(x + 3, 4, mix(stone, pal::W, 0.3)), c.set(x + 6, 5, mix(stone, pal::W, 0.3));
+// A stone golem: a small head sunk between two boulder shoulders, a heavy brow over glowing
+// eyes, cracks, and moss in the joints.
+void golem(Canvas& c, Rgba stone, Rgba glow, bool big) {
+    const Rgba light = mix(stone, pal::W, 0.25), dark = mix(stone, pal::INK, 0.35), crack = mix(stone, pal::INK, 0.6);
+    c.blit(sprite({"..................",
+                   big ? "....s.sss..ss....." : "..................",
+                   "......lsssss......",
+                   ".....lssssssd.....",
+                   ".....skkssskkd....",
+                   ".....seesssees....",
+                   ".....ssssxsssd....",
+                   ".....sxxxxxxsd....",
+                   "..ll..ssssssd.ll..",
+                   ".lsss.mddddm.sssd.",
+                   "lsssss.mmmm.sssssd",
+                   "ssxssss....ssssxsd",
+                   "sssxsssslssssxsssd",
+                   "ssssssslsssssssssd",
+                   ".sssxsssssssxsssd.",
+                   ".ssssssssssssssdd.",
+                   "..sssxssssssssdd..",
+                   "..ssssssssssssd...",
+                   "...ssssssssssdd...",
+                   "...sssssssssdd...."},
+                  {{'s', stone}, {'l', light}, {'d', dark}, {'x', crack}, {'k', crack}, {'e', glow}, {'m', pal::N2}}),
+           0, 0);
+}
+
+void hen(Canvas& c, Rgba body, Rgba wing, Rgba tail) {
+    c.blit(sprite({"..................",
+                   "..........cc......",
+                   ".........cccc.....",
+                   ".........bbbb.....",
+                   "........bbbbbb....",
+                   "........bbbkbbOO..",
+                   "........bbbbbbOOO.",
+                   ".........bbbbcO...",
+                   "..t......bbbbc....",
+                   ".ttt....bbbbb.....",
+                   ".tttt..bbbbbbb....",
+                   ".ttbbbbbbbbbbbb...",
+                   "..bbbbwwwwbbbbb...",
+                   "..bbbbbwwwwbbbb...",
+                   "...bbbbbwwbbbb....",
+                   "....bbbbbbbbb.....",
+                   "......bbbbbb......",
+                   ".......O..O.......",
+                   ".......O..O.......",
+                   "......OO.OO......."},
+                  {{'b', body}, {'w', wing}, {'t', tail}, {'c', pal::R3}, {'O', pal::O2}, {'k', pal::INK}}),
+           0, 0);
 }
 
 void canine(Canvas& c, Rgba fur, Rgba light, bool bigEars) {
@@ -159,12 +201,9 @@ const std::map<std::string, Draw>& kinds() {
              eyes(c, 6, 10, 7, pal::INK, 1, 2);
              c.rect(8, 9, 2, 2, pal::S2);
          }},
-        {"stone_golem_blue", [](Canvas& c) { golem(c, pal::G4, pal::U4, 12); }},
-        {"stone_golem_red", [](Canvas& c) { golem(c, pal::G4, pal::R3, 12); }},
-        {"u_stone_golem", [](Canvas& c) {
-             golem(c, pal::G3, pal::O2, 16);
-             c.rect(3, 1, 12, 2, pal::G3);
-         }},
+        {"stone_golem_blue", [](Canvas& c) { golem(c, pal::G4, pal::U4, false); }},
+        {"stone_golem_red", [](Canvas& c) { golem(c, pal::G4, pal::R3, false); }},
+        {"u_stone_golem", [](Canvas& c) { golem(c, pal::G3, pal::O2, true); }},
         {"coyote_brown", [](Canvas& c) { canine(c, pal::B4, pal::B5, true); }},
         {"coyote_gray", [](Canvas& c) { canine(c, pal::G4, pal::G6, true); }},
         {"big_dog", [](Canvas& c) {
@@ -231,24 +270,32 @@ const std::map<std::string, Draw>& kinds() {
              for (int x = 6; x < 12; x += 2) c.set(x, 12, pal::INK);
              c.line(14, 2, 16, 18, pal::B3);  // the bow
          }},
-        {"sheep", [](Canvas& c) {
-             for (int i = 0; i < 6; ++i) c.ellipse(1 + (i % 3) * 5, 5 + (i / 3) * 6, 7, 7, pal::G6);
-             c.ellipse(6, 7, 7, 9, pal::G2);
-             eyes(c, 7, 10, 10, pal::W, 1, 1);
+        {"sheep", [](Canvas& c) {  // side on: a woolly body, a dark face with a drooping ear, thin legs
+             c.blit(sprite({"..................",
+                            "..................",
+                            "..................",
+                            "..................",
+                            "....w..w..w.......",
+                            "..wwwvwwwwvww.....",
+                            ".wwvwwwwvwwwww.ff.",
+                            "wwwwwwvwwwwwwffff.",
+                            "wvwwwwwwwwvwffeffk",
+                            "wwwwvwwwwwwwwffffk",
+                            "wwwwwwwwvwwwwwfff.",
+                            ".wwvwwwwwwwvww.ff.",
+                            "..wwwwvwwwwwww....",
+                            "...wwwwwwwwww.....",
+                            "....ff....ff......",
+                            "....ff....ff......",
+                            "....ff....ff......",
+                            "....kk....kk......",
+                            "..................",
+                            ".................."},
+                           {{'w', pal::G6}, {'v', pal::G5}, {'f', pal::G2}, {'e', pal::W}, {'k', pal::G1}}),
+                    0, 0);
          }},
-        {"chicken_1", [](Canvas& c) {
-             c.ellipse(3, 7, 12, 12, pal::G6);
-             c.rect(8, 3, 3, 3, pal::R3);
-             c.polygon({{14, 9}, {17, 10}, {14, 11}}, pal::O2);
-             c.set(11, 8, pal::INK);
-         }},
-        {"chicken_2", [](Canvas& c) {
-             c.ellipse(3, 7, 12, 12, pal::B4);
-             c.rect(8, 3, 3, 3, pal::R3);
-             c.polygon({{14, 9}, {17, 10}, {14, 11}}, pal::O2);
-             c.set(11, 8, pal::INK);
-             c.ellipse(4, 12, 6, 5, pal::B3);
-         }},
+        {"chicken_1", [](Canvas& c) { hen(c, pal::G6, pal::G5, pal::G4); }},
+        {"chicken_2", [](Canvas& c) { hen(c, pal::B4, pal::B3, pal::B2); }},
         {"hare", [](Canvas& c) { critter(c, pal::G5, pal::G6, true); }},
         {"banny", [](Canvas& c) {
              critter(c, pal::W, rgb(0xffc6e0), true);

@@ -230,7 +230,7 @@ Canvas drawTutorialIcon(const ImageEntry& s) {
         Canvas b = itemShape(259);
         b.line(4, 3, 9, 12, pal::INK), b.line(9, 12, 7, 14, pal::INK);  // a crack
         put(b, 4, 5);
-        put(itemShape(1059).resized(10, 10), 13, 2);
+        put(smallToolShape("pickaxe", "STONE"), 12, 1);
     } else if (t == "tutor_place_block") {
         put(itemShape(269), 4, 6);
         put(glyph({"..#..", "..#..", "#####", "..#..", "..#.."}, pal::W), 16, 3);
@@ -238,7 +238,7 @@ Canvas drawTutorialIcon(const ImageEntry& s) {
         put(itemShape(477), 4, 4);
     } else if (t == "tutor_mining_tree") {
         put(itemShape(282), 3, 6);
-        put(itemShape(1048).resized(12, 12), 11, 2);
+        put(smallToolShape("axe", "STONE"), 11, 2);
     } else if (t == "tutor_craft_workbench" || t == "tutor_place_workbench") {
         put(itemShape(291), 4, 6);
         if (t == "tutor_craft_workbench") put(glyph({"..#..", "..#..", "#####", "..#..", "..#.."}, pal::W), 16, 3);
@@ -248,13 +248,13 @@ Canvas drawTutorialIcon(const ImageEntry& s) {
         put(glyph({"..#..", "..#..", "#####", "..#..", "..#.."}, pal::W), 16, 3);
     } else if (t == "tutor_mining_stone") {
         put(itemShape(325), 3, 7);
-        put(itemShape(1059).resized(12, 12), 11, 2);
+        put(smallToolShape("pickaxe", "STONE"), 11, 2);
     } else if (t == "tutor_repair_pickaxe") {
         put(itemShape(293), 3, 8);
-        put(itemShape(1059).resized(12, 12), 11, 1);
+        put(smallToolShape("pickaxe", "STONE"), 11, 1);
     } else if (t == "tutor_kill_hare") {
         put(mobFigure("hare").region(1, 2, 16, 18), 2, 4);
-        put(itemShape(1064).resized(12, 12), 11, 1);
+        put(smallToolShape("sword", "STONE"), 11, 1);
     } else {
         throw std::runtime_error("no tutorial icon " + t);
     }

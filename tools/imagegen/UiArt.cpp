@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Art.h"
+#include "ArtChecks.h"
 
 namespace tessaly::imagegen {
 
@@ -34,9 +35,21 @@ void plate(Canvas& c, int x, int y, int w, int h, Ramp r, int radius = 2) {
     c.roundRect(x + 2, y + 2, w - 4, h - 5, std::max(0, radius - 1), r.mid);
 }
 
+// The inside of the panel being drawn on this thread: a well cut there must leave the frame and
+// its trim whole.
+struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool set = false;
+};
+thread_local Area panelInside;
+
 // A sunk well: darker than the surface it is cut in, shadowed at the top and left, lit at the
 // bottom and right.
 void well(Canvas& c, int x, int y, int w, int h, Ramp r = INSIDE) {
+    const Area& in = panelInside;
+    if (in.set && (x < in.x + 1 || y < in.y + 1 || x + w > in.x + in.w - 1 || y + h > in.y + in.h - 1))
+        throw std::runtime_error("a well at " + std::to_string(x) + ", " + std::to_string(y) + " (" + std::to_string(w) +
+                                 " x " + std::to_string(h) + ") runs into the panel's frame");
     c.rect(x, y, w, h, mix(r.light, pal::W, 0.15));
     c.rect(x, y, w - 1, h - 1, pal::INK);
     c.rect(x + 1, y + 1, w - 2, h - 2, mix(r.dark, pal::INK, 0.25));
@@ -51,10 +64,17 @@ void rivet(Canvas& c, int x, int y) {
     c.set(x + 2, y + 2, pal::B1);
 }
 
-// A dialog or window body: a wooden frame with a gold trim round a dark, faintly woven inside,
-// rivets in the corners.
+// A dialog or window body: a wooden frame lit from above with a gold trim round a dark, faintly
+// woven inside that sinks under the frame's edge; rivets in the corners where the frame is wide
+// enough to hold them.
 void panelBody(Canvas& c, int x, int y, int w, int h, Ramp frameR = WOODEN, int border = 10) {
     plate(c, x, y, w, h, frameR, 4);
+    for (int j = 2; j < h - 3; ++j) {  // the frame darkens towards the bottom
+        const double t = double(j) / h;
+        const Rgba tone = t < 0.5 ? mix(frameR.light, frameR.mid, 0.55 + t) : mix(frameR.mid, frameR.dark, (t - 0.5) * 0.6);
+        for (int i = 2; i < w - 2; ++i)
+            if (c.get(x + i, y + j) == frameR.mid) c.set(x + i, y + j, tone);
+    }
     Dice d(uint64_t(w) * 131 + h);
     for (int i = 0; i < (w + h) / 3; ++i) {  // grain on the frame
         int gx = x + 3 + d.range(0, w - 7), gy = y + 3 + d.range(0, h - 7);
@@ -62,21 +82,31 @@ void panelBody(Canvas& c, int x, int y, int w, int h, Ramp frameR = WOODEN, int 
         if (onFrame) c.hline(gx, gx + d.range(1, 4), gy, mix(frameR.mid, pal::INK, 0.22));
     }
     int ix = x + border, iy = y + border, iw = w - 2 * border, ih = h - 2 * border;
-    c.frame(ix - 3, iy - 3, iw + 6, ih + 6, pal::O1);
-    c.frame(ix - 2, iy - 2, iw + 4, ih + 4, pal::Y1);
+    if (border >= 6) {
+        c.frame(ix - 3, iy - 3, iw + 6, ih + 6, pal::O1);
+        c.frame(ix - 2, iy - 2, iw + 4, ih + 4, pal::Y1);
+    }
     c.frame(ix - 1, iy - 1, iw + 2, ih + 2, pal::INK);
     for (int j = 0; j < ih; ++j) {
         Rgba row = mix(INSIDE.light, INSIDE.dark, double(j) / std::max(1, ih));
         for (int i = 0; i < iw; ++i) c.set(ix + i, iy + j, ((i + j) % 4 == 0) ? mix(row, pal::INK, 0.12) : row);
     }
-    c.hline(ix, ix + iw - 1, iy, mix(INSIDE.dark, pal::INK, 0.5));
-    c.vline(ix, iy, iy + ih - 1, mix(INSIDE.dark, pal::INK, 0.4));
-    rivet(c, x + 3, y + 3), rivet(c, x + w - 6, y + 3), rivet(c, x + 3, y + h - 6), rivet(c, x + w - 6, y + h - 6);
+    for (int k = 0; k < 3; ++k) {  // the frame's shadow on the inside
+        const Rgba shadow = mix(INSIDE.dark, pal::INK, 0.5 - 0.15 * k);
+        c.hline(ix, ix + iw - 1, iy + k, shadow);
+        if (k < 2) c.vline(ix + k, iy, iy + ih - 1, shadow);
+    }
+    if (border >= 9) {
+        const int r0 = (border - 6) / 2;
+        rivet(c, x + r0, y + r0), rivet(c, x + w - 3 - r0, y + r0), rivet(c, x + r0, y + h - 3 - r0),
+            rivet(c, x + w - 3 - r0, y + h - 3 - r0);
+    }
+    panelInside = {ix, iy, iw, ih, true};
 }
 
 // The plate on which a dialog's title is written.
 void titlePlate(Canvas& c, int x, int y, int w, int h) {
-    plate(c, x, y, w, h, Ramp{pal::B5, pal::B4, pal::B2}, 3);
+    plate(c, x, y, w, h, Ramp{pal::B5, pal::B4, pal::B2}, 1);
     c.hline(x + 4, x + w - 5, y + h - 3, pal::B3);
 }
 
@@ -111,7 +141,7 @@ Canvas glyph(const std::vector<std::string>& rows, Rgba main, Rgba accent = pal:
 
 Canvas glyphFor(const std::string& name) {
     if (name == "close")
-        return glyph({"##...##", "###.###", ".#####.", "..###..", ".#####.", "###.###", "##...##"}, pal::W);
+        return glyph({"##...##", ".##.##.", "..###..", ".##.##.", "##...##"}, pal::W);
     if (name == "minus") return glyph({".......", ".......", "#######", "#######", ".......", "......."}, pal::W);
     if (name == "plus")
         return glyph({"..##...", "..##...", "######.", "######.", "..##...", "..##..."}, pal::W);
@@ -126,9 +156,13 @@ Canvas glyphFor(const std::string& name) {
     if (name == "credits")
         return glyph({"...#...", "..#+#..", "#######", ".#+++#.", "..#+#..", ".##.##.", "##...##"}, pal::Y1, pal::Y2);
     if (name == "sound_on")
-        return glyph({"...#...#.", "..##..#.#", "####.#..#", "####.#..#", "####.#..#", "..##..#.#", "...#...#."}, pal::W);
+        return glyph({"....#......", "...##....#.", "..###..#..#", "#####...#.#", "#####...#.#", "#####...#.#",
+                      "..###..#..#", "...##....#.", "....#......"},
+                     pal::W);
     if (name == "sound_off")
-        return glyph({"...#.....", "..##.#..#", "####..##.", "####..##.", "####.#..#", "..##.....", "...#....."}, pal::W);
+        return glyph({"....#......", "...##......", "..###.#...#", "#####..#.#.", "#####...#..", "#####..#.#.",
+                      "..###.#...#", "...##......", "....#......"},
+                     pal::W);
     if (name == "planet")
         return glyph({"..####...", ".#++#+#..", "#+##+##+.", "#####+#+#", "#+##+###.", ".#+####..", "..####..."},
                      pal::U3, pal::N3);
@@ -178,13 +212,17 @@ void buttonFace(Canvas& c, Ramp r, int state, bool lit = false) {
     }
 }
 
-void placeGlyph(Canvas& c, const Canvas& g, int state) {
-    Canvas gg = g;
-    gg.outline();
-    if (state == 3) gg = greyed(gg);
+// The symbol is enlarged first and then outlined once, 1 px around its outer silhouette, so its
+// holes stay open at any size; `closeGaps` keeps the ground between strokes set apart by one or two
+// pixels (a speaker's sound waves) free of ink as well.
+void placeGlyph(Canvas& c, const Canvas& g, int state, int closeGaps = 0) {
     int f = 1;
-    while (gg.width() * (f + 1) <= c.width() - 6 && gg.height() * (f + 1) <= c.height() - 6 && f < 6) ++f;
-    Canvas s = gg.scaled(f);
+    while ((g.width() + 2) * (f + 1) <= c.width() - 4 && (g.height() + 2) * (f + 1) <= c.height() - 4 && f < 6) ++f;
+    const Canvas bare = g.scaled(f).region(-1, -1, g.width() * f + 2, g.height() * f + 2);
+    Canvas s = bare;
+    s.outline(pal::INK, closeGaps);
+    if (const std::string fault = symbolFault(bare, s, closeGaps); !fault.empty()) throw std::runtime_error(fault);
+    if (state == 3) s = greyed(s);
     c.blit(s, (c.width() - s.width()) / 2, (c.height() - s.height()) / 2 + (state == 2 ? 1 : 0) - 1);
 }
 
@@ -300,26 +338,33 @@ void book(Canvas& c, Ramp cover, Ramp page) {
 }
 
 Canvas drawNamedPanel(const ImageEntry& s) {
+    struct Scope {
+        Scope() { panelInside = {}; }
+        ~Scope() { panelInside = {}; }
+    } scope;
     Canvas c(s.pictureWidth(), s.pictureHeight());
     const std::string& n = s.container;
     int w = c.width(), h = c.height();
     if (n == "PANEL_CONFIRM_BACKGROUND") {
-        panelBody(c, 0, 4, w - 12, h - 4);
-        well(c, 12, 32, 386, 116);
+        // The close cross at (382, -2) sits on the frame's corner; the message well reaches up to
+        // the frame, so no empty strip is left above the message.
+        panelBody(c, 0, 1, w, h - 1, WOODEN, 8);
+        well(c, 12, 12, 386, 136);
         buttonWellAt(c, 12, 154, 190, 49), buttonWellAt(c, 208, 154, 190, 49);
     } else if (n == "PANEL_ERROR_BACKGROUND") {
-        panelBody(c, 0, 6, w - 10, h - 6, Ramp{pal::R3, pal::R2, pal::R1});
+        panelBody(c, 0, 6, w, h - 6, Ramp{pal::R3, pal::R2, pal::R1});
         titlePlate(c, 137, 2, 152, 26);
         well(c, 22, 46, 382, 196);
         buttonWellAt(c, 16, 256, 190, 49), buttonWellAt(c, 220, 256, 190, 49);
     } else if (n == "LANGUAGES_WINDOW") {
-        panelBody(c, 0, 6, w - 8, h - 6);
-        titlePlate(c, 15, 0, 199, 24);
+        // The strip ends where the close cross at (209, 0) begins.
+        panelBody(c, 0, 6, w, h - 6);
+        titlePlate(c, 15, 0, 192, 24);
         well(c, 40, 37, 180, 344);
     } else if (n == "BG_CUSTOMIZE") {
         panelBody(c, 0, 0, w, h, WOODEN, 6);
     } else if (n == "BG_ACHIEVEMENTS") {
-        panelBody(c, 0, 0, w, h);
+        panelBody(c, 0, 0, w, h, WOODEN, 4);
         titlePlate(c, 4, 4, 378, 30);
         well(c, 6, 46, 351, 530);
         well(c, 358, 48, 20, 526, Ramp{pal::B2, pal::B1, pal::INK});
@@ -371,8 +416,8 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         well(c, 18, 36, 276, 110);
         well(c, 100, 156, 100, 80);
     } else if (n == "PANEL_SCREENSHOT_BACKGROUND") {
-        panelBody(c, 0, 6, w - 10, h - 6);
-        titlePlate(c, (w - 10) / 2 - 120, 0, 240, 26);
+        panelBody(c, 0, 6, w, h - 6);
+        titlePlate(c, w / 2 - 120, 0, 240, 26);
         well(c, 14, 35, 493, 350);
     } else if (n == "BOOK_SHADOWS_BACKGROUND") {
         book(c, Ramp{pal::G2, pal::G1, pal::INK}, Ramp{rgb(0x6a5a80), rgb(0x4d4262), rgb(0x2e2640)});
@@ -386,7 +431,8 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         titlePlate(c, w / 2 - 100, 0, 200, 26);
         well(c, 30, 112, 546, 340, Ramp{pal::B4, rgb(0xcaa870), pal::B3});
     } else if (n == "GAME_INVENTORY_BACKGROUND") {
-        panelBody(c, 0, 0, w, h);
+        // The first slot column starts 8 px from the edge: a thin frame keeps the wells clear of it.
+        panelBody(c, 0, 0, w, h, WOODEN, 6);
         titlePlate(c, 90, 2, 140, 24), titlePlate(c, 400, 2, 180, 24);
         for (int j = 0; j < 180; ++j) c.hline(84, 229, 26 + j, mix(rgb(0x5a6a90), rgb(0x2a2840), j / 180.0));  // the character's stage
         c.frame(83, 25, 148, 182, pal::INK);
@@ -415,7 +461,7 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         slotWell(c, 138, 166);
         buttonWellAt(c, 92, 373, 122, 59);
     } else if (n == "WAREHOUSE_BACKGROUND") {
-        sidePanel(c);
+        panelBody(c, 0, 0, w, h, Ramp{pal::B3, pal::B2, pal::B1}, 5);  // the scroll well runs to x 294
         gridWells(c, 22, 46, 7, 8);
         well(c, 272, 30, 22, 270, Ramp{pal::B2, pal::B1, pal::INK});
     } else {
@@ -714,9 +760,9 @@ Canvas drawNamedCursor(const ImageEntry& s) {
         c.blit(a, 0, 0);
     } else if (n == "CURSOR_ATTACK") {
         c.blit(a, 0, 0);
-        Canvas sw = itemShape(1065);
+        Canvas sw = smallToolShape("sword", "IRON").region(1, 1, 11, 11);
         sw.outline();
-        c.blit(sw.resized(10, 10), 6, 6);
+        c.blit(sw, 5, 5);
     } else if (n == "CURSOR_FIRE") {
         c.blit(a, 0, 0);
         Canvas f = glyph({"..#...", ".#+#..", ".#++#.", "#+oo+#", "#+oo+#", ".####."}, pal::O2, pal::Y1);
@@ -917,7 +963,7 @@ Canvas drawToggle(const ImageEntry& s) {
         buttonFace(f, r, selected ? 2 : face, selected);
         if (selected && k == 3) f.frame(2, 2, f.width() - 4, f.height() - 4, withAlpha(pal::W, 160));
         int g = k == 4 ? 3 : selected ? 2 : 0;
-        if (n == "LOBBY_SOUND_BUTTON" || n == "BUTTON_GAME_SOUND") placeGlyph(f, glyphFor(selected ? "sound_on" : "sound_off"), g);
+        if (n == "LOBBY_SOUND_BUTTON" || n == "BUTTON_GAME_SOUND") placeGlyph(f, glyphFor(selected ? "sound_on" : "sound_off"), g, 1);
         else if (n == "BUTTON_MALE") placeGlyph(f, glyphFor("male"), g);
         else if (n == "BUTTON_FEMALE") placeGlyph(f, glyphFor("female"), g);
         else if (n == "BUTTON_HELMET") placeIcon(f, selected || k == 1 ? smallItem(1074) : greyed(smallItem(1074)), g);

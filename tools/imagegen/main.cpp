@@ -161,7 +161,7 @@ Canvas contactSheet(const std::vector<const ImageEntry*>& entries, const std::ve
             Canvas t;
             if (f >= 2) t = pic.scaled(std::min(4, int(f)));
             else if (f >= 1) t = pic;
-            else t = pic.resized(std::max(1, int(pic.width() * f)), std::max(1, int(pic.height() * f)));
+            else t = pic.sampled(std::max(1, int(pic.width() * f)), std::max(1, int(pic.height() * f)));
             sheet.blit(t, cx + 4 + (thumbW - t.width()) / 2, cy + 4 + (thumbH - t.height()) / 2);
         }
         std::string label = entries[i]->resource.substr(0, entries[i]->resource.size() - 6);

@@ -1,0 +1,15 @@
+#pragma once
+// Faults a player would see first in a generated picture. Each check returns what it found, empty
+// when the picture passes; the generator refuses a picture that fails.
+#include <string>
+
+#include "Canvas.h"
+
+namespace tessaly::imagegen {
+
+// A symbol as drawn (`bare`) and as finished with its outline (`finished`, the same size): its
+// holes, and with `closeGaps` the openings of up to 2 x closeGaps pixels between its strokes, made
+// it readable and must not be covered.
+std::string symbolFault(const Canvas& bare, const Canvas& finished, int closeGaps = 0);
+
+}  // namespace tessaly::imagegen
