@@ -6,6 +6,7 @@
 #include "platform/ByteBuffer.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Worker.h"
+#include "platform/display/FontTuning.h"
 
 namespace tessaly {
 
@@ -45,6 +46,8 @@ private:
 struct FontResource {
     const char* family;
     const char* file;
+    // How it is drawn beside the other languages' faces (bold, size and line height).
+    platform::display::FontTuning tuning = {};
 };
 
 // The entry of a background worker. Callable, so it stands wherever a source of worker programs

@@ -265,6 +265,20 @@ int Canvas::textWidth(const std::string& utf8, const std::string& font, double s
     return w;
 }
 
+Canvas::TextSpan Canvas::textSpan(const std::string& utf8, const std::string& font, double sizePx) {
+    std::lock_guard<std::mutex> lock(g_textMutex);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    PangoLayout* layout = makeLayout(cr, utf8, font, sizePx);
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(layout, &ink, nullptr);
+    const TextSpan span{ink.y, pango_layout_get_baseline(layout) / PANGO_SCALE};
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return span;
+}
+
 int Canvas::text(const std::string& utf8, int x, int y, const std::string& font, double sizePx, Rgba c) {
     std::lock_guard<std::mutex> lock(g_textMutex);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _w, _h);

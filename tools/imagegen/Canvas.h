@@ -100,6 +100,12 @@ public:
     // Text in the named font, antialiased, top-left at (x, y); returns the drawn width.
     int text(const std::string& utf8, int x, int y, const std::string& font, double sizePx, Rgba c);
     static int textWidth(const std::string& utf8, const std::string& font, double sizePx);
+    // Where the drawn glyphs of a text sit below its top-left: the top of their ink and their
+    // baseline. Centring the span between them centres a line the same way in every script.
+    struct TextSpan {
+        int inkTop, baseline;
+    };
+    static TextSpan textSpan(const std::string& utf8, const std::string& font, double sizePx);
 
     platform::Image image() const;
     const std::vector<Rgba>& pixels() const { return _px; }

@@ -256,10 +256,15 @@ std::string languageName(const std::string& n) {
 void languageFace(Canvas& c, const std::string& name, int state) {
     buttonFace(c, BLUEB, state);
     std::string text = languageName(name);
-    std::string font = has(name, "_TI_") ? "Loma Bold" : has(name, "_ZH_") ? "WenQuanYi Micro Hei" : "DejaVu Sans Bold";
-    double size = 20;
-    int tw = Canvas::textWidth(text, font, size);
-    int x = (c.width() - tw) / 2, y = (c.height() - 26) / 2 + (state == 2 ? 1 : 0);
+    // Every script bold, at a size whose glyphs match the Latin ones, centred on the span from
+    // the top of its glyphs to its baseline.
+    const bool thai = has(name, "_TI_");
+    std::string font = thai ? "Loma Bold" : has(name, "_ZH_") ? "WenQuanYi Micro Hei Bold" : "DejaVu Sans Bold";
+    const double size = thai ? 20 * 0.94 : 20;
+    const int tw = Canvas::textWidth(text, font, size);
+    const Canvas::TextSpan span = Canvas::textSpan(text, font, size);
+    int x = (c.width() - tw) / 2;
+    int y = (c.height() - (span.baseline - span.inkTop)) / 2 - span.inkTop - 1 + (state == 2 ? 1 : 0);
     Rgba ink = state == 3 ? pal::G4 : pal::W;
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
@@ -352,8 +357,10 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         well(c, 12, 12, 386, 136);
         buttonWellAt(c, 12, 154, 190, 49), buttonWellAt(c, 208, 154, 190, 49);
     } else if (n == "PANEL_ERROR_BACKGROUND") {
+        // The caption at (145, 7) is as tall as its text and written at the top of its box: the
+        // strip lies under that line.
         panelBody(c, 0, 6, w, h - 6, Ramp{pal::R3, pal::R2, pal::R1});
-        titlePlate(c, 137, 2, 152, 26);
+        titlePlate(c, 137, 5, 152, 26);
         well(c, 22, 46, 382, 196);
         buttonWellAt(c, 16, 256, 190, 49), buttonWellAt(c, 220, 256, 190, 49);
     } else if (n == "LANGUAGES_WINDOW") {
@@ -909,8 +916,10 @@ Canvas drawNamedLobby(const ImageEntry& s) {
         c.ellipse(180, 36, 30, 28, rgb(0xe08a6a));
         c.ellipse(182, 38, 10, 8, rgb(0xf2b08a));
         c.ring(160, 48, 72, 14, 2, rgb(0xf0d8a0));
-        c.ellipse(40, 30, 14, 14, pal::G6);
-        c.ellipse(44, 32, 4, 4, pal::G5), c.ellipse(48, 38, 3, 3, pal::G5);
+        // The moon keeps to the left edge below the title and the character page's tab row, where
+        // no page puts anything in front of it.
+        c.ellipse(8, 58, 14, 14, pal::G6);
+        c.ellipse(12, 60, 4, 4, pal::G5), c.ellipse(16, 66, 3, 3, pal::G5);
         // far hills along the bottom
         for (int x = 0; x < w; ++x) {
             int ridge = int(h - 24 + 6 * std::sin(x * 0.045) + 3 * std::sin(x * 0.13 + 1));

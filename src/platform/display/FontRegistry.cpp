@@ -39,12 +39,16 @@ FontRegistry::~FontRegistry() {
     if (_context) g_object_unref(_context);
 }
 
-bool FontRegistry::registerFile(const std::string& name, const std::string& path) {
+bool FontRegistry::registerFile(const std::string& name, const std::string& path, const FontTuning& tuning) {
     Face face = faceOf(path);
     if (face.family.empty()) return false;
     if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()))) return false;
     _families[name] = face.family;
-    if (face.bold)
+    if (tuning.scale != 1 || tuning.lineHeight != 0)
+        _tuning[name] = tuning;
+    else
+        _tuning.erase(name);
+    if (face.bold || tuning.bold)
         _bold[name] = true;
     else
         _bold.erase(name);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/FontTuning.h"
+
 namespace tessaly::platform::display {
 
 // The fonts text fields can name. An embedded font is registered under the name the interface
@@ -18,13 +20,21 @@ public:
     ~FontRegistry();
 
     // False when the file cannot be read as a font.
-    bool registerFile(const std::string& name, const std::string& path);
+    bool registerFile(const std::string& name, const std::string& path, const FontTuning& tuning = {});
     // Embedded font bytes: written to a private file that fontconfig can load.
     bool registerBytes(const std::string& name, const uint8_t* data, size_t size);
     bool isRegistered(const std::string& name) const { return _families.count(name) != 0; }
     // A name registered from a bold face draws bold even when the text does not ask for it:
     // the title fonts are bold faces of families whose regular face is installed too.
     bool registeredBold(const std::string& name) const { return _bold.count(name) != 0; }
+    double sizeScale(const std::string& name) const {
+        auto it = _tuning.find(name);
+        return it != _tuning.end() ? it->second.scale : 1;
+    }
+    double lineHeight(const std::string& name) const {
+        auto it = _tuning.find(name);
+        return it != _tuning.end() ? it->second.lineHeight : 0;
+    }
     // The family to ask for: the registered font's own family for an embedded name, otherwise
     // the name itself.
     std::string resolve(const std::string& name, bool embedded) const;
@@ -40,6 +50,7 @@ private:
 
     std::map<std::string, std::string> _families;
     std::map<std::string, bool> _bold;
+    std::map<std::string, FontTuning> _tuning;
     PangoContext* _context = nullptr;
     uint64_t _generation = 1;
     int _files = 0;

@@ -354,7 +354,7 @@ std::string markupSpan(const TextRun& run, const std::string& family) {
     gchar* text = g_markup_escape_text(clean.c_str(), static_cast<gssize>(clean.size()));
     gchar* fam = g_markup_escape_text(family.c_str(), -1);
     char head[256];
-    std::snprintf(head, sizeof head, "\" size=\"%d\" foreground=\"#%06X\"", pangoFontSize(*f.size),
+    std::snprintf(head, sizeof head, "\" size=\"%d\" foreground=\"#%06X\"", pangoFontSize(*f.size * FontRegistry::shared().sizeScale(*f.font)),
                   *f.color & 0xFFFFFF);
     std::string out = std::string("<span font_family=\"") + fam + head;
     if (*f.bold || FontRegistry::shared().registeredBold(*f.font)) out += " weight=\"bold\"";

@@ -387,8 +387,9 @@ void TextField::layout() {
         b.layout = pango_layout_new(ctx);
         PangoFontDescription* desc = pango_font_description_new();
         pango_font_description_set_family(desc, resolveFont(first.font.value_or(TextFormat::DEFAULT_FONT)).c_str());
-        pango_font_description_set_absolute_size(desc, first.size.value_or(12) * PANGO_SCALE);
         const std::string& firstFont = first.font.value_or(TextFormat::DEFAULT_FONT);
+        const double size = first.size.value_or(12) * fonts.sizeScale(firstFont);
+        pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
         bool bold = first.bold.value_or(false) || fonts.registeredBold(firstFont);
         pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_style(desc, first.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
@@ -396,6 +397,13 @@ void TextField::layout() {
         pango_font_description_free(desc);
         std::string markup = runsToPangoMarkup(slice, resolveFont);
         pango_layout_set_markup(b.layout, markup.c_str(), static_cast<int>(markup.size()));
+        if (const double lineHeight = fonts.lineHeight(firstFont); lineHeight > 0) {
+            PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(b.layout));
+            if (!attrs) attrs = pango_attr_list_new();
+            pango_attr_list_insert(attrs, pango_attr_line_height_new_absolute(int(lineHeight * size * PANGO_SCALE)));
+            pango_layout_set_attributes(b.layout, attrs);
+            pango_attr_list_unref(attrs);
+        }
         if (_wordWrap) {
             pango_layout_set_width(b.layout, int(innerW * PANGO_SCALE));
             pango_layout_set_wrap(b.layout, PANGO_WRAP_WORD_CHAR);

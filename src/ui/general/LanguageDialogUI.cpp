@@ -6,6 +6,7 @@
 #include "assets/Sounds.h"
 #include "App.h"
 #include "ui/base/PanelUI.h"
+#include "platform/display/Filters.h"
 #include "ui/base/UIStyle.h"
 #include "utils/Fonts.h"
 
@@ -70,6 +71,12 @@ void LanguageDialogUI::choose(const std::string& code) {
     close(false);
 }
 
-void LanguageDialogUI::showLanguage() { show(); }
+void LanguageDialogUI::showLanguage() {
+    if (_marked == Languages::COUNT) {
+        _marked = Languages::indexOf(Context::app ? Context::app->_choosedLanguage : "en");
+        (*buttons()[_marked])->addFilter(std::make_shared<platform::display::GlowFilter>(0xFFD75E, 1, 8, 8, 5, 1));
+    }
+    show();
+}
 
 }  // namespace tessaly

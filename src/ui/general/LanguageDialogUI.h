@@ -22,6 +22,8 @@ public:
     // In the order of Languages::ALL, from the top.
     ButtonUI& languageButton(size_t index) { return **buttons()[index]; }
     ButtonUI& closeButton() { return *_closeButton; }
+    // The button of the language in use carries a gold glow; Languages::COUNT before the first show.
+    size_t markedLanguage() const { return _marked; }
 
 protected:
     void construct() override;
@@ -45,6 +47,7 @@ private:
     std::shared_ptr<ButtonUI> _zhButton;
     std::shared_ptr<ButtonUI> _closeButton;
     ButtonClicks _clicks;
+    size_t _marked = Languages::COUNT;
 };
 
 }  // namespace tessaly

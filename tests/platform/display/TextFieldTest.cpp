@@ -82,6 +82,31 @@ TEST(TextFieldTest, EmbeddedFontsAreFoundByTheirRegisteredName) {
     EXPECT_LT(regular->textWidth(), embedded->textWidth());
 }
 
+// Every script's line sits in the box a Latin one gets, and a face with one weight still draws
+// bold when it serves titles.
+TEST(TextFieldTest, TunedFontsLineUpWithLatinOnes) {
+    FontRegistry& fonts = FontRegistry::shared();
+    ASSERT_TRUE(fonts.registerFile("TunedLatin", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+    ASSERT_TRUE(fonts.registerFile("PlainThai", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"));
+    ASSERT_TRUE(fonts.registerFile("TunedThai", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf", {false, 0.94, 1.17}));
+    ASSERT_TRUE(fonts.registerFile("BoldHan", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", {true, 1, 0}));
+    ASSERT_TRUE(fonts.registerFile("PlainHan", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"));
+    auto measured = [](const std::string& font, const std::string& text) {
+        auto f = field(font);
+        f->setEmbedFonts(true);
+        f->setAutoSize(TextFieldAutoSize::LEFT);
+        f->setText(text);
+        return std::make_pair(f->textWidth(), f->textHeight());
+    };
+    const auto latin = measured("TunedLatin", "Create");
+    const auto plain = measured("PlainThai", "สร้าง"), tuned = measured("TunedThai", "สร้าง");
+    EXPECT_GT(plain.second, latin.second + 4);  // the untuned face's line is far taller
+    EXPECT_NEAR(tuned.second, latin.second, 1.5);
+    EXPECT_LT(tuned.first, plain.first);
+    EXPECT_TRUE(fonts.registeredBold("BoldHan"));
+    EXPECT_FALSE(fonts.registeredBold("PlainHan"));
+}
+
 TEST(TextFieldTest, AutoSizeFitsTheTextAndKeepsItsAnchor) {
     auto f = field();
     f->setX(100);

@@ -28,6 +28,17 @@ TEST_F(LanguageDialogUITest, EachButtonSwitchesToItsLanguageAndStoresItThenClose
     }
 }
 
+TEST_F(LanguageDialogUITest, TheLanguageInUseIsMarked) {
+    for (const char* code : {"en", "ti"}) {
+        app->_choosedLanguage = code;
+        auto& dialog = open<LanguageDialogUI>([](LanguageDialogUI& d) { d.showLanguage(); });
+        EXPECT_EQ(dialog.markedLanguage(), Languages::indexOf(code));
+        EXPECT_FALSE(dialog.languageButton(Languages::indexOf(code)).filters().empty());
+        EXPECT_TRUE(dialog.languageButton(Languages::indexOf(code) == 0 ? 1 : 0).filters().empty());
+        clickOn(dialog.closeButton());
+    }
+}
+
 TEST_F(LanguageDialogUITest, TheCloseButtonAndTheExitKeyCloseWithoutAChoice) {
     auto& first = open<LanguageDialogUI>([](LanguageDialogUI& d) { d.showLanguage(); });
     EXPECT_EQ(first.titleLabel().text(), "Language");
