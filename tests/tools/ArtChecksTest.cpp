@@ -49,5 +49,14 @@ TEST(ArtChecksTest, ASymbolWithItsRingFilledIsRefused) {
     EXPECT_NE(fault.find("9 of its 9"), std::string::npos) << fault;
 }
 
+TEST(ArtChecksTest, AWellMustKeepClearOfThePanelsFrame) {
+    // The inventory's inner area with a 10 px frame, and its first slot column 8 px from the edge.
+    const Box inside{10, 10, 620, 480};
+    EXPECT_NE(wellFault(inside, {8, 310, 32, 32}), "");
+    EXPECT_NE(wellFault(inside, {323, 30, 307, 450}), "");  // touching the right rim
+    EXPECT_EQ(wellFault(inside, {323, 30, 306, 450}), "");
+    EXPECT_EQ(wellFault({6, 6, 628, 488}, {8, 310, 32, 32}), "");  // the thin frame it got
+}
+
 }  // namespace
 }  // namespace tessaly::imagegen

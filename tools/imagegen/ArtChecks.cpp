@@ -17,4 +17,11 @@ std::string symbolFault(const Canvas& bare, const Canvas& finished, int closeGap
            " inner ground pixels are filled, so it no longer reads as drawn";
 }
 
+std::string wellFault(const Box& in, const Box& well) {
+    if (well.x >= in.x + 1 && well.y >= in.y + 1 && well.x + well.w <= in.x + in.w - 1 && well.y + well.h <= in.y + in.h - 1)
+        return {};
+    return "well: " + std::to_string(well.w) + " x " + std::to_string(well.h) + " at " + std::to_string(well.x) + ", " +
+           std::to_string(well.y) + " runs into the panel's frame";
+}
+
 }  // namespace tessaly::imagegen

@@ -12,4 +12,11 @@ namespace tessaly::imagegen {
 // it readable and must not be covered.
 std::string symbolFault(const Canvas& bare, const Canvas& finished, int closeGaps = 0);
 
+// A well cut into a panel must lie inside the panel's inner area with a pixel to spare on every
+// side, so the frame, its trim and its rim stay whole.
+struct Box {
+    int x, y, w, h;
+};
+std::string wellFault(const Box& inside, const Box& well);
+
 }  // namespace tessaly::imagegen

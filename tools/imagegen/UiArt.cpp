@@ -38,7 +38,7 @@ void plate(Canvas& c, int x, int y, int w, int h, Ramp r, int radius = 2) {
 // The inside of the panel being drawn on this thread: a well cut there must leave the frame and
 // its trim whole.
 struct Area {
-    int x = 0, y = 0, w = 0, h = 0;
+    Box box{0, 0, 0, 0};
     bool set = false;
 };
 thread_local Area panelInside;
@@ -46,10 +46,8 @@ thread_local Area panelInside;
 // A sunk well: darker than the surface it is cut in, shadowed at the top and left, lit at the
 // bottom and right.
 void well(Canvas& c, int x, int y, int w, int h, Ramp r = INSIDE) {
-    const Area& in = panelInside;
-    if (in.set && (x < in.x + 1 || y < in.y + 1 || x + w > in.x + in.w - 1 || y + h > in.y + in.h - 1))
-        throw std::runtime_error("a well at " + std::to_string(x) + ", " + std::to_string(y) + " (" + std::to_string(w) +
-                                 " x " + std::to_string(h) + ") runs into the panel's frame");
+    if (panelInside.set)
+        if (const std::string fault = wellFault(panelInside.box, {x, y, w, h}); !fault.empty()) throw std::runtime_error(fault);
     c.rect(x, y, w, h, mix(r.light, pal::W, 0.15));
     c.rect(x, y, w - 1, h - 1, pal::INK);
     c.rect(x + 1, y + 1, w - 2, h - 2, mix(r.dark, pal::INK, 0.25));
@@ -101,7 +99,7 @@ void panelBody(Canvas& c, int x, int y, int w, int h, Ramp frameR = WOODEN, int 
         rivet(c, x + r0, y + r0), rivet(c, x + w - 3 - r0, y + r0), rivet(c, x + r0, y + h - 3 - r0),
             rivet(c, x + w - 3 - r0, y + h - 3 - r0);
     }
-    panelInside = {ix, iy, iw, ih, true};
+    panelInside = {{ix, iy, iw, ih}, true};
 }
 
 // The plate on which a dialog's title is written.
