@@ -365,7 +365,7 @@ Canvas seedBag(const std::string& n) {
         has(n, "ROSE")       ? std::vector<std::string>{"..xcx.", ".xcvcx", "..xcx.", "...g..", "..gg..", "...g.."}
         : has(n, "TULPAN")   ? std::vector<std::string>{".v.v.v", ".vvvvv", ".vcvcv", "..vvv.", "...g..", "..ggg."}
         : has(n, "GELINEYA") ? std::vector<std::string>{"..y.y.", "...Y..", "..yYy.", "...y..", "...g..", "..gg.."}
-        : has(n, "LETOCH")   ? std::vector<std::string>{"...g..", "..bbb.", ".bBBBb", ".bbbbb", ".b.b.b", "......"}
+        : has(n, "LETOCH")   ? std::vector<std::string>{".bbbb.", "bBBBBb", "bbbbbb", ".b.b.b", "...g..", "..gg.."}
         : has(n, "CARROT")   ? std::vector<std::string>{"..g.g.", "...g..", "..OOO.", "..OOo.", "...O..", "...o.."}
         : has(n, "PUMPKIN")  ? std::vector<std::string>{"...m..", "...g..", ".OoOo.", "OoOoOo", "OoOoOo", ".OoOo."}
         : has(n, "EGGPLANT") ? std::vector<std::string>{"...gg.", "..gPg.", "..PPP.", ".PPlP.", ".PPPP.", "..PP.."}
