@@ -103,9 +103,10 @@ void panelBody(Canvas& c, int x, int y, int w, int h, Ramp frameR = WOODEN, int 
 }
 
 // The plate on which a dialog's title is written.
+// Dark enough that the pale, black-stroked captions stand out on it in every script.
 void titlePlate(Canvas& c, int x, int y, int w, int h) {
-    plate(c, x, y, w, h, Ramp{pal::B5, pal::B4, pal::B2}, 1);
-    c.hline(x + 4, x + w - 5, y + h - 3, pal::B3);
+    plate(c, x, y, w, h, Ramp{pal::B4, pal::B2, pal::B1}, 1);
+    c.hline(x + 4, x + w - 5, y + h - 3, mix(pal::B2, pal::INK, 0.3));
 }
 
 void slotWell(Canvas& c, int x, int y, int size = 32) { well(c, x, y, size, size); }
