@@ -135,7 +135,8 @@ public:
     Controller _controller;
     nlohmann::json playerData;
     bool running = false;
-    // Clears to a day sky, the colour the planet gives the empty world, and lets the player in.
+    // Starts the planet (its sky, sounds and spawn table, then the stored time applied) and lets the
+    // player in.
     void run() override;
     void stop() override { running = false; }
     // Escape saves and quits to the lobby, the way the heads-up display's lobby button will; a

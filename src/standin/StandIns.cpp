@@ -38,7 +38,12 @@ SurvivalGame::SurvivalGame(int kind, GameProcess& owner) : gameType(kind), proce
 
 void SurvivalGame::run() {
     running = true;
-    process.backgroundColor = 0x7EC0EE;
+    // From here the planet's clock colours the frame: black but for the dawn.
+    process.backgroundColor = 0;
+    if (Context::world) {
+        Context::world->init();
+        Context::world->prepareToGame();
+    }
     if (Context::world && !_player.active) Context::world->spawnPlayerAsOwner();
 }
 
