@@ -155,6 +155,23 @@ Audio dayCall(Gen& g, bool special) {
     Rng& r = g.rng;
     if (!special) {
         if (g.variant < 12) return Audio(birdCall(r, g.variant), 0.7);
+        if (g.variant == 13) {  // a small flock taking off: wing beats thinning out
+            Buf out;
+            for (int i = 0; i < 18; ++i) {
+                const double at = i * r.range(0.035, 0.06) + (i > 8 ? 0.2 : 0);
+                mix(out, burst(r, 0.03, Filter::BAND, r.range(700, 1100), 1.5, perc(0.002, 0.025)), at,
+                    1 - 0.045 * i);
+            }
+            return Audio(reverb(out, 0.6, 0.4, 0.25, 0.44), 0.55);
+        }
+        if (g.variant == 14) {  // tall grass swishing as something passes through
+            const double len = 1.1;
+            Buf swish = burst(r, len, Filter::BAND, points({{0, 1400}, {len * 0.5, 2200}, {len, 1200}}), 1.2,
+                              bell(len * 0.5, len));
+            Curve steps = wander(r, len, 9);
+            shape(swish, [=](double t) { return 0.55 + 0.45 * steps(t); });
+            return Audio(swish, 0.5);
+        }
         // Leaves stirred by a gust.
         const double len = r.range(1.3, 1.7);
         Buf leaves = burst(r, len, Filter::HIGH, 2500, 0.7, bell(len * 0.4, len));
@@ -360,11 +377,26 @@ Audio caveCall(Gen& g, bool special) {
 Audio deepCaveCall(Gen& g, bool special) {
     Rng& r = g.rng;
     if (!special) {
-        if (g.variant < 2) {
-            Buf d = waterDrip(r, r.range(600, 900));
-            return Audio(echo(reverb(d, 1.0, 0.3, 0.7, 1.2), 0.45, 0.45, 0.4, 3), 0.55);
+        switch (g.variant) {
+            case 0: {  // one heavy drop far down, echoing up the shaft
+                Buf d = waterDrip(r, r.range(600, 900));
+                return Audio(echo(reverb(d, 1.0, 0.3, 0.7, 1.2), 0.45, 0.45, 0.4, 3), 0.55);
+            }
+            case 1: {  // a pebble falling, knocking down the rock face, then a far splash
+                Buf out;
+                for (int i = 0; i < 5; ++i) mix(out, woodKnock(r, 1900 - 180 * i, 0.03), i * (0.12 + 0.03 * i), 0.9 - 0.12 * i);
+                mix(out, waterDrip(r, 520), 1.05, 0.6);
+                lowpass1(out, 3000);
+                return Audio(reverb(out, 1.0, 0.4, 0.6, 1.1), 0.55);
+            }
+            case 2: return Audio(reverb(rumble(r, 1.8, 120), 0.95, 0.5, 0.5, 0.83), 0.7);
+            default: {  // the rock settling: a low knock and a trickle of grit after it
+                Buf out = thump(r, 90, 45, 0.5, 0.4);
+                Buf grit = grains(r, 1.4, line(70, 3, 1.4), 600, 2200, 0.015, line(1, 0.1, 1.4));
+                mix(out, grit, 0.08, 0.5);
+                return Audio(reverb(out, 0.95, 0.5, 0.55, 0.99), 0.65);
+            }
         }
-        return Audio(reverb(rumble(r, 1.8, 120), 0.95, 0.5, 0.5, 0.83), 0.7);
     }
     switch (g.variant) {
         case 0: case 1: return Audio(reverb(groan(r, r.range(55, 75), 1.8), 1.0, 0.5, 0.6, 1.1), 0.6);
