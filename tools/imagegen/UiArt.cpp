@@ -255,11 +255,11 @@ std::string languageName(const std::string& n) {
 void languageFace(Canvas& c, const std::string& name, int state) {
     buttonFace(c, BLUEB, state);
     std::string text = languageName(name);
-    // Every script bold, at a size whose glyphs match the Latin ones, centred on the span from
-    // the top of its glyphs to its baseline.
+    // Every script bold and centred on the span from the top of its glyphs to its baseline. Thai
+    // has no capitals: its name is set a little larger to stand as tall as the capitalised ones.
     const bool thai = has(name, "_TI_");
     std::string font = thai ? "Loma Bold" : has(name, "_ZH_") ? "WenQuanYi Micro Hei Bold" : "DejaVu Sans Bold";
-    const double size = thai ? 20 * 0.94 : 20;
+    const double size = thai ? 22 : 20;
     const int tw = Canvas::textWidth(text, font, size);
     const Canvas::TextSpan span = Canvas::textSpan(text, font, size);
     int x = (c.width() - tw) / 2;
@@ -363,9 +363,11 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         well(c, 22, 46, 382, 196);
         buttonWellAt(c, 16, 256, 190, 49), buttonWellAt(c, 220, 256, 190, 49);
     } else if (n == "LANGUAGES_WINDOW") {
-        // The strip ends where the close cross at (209, 0) begins.
-        panelBody(c, 0, 6, w, h - 6);
-        titlePlate(c, 15, 0, 192, 24);
+        // The language buttons stand at x 45 to 215: the body starts at 22 so they sit in its
+        // middle, the strip spans the body up to the close cross at (209, 0) with the caption's
+        // centre (its box is 15 to 214) at its own, and the cross sits on the body's corner.
+        panelBody(c, 22, 6, w - 22, h - 6);
+        titlePlate(c, 22, 0, 186, 24);
         well(c, 40, 37, 180, 344);
     } else if (n == "BG_CUSTOMIZE") {
         panelBody(c, 0, 0, w, h, WOODEN, 6);
