@@ -156,7 +156,7 @@ public:
         result.assign(size_t(LIGHT_TILES_WIDTH) * size_t(LIGHT_TILES_HEIGHT) * 4, 0xFF);
     }
     // The tile's tint, 0xFFRRGGBB, clamped into the light window.
-    uint32_t getLight(int /*tileX*/, int /*tileY*/) const { return 0xFFFFFFFF; }
+    virtual uint32_t getLight(int /*tileX*/, int /*tileY*/) const { return 0xFFFFFFFF; }
     // The tile's own copy of its block's light, made at the first request.
     virtual LightEffect* getTileLightEffect(int /*x*/, int /*y*/) { return nullptr; }
     // Forgets the light the tile's block had.

@@ -125,8 +125,8 @@ public:
     virtual void renderWallsAndBlocks(SpriteBatch& batch);
     virtual void renderLiquids(SpriteBatch& batch);
     virtual void renderEntities(SpriteBatch& batch);
-    // STAND-IN: the atmospheric effects come with the Earth planet.
-    virtual void renderAtmoEffects(SpriteBatch& /*batch*/) {}
+    // The active atmospheric effects, in list order.
+    virtual void renderAtmoEffects(SpriteBatch& batch);
     virtual bool isDefaultSpawnPoint() const { return false; }
     virtual void setDefaultSpawnPlayer() {}
     virtual void setWallBedrock(int /*x*/, int /*y*/) {}

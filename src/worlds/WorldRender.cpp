@@ -163,4 +163,9 @@ void World::renderEntities(SpriteBatch& batch) {
     renderList(_frontDecorsRender, batch, view);
 }
 
+void World::renderAtmoEffects(SpriteBatch& batch) {
+    for (const auto& effect : _atmoEffects)
+        if (effect->active) effect->render(batch);
+}
+
 }  // namespace tessaly

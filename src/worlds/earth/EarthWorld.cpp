@@ -17,6 +17,7 @@
 #include "worlds/Stars.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/earth/Cloud.h"
+#include "worlds/earth/atmo_effects/AtmoEffects.h"
 
 namespace tessaly {
 
@@ -129,7 +130,7 @@ void EarthWorld::init() {
     _coreTextures = atlases ? atlases->getFrames("core", SKY_ATLAS) : nullptr;
     _coreAnimation = SimpleAnimation(CORE_FRAME_MS, _coreTextures ? int(_coreTextures->size()) : 0);
 
-    // The atmospheric effects join the base's list here, with the atmosphere.
+    for (auto& effect : createEarthAtmoEffects()) _atmoEffects.push_back(std::move(effect));
 
     if (sounds) {
         _daySoundEffect = sounds->addEffect(Sounds::DAY_LOOP);
