@@ -253,8 +253,127 @@ void addHitChips(SpriteList& out) {
     }
 }
 
+// --- atmospheric effects -------------------------------------------------------------------
+
+// A drop at its size: a round belly under a pointed top, with a glint on the lit side.
+Canvas fallingDrop(uint32_t body, uint32_t light) {
+    Canvas c(6, 8);
+    c.disc(3, 5, 2.4, body);
+    c.polygon({3, 0.5, 5.2, 4.5, 0.8, 4.5}, body);
+    c.set(2, 4, light);
+    c.outline();
+    return c;
+}
+
+// A drop gathering under a ceiling, from a bulge to a full drop hanging by its neck.
+Canvas formingDrop(int frame, uint32_t body, uint32_t light) {
+    Canvas c(8, 10);
+    const double belly = 1.2 + frame * 0.55;
+    c.rect(2, 0, 4, 1, body);
+    if (frame >= 2) c.rect(3, 1, 2, frame - 1, body);
+    c.disc(4, std::min(1.0 + frame * 1.6, 6.0), belly, body);
+    c.set(3, std::min(1 + frame, 5), light);
+    c.outline();
+    return c;
+}
+
+// A small spider seen from above, heading right across its tile, its legs stepping in turn.
+Canvas spiderFrame(int frame, uint32_t body, uint32_t mark, uint32_t eye) {
+    Canvas c(32, 32);
+    const int x = 8 + frame * 2;
+    const int y = 16;
+    for (int side : {-1, 1})
+        for (int i = 0; i < 4; ++i) {
+            const int sway = (i + frame) % 2 ? 1 : -1;
+            const int ax = x - 1 + i;
+            const int kx = ax + (i - 2) + (i >= 2 ? 1 : 0);
+            const int ky = y + side * 3;
+            c.line(ax, y, kx, ky, body);
+            c.line(kx, ky, kx + (i - 2 + (i >= 2 ? 1 : 0)) + sway, y + side * 5, body);
+        }
+    c.disc(x - 1, y, 2.7, body);  // abdomen
+    c.disc(x + 3, y, 1.7, body);  // head
+    c.set(x - 2, y - 1, mark);
+    c.set(x + 4, y - 1, eye);
+    c.set(x + 4, y + 1, eye);
+    c.shade();
+    c.outline();
+    return c;
+}
+
+// Two eyes glowing in the dark, open (closing 0) down to shut (closing 3).
+Canvas eyes(int closing, uint32_t iris, uint32_t pupil) {
+    Canvas c(32, 32);
+    const int open = 3 - closing;  // rows of the eye still showing
+    for (int ex : {10, 20}) {
+        if (open <= 0) {
+            c.rect(ex - 2, 15, 5, 1, withAlpha(iris, 120));
+            continue;
+        }
+        const int top = 15 - open / 2;
+        c.rect(ex - 2, top, 5, open, iris);
+        c.rect(ex - 1, top - (open > 2 ? 1 : 0), 3, open + (open > 2 ? 2 : 0), iris);
+        c.rect(ex, top, 1, open, pupil);
+    }
+    return c;
+}
+
+// A butterfly seen from above, heading right; its wings beat open (0) to folded (2).
+Canvas butterfly(int frame, uint32_t wing, uint32_t spot) {
+    Canvas c(20, 20);
+    const double span = 7.5 - frame * 2.8;  // how far the wings reach from the body
+    for (int side : {-1, 1}) {
+        c.disc(11, 10 + side * span * 0.7, 1.2 + span * 0.45, wing);   // forewing
+        c.disc(6.5, 10 + side * span * 0.55, 1.0 + span * 0.35, wing);  // hindwing
+        if (frame == 0) c.rect(11, 10 + side * 5 - (side < 0 ? 1 : 0), 2, 1, spot);
+        if (span > 3) c.line(9, 10 + side * 2, 8, 10 + side * int(span), mix(wing, OUTLINE, 0.45));  // the vein
+    }
+    c.rect(4, 9, 10, 2, OUTLINE);  // the body
+    c.line(14, 8, 16, 6, OUTLINE);  // feelers
+    c.line(14, 11, 16, 13, OUTLINE);
+    c.shade();
+    c.outline();
+    return c;
+}
+
+Canvas glowworm() {
+    Canvas c(9, 9);
+    glow(c, 4.5, 4.5, {{4.3, 50}, {3.3, 110}, {2.3, 200}});
+    c.disc(4.5, 4.5, 1.4, 0xFFF6FF9A);
+    c.set(4, 4, WHITE);
+    return c;
+}
+
+void addAtmoSprites(SpriteList& out) {
+    struct Liquid {
+        const char* name;
+        uint32_t body, light;
+    } liquids[] = {{"water", 0xFF3E8CE0, 0xFFC8EEFF}, {"magma", MAGMA_LIGHT, MAGMA_HOT}};
+    for (const Liquid& l : liquids) {
+        out.push_back({std::string("blob_") + l.name, fallingDrop(l.body, l.light)});
+        for (int f = 0; f < 4; ++f)
+            out.push_back({std::string("blob_") + l.name + "_rise_" + std::to_string(f), formingDrop(f, l.body, l.light)});
+    }
+    for (int f = 0; f < 8; ++f) {
+        out.push_back({"spider_" + std::to_string(f), spiderFrame(f, 0xFF3A3340, 0xFF7A6A80, 0xFFE04040)});
+        out.push_back({"fire_spider_" + std::to_string(f), spiderFrame(f, 0xFFE0500F, 0xFFFFE070, 0xFFFFF6C0)});
+    }
+    const uint32_t irises[3][2] = {{0xFFF4E040, 0xFF402000}, {0xFFFF5030, 0xFF300000}, {0xFF80FF60, 0xFF003010}};
+    for (int k = 0; k < 3; ++k) {
+        out.push_back({"eye_" + std::to_string(k), eyes(0, irises[k][0], irises[k][1])});
+        for (int f = 0; f < 3; ++f)
+            out.push_back({"eye_close_" + std::to_string(k) + "_" + std::to_string(f), eyes(f + 1, irises[k][0], irises[k][1])});
+    }
+    const uint32_t wings[3][2] = {{0xFFF08A24, 0xFF2A1E10}, {0xFF4AA0F0, 0xFFE8F4FF}, {0xFFF6E86A, 0xFFB05A20}};
+    for (int k = 0; k < 3; ++k)
+        for (int f = 0; f < 3; ++f)
+            out.push_back({"butterfly_" + std::to_string(k) + "_" + std::to_string(f), butterfly(f, wings[k][0], wings[k][1])});
+    out.push_back({"glowworm", glowworm()});
+}
+
 void effectsAtlas(SpriteList& out) {
     addHitChips(out);
+    addAtmoSprites(out);
     addParticle(out, 0, dot());
     addParticle(out, 2, solid(12, 12, drawLeaf));
     addParticle(out, 3, puff());

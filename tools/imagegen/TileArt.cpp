@@ -860,6 +860,9 @@ Canvas crystalLife() {
         c.polygon({{8, 1}, {11, 6}, {8, 12}}, pal::R4);
         c.set(7, 4, pal::W);
         if (pulse > 0.5) c.set(6, 7, pal::W), c.set(9, 3, pal::W);
+        // A shine runs down the facets once a loop.
+        for (int x = 0; x < T; ++x)
+            if (c.get(x, k).a) c.set(x, k, lighter(c.get(x, k), 0.55));
         finishObject(c);
         put(sheet, c, k, 0);
     }
@@ -872,7 +875,7 @@ Canvas peresvet() {
         Canvas c(T, T);
         c.line(8, 15, 8, 7, pal::N2);
         c.set(7, 11, pal::N3), c.set(9, 12, pal::N3);
-        int open = std::min(k, 9 - k + 1);  // opens, then closes again
+        int open = std::min(5, (k * 5 + 8) / 9);  // frame 0 a shut bud, frame 9 wide open
         if (open <= 1) c.ellipse(6, 3, 5, 5, pal::N3);
         else
             for (int i = 0; i < 5; ++i) {
@@ -1158,10 +1161,14 @@ std::vector<NamedPicture> drawTiles() {
     }
     block(26, tree());
     for (int id : {168, 170, 171, 172}) block(id, crown(uint64_t(id), 9, 6, false));
-    const std::pair<int, int> branches[] = {{165, 169}, {173, 174}, {175, 176}, {177, 178},
-                                             {179, 180}, {181, 182}, {183, 184}, {185, 186}};
-    for (auto [right, left] : branches) {  // each right branch and its mirrored left twin
-        Canvas c = crown(uint64_t(right), 4, 4, true);
+    // Each right branch and its mirrored left twin, at the footprint of its type: the twig
+    // starts in the part that touches the trunk.
+    struct Branch {
+        int right, left, w, h;
+    } branches[] = {{165, 169, 3, 2}, {173, 174, 4, 3}, {175, 176, 3, 3}, {177, 178, 4, 4},
+                    {179, 180, 3, 2}, {181, 182, 4, 3}, {183, 184, 3, 3}, {185, 186, 4, 4}};
+    for (auto [right, left, w, h] : branches) {
+        Canvas c = crown(uint64_t(right), w, h, true);
         block(right, c);
         block(left, c.flippedH());
     }
