@@ -16,6 +16,7 @@
 #include "graphics/TextureAtlas.h"
 #include "platform/PngEncoder.h"
 #include "standin/Managers.h"
+#include "support/DrawnCatalogues.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
@@ -46,11 +47,7 @@ protected:
     void SetUp() override {
         BatchFixture::SetUp();
         if (HasFatalFailure()) return;
-        Context::provideAtlases(&manager);
-        manager.createAtlas("tiles", Atlases::TILES.encoded(), Atlases::TILES_XML.text());
-        Wall::staticInit();
-        Block::staticInit();
-        Liquids::staticInit();
+        test::buildDrawnCatalogues(manager);
         Context::provideLighting(&lights);
         Context::provideWorld(&world);
         world.create();
@@ -58,12 +55,7 @@ protected:
     void TearDown() override {
         Context::provideWorld(nullptr);
         Context::provideLighting(nullptr);
-        Context::provideAtlases(nullptr);
-        // The rows go back to drawing nothing rather than keep pictures of a gone atlas.
-        Wall::staticInit();
-        Block::staticInit();
-        Liquids::staticInit();
-        manager.dispose();
+        test::restoreBareCatalogues(manager);
         BatchFixture::TearDown();
     }
 

@@ -6,6 +6,7 @@
 
 #include "Context.h"
 #include "KazruScreen.h"
+#include "platform/AudioMixer.h"
 #include "sounds/SoundManager.h"
 #include "support/LivingWorldFixture.h"
 #include "worlds/blocks/PlateBlock.h"
@@ -48,6 +49,8 @@ protected:
         viewRows(100);
     }
     void TearDown() override {
+        // What the rare sounds started would hold the mixer's channels for the next test.
+        platform::AudioMixer::haltAll();
         Context::provideWorld(nullptr);
         Context::provideLighting(nullptr);
         Context::provideEffects(nullptr);
@@ -93,13 +96,19 @@ TEST_F(AtmoEffectsTest, TheRareSoundsKeepToTheirDays) {
     monster.tryCreate();
     EXPECT_EQ(earth.monsterMonth, 2);
 
-    // A voice that cannot start (nothing is bound here) changes nothing, nor does an even day.
-    earth.day = 5;
-    voice.tryCreate();
+    // Neither an even day nor a glow that is no fire on screen lets a voice come; otherwise both
+    // counters move together, and only when the voice could start.
     earth.day = 6;
+    voice.tryCreate();
+    earth.day = 5;
+    put(3, 105, Block::DIAMOND_ORE);
     voice.tryCreate();
     EXPECT_EQ(earth.creepyVoiceDay, 0);
     EXPECT_EQ(earth.creepyVoiceIndex, 0);
+    earth.removeBlock(3, 105, Block::DIAMOND_ORE);
+    put(3, 105, Block::TORCH);
+    voice.tryCreate();
+    EXPECT_EQ(earth.creepyVoiceDay == 5, earth.creepyVoiceIndex == 1);
 
     sounds.setEnabled(false);
     earth.day = 8;

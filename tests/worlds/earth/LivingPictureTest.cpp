@@ -13,6 +13,7 @@
 #include "platform/PngEncoder.h"
 #include "standin/Managers.h"
 #include "support/Catalogues.h"
+#include "support/DrawnCatalogues.h"
 #include "support/ScriptedRandom.h"
 #include "worlds/blocks/FarmBlocks.h"
 #include "worlds/blocks/TreeBlocks.h"
@@ -36,12 +37,7 @@ protected:
     void SetUp() override {
         BatchFixture::SetUp();
         if (HasFatalFailure()) return;
-        Context::provideAtlases(&manager);
-        manager.createAtlas("tiles", Atlases::TILES.encoded(), Atlases::TILES_XML.text());
-        manager.createAtlas("effects", Atlases::EFFECTS.encoded(), Atlases::EFFECTS_XML.text());
-        Wall::staticInit();
-        Block::staticInit();
-        Liquids::staticInit();
+        test::buildDrawnCatalogues(manager, true);
         test::buildItemCatalogues();
         Context::provideLighting(&lights);
         Context::provideWorld(&earth);
@@ -51,11 +47,8 @@ protected:
     void TearDown() override {
         Context::provideWorld(nullptr);
         Context::provideLighting(nullptr);
-        Context::provideAtlases(nullptr);
-        Wall::staticInit();
-        Block::staticInit();
-        Liquids::staticInit();
-        manager.dispose();
+        test::restoreBareCatalogues(manager);
+        test::buildItemCatalogues();  // bound to the bare rows again, as the next test expects
         BatchFixture::TearDown();
     }
     void put(int x, int y, const Block* block, int data = 0) { earth.setBlock(x, y, *block, data); }
