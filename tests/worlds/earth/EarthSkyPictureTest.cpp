@@ -25,6 +25,8 @@ protected:
         Context::provideAtlases(&manager);
         manager.createAtlas("tiles", Atlases::TILES.encoded(), Atlases::TILES_XML.text());
         manager.createAtlas("fly_ship", Atlases::FLY_SHIP.encoded(), Atlases::FLY_SHIP_XML.text());
+        // The planet's atmospheric effects take their pictures from "effects" when it is made.
+        manager.createAtlas("effects", Atlases::EFFECTS.encoded(), Atlases::EFFECTS_XML.text());
         Wall::staticInit();
         Block::staticInit();
         Context::provideLighting(&lights);
