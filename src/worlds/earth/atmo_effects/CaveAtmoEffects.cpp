@@ -56,6 +56,7 @@ MagmaBlobAtmoEffect::MagmaBlobAtmoEffect()
 }
 
 void BlobAtmoEffect::tryCreate() {
+    if (!screen) return;  // nothing is offered a place before there is a view
     World& w = *world;
     const int c = Random::nextInt(screen->tileX, std::min(screen->endTileX + 1, w.tilesX) - 1);
     const int r = Random::nextInt(screen->tileY, std::min(screen->endTileY + 1, w.tilesY) - 8);
@@ -94,6 +95,7 @@ void BlobAtmoEffect::update(int ms) {
 void BlobAtmoEffect::splash() { EffectHelper::worldEffect(_splashEffectInfo, _position.x, _position.y, false, _lit); }
 
 void BlobAtmoEffect::render(SpriteBatch& batch) {
+    if (!screen) return;
     const Point& at = _rising ? _risePosition : _position;
     const Texture2D* picture = nullptr;
     if (_rising && !_riseFrames->empty())
@@ -114,6 +116,7 @@ CrumbleAtmoEffect::CrumbleAtmoEffect() {
 }
 
 void CrumbleAtmoEffect::tryCreate() {
+    if (!screen) return;  // nothing is offered a place before there is a view
     World& w = *world;
     const int c = Random::nextInt(screen->tileX, screen->endTileX);
     const int r = Random::nextInt(screen->tileY, screen->endTileY - 3);
@@ -132,6 +135,7 @@ EyeAtmoEffect::EyeAtmoEffect() {
 }
 
 void EyeAtmoEffect::tryCreate() {
+    if (!screen) return;  // nothing is offered a place before there is a view
     World& w = *world;
     const int c = Random::nextInt(screen->tileX, screen->endTileX);
     const int r = Random::nextInt(screen->tileY, screen->endTileY);
@@ -172,6 +176,7 @@ void EyeAtmoEffect::update(int ms) {
 }
 
 void EyeAtmoEffect::render(SpriteBatch& batch) {
+    if (!screen) return;
     const Texture2D* picture = _texture.get();
     if (_state != NONE_STATE) {
         const auto frame = static_cast<size_t>(_animation.currentFrame());
@@ -201,6 +206,7 @@ FireSpiderAtmoEffect::FireSpiderAtmoEffect() : BeetleAtmoEffect("fire_spider", 0
 }
 
 void BeetleAtmoEffect::tryCreate() {
+    if (!screen) return;  // nothing is offered a place before there is a view
     World& w = *world;
     const int c = Random::nextInt(screen->tileX + 1, std::min(screen->endTileX + 1, w.tilesX) - 1);
     const int r = Random::nextInt(screen->tileY + 1, std::min(screen->endTileY + 1, w.tilesY) - 8);
@@ -221,6 +227,7 @@ void BeetleAtmoEffect::update(int ms) {
 }
 
 void BeetleAtmoEffect::render(SpriteBatch& batch) {
+    if (!screen) return;
     const auto frame = static_cast<size_t>(_animation.currentFrame());
     if (frame >= _frames->size()) return;
     const uint32_t color = _glowing ? SpriteBatch::WHITE : atmo::lightAt(_tileX, _tileY) & 0xFFFFFF;

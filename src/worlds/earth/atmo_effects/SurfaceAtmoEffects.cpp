@@ -26,6 +26,7 @@ FlyBeetleAtmoEffect::FlyBeetleAtmoEffect() {
 }
 
 void FlyBeetleAtmoEffect::tryCreate() {
+    if (!screen) return;  // nothing is offered a place before there is a view
     World& w = *world;
     const int c = Random::nextInt(screen->tileX + 3, screen->endTileX - 3);
     if (c < 0 || c >= w.tilesX) return;
@@ -93,8 +94,8 @@ void FlyBeetleAtmoEffect::update(int ms) {
     } else {
         _position = _nextPosition;
     }
-    if (_position.x < screen->x - OUTSIDE_VIEW || _position.x > screen->endX + OUTSIDE_VIEW ||
-        _position.y < screen->y - OUTSIDE_VIEW || _position.y > screen->endY + OUTSIDE_VIEW)
+    if (screen && (_position.x < screen->x - OUTSIDE_VIEW || _position.x > screen->endX + OUTSIDE_VIEW ||
+        _position.y < screen->y - OUTSIDE_VIEW || _position.y > screen->endY + OUTSIDE_VIEW))
         active = false;
 }
 
@@ -118,6 +119,7 @@ void ButterflyAtmoEffect::update(int ms) {
 }
 
 void ButterflyAtmoEffect::render(SpriteBatch& batch) {
+    if (!screen) return;
     const auto frame = static_cast<size_t>(_animation.currentFrame());
     if (!_frames || frame >= _frames->size()) return;
     const uint32_t color = atmo::lightAt(int(_position.x) / Tile::SIZE, int(_position.y) / Tile::SIZE) & 0xFFFFFF;
@@ -149,6 +151,7 @@ void GlowwormAtmoEffect::update(int ms) {
 }
 
 void GlowwormAtmoEffect::render(SpriteBatch& batch) {
+    if (!screen) return;
     if (!_texture) return;
     batch.drawEx(*_texture, float(_position.x - screen->x), float(_position.y - screen->y), float(_scale), float(_scale),
                  float(_rotation), float(_origin.x), float(_origin.y), SpriteBatch::WHITE, float(_glowTween.value));
