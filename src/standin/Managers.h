@@ -68,6 +68,14 @@ public:
         dynamicColor = true;
         return *this;
     }
+    // The lowest and highest life of each particle, in seconds.
+    Effect& setParticleLife(double lowest, double highest) {
+        particleLifeMin = lowest;
+        particleLifeMax = highest;
+        return *this;
+    }
+    // The life time of an emitter that never stops by itself.
+    static constexpr double CONTINUOUS_AGE = -1;
 
     std::string name;
     double x = 0;
@@ -79,6 +87,8 @@ public:
     int height = 0;
     double lifeTime = 0;
     bool dynamicColor = false;
+    double particleLifeMin = 0;
+    double particleLifeMax = 0;
     bool emitting = true;
     // The list the emitter joined; it leaves it when it ends.
     std::vector<Effect*>* list = nullptr;

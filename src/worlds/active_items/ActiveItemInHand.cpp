@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "worlds/active_items/CarriedLightActiveItems.h"
+#include "worlds/active_items/HolyActiveItems.h"
+#include "worlds/active_items/HornActiveItem.h"
+#include "worlds/active_items/ToolActiveItems.h"
+
 namespace tessaly {
 
 namespace {
@@ -9,10 +14,20 @@ namespace {
 constexpr size_t KINDS = size_t(ActiveItemKind::BAGPIPES) + 1;
 
 // One maker per kind, in the order of ActiveItemKind.
-// STAND-IN: the behaviours of the torches, the lamp, the powered tools, the flame thrower, the
-// sword of the depths, the holy weapons, the horn, the stick and the bagpipes are not built yet;
-// until then those items are held like any other.
-std::array<ActiveItemInHand::Factory, KINDS> factories{};
+std::array<ActiveItemInHand::Factory, KINDS> factories{
+    nullptr,
+    &ActiveItemInHand::make<TorchActiveItem>,
+    &ActiveItemInHand::make<LampActiveItem>,
+    &ActiveItemInHand::make<SawActiveItem>,
+    &ActiveItemInHand::make<DrillActiveItem>,
+    &ActiveItemInHand::make<FlameThrowerActiveItem>,
+    &ActiveItemInHand::make<SwordDepthsActiveItem>,
+    &ActiveItemInHand::make<GromonActiveItem>,
+    &ActiveItemInHand::make<LuminaryActiveItem>,
+    &ActiveItemInHand::make<HornActiveItem>,
+    &ActiveItemInHand::make<StickActiveItem>,
+    &ActiveItemInHand::make<BagpipesActiveItem>,
+};
 
 }  // namespace
 

@@ -435,6 +435,17 @@ const SoundVector* CreatureEntity::getStepSounds(const Block& block) {
 
 void MobEntity::dropLoot() {}
 
+void MobEntity::attackedByPlayer(int damage) {
+    const int full = maxHealth();
+    if (full > 0) percentDamage = std::min(1.0, percentDamage + static_cast<double>(damage) / full);
+}
+
+void BaseZombieEntity::activeFieryLight() {
+    constexpr int FIERY_SECONDS = 5;
+    if (!canBurn || !Buff::fieryLight || hasBuff(*Buff::fieryLight)) return;
+    addBuff(*Buff::fieryLight, FIERY_SECONDS);
+}
+
 void MobEntity::projectileAttacking(int damage, ProjectileEntity& projectile) {
     if (immuneToArrows && dynamic_cast<ArrowEntity*>(&projectile)) {
         addEnemy(projectile.owner.get());

@@ -218,6 +218,8 @@ public:
     virtual void dropLoot();
     // A mob immune to arrows takes nothing from the arrow family and turns on the shooter.
     void projectileAttacking(int damage, ProjectileEntity& projectile) override;
+    // The player's share of the damage, as a part of the mob's full health, at most all of it.
+    virtual void attackedByPlayer(int damage);
 
     bool unique = false;
     bool empty = false;
@@ -236,6 +238,16 @@ public:
     virtual void setCommander(CreatureEntity* value) { commander = Handle<CreatureEntity>(value); }
 
     Handle<CreatureEntity> commander;
+};
+
+// The zombies, which holy light sets burning. STAND-IN: replaced by the mobs' own zombie base;
+// the burning's scream and its blow after 5 s come with it.
+class BaseZombieEntity : public MobEntity {
+public:
+    using MobEntity::MobEntity;
+    // A zombie that can burn and is not burning yet starts to burn.
+    virtual void activeFieryLight();
+    bool canBurn = true;
 };
 
 // Non-player characters and pets, which the world's clean-ups spare. STAND-IN: replaced by the

@@ -1,0 +1,165 @@
+#include "worlds/active_items/CarriedLightActiveItems.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "standin/LightKinds.h"
+#include "worlds/active_items/HeldItemDrawing.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/entities/CharacterEntity.h"
+#include "worlds/items/BlockItem.h"
+
+namespace tessaly {
+
+namespace {
+constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr uint32_t VIOLET = 0xE479FF;
+
+// The light a block item's block sheds when placed.
+const LightEffect* blockLight(const Item* item) {
+    const auto* blockItem = dynamic_cast<const BlockItem*>(item);
+    return blockItem && blockItem->block ? blockItem->block->lightEffect.get() : nullptr;
+}
+
+// Starts a copy of a flickering light from dark, as a torch is lit.
+void fireUp(LightEffect* light) {
+    if (auto* fire = dynamic_cast<FireLightEffect*>(light)) fire->setFire();
+}
+
+double tableRotation(const std::array<double, 20>& table, int frame, const Item* item) {
+    return table[static_cast<size_t>(std::clamp(frame, 0, 19))] + (item ? item->rotationOffset : 0);
+}
+}  // namespace
+
+LightEffect* followingCopy(const LightEffect& prototype, const Point& point) {
+    if (!GameComponent::lighting) return nullptr;
+    auto copy = prototype.clone();
+    copy->setTarget(&point);
+    return GameComponent::lighting->addEffect(std::move(copy));
+}
+
+void removeLight(LightEffect*& light) {
+    if (light && GameComponent::lighting) GameComponent::lighting->removeEffect(light);
+    light = nullptr;
+}
+
+// --- torch ---
+
+TorchActiveItem::~TorchActiveItem() { putOut(); }
+
+void TorchActiveItem::added() {
+    if (!_character.underliquid) lightUp();
+}
+
+void TorchActiveItem::lightUp() {
+    _torchOn = true;
+    // STAND-IN: the item's own animated frames, once the item kinds carry them.
+    _torchFrames = held::frames("torch_anim_" + std::to_string(_item ? _item->id : 0));
+    _torchAnim.reset();
+    _torchAnim.setFrameCount(held::frameCount(_torchFrames));
+    if (const LightEffect* prototype = blockLight(_item)) {
+        _torchLightEffect = followingCopy(*prototype, _character.center);
+        fireUp(_torchLightEffect);
+    }
+}
+
+void TorchActiveItem::putOut() {
+    if (!_torchOn) return;
+    _torchOn = false;
+    removeLight(_torchLightEffect);
+}
+
+void TorchActiveItem::removed() { putOut(); }
+
+void TorchActiveItem::update(int ms) {
+    if (!_character.underliquid && _character.handFrame == CharacterEntity::IDLE_FRAME)
+        _character.handFrame = TORCH_IN_HAND_FRAME;
+    if (_character.underliquid) {
+        putOut();
+        return;
+    }
+    if (!_torchOn) lightUp();
+    _torchAnim.update(ms);
+}
+
+void TorchActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) {
+    if (_character.underliquid) return;
+    const double rotation =
+        _character.handBusy ? info.rotation : tableRotation(TORCH_ROTATIONS, _character.handFrame, _item);
+    held::drawAtHand(batch, held::frameAt(_torchFrames, _torchAnim.currentFrame()), info, rotation, info.color,
+                     info.alpha);
+}
+
+// --- lamp ---
+
+LampActiveItem::~LampActiveItem() { removeLight(_lampLightEffect); }
+
+void LampActiveItem::added() {
+    // STAND-IN: the item's own lamp picture, once the item kinds carry it.
+    _lampTexture = held::picture("lamp");
+    if (const LightEffect* prototype = blockLight(_item)) {
+        _lampLightEffect = followingCopy(*prototype, _character.center);
+        fireUp(_lampLightEffect);
+    }
+}
+
+void LampActiveItem::removed() { removeLight(_lampLightEffect); }
+
+void LampActiveItem::update(int) {
+    if (_character.handFrame == CharacterEntity::IDLE_FRAME) _character.handFrame = LAMP_IN_HAND_FRAME;
+    const bool stoppedFree = _character.prevVelocity.x != 0 && _character.velocity.x == 0 &&
+                             !_character.leftCollided && !_character.rightCollided;
+    if (stoppedFree) _lampRotationTime = 0;
+    if (_character.velocity.x == 0 && _lampRotationTime < SWING_END) {
+        const double k = _lampRotationTime / SWING_END;
+        const double radians =
+            std::sin(_lampRotationTime) * (1 - std::sin(k * std::numbers::pi / 2)) * SWING_AMPLITUDE;
+        _lampRotation = radians * 180 / std::numbers::pi;
+        _lampRotationTime += SWING_STEP;
+    } else {
+        _lampRotation = 0;
+    }
+}
+
+void LampActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) {
+    double rotation = info.rotation;
+    if (!_character.handBusy) {
+        rotation = _character.handFrame == LAMP_IN_HAND_FRAME
+                       ? _lampRotation + (_item ? _item->rotationOffset : 0)
+                       : tableRotation(LAMP_ROTATIONS, _character.handFrame, _item);
+    }
+    held::drawAtHand(batch, _lampTexture.get(), info, rotation, info.color, info.alpha);
+}
+
+// --- sword of the depths ---
+
+const PulsedLightEffect& SwordDepthsActiveItem::FRIENDLY_LIGHT_EFFECT() {
+    static const PulsedLightEffect light(12, VIOLET, 0.8, 1, 0.01, 0.05);
+    return light;
+}
+
+SwordDepthsActiveItem::~SwordDepthsActiveItem() { removed(); }
+
+void SwordDepthsActiveItem::added() {
+    _swordLightTexture = _item && _item->lightTexture ? _item->lightTexture : held::picture("item_light_1096");
+}
+
+void SwordDepthsActiveItem::removed() {
+    LightEffect* light = _friendlyLightEffect;
+    removeLight(light);
+    _friendlyLightEffect = nullptr;
+}
+
+void SwordDepthsActiveItem::update(int) {
+    if (!_friendlyLightEffect)
+        _friendlyLightEffect = static_cast<PulsedLightEffect*>(followingCopy(FRIENDLY_LIGHT_EFFECT(), _character.center));
+}
+
+void SwordDepthsActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) {
+    if (!_item) return;
+    held::drawAtHand(batch, _item->texture.get(), info, info.rotation, info.color, info.alpha);
+    held::drawAtHand(batch, _swordLightTexture.get(), info, info.rotation, WHITE, info.alpha);
+}
+
+}  // namespace tessaly
