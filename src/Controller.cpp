@@ -22,6 +22,7 @@
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Material.h"
+#include "worlds/entities/projectiles/ArrowEntity.h"
 #include "worlds/items/ActivatedItems.h"
 #include "worlds/items/BlockItem.h"
 #include "worlds/items/BlockItemKinds.h"
@@ -201,6 +202,26 @@ void Controller::setItemInHand() {
     _itemStackInHand = _inventory->items[static_cast<size_t>(_inventory->itemInHandIndex)];
     _itemInHand = _itemStackInHand ? _itemStackInHand->item : nullptr;
     _activeItemInHand = _itemStackInHand ? _player->activeItemInHand.get() : nullptr;
+}
+
+bool Controller::stuckArrowAt(double wx, double wy, bool take) {
+    constexpr int REACH = 40;
+    for (const auto& shot : world->projectiles) {
+        auto* arrow = dynamic_cast<ArrowEntity*>(shot.get());
+        if (!arrow || !arrow->stuck || !arrow->active || !arrow->arrowItem ||
+            !Collision::entityWithRectangleCollision(*arrow, wx - REACH / 2.0, wy - REACH / 2.0, REACH, REACH))
+            continue;
+        // The first stuck arrow decides, whether the inventory has room for it or not.
+        auto one = std::make_shared<ItemStack>(arrow->arrowItem);
+        if (!_inventory || !_inventory->canAdd(*one)) return false;
+        if (take) {
+            arrow->active = false;
+            _inventory->add(one);
+            if (sounds) sounds->playEffect(Sounds::TAKE_ITEM, _player->center.x, _player->center.y);
+        }
+        return true;
+    }
+    return false;
 }
 
 bool Controller::hasInteractWithWorld(int cx, int cy, double wx, double wy) {

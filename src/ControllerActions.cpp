@@ -2,7 +2,7 @@
 //
 // STAND-IN: replaced by the controller's fighting, shooting, consuming and using. Until then a
 // swing is the hand's strike animation with no damage, and the weapons, consumables, special
-// tools, activated items, bagpipes, pets, webs and stuck arrows do nothing here.
+// tools, activated items, bagpipes, pets and webs do nothing here.
 #include "Controller.h"
 #include "standin/Game.h"
 
@@ -27,6 +27,5 @@ void Controller::startSpecialAction() {}
 void Controller::endSpecialAction() { _activeItemOn = false; }
 void Controller::feedPet(CreatureEntity&) {}
 bool Controller::isPet(const CreatureEntity*) const { return false; }
-bool Controller::stuckArrowAt(double, double, bool) { return false; }
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Controller.h"
+#include "Cursors.h"
 #include "Input.h"
 #include "KazruScreen.h"
 #include "Key.h"
@@ -14,6 +15,8 @@
 #include "worlds/blocks/TreeBlocks.h"
 #include "worlds/items/TreeItems.h"
 #include "worlds/items/BlockItemKinds.h"
+#include "worlds/entities/projectiles/ArrowEntity.h"
+#include "worlds/items/ProjectileItems.h"
 #include "worlds/items/ToolItems.h"
 #include "worlds/items/WallItem.h"
 
@@ -360,6 +363,74 @@ TEST_F(ControllerTest, RightClicksTurnAFacingObjectThroughItsAcceptedFacings) {
     pointAt(30, 11);
     step();
     EXPECT_FALSE(controller.previewShown()) << "out of reach";
+}
+
+TEST_F(ControllerTest, ARightClickTakesAStuckArrowNearTheCursorWhenThereIsRoom) {
+    ArrowItem arrows{1033};
+    auto* arrow = new ArrowEntity(11 * 32 + 10, 10 * 32 + 10, 1, &arrows);
+    arrow->stuck = true;
+    arrow->setSize(8, 8);
+    arrow->setPosition(11 * 32 + 10, 10 * 32 + 10);
+    world.projectiles.emplace_back(arrow);
+    ArrowItem bolts{1034};
+    for (auto& slot : inventory.items) slot = std::make_shared<ItemStack>(&rockItem, 0, 50);
+    for (auto& slot : inventory.projectiles) slot = std::make_shared<ItemStack>(&bolts, 0, bolts.maxStackSize);
+    pointAt(11, 10);
+    input.mouseRightUp = true;
+    step();
+    EXPECT_TRUE(arrow->active) << "no room: the arrow stays";
+    inventory.items[5].reset();
+    input.mouseRightUp = true;
+    step();
+    EXPECT_FALSE(arrow->active);
+    ASSERT_NE(inventory.items[5], nullptr);
+    EXPECT_EQ(inventory.items[5]->item, &arrows);
+    world.removeAllProjectiles();
+    for (auto& slot : inventory.projectiles) slot.reset();
+}
+
+TEST_F(ControllerTest, AnItemAboveThePlayersLevelOnlyShowsTheHint) {
+    ironPickaxe.setDestroy(4).setRequiredLevel(50);
+    ironPickaxe.canUseInHand = true;
+    hold(0, ironPickaxe);
+    world.tileAt(11, 11).setBlockId(rock.id);
+    pointAt(11, 11);
+    input.mouseDown = true;
+    step();
+    step();
+    EXPECT_EQ(controller.action(), Controller::NONE_ACTION);
+    EXPECT_DOUBLE_EQ(controller.destroyCount(), 0);
+    EXPECT_FALSE(game.playerTooltip.empty());
+}
+
+TEST_F(ControllerTest, ABareHandSwingsOncePerPressAtEmptySpace) {
+    pointAt(11, 9);
+    input.mouseDown = true;
+    step();
+    EXPECT_EQ(controller.action(), Controller::ATTACK_ACTION);
+    for (int i = 0; i < 5; ++i) step();
+    EXPECT_EQ(controller.action(), Controller::ATTACK_ACTION) << "held: no new swing";
+    input.mouseDown = false;
+    input.mouseUp = true;
+    step();
+    step();
+    EXPECT_EQ(controller.action(), Controller::NONE_ACTION);
+}
+
+TEST_F(ControllerTest, TheCursorShowsWhatAClickWouldDo) {
+    flowerItem.interactive = true;
+    world.tileAt(11, 11).setBlockId(flower.id);
+    pointAt(12, 11);
+    step();
+    EXPECT_EQ(controller.cursorInForce(), Cursors::DEFAULT);
+    pointAt(11, 11);
+    step();
+    EXPECT_EQ(controller.cursorInForce(), Cursors::ACTIVE);
+    hold(0, dirtBlockItem);
+    pointAt(12, 11);
+    step();
+    step();  // the cursor is chosen before the item in hand is looked at again
+    EXPECT_EQ(controller.cursorInForce(), Cursors::BUILD);
 }
 
 }  // namespace
