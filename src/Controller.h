@@ -11,12 +11,15 @@
 namespace tessaly {
 
 class ActiveItemInHand;
+class ArrowEntity;
+class ArrowItem;
 class Block;
 class BlockItem;
 class CharacterInventory;
 class CreatureEntity;
 class GameItemsInteract;
 class Item;
+class MobEntity;
 class PlayerEntity;
 class SpriteBatch;
 class SoundChannelWrapper;
@@ -152,6 +155,12 @@ private:
     bool isPet(const CreatureEntity* creature) const;
     // A stuck arrow the inventory can take, near the cursor's point; taken when asked.
     bool stuckArrowAt(double wx, double wy, bool take);
+    // One sweep band of the current swing, by the hand animation's phase.
+    void attack(int phase);
+    bool inSight(const CreatureEntity& creature) const;
+    // The player stands within the mob's own melee reach.
+    bool canCreatureAttackPlayer(const MobEntity& mob) const;
+    bool shootProjectile(std::unique_ptr<ArrowEntity> (*make)(double, double, double, ArrowItem*), int ammunition);
 
     double cursorWorldX() const;
     double cursorWorldY() const;
@@ -183,6 +192,15 @@ private:
     double _destroyCount = 0;
 
     int _prevAnimPosition = 0;
+    // The current swing: its blow, its reach and band height in pixels, and whom it touched.
+    int _damage = 0;
+    double _crit = 0;
+    int _knockback = 0;
+    double _damageSize = 0;
+    double _damageHeight = 0;
+    Handle<CreatureEntity> _hurtCreature;
+    Handle<CreatureEntity> _killedCreature;
+    std::vector<Handle<CreatureEntity>> _attackedMobs;
 
     BlockItem* _extendedItem = nullptr;
     bool _hasExtendedItem = false;

@@ -55,6 +55,8 @@ public:
             if (p.x == x && p.y == y) return;
         if (crystalsLife.size() < 3) crystalsLife.push_back(Point{double(x), double(y)});
     }
+    // Saved with the statistics: the first potion's hint shows once.
+    bool drankFirstPotion = false;
     int pickedUpItems = 0;
     int placedItems = 0;
     int minedItems = 0;

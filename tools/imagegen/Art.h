@@ -64,6 +64,8 @@ std::vector<NamedPicture> drawTiles();
 // The sub-textures of the "items" atlas: "item_<id>" for every item icon, the interface's own
 // pictures, and "item_light_<id>" glow overlays for the items that shine.
 std::vector<NamedPicture> drawItemsAtlas();
+// The pictures of the held-item behaviours, for the "items" atlas.
+void addHeldItemPictures(std::vector<NamedPicture>& out);
 // The sub-textures of the "earth_sky" atlas (sky, sun, moon, planet, stars, landscape strips,
 // clouds, core frames) and of the "fly_ship" atlas (the two ships and their lights).
 std::vector<NamedPicture> drawEarthSky();

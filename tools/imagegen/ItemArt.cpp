@@ -877,6 +877,7 @@ std::vector<NamedPicture> drawItemsAtlas() {
         if (std::find(std::begin(GLOWING_ITEMS), std::end(GLOWING_ITEMS), row.id) != std::end(GLOWING_ITEMS))
             out.push_back({"item_light_" + std::to_string(row.id), glowOf(icon)});
     }
+    addHeldItemPictures(out);
     return out;
 }
 

@@ -87,8 +87,9 @@ void TorchActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo&
     if (_character.underliquid) return;
     const double rotation =
         _character.handBusy ? info.rotation : tableRotation(TORCH_ROTATIONS, _character.handFrame, _item);
-    held::drawAtHand(batch, held::frameAt(_torchFrames, _torchAnim.currentFrame()), info, rotation, info.color,
-                     info.alpha);
+    const Texture2D* frame = held::frameAt(_torchFrames, _torchAnim.currentFrame());
+    if (!frame && _item) frame = _item->texture.get();  // no flame frames: the plain torch
+    held::drawAtHand(batch, frame, info, rotation, info.color, info.alpha);
 }
 
 // --- lamp ---
@@ -98,6 +99,7 @@ LampActiveItem::~LampActiveItem() { removeLight(_lampLightEffect); }
 void LampActiveItem::added() {
     // STAND-IN: the item's own lamp picture, once the item kinds carry it.
     _lampTexture = held::picture("lamp");
+    if (!_lampTexture && _item) _lampTexture = _item->texture;
     if (const LightEffect* prototype = blockLight(_item)) {
         _lampLightEffect = followingCopy(*prototype, _character.center);
         fireUp(_lampLightEffect);

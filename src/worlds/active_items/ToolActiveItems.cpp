@@ -66,8 +66,9 @@ void PoweredToolActiveItem::update(int ms) {
 
 void PoweredToolActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) {
     if (!_torchOn) return;
-    held::drawArmAimed(batch, held::frameAt(_torchFrames, _torchAnim.currentFrame()), _character, info, info.color,
-                       info.alpha);
+    const Texture2D* frame = held::frameAt(_torchFrames, _torchAnim.currentFrame());
+    if (!frame && _item) frame = _item->texture.get();  // no motion frames: the still tool
+    held::drawArmAimed(batch, frame, _character, info, info.color, info.alpha);
     held::drawArmAimed(batch, held::frameAt(_torchFramesLight, _torchAnimLight.currentFrame()), _character, info,
                        WHITE, info.alpha);
 }
@@ -148,8 +149,8 @@ void FlameThrowerActiveItem::renderBehindHand(SpriteBatch& batch, const RenderIt
 // --- bagpipes ---
 
 void BagpipesActiveItem::added() {
-    // STAND-IN: the item's own bag picture, once the item kinds carry it.
-    _bagTexture = held::picture("item_" + std::to_string(_item ? _item->id : 1116));
+    // The bag is the item's own picture.
+    if (_item) _bagTexture = _item->texture;
 }
 
 void BagpipesActiveItem::update(int) { _character.handFrame = BAGPIPES_IN_HAND_FRAME; }

@@ -220,6 +220,8 @@ public:
     void projectileAttacking(int damage, ProjectileEntity& projectile) override;
     // The player's share of the damage, as a part of the mob's full health, at most all of it.
     virtual void attackedByPlayer(int damage);
+    // Its melee reach in pixels; 0 for a mob that does not fight in melee.
+    virtual int getRadiusAttack() const { return 0; }
 
     bool unique = false;
     bool empty = false;

@@ -3,6 +3,8 @@
 
 namespace tessaly {
 
+class PlayerEntity;
+
 class ActivatedItem : public Item {
 public:
     using Item::Item;
@@ -56,6 +58,8 @@ public:
         rotationOffset = -30;
         useAnimType = STRIKE_ANIM_TYPE;
     }
+    // Throws the kind's bomb from the player's centre toward the world point.
+    void fire(PlayerEntity& player, double x, double y) const;
 
     const int kind;
 };

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Controller.h"
+#include "Input.h"
+#include "KazruScreen.h"
+#include "Text.h"
+#include "platform/Events.h"
+#include "standin/Game.h"
+#include "support/WorldFixture.h"
+#include "utils/Random.h"
+#include "worlds/Buff.h"
+#include "worlds/entities/BombEntity.h"
+#include "worlds/entities/PlayerEntity.h"
+#include "worlds/entities/projectiles/ArrowEntity.h"
+#include "worlds/items/ActivatedItems.h"
+#include "worlds/items/ConsumableItems.h"
+#include "worlds/items/ProjectileItems.h"
+#include "worlds/items/WeaponItems.h"
+
+namespace tessaly {
+namespace {
+
+// A plain creature of the evil kind that the player fights.
+class Dummy : public CreatureEntity {
+public:
+    Dummy(double x, double y, int kind = EVIL_TYPE) : CreatureEntity(x, y, 28, 60) {
+        setPosition(x, y);
+        type = kind;
+        health = 100;
+        setMaxHealth(100);
+    }
+};
+
+class ControllerActionsTest : public test::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Buff::staticInit();
+        KazruScreen::resetStatics();
+        previousInput = Context::input;
+        previousScreen = Context::screen;
+        previousGame = Context::game;
+        Context::provideInput(&input);
+        Context::provideScreen(&view);
+        game.inventory = &inventory;
+        game.statistics = &statistics;
+        Context::provideGame(&game);
+        for (int c = 0; c < 40; ++c) world.tileAt(c, 12).setBlockId(stone.id);
+        player.setInventory(&inventory);
+        player.setPosition(10 * 32, 12 * 32 - 60);  // feet on the stone, facing right
+        player.enemiesTypes = CreatureEntity::EVIL_TYPE;
+        world.setPlayer(&player);
+        world.addCreature(&player);
+        player.health = 100;
+        controller.setInventory(&inventory);
+        arrows.damage = 4;
+    }
+    void TearDown() override {
+        world.removeAllProjectiles();
+        world.removeAllGeneralEntities();
+        world.removeCreature(&player);
+        world.removeAllCreatures(true);
+        world.setPlayer(nullptr);
+        Context::provideGame(previousGame);
+        Context::provideScreen(previousScreen);
+        Context::provideInput(previousInput);
+        KazruScreen::resetStatics();
+        WorldFixture::TearDown();
+    }
+    void hold(const Item& item, int count = 1) {
+        inventory.items[static_cast<size_t>(inventory.itemInHandIndex)] = std::make_shared<ItemStack>(&item, 0, count);
+    }
+    // One press of the left button toward the world point, and the swing's three phases.
+    void swing() {
+        input.mouseX = player.center.x + 100 - view.x;
+        input.mouseY = player.center.y - view.y;
+        input.mouseDown = true;
+        controller.update(16);
+        for (int phase = 0; phase <= 2; ++phase) {
+            player.animPosition = phase;
+            controller.update(16);
+        }
+        input.mouseDown = false;
+        controller.update(16);
+        player.animPosition = 0;
+    }
+    void click() {
+        input.mouseX = player.center.x + 200 - view.x;
+        input.mouseY = player.center.y - view.y;
+        input.mouseDown = true;
+        player.handBusy = false;
+        controller.update(16);
+        input.mouseDown = false;
+        controller.update(16);
+    }
+
+    platform::EventHub hub;
+    Input input{hub};
+    KazruScreen view;
+    Game game;
+    CharacterInventory inventory;
+    Statistics statistics;
+    PlayerEntity player;
+    Controller controller;
+    Input* previousInput = nullptr;
+    KazruScreen* previousScreen = nullptr;
+    Game* previousGame = nullptr;
+    ArrowItem arrows{1071};
+    BoltItem bolts{1072};
+    BlasterpoweredenergyItem powered{1206};
+    FuelItem fuel{1237};
+};
+
+TEST_F(ControllerActionsTest, ABareHandReachesNineAndAHalfPixelsAndHitsEachCreatureOnce) {
+    // The player's front edge is at 348; the reach ends at 357.6.
+    auto* near = world.addCreature(std::make_unique<Dummy>(355, 324));
+    auto* far = world.addCreature(std::make_unique<Dummy>(358, 324));
+    auto* friendly = world.addCreature(std::make_unique<Dummy>(350, 324, CreatureEntity::GOOD_TYPE));
+    Random::setSeed(5);
+    swing();
+    EXPECT_TRUE(near->health == 99 || near->health == 98) << "1, or 2 on a critical hit, once in three bands";
+    EXPECT_EQ(far->health, 100);
+    EXPECT_EQ(friendly->health, 100) << "not an enemy: a plain swing spares it";
+    EXPECT_TRUE(controller.selectedCreature.is(near));
+
+    // Behind a hard block at the same height it is out of sight.
+    world.tileAt(11, 11).setBlockId(stone.id);
+    near->health = 100;
+    swing();
+    EXPECT_EQ(near->health, 100);
+}
+
+TEST_F(ControllerActionsTest, CtrlInTheSurvivalGameForcesAHitOnAFriendAndMakesItAnEnemy) {
+    auto* friendly = world.addCreature(std::make_unique<Dummy>(350, 324, CreatureEntity::GOOD_TYPE));
+    hub.postKey(17, true);
+    swing();
+    EXPECT_LT(friendly->health, 100);
+    EXPECT_TRUE(player.isEnemy(*friendly));
+}
+
+TEST_F(ControllerActionsTest, AmmunitionIsTakenFromTheFirstSlotOfItsKindAndAShotgunFiresFive) {
+    BowItem bow(1300);
+    bow.setStrengthShot(2.5);
+    hold(bow);
+    inventory.projectiles[2] = std::make_shared<ItemStack>(&arrows, 0, 3);
+    click();
+    ASSERT_EQ(world.projectiles.size(), 1u);
+    EXPECT_EQ(inventory.projectiles[2]->count, 2);
+    auto* arrow = dynamic_cast<ArrowEntity*>(world.projectiles[0].get());
+    ASSERT_TRUE(arrow);
+    EXPECT_DOUBLE_EQ(arrow->velocity.x, 10);
+    EXPECT_TRUE(arrow->owner.is(&player));
+
+    world.removeAllProjectiles();
+    inventory.projectiles[2] = std::make_shared<ItemStack>(&bolts, 0, 3);
+    click();
+    EXPECT_TRUE(world.projectiles.empty());
+    EXPECT_EQ(game.playerTooltip, Text::getValue("hint_need_arrows"));
+    EXPECT_EQ(controller.action(), Controller::NONE_ACTION);
+
+    ShootgunItem shotgun(1301);
+    shotgun.setStrengthShot(4);
+    hold(shotgun);
+    inventory.projectiles[0] = std::make_shared<ItemStack>(&powered, 0, 1);
+    click();
+    EXPECT_EQ(world.projectiles.size(), 5u);
+    EXPECT_FALSE(inventory.projectiles[0]) << "the last unit empties its slot";
+}
+
+TEST_F(ControllerActionsTest, AFlameThrowerUnderWaterSpendsFuelAndWearsButFiresNothing) {
+    FlameThrowerItem thrower(1302);
+    thrower.setStrengthShot(2);
+    thrower.setDurability(600);
+    hold(thrower);
+    inventory.itemInHand()->setDurability(600);
+    inventory.projectiles[0] = std::make_shared<ItemStack>(&fuel, 0, 5);
+    player.underliquid = true;
+    click();
+    EXPECT_TRUE(world.projectiles.empty());
+    EXPECT_EQ(inventory.projectiles[0]->count, 4);
+    EXPECT_EQ(inventory.itemInHand()->durability(), 599);
+    player.underliquid = false;
+    click();
+    EXPECT_EQ(world.projectiles.size(), 3u);
+}
+
+TEST_F(ControllerActionsTest, AHealingPotionIsKeptWhenNotNeededAndTheFirstOtherPotionIsTold) {
+    HealingPotionItem healing(1303);
+    healing.setHealth(50);
+    hold(healing, 2);
+    player.health = player.maxHealth();
+    click();
+    EXPECT_EQ(inventory.itemInHand()->count, 2);
+    EXPECT_EQ(game.playerTooltip, Text::getValue("hint_healing_not_required"));
+
+    player.health = 10;
+    click();
+    EXPECT_EQ(inventory.itemInHand()->count, 1);
+    EXPECT_TRUE(player.hasBuff(*Buff::healing));
+    click();
+    EXPECT_EQ(game.playerTooltip, Text::getValue("hint_cant_healing"));
+
+    PotionItem speed(1304);
+    speed.setBuff(Buff::speed, 60);
+    hold(speed, 2);
+    game.playerTooltip.clear();
+    click();
+    EXPECT_TRUE(statistics.drankFirstPotion);
+    EXPECT_EQ(game.playerTooltip, Text::getValue("hint_drank_first_potion"));
+    game.playerTooltip.clear();
+    click();
+    EXPECT_TRUE(game.playerTooltip.empty()) << "only the first";
+}
+
+TEST_F(ControllerActionsTest, AThrownDynamiteLeavesTheHandOwnedByThePlayer) {
+    FireworkItem dynamite(1305, FireworkItem::STICKY_DYNAMITE);
+    hold(dynamite, 2);
+    click();
+    EXPECT_EQ(inventory.itemInHand()->count, 1);
+    ASSERT_EQ(world.entities.size(), 1u);
+    auto* bomb = dynamic_cast<BombStickyEntity*>(world.entities[0].get());
+    ASSERT_TRUE(bomb);
+    EXPECT_TRUE(bomb->owner.is(&player));
+    EXPECT_DOUBLE_EQ(bomb->position.y, player.center.y - 19);
+    EXPECT_NEAR(bomb->velocity().x, 9, 1e-9);
+}
+
+}  // namespace
+}  // namespace tessaly
