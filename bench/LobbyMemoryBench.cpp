@@ -40,7 +40,7 @@ double soundBytes() {
 double pictureBytes() {
     double bytes = 0;
     for (const ImageEntry& e : imageManifest())
-        if (const Images::Picture* p = Images::find(e.resource)) bytes += double(p->rgba.size());
+        if (const Images::Picture* p = Images::find(e.resource)) bytes += double(p->keptBytes());
     return bytes / MB;
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "Text.h"
+#include "assets/Images.h"
+#include "assets/Sounds.h"
 #include "platform/Resources.h"
 #include "platform/Timer.h"
 #include "platform/display/TextField.h"
@@ -38,7 +40,11 @@ protected:
     void TearDown() override {
         ProgramFixture::TearDown();
         if (!assetCopy.empty()) {
+            // The catalogues read pixels and samples at first use from the folder they were
+            // bound to: bind them to the real one before the copy goes.
             platform::Resources::setRoot(realAssets);
+            Images::bind();
+            Sounds::bind();
             fs::remove_all(assetCopy);
         }
     }

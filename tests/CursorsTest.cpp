@@ -35,7 +35,7 @@ TEST_F(CursorsTest, InitRegistersSixCursorsFromTheirPicturesAndShowsTheDefault) 
         EXPECT_TRUE(SystemCursors::has(name)) << name;
     EXPECT_FALSE(SystemCursors::has(Cursors::BUILD));
     EXPECT_EQ(SystemCursors::selected(), Cursors::DEFAULT);
-    EXPECT_EQ(SystemCursors::image(Cursors::ATTACK)->rgba, Images::CURSOR_ATTACK.rgba);
+    EXPECT_EQ(SystemCursors::image(Cursors::ATTACK)->rgba, Images::CURSOR_ATTACK.image().rgba);
     Cursors::setCursor(Cursors::ATTACK);
     EXPECT_EQ(SystemCursors::selected(), Cursors::ATTACK);
     Cursors::setCursor("NO_SUCH_CURSOR");

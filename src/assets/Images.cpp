@@ -1,12 +1,15 @@
 #include "assets/Images.h"
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
+#include "Context.h"
 #include "assets/ImageManifest.h"
 #include "assets/ParallelEach.h"
 #include "platform/Resources.h"
+#include "quality/ILogger.h"
 
 namespace tessaly {
 
@@ -75,10 +78,18 @@ Images::Picture& destination(const ImageEntry& entry) {
     throw std::logic_error("unknown image slot kind");
 }
 
-struct Decoded {
-    Images::Picture picture;
+struct Checked {
+    int width = 0;
+    int height = 0;
     std::exception_ptr error;
 };
+
+platform::Image readPicture(const std::filesystem::path& folder, const std::string& file) {
+    return platform::ResourceError::naming(file, [&] {
+        auto bytes = platform::Resources::read(folder, file);
+        return platform::decodePng(bytes.data(), bytes.size());
+    });
+}
 
 }  // namespace
 
@@ -92,28 +103,47 @@ const Images::Picture& Images::get(const TextDictionary& dictionary, std::string
     return it == dictionary.end() ? EMPTY_PICTURE : it->second;
 }
 
+const platform::Image& Images::Picture::image() const {
+    if (_decoded || !_folder) return _image;
+    _decoded = true;
+    try {
+        _image = readPicture(*_folder, _file);
+        if (_image.width != width || _image.height != height)
+            throw platform::ResourceError(_file, "its size changed since the start");
+    } catch (const std::exception& e) {
+        if (Context::logger) Context::logger->error("A picture cannot be shown: {0}", std::string(e.what()));
+        _image = platform::Image{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 4, 0)};
+    }
+    return _image;
+}
+
 void Images::bind() {
     const auto& entries = imageManifest();
-    std::vector<Decoded> decoded(entries.size());
+    const auto folder = std::make_shared<const std::filesystem::path>(platform::Resources::root());
+    std::vector<Checked> checked(entries.size());
 
-    // Reading and decoding are independent per picture, so they run side by side; the results
-    // are stored afterwards in declaration order so that a failure leaves the same entries
-    // unbound as a one-by-one pass would.
-    auto decode = [&](size_t i) {
+    // Every file is read and decoded side by side, so that a broken one stops the start with its
+    // name; only the sizes are kept. The slots are then bound in declaration order, so that a
+    // failure leaves the same entries unbound as a one-by-one pass would.
+    auto check = [&](size_t i) {
         try {
-            decoded[i].picture = platform::ResourceError::naming(entries[i].path(), [&] {
-                auto bytes = platform::Resources::read(entries[i].path());
-                return platform::decodePng(bytes.data(), bytes.size());
-            });
+            const platform::Image image = readPicture(*folder, entries[i].path());
+            checked[i].width = image.width;
+            checked[i].height = image.height;
         } catch (...) {
-            decoded[i].error = std::current_exception();
+            checked[i].error = std::current_exception();
         }
     };
-    parallelEach(entries.size(), decode, 8);
+    parallelEach(entries.size(), check, 8);
 
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (decoded[i].error) std::rethrow_exception(decoded[i].error);
-        destination(entries[i]) = std::move(decoded[i].picture);
+        if (checked[i].error) std::rethrow_exception(checked[i].error);
+        Picture& slot = destination(entries[i]);
+        slot = Picture();
+        slot.width = checked[i].width;
+        slot.height = checked[i].height;
+        slot._folder = folder;
+        slot._file = entries[i].path();
     }
 }
 

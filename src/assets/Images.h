@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,13 +13,40 @@
 
 namespace tessaly {
 
-// The decoded interface pictures, filled once at start-up and only read afterwards. Users keep
+// The interface pictures, bound once at start-up and only read afterwards. Users keep
 // references to entries and whole vectors; nothing is replaced or released during the run.
 class Images final {
 public:
     Images() = delete;
 
-    using Picture = platform::Image;
+    // One catalogue picture. Its size is known from the binding on; its pixels are decoded at the
+    // first use and kept, since a session shows only a part of the catalogue and all of it
+    // decoded would hold some ninety megabytes.
+    class Picture {
+    public:
+        Picture() = default;
+        // Pixels given outright (tests, pictures made in code).
+        Picture(platform::Image image) : width(image.width), height(image.height), _image(std::move(image)), _decoded(true) {}
+
+        int width = 0;
+        int height = 0;
+
+        // The straight-alpha pixels. A file that can no longer be read gives clear pixels of the
+        // picture's size, and that is logged once.
+        const platform::Image& image() const;
+        operator const platform::Image&() const { return image(); }
+        // Bytes of pixels held now, without decoding.
+        size_t keptBytes() const { return _image.rgba.size(); }
+
+    private:
+        friend class Images;
+        // Where the pixels come from: the resource folder at binding and the file under it; no
+        // folder for a picture with pixels of its own.
+        std::shared_ptr<const std::filesystem::path> _folder;
+        std::string _file;
+        mutable platform::Image _image;
+        mutable bool _decoded = false;
+    };
     using NumberDictionary = std::map<int, Picture>;
     using TextDictionary = std::map<std::string, Picture, std::less<>>;
 
@@ -37,9 +67,9 @@ public:
     static const Picture& get(const NumberDictionary& dictionary, int key);
     static const Picture& get(const TextDictionary& dictionary, std::string_view key);
 
-    // Decodes every picture from "images/<resource>.png" and stores it in its slot, in
-    // declaration order. The first picture that cannot be read or decoded ends the pass with its
-    // error; the entries after it stay as they were.
+    // Reads and decodes every picture from "images/<resource>.png" and binds its slot, in
+    // declaration order; the pixels are dropped again until first use. The first picture that
+    // cannot be read or decoded ends the pass with its error; the entries after it stay as they were.
     static void bind();
 
     // The slot a resource name is bound to, or nullptr; for checks over the whole catalogue.

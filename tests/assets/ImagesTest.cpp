@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Context.h"
 #include "assets/ImageManifest.h"
 #include "platform/Resources.h"
+#include "quality/ILogger.h"
 
 namespace tessaly {
 namespace {
@@ -59,7 +63,7 @@ auto keysOf(const Map& map) {
 }
 
 bool filled(const Picture& p) {
-    return p.width > 0 && p.height > 0 && p.rgba.size() == size_t(p.width) * p.height * 4;
+    return p.width > 0 && p.height > 0 && p.image().rgba.size() == size_t(p.width) * p.height * 4;
 }
 
 // Every picture the catalogue holds, with its resource name.
@@ -182,7 +186,7 @@ void expectStrip(const std::string& name, const Picture& p, int frames, int w, i
     for (int f = 1; f < frames; ++f) {
         int gap = f * (h + 1) - 1;
         for (int x = 0; x < p.width && gap < p.height; ++x)
-            ASSERT_EQ(p.rgba[(size_t(gap) * p.width + x) * 4 + 3], 0) << name << " gap row " << gap;
+            ASSERT_EQ(p.image().rgba[(size_t(gap) * p.width + x) * 4 + 3], 0) << name << " gap row " << gap;
     }
 }
 
@@ -259,7 +263,7 @@ TEST_F(BoundImages, NoTwoEntriesShareAPicture) {
     std::map<std::tuple<int, int, size_t>, std::vector<std::string>> seen;
     for (const auto& [name, p] : everyPicture()) {
         size_t h = std::hash<std::string_view>{}(
-            std::string_view(reinterpret_cast<const char*>(p->rgba.data()), p->rgba.size()));
+            std::string_view(reinterpret_cast<const char*>(p->image().rgba.data()), p->image().rgba.size()));
         seen[{p->width, p->height, h}].push_back(name);
     }
     for (const auto& [key, names] : seen) EXPECT_EQ(names.size(), 1u) << names.front() << " = " << names.back();
@@ -273,13 +277,12 @@ TEST(ImagesBinding, AMissingPictureStopsThePassAndLeavesTheRestUnbound) {
     for (const auto& entry : fs::directory_iterator(real / "images"))
         if (entry.path().filename() != "ITEM_1024_CLASS.png") fs::copy_file(entry.path(), copy / "images" / entry.path().filename());
     platform::Resources::setRoot(copy);
-    // An earlier test may have bound everything: what the pass stores gets new pixels, what it
-    // never reaches keeps the ones it had, or stays absent.
+    // An earlier test may have bound everything: what the pass stores is bound afresh, what it
+    // never reaches keeps the pixels it had, or stays absent.
     auto pixels = [](const auto& dictionary, const auto& key) -> const uint8_t* {
         auto it = dictionary.find(key);
-        return it == dictionary.end() ? nullptr : it->second.rgba.data();
+        return it == dictionary.end() ? nullptr : it->second.image().rgba.data();
     };
-    const uint8_t* before491 = pixels(Images::ITEMS, 491);
     const uint8_t* before1024 = pixels(Images::ITEMS, 1024);
     const uint8_t* before1025 = pixels(Images::ITEMS, 1025);
     const size_t achievementsBefore = Images::ACHIEVEMENTS.size();
@@ -290,15 +293,63 @@ TEST(ImagesBinding, AMissingPictureStopsThePassAndLeavesTheRestUnbound) {
         EXPECT_NE(std::string(e.what()).find("ITEM_1024_CLASS"), std::string::npos) << e.what();
     }
     platform::Resources::setRoot(real);
-    fs::remove_all(copy);
-    EXPECT_TRUE(filled(Images::LEVELUP));  // declared earlier: bound
-    ASSERT_TRUE(Images::ITEMS.count(491));   // the key before
+    ASSERT_TRUE(Images::ITEMS.count(491));  // the key before: bound afresh, its pixels wait for their first use
+    EXPECT_EQ(Images::ITEMS.at(491).keptBytes(), 0u);
+    EXPECT_TRUE(filled(Images::LEVELUP));  // declared earlier: bound, and decoded from the folder it was bound to
     EXPECT_TRUE(filled(Images::ITEMS.at(491)));
-    EXPECT_NE(pixels(Images::ITEMS, 491), before491);
     EXPECT_EQ(pixels(Images::ITEMS, 1024), before1024);  // the keys after are left as they were
     EXPECT_EQ(pixels(Images::ITEMS, 1025), before1025);
     EXPECT_EQ(Images::ACHIEVEMENTS.size(), achievementsBefore);
+    fs::remove_all(copy);
     Images::bind();  // a half-bound catalogue is no state for the next test to meet
+}
+
+struct RecordingLogger : ILogger {
+    std::vector<std::string> errors;
+    void log(int level, std::string_view message, const std::vector<std::string>& args) override {
+        if (level == LogLevel::ERROR) errors.push_back(Helper::formatArr(message, &args));
+    }
+};
+
+TEST(ImagesBinding, PixelsAreDecodedAtTheirFirstUseFromTheFilesThatWereBound) {
+    // A folder of links to the real files, so that one can be spoiled after the binding.
+    namespace fs = std::filesystem;
+    const fs::path real = platform::Resources::root();
+    const fs::path dir = fs::temp_directory_path() / ("tessaly-lazy-images-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "images");
+    for (const auto& file : fs::directory_iterator(real / "images"))
+        fs::create_symlink(file.path(), dir / "images" / file.path().filename());
+    platform::Resources::setRoot(dir);
+    Images::bind();
+    platform::Resources::setRoot(real);
+
+    for (const auto& [name, p] : everyPicture()) ASSERT_EQ(p->keptBytes(), 0u) << name;
+    const Picture& title = Images::LEVELUP;
+    ASSERT_GT(title.width, 0);
+    const platform::Image& pixels = title.image();
+    EXPECT_EQ(pixels.width, title.width);
+    EXPECT_EQ(title.keptBytes(), size_t(title.width) * title.height * 4);
+    EXPECT_EQ(&title.image(), &pixels);
+    EXPECT_EQ(title.image().rgba.data(), pixels.rgba.data());
+
+    // A file gone bad after the start shows clear pixels of the picture's size, said once.
+    const Picture& spoiled = Images::CURSOR_DEFAULT;
+    const fs::path file = dir / "images" / "CURSOR_DEFAULT_CLASS.png";
+    ASSERT_TRUE(fs::is_symlink(file));
+    fs::remove(file);
+    std::ofstream(file) << "no longer a picture";
+    RecordingLogger logger;
+    Context::provideLogger(&logger);
+    const platform::Image& clear = spoiled.image();
+    spoiled.image();
+    Context::provideLogger(nullptr);
+    ASSERT_EQ(logger.errors.size(), 1u);
+    EXPECT_NE(logger.errors[0].find("CURSOR_DEFAULT_CLASS"), std::string::npos) << logger.errors[0];
+    ASSERT_EQ(clear.rgba.size(), size_t(spoiled.width) * spoiled.height * 4);
+    EXPECT_TRUE(std::all_of(clear.rgba.begin(), clear.rgba.end(), [](uint8_t b) { return b == 0; }));
+
+    fs::remove_all(dir);
+    Images::bind();
 }
 
 }  // namespace

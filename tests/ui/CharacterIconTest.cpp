@@ -28,10 +28,10 @@ protected:
 
 TEST_F(CharacterIconTest, HeadAndShouldersAtAThirdMovedUpAndLeft) {
     // (60, 40)-(160, 220) of the picture lands on (1, 1)-(31, 55) of the portrait.
-    auto& body = Images::MALE_BODY;
-    CharacterLayers::paint(body, 0, 0, 200, 300);
+    platform::Image body{200, 300, std::vector<uint8_t>(200 * 300 * 4, 0)};
     for (int y = 40; y < 220; ++y)
         for (int x = 60; x < 160; ++x) CharacterLayers::fill(body, x, y, RED);
+    CharacterLayers::put(Images::MALE_BODY, std::move(body));
     auto icon = CharacterIcon::create(character);
     ASSERT_EQ(icon->width(), 34);
     ASSERT_EQ(icon->height(), 57);

@@ -51,14 +51,18 @@ public:
 
     // A w x h layer, clear left of fromX and of argb (straight alpha) from there on.
     static void paint(Picture& slot, uint32_t argb, int fromX = 0, int w = 200, int h = 1) {
-        keep(std::move(slot));
-        slot = Picture{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 0)};
+        platform::Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 0)};
         for (int y = 0; y < h; ++y)
-            for (int x = fromX; x < w; ++x) fill(slot, x, y, argb);
+            for (int x = fromX; x < w; ++x) fill(image, x, y, argb);
+        put(slot, std::move(image));
     }
     // A staircase layer of a role: one row, so that band reads tell the stacking order.
     static void paintRole(Picture& slot, int role, uint32_t argb) { paint(slot, argb, 30 * role); }
-    static void fill(Picture& p, int x, int y, uint32_t argb) {
+    static void put(Picture& slot, platform::Image image) {
+        keep(std::move(slot));
+        slot = Picture(std::move(image));
+    }
+    static void fill(platform::Image& p, int x, int y, uint32_t argb) {
         uint8_t* px = &p.rgba[(size_t(y) * p.width + x) * 4];
         px[0] = uint8_t(argb >> 16), px[1] = uint8_t(argb >> 8), px[2] = uint8_t(argb), px[3] = uint8_t(argb >> 24);
     }

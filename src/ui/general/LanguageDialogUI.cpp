@@ -37,7 +37,7 @@ void LanguageDialogUI::addChildren() {
     _titleLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
     _titleLabel->setText(Text::getValue("ui_lbl_language"));
 
-    const std::array<const platform::Image*, Languages::COUNT> pictures = {
+    const std::array<const Images::Picture*, Languages::COUNT> pictures = {
         &Images::LANGUAGE_EN_BUTTON, &Images::LANGUAGE_RU_BUTTON, &Images::LANGUAGE_FR_BUTTON,
         &Images::LANGUAGE_ES_BUTTON, &Images::LANGUAGE_VI_BUTTON, &Images::LANGUAGE_TI_BUTTON,
         &Images::LANGUAGE_ZH_BUTTON};
