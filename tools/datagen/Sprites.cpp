@@ -558,7 +558,7 @@ const std::vector<AtlasManifest>& atlasManifest() {
         {"TILES", tilesAtlas},
         {"ITEMS", itemsAtlas},
         {"PROJECTILES", projectilesAtlas},
-        {"PLAYER", placeholderAtlas},
+        {"PLAYER", imagegenAtlas},
         {"FLY_SHIP", imagegenAtlas},
         {"NPC", placeholderAtlas},
         {"GENERAL_MOBS", placeholderAtlas},

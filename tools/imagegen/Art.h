@@ -70,5 +70,10 @@ void addHeldItemPictures(std::vector<NamedPicture>& out);
 // clouds, core frames) and of the "fly_ship" atlas (the two ships and their lights).
 std::vector<NamedPicture> drawEarthSky();
 std::vector<NamedPicture> drawFlyShips();
+// The sub-textures of the "player" atlas: the character's 20-frame sequences of 50 x 80 and the
+// two debris parts of each gender.
+std::vector<NamedPicture> drawPlayerAtlas();
+// Sample characters composed from those sequences, one row each, frames 0 to 19 across.
+Canvas drawPlayerPeople();
 
 }  // namespace tessaly::imagegen

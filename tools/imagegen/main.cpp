@@ -9,6 +9,10 @@
 //   imagegen --fly-ship DIR          the sub-textures of the "fly_ship" atlas, one PNG each
 //   imagegen --tiles-sheet FILE      every tiles sub-texture with its name, for looking at
 //            [--filter TEXT]         only those whose name contains TEXT
+//   imagegen --player DIR            the sub-textures of the "player" atlas, one PNG each
+//   imagegen --player-sheet FILE     the player sub-textures enlarged twice, for looking at
+//            [--filter TEXT]         only those whose name contains TEXT; "people" composes
+//                                    sample characters instead, frames 0 to 19 across
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -246,6 +250,7 @@ int writeAtlasOnly(int argc, char** argv) {
     std::vector<NamedPicture> pictures;
     if (flag == "--earth-sky") pictures = drawEarthSky();
     else if (flag == "--fly-ship") pictures = drawFlyShips();
+    else if (flag == "--player") pictures = drawPlayerAtlas();
     else return -1;
     try {
         std::filesystem::create_directories(argv[2]);
@@ -260,7 +265,7 @@ int writeAtlasOnly(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (int done = writeAtlasOnly(argc, argv); done >= 0) return done;
-    std::string outDir, sheetPath, filter, manifestPath, portraitPath, tilesDir, tilesSheet, itemsDir;
+    std::string outDir, sheetPath, filter, manifestPath, portraitPath, tilesDir, tilesSheet, itemsDir, playerSheet;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -276,6 +281,7 @@ int main(int argc, char** argv) {
             else if (a == "--tiles") tilesDir = value();
             else if (a == "--tiles-sheet") tilesSheet = value();
             else if (a == "--items") itemsDir = value();
+            else if (a == "--player-sheet") playerSheet = value();
             else throw std::runtime_error("unknown argument " + a);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "imagegen: %s\n", e.what());
@@ -283,13 +289,34 @@ int main(int argc, char** argv) {
         }
     }
     if (outDir.empty() && sheetPath.empty() && manifestPath.empty() && portraitPath.empty() && tilesDir.empty() &&
-        tilesSheet.empty() && itemsDir.empty()) {
+        tilesSheet.empty() && itemsDir.empty() && playerSheet.empty()) {
         std::fprintf(stderr,
                      "usage: imagegen [--out DIR] [--contact-sheet FILE [--filter TEXT]] [--manifest FILE] [--portraits FILE]"
-                     " [--tiles DIR] [--tiles-sheet FILE] [--items DIR]\n");
+                     " [--tiles DIR] [--tiles-sheet FILE] [--items DIR] [--player-sheet FILE]\n");
         return 2;
     }
     try {
+        if (!playerSheet.empty()) {
+            if (filter == "people") {
+                Canvas people = drawPlayerPeople();
+                writeFile(playerSheet, platform::encodePng(people.image()));
+                // and enlarged three times, ten frames by four people to a picture
+                std::string stem = playerSheet.substr(0, playerSheet.size() - 4);
+                for (int y = 0, n = 0; y < people.height(); y += 320)
+                    for (int x = 0; x < people.width(); x += 500, ++n)
+                        writeFile(stem + "_x3_" + std::to_string(n) + ".png",
+                                  platform::encodePng(people.region(x, y, 500, 320).scaled(3).image()));
+            } else {
+                std::vector<NamedPicture> frames = drawPlayerAtlas();
+                if (!filter.empty())
+                    std::erase_if(frames, [&](const NamedPicture& f) { return f.name.find(filter) == std::string::npos; });
+                for (auto& f : frames) f.picture = f.picture.scaled(2);
+                writeFile(playerSheet, platform::encodePng(tilesContactSheet(frames).image()));
+            }
+            if (outDir.empty() && sheetPath.empty() && manifestPath.empty() && portraitPath.empty() && tilesDir.empty() &&
+                tilesSheet.empty() && itemsDir.empty())
+                return 0;
+        }
         if (!itemsDir.empty()) {
             std::filesystem::create_directories(itemsDir);
             for (const auto& item : drawItemsAtlas())
