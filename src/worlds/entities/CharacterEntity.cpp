@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Collision.h"
+#include "Input.h"
+#include "KazruScreen.h"
 #include "assets/Sounds.h"
 #include "inventories/CharacterInventory.h"
 #include "sounds/SoundManager.h"
@@ -21,6 +23,8 @@
 #include "worlds/blocks/OreStorageBlock.h"
 #include "worlds/entities/particles/ParticleEntity.h"
 #include "worlds/items/ArmorItems.h"
+#include "worlds/items/ToolItems.h"
+#include "worlds/items/WeaponItems.h"
 
 namespace tessaly {
 
@@ -163,7 +167,8 @@ void CharacterEntity::updateCharacter(int ms) {
     _prevOnGround = onGround;
     _prevFallDistance = fallingDistance;
 
-    if (canUpdateControl()) updateAnimation(ms);
+    if (canUpdateControl()) stepAnimation(ms);
+    updateAim();
     if (activeItemInHand) activeItemInHand->update(ms);
     updateEquipmentLights();
     updateGlowTweens(ms);
@@ -383,33 +388,60 @@ void CharacterEntity::resetItemInHand() {
     currentItemStack = nullptr;
 }
 
-// STAND-IN: replaced by the character animation and drawing. Until then the legs stand, walk
-// and fly, the hand is always free and nothing is drawn.
-void CharacterEntity::updateAnimation(int ms) {
-    if (!onGround && !onLadder) {
-        bodyFrame = FLY_FRAME;
-    } else if (velocity.x != 0) {
-        const int period = 40;
-        if (bodyFrame < BEGIN_WALK_FRAME || bodyFrame > END_WALK_FRAME) {
-            _timerBodyAnim = 0;
-            bodyFrame = BEGIN_WALK_FRAME;
-        }
-        _timerBodyAnim += ms;
-        while (_timerBodyAnim >= period) {
-            _timerBodyAnim -= period;
-            bodyFrame = bodyFrame == END_WALK_FRAME ? BEGIN_WALK_FRAME : bodyFrame + 1;
-        }
-    } else {
-        bodyFrame = IDLE_FRAME;
-    }
-    handBusy = false;
-    handFrame = bodyFrame;
-    animPosition = END_ANIM_POSITION;
+// --- animation ---
+
+namespace {
+
+const Item* heldItem(const CharacterInventory* inventory) {
+    if (!inventory) return nullptr;
+    const ItemStackPtr& stack = inventory->itemInHand();
+    return stack ? stack->item : nullptr;
 }
-void CharacterEntity::handAnimation(int, int) {}
-void CharacterEntity::handShootAnimation(double, double) {}
-void CharacterEntity::dropItemAnimation() {}
-void CharacterEntity::feedPetAnimation() {}
-void CharacterEntity::render(SpriteBatch&) {}
+
+}  // namespace
+
+bool CharacterEntity::isGunPoseItem(const Item* item) {
+    return isAnyOf<MiniblasterItem, BlasterItem, MinicrossbowItem, RevolverItem, DrillItem, SawItem, ShootgunItem,
+                   FlameThrowerItem>(item);
+}
+
+CharacterAnimation::Hindrance CharacterEntity::hindrance() const {
+    return {underliquid, hasBuffModifier(Ability::SLOWDOWN)};
+}
+
+void CharacterEntity::stepAnimation(int ms) {
+    Walk walk{onGround || onLadder, velocity.x, hasModifierAnywhere(Ability::ACCELERATION), hindrance()};
+    updateAnimation(ms, walk, heldItem(inventory), direction, _stepSoundSpeed);
+}
+
+// What the drawing would otherwise work out and change while drawing: the angles toward the
+// pointer, the gun pose's facing and the bagpipes' shake. Doing it here keeps the simulation the
+// same at any frame rate.
+void CharacterEntity::updateAim() {
+    handShake = guitarIsPlaying ? Random::nextNumber(-4, 4) - 6 : 0;
+    if (!input || !screen) return;
+    const double dx = input->mouseX + screen->x - center.x, dy = input->mouseY + screen->y - center.y;
+    headDegrees = 57.32 * std::atan(dy / std::abs(dx));
+    if (std::isnan(headDegrees)) headDegrees = 0;
+    armDegrees = headDegrees - recoil;
+    headDegrees = std::clamp(headDegrees, double(headDegreesMin), double(headDegreesMax));
+    if (isGunPoseItem(itemInHand)) direction = input->mouseX + screen->x > center.x ? RIGHT_DIRECTION : LEFT_DIRECTION;
+}
+
+void CharacterEntity::handAnimation(int animationType, int lengthSteps) {
+    const double itemSpeed = inventory ? inventory->getModifier(Ability::ITEM_SPEED) : 0;
+    startHandAnimation(heldItem(inventory), animationType, lengthSteps, itemSpeed, hindrance());
+}
+
+void CharacterEntity::handShootAnimation(double targetX, double targetY) {
+    itemInHand = heldItem(inventory);
+    const double cx = center.x - (screen ? screen->x : 0), cy = center.y - (screen ? screen->y : 0);
+    startShootAnimation(itemInHand, shotAngle(cx, cy, targetX, targetY, handDirection), hindrance());
+}
+
+void CharacterEntity::dropItemAnimation() { startDropAnimation(direction); }
+
+void CharacterEntity::feedPetAnimation() { startFeedAnimation(direction); }
+
 
 }  // namespace tessaly

@@ -8,6 +8,8 @@
 #include "utils/Point.h"
 #include "worlds/ItemStack.h"
 #include "worlds/active_items/ActiveItemInHand.h"
+#include "worlds/entities/CharacterAnimation.h"
+#include "worlds/entities/CharacterLayers.h"
 #include "worlds/entities/CreatureEntity.h"
 
 namespace tessaly {
@@ -27,7 +29,7 @@ struct RenderBodyInfo final {
 // how fast it moves, what protects it and which equipment lights shine. It owns the behaviour of
 // the held item. Every picture is a 50 x 80 frame whose top-left lies 11 px left of and 20 px
 // above the body box.
-class CharacterEntity : public CreatureEntity {
+class CharacterEntity : public CreatureEntity, public CharacterAnimation {
 public:
     static constexpr int BODY_WIDTH = 28;
     static constexpr int BODY_HEIGHT = 60;
@@ -36,30 +38,33 @@ public:
     static constexpr int FRAME_OFFSET_X = -11;
     static constexpr int FRAME_OFFSET_Y = -20;
 
-    static constexpr int HAND_SPEED = 10;
     static constexpr int HAND_DAMAGE = 1;
     static constexpr int HAND_KNOCKBACK = 1;
     static constexpr double HAND_DAMAGE_RADIUS = 0.3;
     static constexpr double HAND_CRIT = 0.01;
     static constexpr double LAND_DISTANCE = 96;
 
-    static constexpr int BEGIN_ANIM_POSITION = 0;
-    static constexpr int MIDDLE_ANIM_POSITION = 1;
-    static constexpr int END_ANIM_POSITION = 2;
-
-    static constexpr int IDLE_FRAME = 0;
-    static constexpr int BEGIN_WALK_FRAME = 1;
-    static constexpr int END_WALK_FRAME = 14;
-    static constexpr int BEGIN_ITEM_FRAME = 15;
-    static constexpr int DROP_ITEM_FRAME = 17;
-    static constexpr int FLY_FRAME = 19;
-    static constexpr int END_ITEM_CAGE_FRAME = 19;
-
     static constexpr int BASE_HEALTH = 100;
     static constexpr int HEALTH_PER_LEVEL = 20;
     static constexpr int MAX_HEALTH_LIMIT = 250;
     static constexpr double BASE_MOVE_SPEED = 1.4;
     static constexpr int MAX_JUMP_HEIGHT = 4;
+
+    // Per frame: where the near hand is (frame pixels), the held item's angle while the hand is
+    // free, and how far the upper body sits above its lowest place (4 is lowest).
+    static constexpr std::array<Point, FRAMES_COUNT> MALE_HAND_POSITIONS = {{
+        {15, 69}, {28, 62}, {27, 64}, {25, 67}, {23, 66}, {18, 66}, {15, 65}, {13, 63}, {11, 65}, {13, 65},
+        {16, 68}, {19, 67}, {22, 65}, {24, 64}, {26, 62}, {13, 40}, {31, 45}, {34, 57}, {29, 66}, {13, 65}}};
+    static constexpr std::array<Point, FRAMES_COUNT> FEMALE_HAND_POSITIONS = {{
+        {18, 69}, {29, 61}, {27, 63}, {24, 65}, {22, 65}, {20, 64}, {17, 62}, {14, 61}, {12, 62}, {15, 63},
+        {18, 65}, {20, 64}, {23, 63}, {26, 61}, {28, 59}, {14, 40}, {31, 44}, {34, 56}, {30, 64}, {16, 65}}};
+    static constexpr std::array<double, FRAMES_COUNT> ITEM_ROTATIONS = {
+        50, 0, 5, 10, 20, 25, 35, 50, 60, 55, 50, 35, 25, 20, 10, 0, 0, 10, 0, 60};
+    static constexpr std::array<int, FRAMES_COUNT> BODY_POSITIONS = {
+        4, 2, 3, 4, 3, 2, 1, 0, 2, 3, 4, 3, 2, 1, 0, 4, 4, 4, 4, 4};
+
+    // Firearms and powered tools: held out along the arm toward the pointer.
+    static bool isGunPoseItem(const Item* item);
 
     // True while the bagpipes music plays; the drawing shakes the hand.
     static inline bool guitarIsPlaying = false;
@@ -114,15 +119,11 @@ public:
     ItemStackPtr currentItemStack;
     std::unique_ptr<ActiveItemInHand> activeItemInHand;
     double flameLenght = 0;
-    // Angles of the last drawn frame.
+    // Head and arm angles toward the pointer, set by the step for the drawing.
     double headDegrees = 0;
     double armDegrees = 0;
-    double recoil = 0;
-    bool handBusy = false;
-    int handDirection = 0;
-    int animPosition = 0;
-    int bodyFrame = 0;
-    int handFrame = 0;
+    // Degrees the bare hand shakes by while the bagpipes play.
+    double handShake = 0;
 
     const int headDegreesMax = 28;
     const int headDegreesMin = -28;
@@ -136,21 +137,10 @@ protected:
     Effect* createHitEffect() override;
     std::unique_ptr<ParticleEntity> createCreaturePart(int launchKind, int frameIndex, bool special) override;
     virtual void updateCharacter(int ms);
+    // Where the head and arm look, the gun pose's facing and the bagpipes' shake, for the drawing.
+    void updateAim();
     // Drops the behaviour and puts the equipment lights out.
     void clearItemsEffects();
-
-    // --- animation state, advanced by the animation step ---
-    int _handAnimType = 0;
-    int _frameRateBodyAnim = 0;
-    int _timerBodyAnim = 0;
-    int _frameRateHandAnim = 0;
-    int _timerHandAnim = 0;
-    int _handAnimHalfDuration = 0;
-    int _timerHandAnimDuration = 0;
-    int _begHandFrame = 0;
-    int _endHandFrame = 0;
-    double _itemInHandRotation = 0;
-    double _itemRotationSpeed = 0;
 
     std::shared_ptr<const FrameList> _hairFrames;
     std::shared_ptr<const FrameList> _headFrames;
@@ -167,11 +157,15 @@ protected:
 
     RenderItemInfo _renderItemInfo;
     RenderBodyInfo _renderBodyInfo;
+    CharacterLayers _layers;
 
 private:
     void swapItemInHand();
-    // The hand and walk animation of one step.
-    void updateAnimation(int ms);
+    // The hand and walk animation of one step, then where the head and arm look.
+    void stepAnimation(int ms);
+    Hindrance hindrance() const;
+    // The glow alpha of a pulse, as its tween stands.
+    double pulseAlpha(CharacterLayers::Pulse pulse) const;
     void updateBubbles();
     void updateEquipmentLights();
     void updateGlowTweens(int ms);

@@ -1,4 +1,4 @@
-#include "worlds/character/CharacterAnimation.h"
+#include "worlds/entities/CharacterAnimation.h"
 
 #include <cmath>
 

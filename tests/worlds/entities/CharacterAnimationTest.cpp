@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "support/CatalogueSlots.h"
-#include "worlds/character/CharacterAnimation.h"
+#include "worlds/entities/CharacterAnimation.h"
 #include "worlds/items/WeaponItems.h"
 
 namespace tessaly {
