@@ -98,6 +98,15 @@ protected:
         input.release();
         input.mouseUp = input.mouseRightUp = false;
     }
+    // Steps on until the hand animation that the last step started has run out.
+    void finishHand() {
+        for (int i = 0; i < 200 && player.handBusy; ++i) step();
+    }
+    // The next step with the hand free: one more stroke, placement or use.
+    void act() {
+        finishHand();
+        step();
+    }
     // Holds the left button on the tile until the block there is gone; answers the strokes, or 0
     // when the limit passed first.
     int mine(int tx, int ty, int limit = 200) {
@@ -200,7 +209,7 @@ TEST_F(ControllerTest, ToolsFallBackToTheHandAndOresRefuseWeakPower) {
         EXPECT_EQ(controller.action(), Controller::DESTROY_BLOCK_ACTION) << c.what;
         EXPECT_DOUBLE_EQ(controller.destroyPower(), c.power) << c.what;
         input.mouseDown = false;
-        step();
+        act();
     }
 }
 
@@ -230,12 +239,12 @@ TEST_F(ControllerTest, MovingTheCursorEndsTheStrokeAndTheNextTileStartsFromNothi
     pointAt(11, 11);
     input.mouseDown = true;
     step();
-    step();
+    act();
     EXPECT_GT(controller.destroyCount(), 0.5);
     pointAt(9, 11);
-    step();
+    act();
     EXPECT_EQ(controller.action(), Controller::END_DESTROY_BLOCK_ACTION);
-    step();
+    act();
     EXPECT_EQ(controller.action(), Controller::DESTROY_BLOCK_ACTION);
     EXPECT_NEAR(controller.destroyCount(), 0.315, 1e-9) << "one stroke on the new tile";
 }
@@ -249,7 +258,7 @@ TEST_F(ControllerTest, PlacingTakesOneFromTheStackAndAnEmptiedStackLeavesItsSlot
     EXPECT_EQ(world.tileAt(13, 11).blockId(), dirtBlock.id);
     EXPECT_EQ(controller.action(), Controller::BUILD_ACTION);
     EXPECT_EQ(inventory.items[0]->count, 0) << "still in its slot until the next free-hand step";
-    step();
+    act();
     EXPECT_EQ(inventory.items[0], nullptr);
     EXPECT_EQ(statistics.placedItems, 1);
 }
@@ -263,12 +272,12 @@ TEST_F(ControllerTest, AHardBlockIsNotPlacedWhereThePlayerStands_AWallIs) {
     EXPECT_EQ(world.tileAt(10, 11).blockId(), 0);
     EXPECT_EQ(inventory.items[0]->count, 5);
     input.mouseDown = false;
-    step();
+    act();
 
     world.removeWall(10, 11);
     hold(0, plainWallItem, 5);
     input.mouseDown = true;
-    step();
+    act();
     EXPECT_EQ(world.wallAt(10, 11), &plainWall);
     EXPECT_EQ(inventory.items[0]->count, 4);
 }
@@ -336,10 +345,10 @@ TEST_F(ControllerTest, AHammerTakesTheWallThereWhenItGoes) {
     input.mouseDown = true;
     step();
     EXPECT_EQ(controller.action(), Controller::DESTROY_WALL_ACTION);
-    step();
+    act();
     world.setWall(11, 10, otherWall);  // changed under the hammer
-    step();
-    step();
+    act();
+    act();
     EXPECT_EQ(world.wallAt(11, 10), nullptr);
     ASSERT_EQ(world.entitiesOnGround.size(), 1u);
     EXPECT_EQ(dynamic_cast<ItemEntity*>(world.entitiesOnGround[0].get())->itemStack->item, &otherWallItem);
@@ -412,7 +421,7 @@ TEST_F(ControllerTest, ABareHandSwingsOncePerPressAtEmptySpace) {
     EXPECT_EQ(controller.action(), Controller::ATTACK_ACTION) << "held: no new swing";
     input.mouseDown = false;
     input.mouseUp = true;
-    step();
+    act();
     step();
     EXPECT_EQ(controller.action(), Controller::NONE_ACTION);
 }
