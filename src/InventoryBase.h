@@ -21,8 +21,9 @@ public:
     virtual bool contains(const Item* /*item*/, int /*n*/ = 1) const { return false; }
     virtual bool canAdd(const ItemStack& /*stack*/) const { return false; }
     // Stores the stack, merging it into partial stacks first. Answers how many could not be
-    // placed (0 when the whole stack went in); those are lost unless the caller keeps them.
-    virtual int add(const ItemStackPtr& /*stack*/) { return 0; }
+    // placed (0 when the whole stack went in); the given stack then holds them, and the caller
+    // must keep or drop them. A true canAdd for the stack guarantees 0.
+    [[nodiscard]] virtual int add(const ItemStackPtr& /*stack*/) { return 0; }
     virtual void remove(const Item* /*item*/, int /*n*/) {}
 
 protected:

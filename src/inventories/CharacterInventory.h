@@ -38,7 +38,7 @@ public:
     void remove(const Item* item, int n) override;
     // Ammunition goes to the ammunition slots when the whole stack fits there, else to the items.
     bool canAdd(const ItemStack& stack) const override;
-    int add(const ItemStackPtr& stack) override;
+    [[nodiscard]] int add(const ItemStackPtr& stack) override;
 
     // The piece to draw for a region: the cosmetic one when that slot is filled, else the worn
     // one while unbroken, else none.

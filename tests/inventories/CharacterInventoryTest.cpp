@@ -51,7 +51,7 @@ TEST_F(CharacterInventoryTest, AddingTopsUpInSlotOrderThenStoresTheVeryStackForT
     // A remainder past the stack size still lands whole in one slot.
     CharacterInventory fresh;
     auto big = stack(Item::WOOD, 70);
-    fresh.add(big);
+    EXPECT_EQ(fresh.add(big), 0);
     EXPECT_EQ(fresh.items[0], big);
     EXPECT_EQ(big->count, 70);
 }
@@ -76,7 +76,7 @@ TEST_F(CharacterInventoryTest, AmmunitionGoesToItsSlotsOnlyWhenTheWholeStackFits
     inv.projectiles = {stack(Item::ARROW, 40), stack(Item::BOLT, 5), stack(Item::BULLET, 5)};
     auto arrows = stack(Item::ARROW, 30);
     EXPECT_TRUE(inv.canAdd(*arrows));
-    inv.add(arrows);
+    EXPECT_EQ(inv.add(arrows), 0);
     EXPECT_EQ(inv.projectiles[0]->count, 40);
     EXPECT_EQ(inv.items[0], arrows);
     EXPECT_EQ(arrows->count, 30);
@@ -84,7 +84,7 @@ TEST_F(CharacterInventoryTest, AmmunitionGoesToItsSlotsOnlyWhenTheWholeStackFits
     CharacterInventory other;
     other.projectiles[0] = stack(Item::ARROW, 40);
     auto more = stack(Item::ARROW, 30);
-    other.add(more);
+    EXPECT_EQ(other.add(more), 0);
     EXPECT_EQ(other.projectiles[0]->count, 50);
     EXPECT_EQ(other.projectiles[1], more);
     EXPECT_EQ(more->count, 20);

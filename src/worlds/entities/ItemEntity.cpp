@@ -97,7 +97,8 @@ void ItemEntity::updateLying() {
     CharacterInventory* inventory = game ? game->inventory : nullptr;
     if (!inventory || !inventory->canAdd(*itemStack)) return;
     _needFlyToPlayer = true;
-    inventory->add(itemStack);
+    // canAdd promised room for the whole stack: nothing is left over.
+    [[maybe_unused]] const int left = inventory->add(itemStack);
 }
 
 void ItemEntity::updateFlying() {
