@@ -170,5 +170,27 @@ TEST(GameProcessBuildTest, BadCatalogueDataIsReportedNotSwallowed) {
     EXPECT_FALSE(completed);
 }
 
+TEST_F(GameProcessTest, ADeadPlayerLeavesTheWorldAndComesBackAtTheSpawnPointWithHalfItsHealth) {
+    process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+    auto& game = static_cast<SurvivalGame&>(*Context::game);
+    World& world = *Context::world;
+    world.spawnPlayerX = 10;
+    world.spawnPlayerY = 14;
+    game.run();
+    PlayerEntity& player = game._player;
+    ASSERT_TRUE(world.hasCreature(&player));
+    player.trapDamage(10000);
+    game.update(16);
+    EXPECT_FALSE(world.hasCreature(&player));
+    EXPECT_TRUE(player.killed);
+    for (int t = 16; t < SurvivalGame::RESPAWN_DELAY; t += 16) game.update(16);
+    EXPECT_FALSE(world.hasCreature(&player));
+    game.update(16);
+    ASSERT_TRUE(world.hasCreature(&player));
+    EXPECT_TRUE(player.alive);
+    EXPECT_EQ(player.health, player.maxHealth() / 2);
+    EXPECT_EQ(player.position.x, 320);
+}
+
 }  // namespace
 }  // namespace tessaly

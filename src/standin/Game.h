@@ -145,6 +145,12 @@ public:
     // failed save asks whether to retry, leave unsaved or play on.
     bool _quitting = false;
     void saveAndQuit();
+
+    // Death and respawn: the dead player leaves the world and comes back at the spawn point
+    // after a while, with half its health; the bosses heal meanwhile.
+    static constexpr int RESPAWN_DELAY = 5000;
+    void updatePlayer(int ms);
+    int _respawnTimer = -1;
 };
 
 }  // namespace tessaly

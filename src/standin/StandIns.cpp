@@ -61,11 +61,31 @@ void SurvivalGame::update(int ms) {
     // The controller first: the player uses the flags it sets in the world's step that follows.
     _controller.update(ms);
     if (Context::world && Context::world->created) Context::world->update(ms);
+    updatePlayer(ms);
     App* app = Context::app;
     if (!_quitting && app && app->saver && Context::input && Context::input->keyUp(Key::ESCAPE)) {
         _quitting = true;
         saveAndQuit();
     }
+}
+
+void SurvivalGame::updatePlayer(int ms) {
+    World* w = Context::world;
+    if (!w) return;
+    if (_respawnTimer < 0) {
+        if (!_player.active || _player.health > 0) return;
+        _player.death();
+        w->despawnPlayer();
+        _respawnTimer = RESPAWN_DELAY;
+        return;
+    }
+    _respawnTimer -= ms;
+    if (_respawnTimer > 0) return;
+    _respawnTimer = -1;
+    _player.reset();
+    _player.health /= 2;
+    w->spawnPlayerAsOwner();
+    w->restoreHealthAllUniqueMobs();
 }
 
 void SurvivalGame::saveAndQuit() {
