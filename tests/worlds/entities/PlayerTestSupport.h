@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "inventories/CharacterInventory.h"
+#include "platform/AudioMixer.h"
 #include "sounds/SoundManager.h"
 #include "standin/Game.h"
 #include "support/Catalogues.h"
@@ -51,6 +52,8 @@ protected:
         Context::provideGame(previousGame);
         Context::provideLighting(previousLighting);
         Context::provideSounds(previousSounds);
+        // Sounds bound by an earlier test really play here; their channels go back for the next.
+        platform::AudioMixer::haltAll();
         CreatureFixture::TearDown();
     }
     // Feet on the floor, left edge at x; the next step finds the ground.
