@@ -216,7 +216,8 @@ bool Controller::stuckArrowAt(double wx, double wy, bool take) {
         if (!_inventory || !_inventory->canAdd(*one)) return false;
         if (take) {
             arrow->active = false;
-            _inventory->add(one);
+            // canAdd promised room for it: nothing is left over.
+            [[maybe_unused]] const int left = _inventory->add(one);
             if (sounds) sounds->playEffect(Sounds::TAKE_ITEM, _player->center.x, _player->center.y);
         }
         return true;
