@@ -11,17 +11,6 @@
 
 namespace tessaly::held {
 
-namespace {
-// STAND-IN: the character drawing's hand and body tables, used from there once it lands.
-constexpr int FRAMES_COUNT = 20;
-constexpr std::array<Point, FRAMES_COUNT> MALE_HAND_POSITIONS = {{
-    {15, 69}, {28, 62}, {27, 64}, {25, 67}, {23, 66}, {18, 66}, {15, 65}, {13, 63}, {11, 65}, {13, 65},
-    {16, 68}, {19, 67}, {22, 65}, {24, 64}, {26, 62}, {13, 40}, {31, 45}, {34, 57}, {29, 66}, {13, 65}}};
-constexpr std::array<Point, FRAMES_COUNT> FEMALE_HAND_POSITIONS = {{
-    {18, 69}, {29, 61}, {27, 63}, {24, 65}, {22, 65}, {20, 64}, {17, 62}, {14, 61}, {12, 62}, {15, 63},
-    {18, 65}, {20, 64}, {23, 63}, {26, 61}, {28, 59}, {14, 40}, {31, 44}, {34, 56}, {30, 64}, {16, 65}}};
-constexpr std::array<int, FRAMES_COUNT> BODY_POSITIONS = {4, 2, 3, 4, 3, 2, 1, 0, 2, 3, 4, 3, 2, 1, 0, 4, 4, 4, 4, 4};
-}  // namespace
 
 std::shared_ptr<Texture2D> picture(const std::string& name) {
     if (!GameComponent::atlases) return nullptr;
@@ -61,9 +50,9 @@ void drawAtHand(SpriteBatch& batch, const Texture2D* texture, const RenderItemIn
 void drawArmAimed(SpriteBatch& batch, const Texture2D* texture, const CharacterEntity& holder,
                   const RenderItemInfo& info, uint32_t color, double alpha) {
     if (!texture) return;
-    const int frame = std::clamp(holder.handFrame, 0, FRAMES_COUNT - 1);
+    const int frame = std::clamp(holder.handFrame, 0, CharacterEntity::FRAMES_COUNT - 1);
     const double x = info.handPositionConst.x + 3 * holder.direction;
-    const double y = info.handPositionConst.y + BODY_POSITIONS[static_cast<size_t>(frame)] - 3;
+    const double y = info.handPositionConst.y + CharacterEntity::BODY_POSITIONS[static_cast<size_t>(frame)] - 3;
     batch.drawEx(*texture, static_cast<float>(x), static_cast<float>(y), 1, 1, static_cast<float>(holder.armDegrees),
                  static_cast<float>(std::round(info.itemOrigin.x - info.handLenght)),
                  static_cast<float>(std::round(info.itemOrigin.y - 6)), color, static_cast<float>(alpha),
@@ -71,8 +60,8 @@ void drawArmAimed(SpriteBatch& batch, const Texture2D* texture, const CharacterE
 }
 
 Point handPoint(const CharacterEntity& holder) {
-    const int frame = std::clamp(holder.handFrame, 0, FRAMES_COUNT - 1);
-    const auto& table = holder.gender ? MALE_HAND_POSITIONS : FEMALE_HAND_POSITIONS;
+    const int frame = std::clamp(holder.handFrame, 0, CharacterEntity::FRAMES_COUNT - 1);
+    const auto& table = holder.gender ? CharacterEntity::MALE_HAND_POSITIONS : CharacterEntity::FEMALE_HAND_POSITIONS;
     return table[static_cast<size_t>(frame)];
 }
 
