@@ -35,7 +35,8 @@ uint32_t hash(int x, int y, uint32_t salt) {
     return h ^ (h >> 16);
 }
 
-int surface(int x) { return 100 + int(std::lround(6 * std::sin(x / 37.0) + 3 * std::sin(x / 11.0))); }
+// The ground lies in the band where the planet's sky still shows above it.
+int surface(int x) { return 50 + int(std::lround(6 * std::sin(x / 37.0) + 3 * std::sin(x / 11.0))); }
 
 bool inEllipse(int x, int y, int cx, int cy, int rx, int ry) {
     const double dx = double(x - cx) / rx, dy = double(y - cy) / ry;
