@@ -8,7 +8,7 @@
 #include "Text.h"
 #include "platform/Events.h"
 #include "standin/Game.h"
-#include "support/WorldFixture.h"
+#include "support/ControllerFixture.h"
 #include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/entities/BombEntity.h"
@@ -33,41 +33,14 @@ public:
     }
 };
 
-class ControllerActionsTest : public test::WorldFixture {
+class ControllerActionsTest : public test::ControllerFixture {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
+        ControllerFixture::SetUp();
         Buff::staticInit();
-        KazruScreen::resetStatics();
-        previousInput = Context::input;
-        previousScreen = Context::screen;
-        previousGame = Context::game;
-        Context::provideInput(&input);
-        Context::provideScreen(&view);
-        game.inventory = &inventory;
-        game.statistics = &statistics;
-        Context::provideGame(&game);
-        for (int c = 0; c < 40; ++c) world.tileAt(c, 12).setBlockId(stone.id);
-        player.setInventory(&inventory);
-        player.setPosition(10 * 32, 12 * 32 - 60);  // feet on the stone, facing right
         player.enemiesTypes = CreatureEntity::EVIL_TYPE;
-        world.setPlayer(&player);
-        world.addCreature(&player);
-        player.health = 100;
-        controller.setInventory(&inventory);
+        standOn(stone);
         arrows.damage = 4;
-    }
-    void TearDown() override {
-        world.removeAllProjectiles();
-        world.removeAllGeneralEntities();
-        world.removeCreature(&player);
-        world.removeAllCreatures(true);
-        world.setPlayer(nullptr);
-        Context::provideGame(previousGame);
-        Context::provideScreen(previousScreen);
-        Context::provideInput(previousInput);
-        KazruScreen::resetStatics();
-        WorldFixture::TearDown();
     }
     void hold(const Item& item, int count = 1) {
         inventory.items[static_cast<size_t>(inventory.itemInHandIndex)] = std::make_shared<ItemStack>(&item, 0, count);
@@ -96,17 +69,6 @@ protected:
         controller.update(16);
     }
 
-    platform::EventHub hub;
-    Input input{hub};
-    KazruScreen view;
-    Game game;
-    CharacterInventory inventory;
-    Statistics statistics;
-    PlayerEntity player;
-    Controller controller;
-    Input* previousInput = nullptr;
-    KazruScreen* previousScreen = nullptr;
-    Game* previousGame = nullptr;
     ArrowItem arrows{1071};
     BoltItem bolts{1072};
     BlasterpoweredenergyItem powered{1206};

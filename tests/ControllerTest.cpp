@@ -9,7 +9,7 @@
 #include "Key.h"
 #include "platform/Events.h"
 #include "standin/Game.h"
-#include "support/WorldFixture.h"
+#include "support/ControllerFixture.h"
 #include "worlds/blocks/DropBlocks.h"
 #include "worlds/blocks/Material.h"
 #include "worlds/blocks/TreeBlocks.h"
@@ -46,19 +46,10 @@ TEST(ControllerRules, StrokesToBreakFollowPowerAgainstStrength) {
     EXPECT_DOUBLE_EQ(Controller::destroyFactor(5, 4), 2.1);
 }
 
-class ControllerTest : public test::WorldFixture {
+class ControllerTest : public test::ControllerFixture {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        KazruScreen::resetStatics();
-        previousInput = Context::input;
-        previousScreen = Context::screen;
-        previousGame = Context::game;
-        Context::provideInput(&input);
-        Context::provideScreen(&view);
-        game.inventory = &inventory;
-        game.statistics = &statistics;
-        Context::provideGame(&game);
+        ControllerFixture::SetUp();
         dirtBlock.strength = 2;
         rock.strength = 4;
         rock.hard = rock.solid = rock.opaque = true;
@@ -67,24 +58,7 @@ protected:
         flower.strength = 0;
         plainWall.strength = otherWall.strength = 2;
         trunk.hard = true;
-        // A floor of rock under the player, who stands on tile (10, 10) and (10, 11).
-        for (int c = 0; c < 40; ++c) world.tileAt(c, 12).setBlockId(rock.id);
-        player.setInventory(&inventory);
-        player.setPosition(10 * 32, 12 * 32 - 60);
-        world.setPlayer(&player);
-        world.addCreature(&player);
-        player.health = 100;
-        controller.setInventory(&inventory);
-    }
-    void TearDown() override {
-        world.removeAllEntitiesOnGround();
-        world.removeCreature(&player);
-        world.setPlayer(nullptr);
-        Context::provideGame(previousGame);
-        Context::provideScreen(previousScreen);
-        Context::provideInput(previousInput);
-        KazruScreen::resetStatics();
-        WorldFixture::TearDown();
+        standOn(rock);
     }
 
     void pointAt(int tx, int ty) {
@@ -137,18 +111,6 @@ protected:
         hub.postKey(code, true);
         hub.postKey(code, false);
     }
-
-    platform::EventHub hub;
-    Input input{hub};
-    KazruScreen view;
-    Game game;
-    CharacterInventory inventory;
-    Statistics statistics;
-    PlayerEntity player;
-    Controller controller;
-    Input* previousInput = nullptr;
-    KazruScreen* previousScreen = nullptr;
-    Game* previousGame = nullptr;
 
     Block dirtBlock{244, Material::EARTH};
     Block rock{245, Material::STONE};
