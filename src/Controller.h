@@ -104,6 +104,8 @@ public:
     int previewDirection() const { return _blockItemDirection; }
     int previewX() const { return _extendedItemX; }
     int previewY() const { return _extendedItemY; }
+    // The cell codes the preview draws for the item in hand at the chosen facing; empty for none.
+    const std::vector<int>& previewMask() const;
 
 private:
     // --- input, hotbar, dispatch (Controller.cpp) ---

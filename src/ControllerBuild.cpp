@@ -312,6 +312,12 @@ void Controller::checkExtendedItem(bool rightReleaseUsed) {
     }
 }
 
+const std::vector<int>& Controller::previewMask() const {
+    static const std::vector<int> none;
+    if (!_extendedItem) return none;
+    return _extendedItem->hasDirection ? _extendedItem->maskFor(_blockItemDirection) : _extendedItem->mask;
+}
+
 void Controller::render(SpriteBatch& batch) {
     World* w = world;
     PlayerEntity* player = w ? w->player : nullptr;
@@ -334,8 +340,7 @@ void Controller::render(SpriteBatch& batch) {
             if (arrow && item.hasDirection) batch.draw(*arrow, static_cast<float>(ox), static_cast<float>(oy));
         }
     } else {
-        // STAND-IN: one mask for every facing until the block items carry theirs per facing.
-        const std::vector<int>& mask = item.mask;
+        const std::vector<int>& mask = previewMask();
         for (int j = 0; j < item.height; ++j)
             for (int i = 0; i < item.width; ++i) {
                 const size_t cell = static_cast<size_t>(i + j * item.width);

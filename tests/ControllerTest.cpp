@@ -336,6 +336,27 @@ TEST_F(ControllerTest, RightClicksTurnAFacingObjectThroughItsAcceptedFacings) {
     EXPECT_FALSE(controller.previewShown()) << "out of reach";
 }
 
+TEST_F(ControllerTest, ThePreviewShowsTheMaskOfTheFacingThatWillBePlaced) {
+    TrapItem sawRow{251, &stone};
+    sawRow.hasDirection = true;
+    sawRow.width = sawRow.height = 3;
+    sawRow.mask = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    sawRow.directionMasks = {{Direction::UP, {2, 1, 1, 0, 0, 0, 0, 0, 0}},
+                             {Direction::DOWN, {0, 0, 0, 0, 0, 0, 1, 1, 2}},
+                             {Direction::LEFT, {2, 0, 0, 1, 0, 0, 1, 0, 0}}};
+    hold(0, sawRow);
+    pointAt(12, 11);
+    step();
+    for (int facing : {Direction::UP, Direction::DOWN, Direction::LEFT, Direction::RIGHT}) {
+        ASSERT_EQ(controller.previewDirection(), facing);
+        const auto own = sawRow.directionMasks.find(facing);
+        EXPECT_EQ(controller.previewMask(), own != sawRow.directionMasks.end() ? own->second : sawRow.mask)
+            << "facing " << facing << ", the plain mask where it has none";
+        input.mouseRightUp = true;
+        step();
+    }
+}
+
 TEST_F(ControllerTest, ARightClickTakesAStuckArrowNearTheCursorWhenThereIsRoom) {
     ArrowItem arrows{1033};
     auto* arrow = new ArrowEntity(11 * 32 + 10, 10 * 32 + 10, 1, &arrows);

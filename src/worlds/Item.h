@@ -84,7 +84,7 @@ public:
     Item& operator=(const Item&) = delete;
 
     // Looks the pictures up again, after the atlases were built anew.
-    void refreshPictures();
+    virtual void refreshPictures();
 
     // Empty keys throw "Wrong item name." / "Wrong item desc."; the key is kept either way.
     Item& setName(const std::string& key);

@@ -9,6 +9,7 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/entities/CharacterEntity.h"
 #include "worlds/items/BlockItem.h"
+#include "worlds/items/blocks/LightFixtureItems.h"
 
 namespace tessaly {
 
@@ -54,8 +55,8 @@ void TorchActiveItem::added() {
 
 void TorchActiveItem::lightUp() {
     _torchOn = true;
-    // STAND-IN: the item's own animated frames, once the item kinds carry them.
-    _torchFrames = held::frames("torch_anim_" + std::to_string(_item ? _item->id : 0));
+    const auto* torch = dynamic_cast<const TorchItem*>(_item);
+    _torchFrames = torch ? torch->frames : nullptr;
     _torchAnim.reset();
     _torchAnim.setFrameCount(held::frameCount(_torchFrames));
     if (const LightEffect* prototype = blockLight(_item)) {
@@ -97,8 +98,8 @@ void TorchActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo&
 LampActiveItem::~LampActiveItem() { removeLight(_lampLightEffect); }
 
 void LampActiveItem::added() {
-    // STAND-IN: the item's own lamp picture, once the item kinds carry it.
-    _lampTexture = held::picture("lamp");
+    const auto* lamp = dynamic_cast<const LampItem*>(_item);
+    _lampTexture = lamp ? lamp->lampTexture : nullptr;
     if (!_lampTexture && _item) _lampTexture = _item->texture;
     if (const LightEffect* prototype = blockLight(_item)) {
         _lampLightEffect = followingCopy(*prototype, _character.center);

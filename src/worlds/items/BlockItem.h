@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,7 +33,9 @@ public:
     explicit BlockItem(int n, Block* block = nullptr);
 
     // Asks the objects on the four neighbours (left, right, above, below) to re-test their
-    // support, reading each tile when its turn comes.
+    // support, reading each tile when its turn comes. A re-test that removes an object notifies
+    // in turn; those tiles join one work list that the outermost call drains, so a collapse of
+    // any height runs in a loop rather than down the call stack.
     static void notifyNearestBlocks(int x, int y);
 
     int defaultDirection() const { return acceptedDirections.front(); }
@@ -46,6 +49,7 @@ public:
     virtual void checkPlaced(int x, int y, int data);
     virtual void setItem(int x, int y);
     // Takes the whole object out whichever of its tiles is named, dropping its yield when asked.
+    // A tile that no longer holds this item's object is left alone: a second call drops nothing.
     virtual void removeItem(int x, int y, int data, bool drop = true);
     virtual bool canPlaceDir(int x, int y, int direction);
     virtual void setItemDir(int x, int y, int direction);
@@ -57,11 +61,21 @@ public:
     bool interactive = false;
     bool hasDirection = false;
     std::vector<int> mask;
+    // One preview mask per facing; where a facing has one it replaces `mask`.
+    std::map<int, std::vector<int>> directionMasks;
     int width = 1;
     int height = 1;
     std::vector<int> acceptedDirections = DEFAULT_ACCEPTED_DIRECTIONS;
 
+    // The preview codes of the bounding rectangle for a facing: its own mask, else `mask`.
+    const std::vector<int>& maskFor(int direction) const;
+
 protected:
+    // The tile lies in the grid and holds a block this item governs.
+    bool holdsObject(int x, int y) const;
+    // Clears the tiles of the width x height rectangle from (ox, oy) that hold this item's
+    // blocks, columns outside and rows inside, and with drop leaves one of this item at the origin.
+    void removeFootprint(int ox, int oy, bool drop);
     void dropBlockItem(int x, int y, const Block& droppedBlock, int data);
     // A neighbour inside the grid with a wall, a hard block or a tree trunk.
     bool hasBlockOnSide(int x, int y) const;

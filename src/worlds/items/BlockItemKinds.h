@@ -4,6 +4,10 @@
 // behaviours.
 #include "worlds/items/BlockItem.h"
 #include "worlds/items/TreeItems.h"
+#include "worlds/items/blocks/BuildingItems.h"
+#include "worlds/items/blocks/LightFixtureItems.h"
+#include "worlds/items/blocks/TableItem.h"
+#include "worlds/items/blocks/base/SupportBases.h"
 
 namespace tessaly {
 
@@ -13,8 +17,6 @@ namespace tessaly {
         NAME(int n, Block* itemBlock) : BASE(n, itemBlock) { DEFAULTS } \
     };
 
-// Placed only in a tile without a block that has a wall; goes when the wall goes.
-TESSALY_BLOCK_KIND(OnWallBlockItem, BlockItem, )
 TESSALY_BLOCK_KIND(SlidingPlateTrapItem, OnWallBlockItem, maxStackSize = 1;)
 // A trap faces one of the four directions, UP unless told.
 TESSALY_BLOCK_KIND(TrapItem, BlockItem, maxStackSize = 1;)
@@ -39,7 +41,6 @@ TESSALY_BLOCK_KIND(BookcaseItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(BouquetItem, BlockItem, maxStackSize = 10;)
 TESSALY_BLOCK_KIND(BurnerItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(ChairItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(ChandelierItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(ChestItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(ChickenHouseItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(ChristmasTreeItem, BlockItem, maxStackSize = 1;)
@@ -54,20 +55,11 @@ TESSALY_BLOCK_KIND(GarlandsItem, BlockItem, )
 TESSALY_BLOCK_KIND(GilliweedSeedlingItem, BlockItem, )
 TESSALY_BLOCK_KIND(GnomeDoorItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(HeroStatueItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(IronChandelierItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(IronChandelierSmallItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(IronLampItem, BlockItem, )
-TESSALY_BLOCK_KIND(LadderItem, BlockItem, )
-TESSALY_BLOCK_KIND(LampItem, BlockItem, activeItem = ActiveItemKind::LAMP;)
 TESSALY_BLOCK_KIND(LeavesItem, BlockItem, )
 TESSALY_BLOCK_KIND(LighthouseLampItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(MarkerItem, BlockItem, maxStackSize = 10;)
 TESSALY_BLOCK_KIND(MechanicalGuardItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(MediumPictureItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(OnHardBlockItem, BlockItem, )
-TESSALY_BLOCK_KIND(OnHardOrTableItem, BlockItem, )
-TESSALY_BLOCK_KIND(PillarItem, BlockItem, )
-TESSALY_BLOCK_KIND(PlateItem, BlockItem, )
 TESSALY_BLOCK_KIND(PosterItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(PurpleHomeItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(SawTrapItem, TrapItem, maxStackSize = 1;)
@@ -80,13 +72,10 @@ TESSALY_BLOCK_KIND(SofaItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(SpaceShipItem, BlockItem, )
 TESSALY_BLOCK_KIND(SpikesTrapItem, TrapItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(StalactiteItem, BlockItem, )
-TESSALY_BLOCK_KIND(StatueItem, BlockItem, maxStackSize = 10;)
 TESSALY_BLOCK_KIND(SurinotHomeItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(TableItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(TechnoTVItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(TechnoWorkbenchItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(ThroneItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(TorchItem, BlockItem, activeItem = ActiveItemKind::TORCH;)
 TESSALY_BLOCK_KIND(TotemItem, BlockItem, maxStackSize = 10;)
 TESSALY_BLOCK_KIND(TrapdoorItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(TreasureChestItem, BlockItem, maxStackSize = 1;)

@@ -14,6 +14,7 @@ void TreePartItem::setItem(int x, int y) {
 }
 
 void TreePartItem::removeItem(int x, int y, int data, bool drop) {
+    if (!holdsObject(x, y)) return;
     World& w = *GameComponent::world;
     const int ox = x - partX(data);
     const int oy = y - partY(data);

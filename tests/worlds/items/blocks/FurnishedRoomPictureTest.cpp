@@ -1,0 +1,109 @@
+// A furnished room drawn headless through the world's own rendering: a table with a lamp on it,
+// torches on the walls and beside the stone, chandeliers under the ceiling, plates, a ladder, a
+// pillar and a statue, every object placed by its own item's rules. Written to the build folder
+// as a picture for a person to look at.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "Context.h"
+#include "graphics/AtlasManager.h"
+#include "graphics/BatchFixture.h"
+#include "platform/PngEncoder.h"
+#include "standin/Managers.h"
+#include "support/Catalogues.h"
+#include "support/DrawnCatalogues.h"
+#include "worlds/World.h"
+#include "worlds/blocks/Wall.h"
+#include "worlds/items/BlockItemKinds.h"
+
+namespace tessaly {
+namespace {
+
+class FurnishedRoomPictureTest : public test::BatchFixture {
+protected:
+    void SetUp() override {
+        BatchFixture::SetUp();
+        if (HasFatalFailure()) return;
+        test::buildDrawnCatalogues(manager, true);
+        test::buildItemCatalogues();
+        Context::provideLighting(&lights);
+        Context::provideWorld(&world);
+        world.create();
+    }
+    void TearDown() override {
+        Context::provideWorld(nullptr);
+        Context::provideLighting(nullptr);
+        test::restoreBareCatalogues(manager);
+        test::buildItemCatalogues();  // bound to the bare rows again, as the next test expects
+        BatchFixture::TearDown();
+    }
+    // Places through the item's own test, as the player would.
+    void place(Item* item, int x, int y, int facing = -1) {
+        auto* blockItem = dynamic_cast<BlockItem*>(item);
+        ASSERT_TRUE(blockItem);
+        if (facing >= 0) {
+            ASSERT_TRUE(blockItem->canPlaceDir(x, y, facing)) << item->nameKey << " at " << x << "," << y;
+            blockItem->setItemDir(x, y, facing);
+            return;
+        }
+        ASSERT_TRUE(blockItem->canPlace(x, y)) << item->nameKey << " at " << x << "," << y;
+        blockItem->setItem(x, y);
+    }
+
+    AtlasManager manager;
+    LightManager lights;
+    World world;
+};
+
+TEST_F(FurnishedRoomPictureTest, ATableWithALampTorchesOnTheWallsAndChandeliers) {
+    constexpr int X = 100, G = 60;  // the room's left wall column and floor row
+    constexpr int W = 25, H = 20;   // one 800 x 640 frame
+    for (int x = X; x < X + W; ++x)
+        for (int y = G - 16; y < G + 4; ++y) {
+            const bool shell = y >= G || y <= G - 11 || x <= X + 1 || x >= X + W - 2;
+            if (shell) world.setBlock(x, y, *Block::STONE_BRICK);
+            world.setWall(x, y, y > G - 11 && y < G ? *Wall::PLANKED : *Wall::STONE);
+        }
+    for (int x = X + 2; x <= X + 5; ++x) place(Item::WOOD_PLATE, x, G - 6, Direction::UP);  // a shelf
+    place(Item::LAMP, X + 4, G - 7);                                                          // on the shelf
+    place(Item::TORCH, X + 2, G - 3);  // fastened to the stone on its left
+    place(Item::CHANDELIER, X + 5, G - 10);
+    place(Item::TORCH, X + 7, G - 5);
+    place(Item::TABLE, X + 9, G - 1);
+    place(Item::LAMP, X + 10, G - 2);
+    place(Item::IRON_CHANDELIER_SMALL, X + 11, G - 8);
+    place(Item::LAMP, X + 13, G - 10);  // hanging under the ceiling
+    place(Item::TORCH, X + 13, G - 5);
+    place(Item::IRON_CHANDELIER, X + 15, G - 10);
+    place(Item::GREAT_TABLE, X + 15, G - 1);
+    place(Item::SMALL_TORCH, X + 16, G - 2);  // a table holds no torch, the wall behind it does
+    place(Item::PILLAR, X + 19, G - 1);
+    place(Item::STATUE, X + 19, G - 4);
+    for (int y = G - 1; y >= G - 8; --y) place(Item::LADDER, X + 21, y);
+    place(Item::IRON_LAMP, X + 22, G - 6);  // on the stone on its right
+
+    screen->setPosition(X * Tile::SIZE, (G - H + 4) * Tile::SIZE);
+    gpu().clear(0.1f, 0.1f, 0.14f, 1);
+    world.render(*batch);
+    batch->render();
+    std::vector<uint32_t> argb = gpu().readBackBuffer();
+    platform::Image frame{W * Tile::SIZE, H * Tile::SIZE, std::vector<uint8_t>(argb.size() * 4)};
+    for (size_t i = 0; i < argb.size(); ++i) {
+        frame.rgba[i * 4] = uint8_t(argb[i] >> 16);
+        frame.rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
+        frame.rgba[i * 4 + 2] = uint8_t(argb[i]);
+        frame.rgba[i * 4 + 3] = 255;
+    }
+    std::vector<uint8_t> png = platform::encodePng(frame);
+    std::ofstream("furnished_room.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    EXPECT_EQ(world.tileAt(X + 10, G - 2).blockData() & 3, LampItem::BOTTOM_POS);
+    EXPECT_EQ(world.tileAt(X + 13, G - 10).blockData() & 3, LampItem::UP_POS);
+    EXPECT_EQ(world.tileAt(X + 2, G - 3).blockData() & 3, TorchItem::LEFT_POS);
+    EXPECT_EQ(world.tileAt(X + 7, G - 5).blockData() & 3, TorchItem::ON_WALL_POS);
+    EXPECT_EQ(world.tileAt(X + 22, G - 6).blockData() & 3, TorchItem::RIGHT_POS);
+}
+
+}  // namespace
+}  // namespace tessaly
