@@ -25,7 +25,7 @@ TEST(ResourceManagerTest, CallbackRunsOnceAfterEveryPictureAndSoundIsBound) {
     const Images::Picture* cursor = nullptr;
     ResourceManager::init([&] {
         ++calls;
-        sawImages = Images::LEVELUP.width > 0 && Images::ITEMS.size() == 407 && Images::ACHIEVEMENTS.size() == 11;
+        sawImages = Images::LEVELUP.width > 0 && Images::ITEMS.size() == 433 && Images::ACHIEVEMENTS.size() == 11;
         sawSounds = everySoundBound();
         cursor = &Images::CURSOR_DEFAULT;
     });

@@ -31,9 +31,8 @@ std::vector<int> span(int first, int last) {
 std::set<int> itemKeys() {
     std::set<int> keys;
     for (auto [a, b] : std::vector<std::pair<int, int>>{
-             {4, 30},     {258, 259},   {265, 269},   {271, 273},   {275, 276},   {278, 278},   {280, 318},   {320, 325},
-             {329, 329},  {331, 335},   {337, 340},   {342, 363},   {370, 378},   {381, 384},   {386, 391},   {394, 402},
-             {405, 409},  {414, 424},   {426, 491},   {1024, 1111}, {1113, 1126}, {1162, 1164}, {1166, 1186}, {1188, 1241}})
+             {1, 30},     {256, 327},   {329, 378},   {381, 384},   {386, 391},   {394, 402},   {405, 409},   {414, 424},
+             {426, 491},  {1024, 1111}, {1113, 1126}, {1162, 1164}, {1166, 1186}, {1188, 1241}})
         for (int k : span(a, b)) keys.insert(k);
     return keys;
 }
@@ -93,7 +92,7 @@ TEST(ImagesBeforeBinding, SinglesAreEmptyDictionariesHaveNoKeysAndVectorsHaveThe
 
 TEST(ImageManifest, HoldsEveryBindingOnceWithTheCountsOfTheCatalogue) {
     const auto& all = imageManifest();
-    EXPECT_EQ(all.size(), 921u);
+    EXPECT_EQ(all.size(), 947u);
     std::map<ImageSlotKind, int> byKind;
     std::set<std::string> names;
     for (const auto& s : all) {
@@ -102,7 +101,7 @@ TEST(ImageManifest, HoldsEveryBindingOnceWithTheCountsOfTheCatalogue) {
     }
     EXPECT_EQ(byKind[ImageSlotKind::Single], 139);
     EXPECT_EQ(byKind[ImageSlotKind::VectorSlot], 101);
-    EXPECT_EQ(byKind[ImageSlotKind::NumberKey] + byKind[ImageSlotKind::TextKey], 681);
+    EXPECT_EQ(byKind[ImageSlotKind::NumberKey] + byKind[ImageSlotKind::TextKey], 707);
     for (const char* name : {"LEVELUP_CLASS", "FEMALE_HEAD_2_CLASS", "ITEM_1024_CLASS", "ARMORED_ZOMBIE_CLASS",
                              "QUEST_ICON_PET_CLASS", "TUTOR_JUMP_CLASS", "FEMALE_HAIR_0_4_CLASS", "MALE_HAIR_1_0_CLASS",
                              "CRAFTING_ITEM_2_CLASS", "TAB_ITEM_CATEGORY_8_CLASS", "BUFF_12_CLASS",
@@ -124,7 +123,7 @@ TEST_F(BoundImages, EverySlotHoldsAPicture) {
 
 TEST_F(BoundImages, DictionariesHoldExactlyTheirKeys) {
     EXPECT_EQ(keysOf(Images::ITEMS), itemKeys());
-    EXPECT_EQ(Images::ITEMS.size(), 407u);
+    EXPECT_EQ(Images::ITEMS.size(), 433u);
     std::set<int> buffs = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14};
     EXPECT_EQ(keysOf(Images::BUFFS), buffs);
     EXPECT_EQ(Images::MOBS_ICONS.size(), 48u);
@@ -149,7 +148,7 @@ TEST_F(BoundImages, DictionariesHoldExactlyTheirKeys) {
 }
 
 TEST_F(BoundImages, LookupsOfMissingKeysGiveAnEmptyPicture) {
-    EXPECT_FALSE(filled(Images::get(Images::ITEMS, 279)));  // the tree trunk has no icon
+    EXPECT_FALSE(filled(Images::get(Images::ITEMS, 1112)));  // no item has this id
     EXPECT_TRUE(filled(Images::get(Images::ITEMS, 1024)));
     EXPECT_EQ(&Images::get(Images::ITEMS, 1024), &Images::ITEMS.at(1024));
     EXPECT_FALSE(filled(Images::get(Images::BUFFS, 10)));

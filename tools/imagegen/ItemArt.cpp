@@ -147,6 +147,11 @@ Canvas surface(const std::string& m, uint64_t seed) {
     Dice d(seed);
     if (m == "STONE") speckle(c, d, pal::G4, pal::G3, pal::G5, 0.18, 0.12);
     else if (m == "DIRT") speckle(c, d, pal::B3, pal::B2, pal::B4, 0.2, 0.08);
+    else if (m == "BEDROCK") {
+        speckle(c, d, pal::G1, pal::G2, pal::INK, 0.25, 0.2);
+        c.line(2, 5, 6, 8, pal::INK), c.line(6, 8, 5, 13, pal::INK);
+        c.line(9, 2, 11, 6, pal::INK), c.line(11, 6, 14, 7, pal::INK);
+    }
     else if (m == "GRASS") {
         speckle(c, d, pal::B3, pal::B2, pal::B4, 0.2, 0.08);
         for (int x = 1; x < 15; ++x) {
@@ -724,6 +729,143 @@ Canvas furniture(const ItemRow& row) {
     return Canvas();
 }
 
+// Ore lodged in a stone block: a few clusters of the ore's colour with a glint each.
+Canvas oreBlock(Rgba ore, Rgba glint, uint64_t seed) {
+    Canvas c = block("STONE", seed);
+    const Pt clusters[] = {{3, 3}, {9, 4}, {5, 9}, {10, 10}};
+    for (const Pt& p : clusters) {
+        c.rect(p.x, p.y, 3, 2, ore);
+        c.rect(p.x + 1, p.y + 2, 2, 1, ore);
+        c.set(p.x, p.y, glint);
+    }
+    return c;
+}
+
+// A young plant: a stem and two pairs of leaves in its own green, a bud of its crop's colour.
+Canvas sprout(Ramp leaf, Rgba bud) {
+    Canvas c(16, 16);
+    c.vline(7, 7, 13, leaf.dark);
+    c.rect(4, 9, 3, 2, leaf.mid), c.rect(8, 9, 3, 2, leaf.mid);
+    c.rect(5, 6, 2, 2, leaf.light), c.rect(8, 6, 2, 2, leaf.light);
+    if (bud.a) c.rect(7, 4, 2, 2, bud);
+    c.hline(4, 11, 14, pal::B2);  // the soil it stands in
+    c.hline(5, 10, 13, pal::B3);
+    return c;
+}
+
+// Tiles of the planet that no recipe makes: the core, bedrock, ores, fields, wild growth, crops.
+Canvas natural(const ItemRow& row) {
+    std::string n = row.name;
+    uint64_t seed = hashName(n);
+    if (n == "CORE") {
+        Canvas c(16, 16);
+        Dice d(seed);
+        speckle(c, d, pal::R3, pal::O2, pal::R2, 0.3, 0.2);
+        c.ellipse(4, 4, 8, 8, pal::O2);
+        c.ellipse(5, 5, 6, 6, pal::Y1);
+        c.rect(7, 7, 2, 2, pal::Y2);
+        return c;
+    }
+    if (n == "BEDROCK") return block("BEDROCK", seed);
+    if (n == "COAL_ORE_BLOCK") return oreBlock(pal::G1, pal::G3, seed);
+    if (n == "IRON_ORE_BLOCK") return oreBlock(pal::S2, pal::S1, seed);
+    if (n == "GOLD_ORE_BLOCK") return oreBlock(pal::Y1, pal::Y2, seed);
+    if (n == "DIAMOND_ORE_BLOCK") return oreBlock(pal::C1, pal::W, seed);
+    if (n == "FIRE_IRON_ORE_BLOCK") return oreBlock(pal::R3, pal::O2, seed);
+    if (n == "PLOWED_DIRT") {  // dark tilled soil in mounded rows
+        Canvas c(16, 16);
+        Dice d(seed);
+        speckle(c, d, pal::B2, pal::B1, pal::B3, 0.25, 0.1);
+        for (int row = 0; row < 3; ++row) {  // lumps of turned earth, each row a little offset
+            const int y = 2 + row * 5;
+            for (int x = 1 + row % 2; x < 14; x += 4) {
+                c.ellipse(x, y, 4, 3, pal::B3);
+                c.hline(x + 1, x + 2, y, pal::B4);
+                c.hline(x, x + 3, y + 3, pal::B1);
+            }
+        }
+        return c;
+    }
+    if (n == "TALL_GRASS") {
+        Canvas c(16, 16);
+        const int tops[] = {6, 3, 8, 2, 5, 4, 7};
+        for (int i = 0; i < 7; ++i) {
+            const int x = 2 + 2 * i;
+            c.vline(x, tops[i], 14, i % 2 ? pal::N3 : pal::N2);
+            c.set(x, tops[i], pal::N4);
+        }
+        return c;
+    }
+    if (n == "FLOWER_SEEDLING") return sprout(GREEN, pal::Y1);
+    if (n == "GILLIWEED_SEEDLING") return sprout(CYAN, Rgba{});
+    if (n == "CARROT_SEEDLING") {  // the orange root shows at the soil
+        Canvas c = sprout(GREEN, Rgba{});
+        c.rect(6, 12, 4, 2, pal::O2);
+        c.set(6, 12, pal::Y1);
+        return c;
+    }
+    if (n == "PUMPKIN_SEEDLING") {  // a small pumpkin already sits at the stem's foot
+        Canvas c = sprout(Ramp{pal::N4, pal::N2, pal::N1}, Rgba{});
+        c.ellipse(8, 10, 5, 4, pal::O2);
+        c.set(9, 10, pal::O1), c.set(10, 11, pal::Y1);
+        return c;
+    }
+    if (n == "EGGPLANT_SEEDLING") return sprout(GREEN, pal::P2);
+    if (n == "CARROT_PLANT") {
+        Canvas c = shape("carrot", ORANGE);
+        c.hline(1, 14, 15, pal::B2);
+        return c;
+    }
+    if (n == "PUMPKIN_PLANT") {
+        Canvas c = shape("pumpkin", ORANGE);
+        c.hline(1, 14, 15, pal::B2);
+        return c;
+    }
+    if (n == "EGGPLANT_PLANT") {
+        Canvas c = shape("eggplant", PURPLE);
+        c.hline(1, 14, 15, pal::B2);
+        return c;
+    }
+    if (n == "TREE") {
+        Canvas c(16, 16);
+        c.rect(7, 9, 2, 6, pal::B3);
+        c.vline(7, 9, 14, pal::B2);
+        c.ellipse(2, 1, 12, 10, pal::N2);
+        c.ellipse(3, 1, 9, 7, pal::N3);
+        c.ellipse(4, 2, 4, 3, pal::N4);
+        return c;
+    }
+    if (n == "BIG_WEB") {  // the cave's great web: the small one with a second ring and longer anchors
+        Canvas c = shape("web", WHITE);
+        c.ring(3, 3, 10, 10, 1, pal::G6);
+        c.line(0, 0, 3, 3, pal::G6), c.line(15, 0, 12, 3, pal::G6);
+        return c;
+    }
+    if (n == "STALACTITE") {
+        Canvas c(16, 16);
+        c.rect(2, 1, 12, 2, pal::G3);
+        c.polygon({{3, 3}, {12, 3}, {8, 14}}, pal::G4);
+        c.polygon({{4, 3}, {8, 3}, {8, 12}}, pal::G5);
+        return c;
+    }
+    if (n == "CRYSTAL_LIFE") return shape("gem", RED, WOOD, PINK);
+    if (n == "SLUG_COLUMN") {  // a column grown by slugs, glowing in its grooves
+        Canvas c = shape("pillar", ORANGE);
+        c.tint(pal::O1, 0.55);
+        for (int y = 3; y < 14; y += 3) c.hline(6, 9, y, pal::Y2);
+        return c;
+    }
+    if (n == "GARGOYLE_PEDESTAL") {
+        Canvas c(16, 16);
+        c.rect(1, 12, 14, 3, pal::G3);
+        c.rect(3, 5, 10, 7, pal::G4);
+        c.rect(2, 3, 12, 2, pal::G5);
+        c.vline(5, 6, 11, pal::G3), c.vline(10, 6, 11, pal::G3);
+        return c;
+    }
+    return Canvas();
+}
+
 Canvas plant(const ItemRow& row) {
     std::string n = row.name;
     if (n == "ROSE") return shape("flower", WOOD, WOOD, RED);
@@ -815,7 +957,7 @@ Canvas itemShape(int itemId) {
     if (k.find("ArmorItem") != std::string::npos || k.find("Helmet") != std::string::npos ||
         k.find("Armor") != std::string::npos || k.find("Legs") != std::string::npos)
         return armour(row);
-    for (auto draw : {material, consumable, furniture, plant}) {
+    for (auto draw : {natural, material, consumable, furniture, plant}) {
         Canvas c = draw(row);
         if (c.width()) return c;
     }
