@@ -202,6 +202,10 @@ void GameProcess::world_OnWorldCreated() {
 void GameProcess::reinitForLanguage() {
     if (auto* shell = Context::app; shell && shell->_waitingScreen)
         shell->_waitingScreen->_captionLabel->setFont(Fonts::ZANTROKE, 32, 0xFFFFFF);
+    reinitCatalogueTexts();
+}
+
+void GameProcess::reinitCatalogueTexts() {
     for (int id = 1; id < 256; ++id)
         if (auto* m = Modification::MODIFICATIONS[id]) m->setPrefix(m->_prefixCode);
     for (auto* b : Buff::BUFFS)

@@ -30,6 +30,9 @@ public:
     void createNewWorld(std::optional<nlohmann::json> playerData, std::function<void()> callback,
                         std::function<void(const std::string&)> failed = nullptr);
     void reinitForLanguage();
+    // The catalogue's texts (modification and set prefixes, buff names, item names and
+    // descriptions) resolved again in the current language.
+    static void reinitCatalogueTexts();
 
     int gameType = 0;
     int planetType = 0;

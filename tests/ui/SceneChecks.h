@@ -5,8 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
+#include "platform/PngEncoder.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -21,6 +25,14 @@ using platform::display::BitmapData;
 using platform::display::DisplayObject;
 using platform::display::Rect;
 using platform::display::Stage;
+
+// Keeps what the stage shows as a picture beside the build, for a person to look at.
+inline std::filesystem::path savePicture(const Stage& stage, const std::string& name) {
+    auto png = platform::encodePng(stage.snapshot()->toImage());
+    auto path = std::filesystem::path(TESSALY_ASSET_DIR).parent_path() / name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    return path;
+}
 
 inline bool near(uint32_t a, uint32_t b, int tolerance) {
     for (int shift : {0, 8, 16})

@@ -446,6 +446,11 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         c.frame(83, 25, 148, 182, pal::INK);
         c.ellipse(104, 186, 106, 16, rgb(0x3a3050));
         inventoryWells(c);
+        // The shield the defence value is written on.
+        c.polygon({{143, 215}, {173, 215}, {173, 230}, {158, 247}, {143, 230}}, pal::INK);
+        c.polygon({{145, 217}, {171, 217}, {171, 229}, {158, 244}, {145, 229}}, pal::G5);
+        c.polygon({{147, 219}, {158, 219}, {158, 241}, {147, 229}}, pal::G6);
+        c.hline(145, 171, 217, pal::W);
         well(c, 323, 30, 306, 460);
     } else if (n == "CHEST_BACKGROUND") {
         sidePanel(c);

@@ -47,10 +47,18 @@ bool ToolTipUI::silent() const {
     return screen && !screen->enabled();
 }
 
-void ToolTipUI::onPointerOver(MouseEvent& e) {
+void ToolTipUI::onPointerOver(MouseEvent& e) { pointAt(e.targetObject()); }
+
+void ToolTipUI::refill(DisplayObject* object) {
+    if (silent()) return;
+    _currentTarget = nullptr;
+    _currentTargetAlive.reset();
+    pointAt(object);
+}
+
+void ToolTipUI::pointAt(DisplayObject* object) {
     if (silent()) return;
     Container* owner = parent();
-    DisplayObject* object = e.targetObject();
     if (!object || !object->isContainer()) {
         forget();
         return;

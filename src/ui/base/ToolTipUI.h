@@ -19,6 +19,9 @@ public:
     // Shows the text; derived tooltips draw it.
     virtual void setText(const std::string& /*text*/) {}
     UI* currentTarget() const;
+    // Fills the tooltip afresh for the widget at the object, for an owner whose widget changed
+    // under a pointer that did not move (the pointer's own notices do this for every move).
+    void refill(DisplayObject* object);
 
 protected:
     void init() override;
@@ -31,6 +34,7 @@ protected:
     UI* findTarget(DisplayObject* object) const;
     void onPointerOver(platform::display::MouseEvent& e);
     void onPointerOut(platform::display::MouseEvent& e);
+    void pointAt(DisplayObject* object);
 
 private:
     // A hidden or disabled screen's tooltip neither shows nor hides (a dialog is over it).

@@ -63,10 +63,7 @@ protected:
 
     void save(const std::string& name) {
         frame();
-        auto png = platform::encodePng(stage.snapshot()->toImage());
-        auto path = std::filesystem::path(TESSALY_ASSET_DIR).parent_path() / (name + ".png");
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        EXPECT_TRUE(std::filesystem::exists(path));
+        EXPECT_TRUE(std::filesystem::exists(scene::savePicture(stage, name + ".png")));
     }
 };
 

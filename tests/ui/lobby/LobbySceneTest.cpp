@@ -35,10 +35,7 @@ protected:
     void keep(const std::string& name) {
         SCOPED_TRACE(name);
         frame();
-        auto png = platform::encodePng(stage.snapshot()->toImage());
-        auto path = std::filesystem::path(TESSALY_ASSET_DIR).parent_path() / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        EXPECT_TRUE(std::filesystem::exists(path));
+        EXPECT_TRUE(std::filesystem::exists(scene::savePicture(stage, name)));
         for (int y = 0; y < 640; y += 20)
             for (int x = 0; x < 800; x += 20) ASSERT_EQ(stage.pixel(x, y) >> 24, 0xFFu) << "a hole at " << x << ", " << y;
         scene::expectOnStage(stage, lobby->bottomBar(), "the bar");

@@ -1,0 +1,23 @@
+#pragma once
+#include "worlds/ItemStack.h"
+
+namespace tessaly {
+
+class ItemViewerUI;
+
+// How the inventory window reads and writes the slots of any container view without knowing what
+// the container is. The view maps a slot widget's index onto its own storage; the widgets keep
+// only the index.
+class IInventoryUI {
+public:
+    virtual ~IInventoryUI() = default;
+    // Whether the stack (never none) may go into the view's slot. A refusal may show a hint; the
+    // caller does nothing further.
+    virtual bool canSetItem(ItemViewerUI& view, const ItemStackPtr& stack) = 0;
+    // Stores the stack (or none) into the view's slot, replacing what was there.
+    virtual void setItem(ItemViewerUI& view, ItemStackPtr stack) = 0;
+    // The stack in that slot, or none.
+    virtual ItemStackPtr getItem(int index) const = 0;
+};
+
+}  // namespace tessaly

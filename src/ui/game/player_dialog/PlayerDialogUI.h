@@ -1,0 +1,106 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/display/Event.h"
+#include "ui/base/ButtonUI.h"
+#include "ui/base/DialogUI.h"
+#include "ui/base/LabelUI.h"
+#include "ui/base/PanelUI.h"
+#include "ui/general/DialogParts.h"
+#include "ui/game/player_dialog/InventoryPanelUI.h"
+#include "ui/game/player_dialog/ItemToolTip.h"
+#include "ui/game/player_dialog/ItemViewerUI.h"
+#include "ui/game/player_dialog/PlayerDialogHintUI.h"
+#include "utils/Signal.h"
+
+namespace tessaly {
+
+// The inventory window: the player's inventory panel on the left, one side panel on the right
+// chosen by what opened it, and the one stack the player holds on the pointer while moving
+// items. Clicks pick up, put down, merge, swap and split through the slot contract of whatever
+// container a slot belongs to; a click on the dimmed area around the body throws the held stack
+// into the world, and so does closing while one is held. No stack is ever lost: each is in one
+// slot, or held, or thrown.
+//
+// The running game makes one window per opening on the application's root and disposes it when
+// it closes.
+class PlayerDialogUI final : public DialogUI {
+public:
+    static constexpr int SIDE_PANEL_X = 327;
+    static constexpr int SIDE_PANEL_Y = 34;
+    static constexpr double LARGE_STAGE_SCALE = 2.2;
+    static constexpr int LARGE_STAGE_WIDTH = 800;
+
+    // The crafting variant. STAND-IN: the crafting panel comes with the side panels; until then
+    // the right half stays empty.
+    void showCraftingPanel(int utility);
+    bool isCraftingPanelOpen() const { return _craftingPanel != nullptr; }
+    // Grows the crafting window about the stage's centre on a large stage, never past the stage.
+    void scaleForStage();
+
+    // The caption over the right half for a crafting category, 9 being repair.
+    static const char* categoryCaptionKey(int category);
+    void setCategoryCaption(int category);
+    // What side panels report: stacks they changed themselves, and hints for the player.
+    void onItemsChanged();
+    void showHint(const std::string& text);
+
+    void setElementsForTutorial(std::map<std::string, UI*>& elements);
+    // Closes as the close button does; for a side panel that has finished its work.
+    void specialClose() { close(true); }
+    // Every stack the window throws into the world.
+    Signal<ItemStackPtr>& itemRemovedSignal() { return _itemRemovedSignal; }
+
+    const ItemStackPtr& heldStack() const { return _movingItemViewer->itemStack(); }
+    bool itemMoving() const { return _itemMoving; }
+    PanelUI& backgroundPanel() { return *_backgroundPanel; }
+    InventoryPanelUI& inventoryPanel() { return *_inventoryPanel; }
+    ItemViewerUI& movingItemViewer() { return *_movingItemViewer; }
+    ItemToolTip& toolTip() { return *_toolTip; }
+    PlayerDialogHintUI& hint() { return *_hint; }
+    ButtonUI& closeButton() { return *_closeButton; }
+    LabelUI& firstCaption() { return *_firstCaptionLabel; }
+    LabelUI& secondCaption() { return *_secondCaptionLabel; }
+
+protected:
+    void init() override;
+    void addChildren() override;
+    void addEventListeners() override;
+    void removeEventListeners() override;
+    void close(bool ok = true) override;
+
+private:
+    void onClick(platform::display::MouseEvent& e);
+    void onRightClick(platform::display::MouseEvent& e);
+    void followPointer(double stageX, double stageY);
+    void hold(ItemStackPtr stack, ItemViewerUI& from, const platform::display::MouseEvent& e);
+    void emptyHand();
+    void throwAway();
+    std::shared_ptr<LabelUI> title(int x, int y, int width, const std::string& key, double size);
+
+    std::shared_ptr<PanelUI> _backgroundPanel;
+    std::shared_ptr<InventoryPanelUI> _inventoryPanel;
+    std::shared_ptr<UI> _craftingPanel;
+    std::shared_ptr<LabelUI> _firstCaptionLabel;
+    std::shared_ptr<LabelUI> _secondCaptionLabel;
+    std::shared_ptr<LabelUI> _armorLabel;
+    std::shared_ptr<LabelUI> _clotherLabel;
+    std::shared_ptr<LabelUI> _ammoLabel;
+    std::shared_ptr<LabelUI> _levelLabel;
+    std::shared_ptr<ButtonUI> _closeButton;
+    std::shared_ptr<ItemViewerUI> _movingItemViewer;
+    std::shared_ptr<PlayerDialogHintUI> _hint;
+    std::shared_ptr<ItemToolTip> _toolTip;
+    bool _itemMoving = false;
+    int _movingItemMarginSide = 0;
+    int _movingItemMarginFront = 0;
+    Signal<ItemStackPtr> _itemRemovedSignal;
+    ButtonClicks _clicks;
+    platform::display::ListenerId _clickListener = 0;
+    platform::display::ListenerId _rightClickListener = 0;
+    platform::display::ListenerId _moveListener = 0;
+};
+
+}  // namespace tessaly
