@@ -627,22 +627,109 @@ Canvas furnaceObject(int frame, bool lit) {
     return c;
 }
 
+// The lantern by its mounting, one cell each: standing on its foot, hanging from a chain, and
+// held out on a bracket from the left or the right; the glass is what glows.
 Canvas lampMounts() {
     Canvas sheet(4 * T, T);
     for (int m = 0; m < 4; ++m) {
         Canvas c(T, T);
-        int cx = 8, top = 5;
-        if (m == 0) c.rect(6, 12, 4, 4, pal::G3), c.vline(8, 9, 12, pal::G3);        // standing
-        if (m == 1) c.vline(8, 0, 5, pal::G3), top = 6;                                // hanging
-        if (m == 2) c.hline(0, 6, 6, pal::G3), cx = 9;                                  // on the left
-        if (m == 3) c.hline(9, 15, 6, pal::G3), cx = 6;                                 // on the right
-        c.rect(cx - 3, top, 6, 4, pal::Y1);
-        c.rect(cx - 2, top + 1, 4, 2, FLAME_CORE);
-        c.polygon({{cx - 4, top}, {cx, top - 3}, {cx + 3, top}}, pal::G4);
+        const int cx = m == 2 ? 9 : m == 3 ? 6 : 8, top = m == 0 ? 5 : 6;
+        if (m == 0) c.rect(cx - 3, 14, 7, 2, pal::G3), c.vline(cx, 13, 14, pal::G2);
+        if (m == 1) c.vline(cx, 0, top - 3, pal::G3);
+        if (m == 2) c.hline(0, cx, 2, pal::G3), c.vline(cx, 2, top - 3, pal::G3);
+        if (m == 3) c.hline(cx, 15, 2, pal::G3), c.vline(cx, 2, top - 3, pal::G3);
+        c.ring(cx - 1, top - 3, 3, 3, 1, pal::G3);                         // the handle's ring
+        c.polygon({{cx - 3, top + 1}, {cx, top - 1}, {cx + 3, top + 1}}, pal::G2);  // the cap
+        c.rect(cx - 3, top + 1, 7, 7, pal::G2);                            // the frame
+        c.rect(cx - 2, top + 2, 5, 5, pal::Y1);                            // the glass
+        c.rect(cx - 1, top + 3, 3, 3, FLAME_CORE);
+        c.vline(cx, top + 2, top + 6, pal::G2);                            // a bar across the glass
+        c.hline(cx - 3, cx + 3, top + 8, pal::G3);
         finishObject(c);
         put(sheet, c, m, 0);
     }
     return sheet;
+}
+
+// A candle whose cup sits at (x, y) on an arm, with its flame on top; flames come after the
+// outline, as a torch's do.
+const Rgba WAX = pal::B5;
+void candle(Canvas& c, int x, int y, Ramp metal, int height = 3) {
+    c.hline(x - 1, x + 1, y, metal.mid);
+    c.rect(x, y - height, 1, height, WAX);
+}
+void candleFlame(Canvas& c, int x, int y, int k, int height = 3) { flame(c, x, y - height, k, 3); }
+
+// The hanging chandelier of 3 x 1 tiles: a chain from the middle of the top edge, a hub, one
+// curved arm across with four candles.
+Canvas chandelier3x1(Ramp metal) {
+    Canvas c(3 * T, T);
+    const int mid = 24, xs[] = {6, 15, 33, 42};
+    for (int y = 0; y < 4; ++y) c.set(mid - (y % 2), y, y % 2 ? metal.dark : metal.mid);
+    c.ellipse(mid - 3, 4, 6, 5, metal.mid);
+    c.set(mid - 1, 5, metal.light);
+    c.line(6, 9, 13, 11, metal.mid), c.line(13, 11, mid, 12, metal.mid);
+    c.line(mid, 12, 35, 11, metal.mid), c.line(35, 11, 42, 9, metal.mid);
+    c.vline(mid - 1, 8, 13, metal.dark);
+    c.rect(mid - 2, 13, 3, 2, metal.mid);
+    for (int x : xs) candle(c, x, x == 15 || x == 33 ? 11 : 9, metal);
+    finishObject(c);
+    for (int i = 0; i < 4; ++i) candleFlame(c, xs[i], xs[i] == 15 || xs[i] == 33 ? 11 : 9, i);
+    return c;
+}
+
+// The iron chandelier of 3 x 2 tiles: a longer chain, a ring, an upper tier of three candles and
+// a wider lower tier of four.
+Canvas chandelier3x2(Ramp metal) {
+    Canvas c(3 * T, 2 * T);
+    const int mid = 24;
+    for (int y = 0; y < 8; ++y) c.set(mid - (y % 2), y, y % 2 ? metal.dark : metal.mid);
+    c.ring(mid - 4, 8, 8, 6, 1, metal.mid);
+    c.vline(mid - 1, 13, 28, metal.dark);
+    c.line(mid - 10, 16, mid, 19, metal.mid), c.line(mid, 19, mid + 9, 16, metal.mid);
+    c.line(mid - 21, 23, mid - 10, 27, metal.mid), c.line(mid - 10, 27, mid, 28, metal.mid);
+    c.line(mid, 28, mid + 9, 27, metal.mid), c.line(mid + 9, 27, mid + 20, 23, metal.mid);
+    c.rect(mid - 2, 28, 3, 3, metal.mid);
+    const Pt upper[] = {{mid - 10, 16}, {mid - 1, 13}, {mid + 9, 16}};
+    const Pt lower[] = {{mid - 21, 23}, {mid - 10, 27}, {mid + 9, 27}, {mid + 20, 23}};
+    for (Pt p : upper) candle(c, p.x, p.y, metal);
+    for (Pt p : lower) candle(c, p.x, p.y, metal);
+    finishObject(c);
+    int k = 0;
+    for (Pt p : upper) candleFlame(c, p.x, p.y, k++);
+    for (Pt p : lower) candleFlame(c, p.x, p.y, k++);
+    return c;
+}
+
+// The small iron chandelier of 2 x 1 tiles, fixed to the wall: a back plate in the middle and a
+// bowed arm with three candles.
+Canvas chandelierOnWall(Ramp metal) {
+    Canvas c(2 * T, T);
+    const int xs[] = {5, 16, 26};
+    c.rect(14, 4, 4, 9, metal.dark);
+    c.rect(15, 5, 2, 7, metal.mid);
+    c.line(5, 10, 10, 12, metal.mid), c.line(10, 12, 21, 12, metal.mid), c.line(21, 12, 26, 10, metal.mid);
+    c.rect(15, 13, 2, 2, metal.mid);
+    for (int x : xs) candle(c, x, x == 16 ? 4 : 10, metal);
+    finishObject(c);
+    for (int i = 0; i < 3; ++i) candleFlame(c, xs[i], xs[i] == 16 ? 4 : 10, i);
+    return c;
+}
+
+// A table of two tiles whose top lies high in its tiles, so what stands on it stands on its top.
+Canvas table(Ramp top, Ramp legs, Rgba trim) {
+    Canvas c(2 * T, T);
+    c.rect(0, 3, 32, 3, top.mid);
+    c.hline(0, 31, 3, top.light);
+    c.rect(2, 6, 28, 2, top.dark);
+    if (trim.a) c.hline(3, 28, 6, trim);
+    for (int x : {2, 27}) {
+        c.rect(x, 6, 3, 10, legs.mid);
+        c.vline(x, 6, 15, legs.light);
+    }
+    c.hline(5, 26, 12, legs.dark);
+    finishObject(c);
+    return c;
 }
 
 Canvas ironLamps() {
@@ -1247,13 +1334,18 @@ std::vector<NamedPicture> drawTiles() {
         {91, "GARGOYLE", 3, 3}, {223, "HERO_STATUE", 2, 4}, {160, "THRONE", 2, 3}, {202, "TECHNO_WORKBENCH", 3, 2},
         {121, "SHOP", 4, 2}, {154, "CHRISTMAS_TREE", 2, 3}, {68, "WEB", 4, 4}, {215, "TVFORWALL", 2, 2},
         {155, "BIG_CHRISTMAS_TREE", 2, 3}, {89, "BOOK_SHADOWS", 2, 2},
-        {65, "TABLE", 2, 1}, {96, "GREAT_TABLE", 2, 1}, {152, "IRON_TABLE", 2, 1}, {200, "TECHNO_TABLE", 2, 1},
         {44, "WORKBENCH", 2, 1},
     };
     for (const Grid& g : grids) block(g.id, object(g.item, g.w, g.h));
     block(210, spaceShip());
-    const Grid litGrids[] = {{67, "CHANDELIER", 3, 1}, {146, "IRON_CHANDELIER_SMALL", 2, 1}, {147, "IRON_CHANDELIER", 3, 2},
-                             {203, "BIG_CANDELSTICK", 1, 2}, {213, "LIGHTHOUSE_LAMP", 3, 3}};
+    block(65, table(WOOD, WOOD, {}));
+    block(96, table({pal::R4, pal::R3, pal::R1}, {pal::R3, pal::R2, pal::R1}, pal::Y1));
+    block(152, table(IRON, {pal::G4, pal::G3, pal::G2}, {}));
+    block(200, table({pal::G4, pal::G2, pal::G1}, {pal::G3, pal::G2, pal::G1}, pal::C1));
+    lit(67, chandelier3x1({pal::Y2, pal::Y1, pal::O1}));
+    lit(147, chandelier3x2(IRON));
+    lit(146, chandelierOnWall(IRON));
+    const Grid litGrids[] = {{203, "BIG_CANDELSTICK", 1, 2}, {213, "LIGHTHOUSE_LAMP", 3, 3}};
     for (const Grid& g : litGrids) {
         Canvas c = object(g.item, g.w, g.h);
         for (int i = 0; i < g.w * 2; ++i) flame(c, T / 4 + i * T / 2, 3, i, 3);  // candles along the top
@@ -1273,7 +1365,7 @@ std::vector<NamedPicture> drawTiles() {
     for (auto [id, item] : std::vector<std::pair<int, const char*>>{
              {64, "CHAIR"}, {95, "GREAT_CHAIR"}, {151, "IRON_CHAIR"}, {189, "TECHNO_CHAIR"}})
         block(id, facingColumns(object(item, 1, 2)));  // column = facing, row = part
-    block(159, facingColumns(object("STATUE", 1, 3)));
+    block(159, facingColumns(anchored(object("STATUE", 1, 3), true)));  // it stands on what is below
     for (auto [id, item] : std::vector<std::pair<int, const char*>>{
              {98, "BANNER_BLACK"}, {99, "BANNER_GREEN"}, {100, "BANNER_RED"}, {105, "BANNER_ORANGE"},
              {109, "BANNER_BLUE"}, {110, "BANNER_PURPLE"}, {111, "BANNER_WHITE"}})
