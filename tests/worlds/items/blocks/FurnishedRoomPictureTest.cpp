@@ -4,13 +4,9 @@
 // as a picture for a person to look at.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <vector>
-
 #include "Context.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/BatchFixture.h"
-#include "platform/PngEncoder.h"
 #include "standin/Managers.h"
 #include "support/Catalogues.h"
 #include "support/DrawnCatalogues.h"
@@ -88,16 +84,7 @@ TEST_F(FurnishedRoomPictureTest, ATableWithALampTorchesOnTheWallsAndChandeliers)
     gpu().clear(0.1f, 0.1f, 0.14f, 1);
     world.render(*batch);
     batch->render();
-    std::vector<uint32_t> argb = gpu().readBackBuffer();
-    platform::Image frame{W * Tile::SIZE, H * Tile::SIZE, std::vector<uint8_t>(argb.size() * 4)};
-    for (size_t i = 0; i < argb.size(); ++i) {
-        frame.rgba[i * 4] = uint8_t(argb[i] >> 16);
-        frame.rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
-        frame.rgba[i * 4 + 2] = uint8_t(argb[i]);
-        frame.rgba[i * 4 + 3] = 255;
-    }
-    std::vector<uint8_t> png = platform::encodePng(frame);
-    std::ofstream("furnished_room.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    saveFrame("furnished_room.png");
     EXPECT_EQ(world.tileAt(X + 10, G - 2).blockData() & 3, LampItem::BOTTOM_POS);
     EXPECT_EQ(world.tileAt(X + 13, G - 10).blockData() & 3, LampItem::UP_POS);
     EXPECT_EQ(world.tileAt(X + 2, G - 3).blockData() & 3, TorchItem::LEFT_POS);
