@@ -603,6 +603,7 @@ Canvas torches(bool small) {
             if (mount == 3) bx = 14, by = 12, tx = 10, ty = by - len + 1;
             c.thickLine(tx, ty, bx, by, 2, pal::B3);
             c.set(tx, ty, pal::B2);
+            if (mount == 0) c.rect(tx - 1, by - 2, 4, 2, pal::G3), c.set(tx - 1, by - 2, pal::G4);  // its wall bracket
             c.outline();
             flame(c, tx + 1, ty, k, small ? 3 : 4);
             put(sheet, c, k, mount);
