@@ -287,7 +287,9 @@ void Controller::updateItemInHand(int x, int y) {
             _player->dropItemAnimation();
             if (sounds) sounds->playEffect(Sounds::DROP_ITEM, _player->center.x, _player->center.y);
         }
-    } else if (input->mouseUp) {
+    } else if (input->mouseUp && (!input->mouseDown || lightInHand)) {
+        // A click quicker than a frame is held and released in one step: it acts as a press,
+        // except for the light in hand, which waits for the release anyway.
         if (lightInHand && mouseOnArea && canPlaceBlocks) trySetBlock(x, y);
     } else if (input->mouseDown) {
         CreatureEntity* underCursor = creatureUnderCursor.get();

@@ -16,17 +16,15 @@ Input::Input(platform::EventHub& stage) : _stage(&stage) {
         using K = platform::PointerKind;
         switch (n.kind) {
             case K::MOVE: onPointerMove(n.stageX, n.stageY); break;
-            case K::LEFT_DOWN: mouseDown = true; break;
+            case K::LEFT_DOWN: press(mouseDown, _leftLatch); break;
             case K::LEFT_UP:
                 if (_freeBeforeRelease) break;
-                mouseDown = false;
-                mouseUp = true;
+                lift(mouseDown, mouseUp, _leftLatch);
                 break;
-            case K::RIGHT_DOWN: mouseRightDown = true; break;
+            case K::RIGHT_DOWN: press(mouseRightDown, _rightLatch); break;
             case K::RIGHT_UP:
                 if (_freeBeforeRelease) break;
-                mouseRightUp = true;
-                mouseRightDown = false;
+                lift(mouseRightDown, mouseRightUp, _rightLatch);
                 if (Context::console) Context::console->writeResult(RIGHT_CLICK_LINE);
                 break;
             case K::WHEEL: break;
@@ -45,15 +43,35 @@ void Input::dispose() {
     _stage = nullptr;
 }
 
+void Input::press(bool& held, Latch& latch) {
+    // Auto-repeat of a key a step already saw held owes that step nothing.
+    if (!held) latch.unseen = true;
+    held = true;
+    latch.liftAtRelease = false;
+}
+
+void Input::lift(bool& held, bool& edge, Latch& latch) {
+    edge = true;
+    if (latch.unseen)
+        latch.liftAtRelease = true;
+    else
+        held = false;
+}
+
+void Input::settle(bool& held, Latch& latch) {
+    if (latch.liftAtRelease) held = false;
+    latch = {};
+}
+
 void Input::onKey(int code, bool down) {
     if (code < 0 || code > 255) return;
+    const auto i = static_cast<size_t>(code);
     if (down) {
-        _pressedKeys[code] = true;
+        press(_pressedKeys[i], _keyLatches[i]);
         return;
     }
     if (_freeBeforeRelease) return;
-    _pressedKeys[code] = false;
-    _releasedKeys[code] = true;
+    lift(_pressedKeys[i], _releasedKeys[i], _keyLatches[i]);
 }
 
 void Input::onPointerMove(double stageX, double stageY) {
@@ -70,6 +88,9 @@ bool Input::anyKeyUp() const {
 }
 
 void Input::release() {
+    for (size_t i = 0; i < _keyLatches.size(); ++i) settle(_pressedKeys[i], _keyLatches[i]);
+    settle(mouseDown, _leftLatch);
+    settle(mouseRightDown, _rightLatch);
     _freeBeforeRelease = false;
     mouseUp = false;
     mouseRightUp = false;
@@ -81,6 +102,8 @@ void Input::freeAll() {
     mouseUp = mouseDown = mouseRightUp = mouseRightDown = false;
     _pressedKeys.fill(false);
     _releasedKeys.fill(false);
+    _keyLatches.fill({});
+    _leftLatch = _rightLatch = {};
 }
 
 }  // namespace tessaly

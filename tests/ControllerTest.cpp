@@ -225,6 +225,25 @@ TEST_F(ControllerTest, PlacingTakesOneFromTheStackAndAnEmptiedStackLeavesItsSlot
     EXPECT_EQ(statistics.placedItems, 1);
 }
 
+TEST_F(ControllerTest, AClickQuickerThanAFramePlacesOnce) {
+    hold(0, dirtBlockItem, 5);
+    world.setWall(13, 11, *Wall::STONE);
+    world.setWall(12, 11, *Wall::STONE);
+    for (int tx : {13, 12}) {
+        finishHand();
+        pointAt(tx, 11);
+        platform::PointerNotice down{platform::PointerKind::LEFT_DOWN, 0, 0};
+        platform::PointerNotice up{platform::PointerKind::LEFT_UP, 0, 0};
+        hub.pointer.dispatch(down);
+        hub.pointer.dispatch(up);
+        step();
+        EXPECT_EQ(world.tileAt(tx, 11).blockId(), dirtBlock.id) << "the click was lost at " << tx;
+    }
+    act();
+    EXPECT_EQ(inventory.items[0]->count, 3);
+    EXPECT_EQ(controller.action(), Controller::NONE_ACTION);
+}
+
 TEST_F(ControllerTest, AHardBlockIsNotPlacedWhereThePlayerStands_AWallIs) {
     hold(0, rockItem, 5);
     pointAt(10, 11);  // the player's own lower tile

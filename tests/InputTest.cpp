@@ -36,22 +36,47 @@ protected:
     Input input{hub};
 };
 
-TEST_F(InputTest, ReleaseBetweenFramesIsSeenByFirstStepOnly) {
+TEST_F(InputTest, PressAndReleaseBetweenFramesAreBothSeenByTheFirstStepOnly) {
     hub.postKey(Key::SPACE, true);
     hub.postKey(Key::SPACE, false);
     pointer(PointerKind::LEFT_DOWN);
     pointer(PointerKind::LEFT_UP);
-    // first fixed step
+    pointer(PointerKind::RIGHT_DOWN);
+    pointer(PointerKind::RIGHT_UP);
+    // first fixed step: the press is still held, the release already there
+    EXPECT_TRUE(input.keyDown(Key::SPACE));
     EXPECT_TRUE(input.keyUp(Key::SPACE));
-    EXPECT_FALSE(input.keyDown(Key::SPACE));
     EXPECT_TRUE(input.anyKeyUp());
+    EXPECT_TRUE(input.mouseDown);
     EXPECT_TRUE(input.mouseUp);
-    EXPECT_FALSE(input.mouseDown);
+    EXPECT_TRUE(input.mouseRightDown);
+    EXPECT_TRUE(input.mouseRightUp);
     input.release();
     // catch-up steps
+    EXPECT_FALSE(input.keyDown(Key::SPACE));
     EXPECT_FALSE(input.keyUp(Key::SPACE));
     EXPECT_FALSE(input.anyKeyUp());
+    EXPECT_FALSE(input.mouseDown);
     EXPECT_FALSE(input.mouseUp);
+    EXPECT_FALSE(input.mouseRightDown);
+    EXPECT_FALSE(input.mouseRightUp);
+}
+
+TEST_F(InputTest, ReleaseOfAPressAStepSawIsSeenAtOnce) {
+    hub.postKey(Key::D, true);
+    pointer(PointerKind::LEFT_DOWN);
+    input.release();
+    hub.postKey(Key::D, true);  // auto-repeat owes the step nothing
+    hub.postKey(Key::D, false);
+    pointer(PointerKind::LEFT_UP);
+    EXPECT_FALSE(input.keyDown(Key::D));
+    EXPECT_TRUE(input.keyUp(Key::D));
+    EXPECT_FALSE(input.mouseDown);
+    EXPECT_TRUE(input.mouseUp);
+    // Released and pressed again in one frame: held for real, with the edge.
+    hub.postKey(Key::D, true);
+    input.release();
+    EXPECT_TRUE(input.keyDown(Key::D));
 }
 
 TEST_F(InputTest, HeldKeyAndOutOfRangeCodes) {
