@@ -83,6 +83,22 @@ TEST_F(EndToEndTest, PlayLoadsTheDefaultPlanetAndAGameLeftWithEscapeKeepsItsWorl
     EXPECT_EQ(world->tileAt(x, y).blockId(), Block::WOOD->id) << "the edit was lost";
 }
 
+TEST_F(EndToEndTest, EscapeThatClosesTheConsoleLeavesTheGameRunningAndUnsaved) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    app()->startGame();
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_FALSE(fs::exists(store / "player.json"));
+    key(SDL_SCANCODE_GRAVE);
+    frames(3);
+    ASSERT_TRUE(Console::getInstance().enabled());
+    key(SDL_SCANCODE_ESCAPE);
+    frames(10);
+    EXPECT_FALSE(Console::getInstance().enabled());
+    EXPECT_TRUE(app()->gameProcess->gameLoopRuns) << "the game left";
+    EXPECT_FALSE(fs::exists(store / "player.json")) << "the game saved";
+}
+
 TEST_F(EndToEndTest, TheLobbyIsLaidOutForTheSizeTheWindowKeptAfterTheFullScreenRequest) {
     startProgram(true);
     ASSERT_TRUE(reachLobby());

@@ -161,8 +161,17 @@ void Console::executeCommand(std::string_view text) {
 }
 
 void Console::onKey(platform::KeyNotice& notice) {
+    // A fresh press of it means its release went elsewhere (focus lost): the key is the game's again.
+    if (notice.keyCode == _closingKey && notice.down && !notice.repeat) _closingKey = -1;
+    if (notice.keyCode == _closingKey && !_enabled) {
+        if (!notice.down) _closingKey = -1;
+        notice.stop();
+        return;
+    }
+    const bool wasEnabled = _enabled;
     if (notice.down) onKeyDown(notice.keyCode);
-    if (_enabled) notice.stop();
+    if (wasEnabled && !_enabled) _closingKey = notice.keyCode;
+    if (wasEnabled || _enabled) notice.stop();
 }
 
 void Console::onKeyDown(int keyCode) {

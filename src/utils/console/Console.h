@@ -122,6 +122,9 @@ private:
     // The platform sends the toggle key's character after the key itself; it must not land in
     // the prompt the key just opened.
     bool _dropToggleText = false;
+    // The key that closed the console: its repeats and its release are the console's too, or the
+    // game would act on them (Escape saves and quits).
+    int _closingKey = -1;
 
     Repository<std::shared_ptr<ConsoleCommand>> _commands;
     std::vector<std::pair<std::string, std::string>> _descriptions;

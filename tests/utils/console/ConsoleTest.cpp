@@ -72,7 +72,7 @@ TEST_F(ConsoleTest, StartsClosedWithTheBannerAsLineOneAndInitsOnce) {
     EXPECT_EQ(entry(2).color, Console::DATA_COLOR);
 }
 
-TEST_F(ConsoleTest, SwallowsEveryKeyWhileOpenAndLetsTheClosingKeyThrough) {
+TEST_F(ConsoleTest, SwallowsEveryKeyWhileOpenAndTheKeyThatClosesIt) {
     press(Key::A);
     openConsole();
     EXPECT_TRUE(console.enabled());
@@ -83,13 +83,24 @@ TEST_F(ConsoleTest, SwallowsEveryKeyWhileOpenAndLetsTheClosingKeyThrough) {
 
     typeKey(Console::TOGGLE_KEY, "`");
     EXPECT_FALSE(console.enabled());
-    EXPECT_EQ(gameKeys.back(), "up 192");
-    EXPECT_EQ(gameKeys.size(), 4u);  // both notices of the closing key
+    EXPECT_EQ(gameKeys.size(), 2u);  // neither notice of the closing key
 
     openConsole();
     gameKeys.clear();
-    press(Key::ESCAPE);
+    hub.postKey(Key::ESCAPE, true);
+    KeyNotice repeat{Key::ESCAPE, 0, true, true};
+    hub.keys.dispatch(repeat);
+    hub.postKey(Key::ESCAPE, false);
     EXPECT_FALSE(console.enabled());
+    EXPECT_TRUE(gameKeys.empty());
+    press(Key::ESCAPE);  // the next press is the game's
+    EXPECT_EQ(gameKeys, (std::vector<std::string>{"down 27", "up 27"}));
+
+    // A closing key whose release went elsewhere does not swallow its next press.
+    openConsole();
+    gameKeys.clear();
+    hub.postKey(Key::ESCAPE, true);
+    press(Key::ESCAPE);
     EXPECT_EQ(gameKeys, (std::vector<std::string>{"down 27", "up 27"}));
 }
 
@@ -111,7 +122,9 @@ TEST_F(ConsoleTest, OpeningReleasesTheGamesHeldKeys) {
     hub.postKey(Key::A, true);  // typed into the console, not a move
     EXPECT_FALSE(input.keyDown(Key::A));
     hub.postKey(Key::ESCAPE, true);
-    EXPECT_TRUE(input.keyDown(Key::ESCAPE));
+    hub.postKey(Key::ESCAPE, false);
+    EXPECT_FALSE(input.keyDown(Key::ESCAPE));
+    EXPECT_FALSE(input.keyUp(Key::ESCAPE)) << "the key that closed the console reached the game";
     Context::provideInput(nullptr);
 }
 
