@@ -5,40 +5,102 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 namespace tessaly::platform {
 
 namespace {
+
+// The limiter lets its gain back up over about a quarter of a second after a loud moment.
+constexpr double RELEASE_SECONDS = 0.25;
 
 struct ChannelState {
     uint32_t serial = 0;
     double volume = 0;
     double pan = 0;
     const AudioClip* clip = nullptr;
+    // What the mix reads, under g_mix.
+    std::span<const int16_t> samples;
+    size_t frame = 0;
+    int loops = 0;  // repeats still to play; negative for endless
+    bool playing = false;
+    float left = 0;
+    float right = 0;
 };
 
 bool g_open = false;
 bool g_ownsSubsystem = false;
+std::atomic<bool> g_held = false;
 uint32_t g_lastSerial = 0;
 std::map<const AudioClip*, uint64_t> g_started;
 double g_master = 1;
+// The device's thread mixes while the game starts, stops and turns channels: everything the mix
+// reads is changed under this lock.
+std::recursive_mutex g_mix;
 std::array<ChannelState, AudioMixer::CHANNELS> g_channels;
+std::vector<float> g_sum;
+double g_gain = 1;
 
-int toMixVolume(double volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+ChannelState& state(int index) { return g_channels[static_cast<size_t>(index)]; }
+
+void applyGains(ChannelState& s) {
+    // The side away from the source fades linearly; the near side stays full.
+    const double master = g_master;
+    s.left = static_cast<float>(s.volume * master * std::min(1.0, 1.0 - s.pan));
+    s.right = static_cast<float>(s.volume * master * std::min(1.0, 1.0 + s.pan));
 }
 
 void apply(int index, double volume, double pan) {
-    ChannelState& state = g_channels[static_cast<size_t>(index)];
-    state.volume = std::clamp(volume, 0.0, 1.0);
-    state.pan = std::clamp(pan, -1.0, 1.0);
-    Mix_Volume(index, toMixVolume(state.volume));
-    // The side away from the source fades linearly; the near side stays full.
-    const auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1.0 - state.pan)));
-    const auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0, 1.0 + state.pan)));
-    Mix_SetPanning(index, left, right);
+    ChannelState& s = state(index);
+    s.volume = std::clamp(volume, 0.0, 1.0);
+    s.pan = std::clamp(pan, -1.0, 1.0);
+    applyGains(s);
+}
+
+void addChannel(ChannelState& s, float* sum, size_t frames) {
+    size_t done = 0;
+    const size_t length = s.samples.size() / 2;
+    while (done < frames && s.playing) {
+        const size_t run = std::min(frames - done, length - s.frame);
+        const int16_t* from = s.samples.data() + s.frame * 2;
+        float* to = sum + done * 2;
+        for (size_t i = 0; i < run; ++i) {
+            to[2 * i] += from[2 * i] * s.left;
+            to[2 * i + 1] += from[2 * i + 1] * s.right;
+        }
+        done += run;
+        s.frame += run;
+        if (s.frame < length) continue;
+        s.frame = 0;
+        if (s.loops == 0)
+            s.playing = false;
+        else if (s.loops > 0)
+            --s.loops;
+    }
+}
+
+void limit(const float* sum, int16_t* out, size_t frames) {
+    static const double release = 1 - std::exp(-1.0 / (RELEASE_SECONDS * AudioMixer::SAMPLE_RATE));
+    for (size_t i = 0; i < frames; ++i) {
+        const double l = sum[2 * i], r = sum[2 * i + 1];
+        const double peak = std::max(std::abs(l), std::abs(r));
+        if (peak * g_gain > AudioMixer::CEILING) g_gain = AudioMixer::CEILING / peak;
+        out[2 * i] = static_cast<int16_t>(std::lround(l * g_gain));
+        out[2 * i + 1] = static_cast<int16_t>(std::lround(r * g_gain));
+        g_gain += (1 - g_gain) * release;
+    }
+}
+
+void SDLCALL deviceMix(void*, Uint8* stream, int len) {
+    std::span<int16_t> out(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / sizeof(int16_t));
+    if (g_held) {
+        std::fill(out.begin(), out.end(), int16_t{0});
+        return;
+    }
+    AudioMixer::mix(out);
 }
 
 }  // namespace
@@ -58,20 +120,15 @@ std::unique_ptr<AudioClip> AudioClip::fromPcm(const PcmData& pcm) {
     return clip;
 }
 
-Mix_Chunk* AudioClip::chunk() const {
-    if (_chunk) return _chunk.get();
+std::span<const int16_t> AudioClip::stereo() const {
     if (_channels == 1) {
         std::vector<int16_t> both(_pcm.size() * 2);
         for (size_t i = 0; i < _pcm.size(); ++i) both[2 * i] = both[2 * i + 1] = _pcm[i];
+        // A mono clip that plays for the first time is never already on a channel.
         _pcm = std::move(both);
         _channels = 2;
     }
-    _chunk = std::make_unique<Mix_Chunk>();
-    _chunk->allocated = 0;  // the samples belong to the clip, not to the mixer
-    _chunk->abuf = reinterpret_cast<Uint8*>(_pcm.data());
-    _chunk->alen = static_cast<Uint32>(byteSize());
-    _chunk->volume = MIX_MAX_VOLUME;
-    return _chunk.get();
+    return _pcm;
 }
 
 std::unique_ptr<AudioClip> AudioClip::fromWav(std::span<const uint8_t> bytes) { return fromPcm(decodeWav(bytes)); }
@@ -81,27 +138,27 @@ AudioClip::~AudioClip() { AudioMixer::halt(*this); }
 double AudioClip::seconds() const { return static_cast<double>(frames()) / AudioMixer::SAMPLE_RATE; }
 
 bool AudioChannel::current() const {
-    return g_open && _index >= 0 && _index < AudioMixer::CHANNELS && _serial != 0 &&
-           g_channels[static_cast<size_t>(_index)].serial == _serial;
+    return g_open && _index >= 0 && _index < AudioMixer::CHANNELS && _serial != 0 && state(_index).serial == _serial;
 }
 
-bool AudioChannel::isPlaying() const { return current() && Mix_Playing(_index) != 0; }
+bool AudioChannel::isPlaying() const {
+    std::lock_guard lock(g_mix);
+    return current() && state(_index).playing;
+}
 
 void AudioChannel::stop() const {
-    if (!current()) return;
-    Mix_HaltChannel(_index);
-    g_channels[static_cast<size_t>(_index)] = ChannelState{};
+    std::lock_guard lock(g_mix);
+    if (current()) state(_index) = ChannelState{};
 }
 
 void AudioChannel::assign(double volume, double pan) const {
+    std::lock_guard lock(g_mix);
     if (isPlaying()) apply(_index, volume, pan);
 }
 
-double AudioChannel::volume() const { return current() ? g_channels[static_cast<size_t>(_index)].volume : 0; }
-double AudioChannel::pan() const { return current() ? g_channels[static_cast<size_t>(_index)].pan : 0; }
-const AudioClip* AudioChannel::clip() const {
-    return current() ? g_channels[static_cast<size_t>(_index)].clip : nullptr;
-}
+double AudioChannel::volume() const { return current() ? state(_index).volume : 0; }
+double AudioChannel::pan() const { return current() ? state(_index).pan : 0; }
+const AudioClip* AudioChannel::clip() const { return current() ? state(_index).clip : nullptr; }
 
 bool AudioMixer::open() {
     if (g_open) return true;
@@ -115,19 +172,24 @@ bool AudioMixer::open() {
         g_ownsSubsystem = false;
         return false;
     }
-    Mix_AllocateChannels(CHANNELS);
-    g_channels.fill(ChannelState{});
-    g_open = true;
-    setMasterVolume(g_master);
+    {
+        std::lock_guard lock(g_mix);
+        g_channels.fill(ChannelState{});
+        g_gain = 1;
+        g_open = true;
+    }
+    // The whole mix is ours, handed over as the music stream; the mixer's own channels stay unused.
+    Mix_HookMusic(deviceMix, nullptr);
     return true;
 }
 
 void AudioMixer::close() {
     if (!g_open) return;
-    Mix_HaltChannel(-1);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     if (g_ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_ownsSubsystem = false;
+    std::lock_guard lock(g_mix);
     g_open = false;
     g_channels.fill(ChannelState{});
 }
@@ -136,21 +198,27 @@ bool AudioMixer::isOpen() { return g_open; }
 
 std::optional<AudioChannel> AudioMixer::play(const AudioClip& clip, int loops, double volume, double pan) {
     if (!g_open) return std::nullopt;
-    const int index = Mix_GroupAvailable(-1);
-    if (index < 0 || index >= CHANNELS) return std::nullopt;
-    // Volume and pan go on before the start, so not one buffer plays with the previous sound's.
+    const std::span<const int16_t> samples = clip.stereo();
+    std::lock_guard lock(g_mix);
+    int index = 0;
+    while (index < CHANNELS && state(index).playing) ++index;
+    if (index == CHANNELS) return std::nullopt;
+    ChannelState& s = state(index);
+    s = ChannelState{};
     apply(index, volume, pan);
-    if (Mix_PlayChannel(index, clip.chunk(), loops) < 0) return std::nullopt;
-    ChannelState& state = g_channels[static_cast<size_t>(index)];
-    state.serial = ++g_lastSerial == 0 ? ++g_lastSerial : g_lastSerial;
-    state.clip = &clip;
+    s.serial = ++g_lastSerial == 0 ? ++g_lastSerial : g_lastSerial;
+    s.clip = &clip;
+    s.samples = samples;
+    s.loops = loops;
+    s.playing = !samples.empty();
     ++g_started[&clip];
-    return AudioChannel(index, state.serial);
+    return AudioChannel(index, s.serial);
 }
 
 void AudioMixer::setMasterVolume(double volume) {
+    std::lock_guard lock(g_mix);
     g_master = std::clamp(volume, 0.0, 1.0);
-    if (g_open) Mix_MasterVolume(toMixVolume(g_master));
+    for (ChannelState& s : g_channels) applyGains(s);
 }
 
 double AudioMixer::masterVolume() { return g_master; }
@@ -160,30 +228,39 @@ uint64_t AudioMixer::timesStarted(const AudioClip& clip) {
     return it == g_started.end() ? 0 : it->second;
 }
 
-int AudioMixer::playingCount() { return g_open ? Mix_Playing(-1) : 0; }
+int AudioMixer::playingCount() {
+    std::lock_guard lock(g_mix);
+    return static_cast<int>(std::count_if(g_channels.begin(), g_channels.end(), [](const auto& s) { return s.playing; }));
+}
 
 std::vector<AudioChannel> AudioMixer::playing() {
     std::vector<AudioChannel> list;
-    if (!g_open) return list;
-    for (int i = 0; i < CHANNELS; ++i) {
-        const uint32_t serial = g_channels[static_cast<size_t>(i)].serial;
-        if (serial != 0 && Mix_Playing(i)) list.emplace_back(i, serial);
-    }
+    std::lock_guard lock(g_mix);
+    for (int i = 0; i < CHANNELS; ++i)
+        if (state(i).serial != 0 && state(i).playing) list.emplace_back(i, state(i).serial);
     return list;
 }
 
 void AudioMixer::halt(const AudioClip& clip) {
-    if (!g_open) return;
-    for (int i = 0; i < CHANNELS; ++i) {
-        if (clip.madeChunk() && Mix_GetChunk(i) == clip.madeChunk() && Mix_Playing(i)) Mix_HaltChannel(i);
-        if (g_channels[static_cast<size_t>(i)].clip == &clip) g_channels[static_cast<size_t>(i)] = ChannelState{};
-    }
+    std::lock_guard lock(g_mix);
+    for (ChannelState& s : g_channels)
+        if (s.clip == &clip) s = ChannelState{};
 }
 
 void AudioMixer::haltAll() {
-    if (!g_open) return;
-    Mix_HaltChannel(-1);
+    std::lock_guard lock(g_mix);
     g_channels.fill(ChannelState{});
 }
+
+void AudioMixer::mix(std::span<int16_t> out) {
+    const size_t frames = out.size() / 2;
+    std::lock_guard lock(g_mix);
+    g_sum.assign(frames * 2, 0.0f);
+    for (ChannelState& s : g_channels)
+        if (s.playing) addChannel(s, g_sum.data(), frames);
+    limit(g_sum.data(), out.data(), frames);
+}
+
+void AudioMixer::holdDevice(bool held) { g_held = held; }
 
 }  // namespace tessaly::platform

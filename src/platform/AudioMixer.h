@@ -8,8 +8,6 @@
 
 #include "platform/Wav.h"
 
-struct Mix_Chunk;
-
 namespace tessaly::platform {
 
 // A sound decoded into the mixer's own format (16-bit stereo at 44100 Hz), ready to play on any
@@ -29,17 +27,15 @@ public:
     double seconds() const;
     // The samples held now: one side for a mono clip that never played.
     size_t byteSize() const { return _pcm.size() * sizeof(int16_t); }
-    // The mixer's chunk, both sides. A mono clip spreads its samples to both sides at its first
-    // play, so the many sounds a session never plays keep one side only.
-    Mix_Chunk* chunk() const;
-    // The chunk if one was made, without making it.
-    Mix_Chunk* madeChunk() const { return _chunk.get(); }
+    // The samples the mixer reads, both sides interleaved. A mono clip spreads its samples to both
+    // sides at its first play, so the many sounds a session never plays keep one side only.
+    std::span<const int16_t> stereo() const;
+    bool isStereo() const { return _channels == 2; }
 
 private:
     AudioClip() = default;
     mutable std::vector<int16_t> _pcm;
     mutable int _channels = 2;
-    mutable std::unique_ptr<Mix_Chunk> _chunk;
 };
 
 // A sound started on a channel. The handle goes stale once the channel is given to another
@@ -69,7 +65,9 @@ private:
     uint32_t _serial = 0;
 };
 
-// The one audio device: a fixed set of channels mixed under a master volume.
+// The one audio device: a fixed set of channels mixed under a master volume. The channels are
+// summed at full precision and the sum goes through a limiter just below full scale: a quiet
+// moment plays exactly as loud as its channels say, and the loudest never clips.
 class AudioMixer final {
 public:
     AudioMixer() = delete;
@@ -97,6 +95,15 @@ public:
     // Halts every channel that plays `clip`.
     static void halt(const AudioClip& clip);
     static void haltAll();
+
+    // The highest sample the limiter lets out, about 1 dB below full scale.
+    static constexpr int CEILING = 29200;
+    // Mixes the next frames of every playing channel into `out` (interleaved stereo), advancing
+    // them: what the device asks for each buffer.
+    static void mix(std::span<int16_t> out);
+    // While held, the device plays silence and leaves the channels where they are, so that a
+    // reader can take the mix itself through `mix`.
+    static void holdDevice(bool held);
 };
 
 }  // namespace tessaly::platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -153,6 +154,33 @@ TEST(SoundsTest, RandomVariantCoversEverySlotAndNoMore) {
         seen.insert(s.index());
     }
     EXPECT_EQ(seen.size(), 15u);
+}
+
+TEST(SoundsTest, ThreeExplosionsOverTheDayAmbienceNeverReachFullScale) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    using platform::AudioMixer;
+    ASSERT_TRUE(AudioMixer::open());
+    Sounds::bind();
+    AudioMixer::haltAll();
+    AudioMixer::holdDevice(true);
+    // As loud as play makes them: the day's loops at full day, the blasts beside the player.
+    ASSERT_TRUE(AudioMixer::play(*Sounds::DAY_LOOP.clip(), -1, 0.7, 0));
+    ASSERT_TRUE(AudioMixer::play(*Sounds::KAZRU2_DAY_MX.clip(), -1, 0.7, 0));
+    std::vector<int16_t> buffer(1024 * 2);
+    int peak = 0;
+    for (int block = 0; block < 2 * AudioMixer::SAMPLE_RATE / 1024; ++block) {
+        if (block < 3) {
+            ASSERT_TRUE(AudioMixer::play(*Sounds::EXPLOSION.clip(), 0, 0.7, 0.1 * block));
+        }
+        AudioMixer::mix(buffer);
+        for (int16_t v : buffer) peak = std::max(peak, std::abs(int(v)));
+    }
+    AudioMixer::haltAll();
+    std::vector<int16_t> rest(AudioMixer::SAMPLE_RATE * 2);
+    AudioMixer::mix(rest);
+    AudioMixer::holdDevice(false);
+    EXPECT_LT(peak, 32767);
+    EXPECT_GT(peak, 20000) << "no loud moment was measured";
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_mixer.h>
-
 #include <cstdlib>
 #include <vector>
 
@@ -41,15 +39,12 @@ TEST(AudioClipTest, KeepsMonoOnOneSideUntilItPlaysThenSpreadsItToBothAndRefusesO
     const auto clip = AudioClip::fromPcm(pcm(1, {5, -7, 9}));
     EXPECT_EQ(clip->frames(), 3u);
     EXPECT_EQ(clip->byteSize(), 6u);
-    EXPECT_EQ(clip->madeChunk(), nullptr);
-    Mix_Chunk* chunk = clip->chunk();
-    ASSERT_NE(chunk, nullptr);
-    EXPECT_EQ(clip->chunk(), chunk);
+    EXPECT_FALSE(clip->isStereo());
+    const auto samples = clip->stereo();
+    EXPECT_EQ(clip->stereo().data(), samples.data());
     EXPECT_EQ(clip->frames(), 3u);
     EXPECT_EQ(clip->byteSize(), 12u);
-    ASSERT_EQ(chunk->alen, 12u);
-    const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
-    EXPECT_EQ(std::vector<int16_t>(samples, samples + 6), (std::vector<int16_t>{5, 5, -7, -7, 9, 9}));
+    EXPECT_EQ(std::vector<int16_t>(samples.begin(), samples.end()), (std::vector<int16_t>{5, 5, -7, -7, 9, 9}));
     const auto stereo = AudioClip::fromPcm(pcm(2, {1, 2, 3, 4}));
     EXPECT_EQ(stereo->frames(), 2u);
     EXPECT_EQ(stereo->byteSize(), 8u);
@@ -62,11 +57,47 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_TRUE(AudioMixer::open());
         AudioMixer::haltAll();
+        AudioMixer::holdDevice(true);
         clip = AudioClip::fromPcm(pcm(1, std::vector<int16_t>(AudioMixer::SAMPLE_RATE * 5, 10)));
     }
-    void TearDown() override { AudioMixer::haltAll(); }
+    void TearDown() override {
+        AudioMixer::haltAll();
+        AudioMixer::setMasterVolume(1);
+        // A loud test leaves the limiter down: a second of silence lets it back up.
+        std::vector<int16_t> rest(AudioMixer::SAMPLE_RATE * 2);
+        AudioMixer::mix(rest);
+        AudioMixer::holdDevice(false);
+    }
+    static std::vector<int16_t> mixed(size_t frames) {
+        std::vector<int16_t> out(frames * 2);
+        AudioMixer::mix(out);
+        return out;
+    }
     std::unique_ptr<AudioClip> clip;
 };
+
+TEST_F(AudioMixerTest, AQuietMixComesOutAsItsVolumesSayAndLoopsPlayTheirRepeats) {
+    const auto steady = AudioClip::fromPcm(pcm(2, {1000, -2000, 1000, -2000, 1000, -2000}));
+    ASSERT_TRUE(AudioMixer::play(*steady, 1, 0.5, 0.5));
+    AudioMixer::setMasterVolume(0.8);
+    auto out = mixed(8);
+    // Left faded by the pan; two plays of three frames, then silence.
+    EXPECT_EQ(out, (std::vector<int16_t>{200, -800, 200, -800, 200, -800, 200, -800, 200, -800, 200, -800,
+                                         0, 0, 0, 0}));
+    EXPECT_EQ(AudioMixer::playingCount(), 0);
+}
+
+TEST_F(AudioMixerTest, TheLimiterKeepsALoudSumBelowFullScaleAndGivesTheGainBack) {
+    const auto loud = AudioClip::fromPcm(pcm(1, std::vector<int16_t>(AudioMixer::SAMPLE_RATE / 10, 30000)));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(AudioMixer::play(*loud, 0, 1, 0));
+    ASSERT_TRUE(AudioMixer::play(*clip, 0, 1, 0));
+    const auto out = mixed(AudioMixer::SAMPLE_RATE / 10);
+    for (int16_t v : out) ASSERT_LE(std::abs(v), AudioMixer::CEILING);
+    EXPECT_GT(out.back(), AudioMixer::CEILING - 100) << "held at the ceiling, not pushed far below it";
+    // Once the loud sounds end, the quiet one comes back to its own level.
+    mixed(AudioMixer::SAMPLE_RATE * 2);
+    EXPECT_EQ(mixed(1), (std::vector<int16_t>{10, 10}));
+}
 
 TEST_F(AudioMixerTest, AStaleHandleCannotTouchTheNextSoundOnItsChannel) {
     auto first = AudioMixer::play(*clip, 0, 0.5, 0);
