@@ -187,6 +187,9 @@ void SpriteBatch::draw(const Texture2D& t, float x, float y, int sourceX, int so
         width = sourceWidth - (pastRight ? marginRight : 0) - (beforeLeft ? t.offsetX : 0);
         height = sourceHeight - (pastBottom ? marginBottom : 0) - (beforeTop ? t.offsetY : 0);
     }
+    // Pixel art at its own size lands on whole pixels, or the sampling blurs it.
+    x = roundHalfUp(x);
+    y = roundHalfUp(y);
     Uv uv = uvOf(atlas, left, top, left + width, top + height);
     if (flipH) std::swap(uv.left, uv.right);
     if (flipV) std::swap(uv.top, uv.bottom);
@@ -229,6 +232,10 @@ void SpriteBatch::buildMatrix(float x, float y, float scaleX, float scaleY, floa
         originY = roundHalfUp(originY);
         m.tx = x - m.a * originX - m.c * originY;
         m.ty = y - m.b * originX - m.d * originY;
+    }
+    if (rotation == 0 && std::abs(scaleX) == 1 && std::abs(scaleY) == 1) {
+        m.tx = roundHalfUp(m.tx);
+        m.ty = roundHalfUp(m.ty);
     }
 }
 
@@ -284,6 +291,10 @@ void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t color
     const TextureAtlas& atlas = *t.owner;
     const Uv uv = uvOf(atlas, t.x, t.y, t.x + t.rawWidth, t.y + t.rawHeight);
     // A frame larger than the stored pixels stretches them: the sky fills the view this way.
+    if (rawSize || (t.width == t.rawWidth && t.height == t.rawHeight)) {
+        x = roundHalfUp(x);
+        y = roundHalfUp(y);
+    }
     const float left = x + static_cast<float>(t.offsetX);
     const float top = y + static_cast<float>(t.offsetY);
     const float right = left + static_cast<float>(rawSize ? t.rawWidth : t.width);

@@ -75,9 +75,20 @@ TEST_F(SpriteBatchTest, SubRectangleOfATrimmedTexture) {
     expectUv(2, RB, 16 / 64.0f, 23 / 64.0f);
 }
 
-TEST_F(SpriteBatchTest, DrawKeepsFractionalPositions) {
-    batch->draw(*standardAtlas().texture("red"), 10.25f, 20.75f);
-    EXPECT_EQ(box(0), (std::array<float, 4>{10.25f, 20.75f, 18.25f, 28.75f}));
+TEST_F(SpriteBatchTest, PicturesAtTheirOwnSizeLandOnWholePixelsTurnedOrScaledOnesDoNot) {
+    Texture2D& red = *standardAtlas().texture("red");  // 8 x 8
+    batch->draw(red, 10.25f, 20.75f);
+    batch->drawEx(red, 10.5f, 20.4f, 1, 1, 0, 0, 0, 0xFFFFFF, 1, SpriteEffect::FLIP_HORIZONTAL);
+    batch->drawEx_2(red, 10.6f, 20.2f, 0, 0, 4, 4);
+    batch->drawColor(red, 10.4f, 20.6f, 0xFFFFFF, 1, 0xFFFFFF, 1, 0xFFFFFF, 1, 0xFFFFFF, 1);
+    batch->drawEx(red, 10.25f, 20.75f, 1.5f, 1.5f, 0);
+    batch->drawEx(red, 10.25f, 20.75f, 1, 1, 45);
+    EXPECT_EQ(box(0), (std::array<float, 4>{10, 21, 18, 29}));
+    EXPECT_EQ(box(1), (std::array<float, 4>{11, 20, 3, 28}));
+    EXPECT_EQ(box(2), (std::array<float, 4>{11, 20, 15, 24}));
+    EXPECT_EQ(box(3), (std::array<float, 4>{10, 21, 18, 29}));
+    expectPosition(4, LT, 10.25f, 20.75f);
+    expectPosition(5, LT, 10.25f, 20.75f);
 }
 
 // "half" is an untrimmed 20 x 10 texture.
