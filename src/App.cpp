@@ -187,7 +187,7 @@ std::string App::uncaughtReport(const std::string& what) {
 void App::gameProcess_OnInitCompleted() {
     auto settings = SettingsProvider::getSettings();
     auto it = settings.find("sound");
-    setSoundEnabled(it != settings.end() && it->is_boolean() ? it->get<bool>() : true);
+    storeSound(it != settings.end() && it->is_boolean() ? it->get<bool>() : true, false);
     openLobby();
 }
 
@@ -201,12 +201,14 @@ void App::gameProcess_OnError(int errorId, const std::string& message) {
 void App::openLobby() {
     setBackgroundCaption("");
     lobby = UI::create<LobbyScreenUI>(this);
-    if (_pendingNotices.empty()) return;
-    // Everything found before the lobby could show it, in one dialog.
+    if (std::string text = takePendingNotices(); !text.empty()) showErrorDialog(text);
+}
+
+std::string App::takePendingNotices() {
     std::string text;
     for (const auto& n : std::exchange(_pendingNotices, {}))
         text += (text.empty() ? "" : "\n\n") + Helper::formatArr(Text::getValue(n.key), &n.args);
-    showErrorDialog(text);
+    return text;
 }
 
 void App::tellPlayer(const std::string& textKey, std::vector<std::string> args, const std::string& logLine) {
@@ -225,12 +227,21 @@ void App::logWarning(const std::string& line) {
 }
 
 void App::storeProblem(const platform::LocalStoreProblem& problem) {
+    if (problem.kind == platform::LocalStoreProblem::CORRUPT && problem.tooLargeBytes > 0) {
+        const auto mb = [](uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20); };
+        const std::string size = mb(problem.tooLargeBytes);
+        tellPlayer("error_record_too_large", {problem.record, size, mb(problem.limitBytes), problem.detail},
+                   "Stored record '" + problem.record + "' is " + std::to_string(problem.tooLargeBytes) +
+                       " bytes, larger than any the game writes; kept as " + problem.detail);
+        return;
+    }
     if (problem.kind == platform::LocalStoreProblem::CORRUPT) {
         tellPlayer("error_record_corrupt", {problem.record, problem.detail},
                    "Stored record '" + problem.record + "' could not be read; kept as " + problem.detail);
         return;
     }
-    // Play goes on with the values in memory; the next flush of the record tries again.
+    // Play goes on with the values in memory; the next flush of the record tries again. The
+    // player hears of it where they asked for the change (a setting they switched).
     logWarning("Stored record '" + problem.record + "' could not be written (" + problem.detail +
                "); the game goes on and tries again at the next save.");
 }
@@ -251,18 +262,26 @@ void App::setBackgroundCaption(const std::string& caption, const std::string& hi
 
 bool App::soundEnabled() const { return Context::sounds && Context::sounds->enabled(); }
 
-void App::setSoundEnabled(bool value) {
+void App::setSoundEnabled(bool value) { storeSound(value, true); }
+
+void App::storeSound(bool value, bool asked) {
     if (Context::sounds) Context::sounds->setEnabled(value);
     auto settings = SettingsProvider::getSettings();
     settings["sound"] = value;
-    SettingsProvider::setSettings(settings);
+    std::string reason;
+    if (!SettingsProvider::setSettings(settings, &reason) && asked) settingNotStored(reason);
+}
+
+void App::settingNotStored(const std::string& reason) {
+    tellPlayer("error_setting_not_stored", {reason}, "A setting the player changed was not stored: " + reason);
 }
 
 void App::changeLanguage(const std::string& code, bool store) {
     _choosedLanguage = code;
     if (initText() && store && _languageRecord) {
         _languageRecord->data[LANGUAGE_KEY] = code;
-        _languageRecord->flushOrReport();
+        std::string reason;
+        if (!_languageRecord->flushOrReport(&reason)) settingNotStored(reason);
     }
     if (gameProcess) gameProcess->reinitForLanguage();
     if (lobby) lobby->updateLanguageLogo(_choosedLanguage);
@@ -277,13 +296,17 @@ void App::hideWaiting() {
     if (_waitingScreen) _waitingScreen->hide();
 }
 
-void App::showErrorDialog(const std::string& message) {
+void App::showErrorDialog(const std::string& message, std::function<void()> closed) {
     if (_errorDialogOpen) {
         if (console) console->writeError("Error dialog: " + message);
+        if (closed) closed();
         return;
     }
     _errorDialogOpen = true;
-    auto dialog = openDialog<ErrorDialogUI>(this, [this](bool) { _errorDialogOpen = false; });
+    auto dialog = openDialog<ErrorDialogUI>(this, [this, closed](bool) {
+        _errorDialogOpen = false;
+        if (closed) closed();
+    });
     dialog->showError(message);
     setBackgroundCaption("");
     if (Context::sounds) Context::sounds->play(Sounds::ERROR);
@@ -310,7 +333,10 @@ void App::showSaveFailed(const std::string& reason, std::function<void()> retry,
         if (next) next();
     });
     dialog->onCancel = [leave] { *leave = true; };
-    dialog->showConfirm(Text::getValue("ui_btn_retry"), Text::getValue("error_save_failed", reason),
+    // Whether the last good save is still there to say so, not whether one was meant to be.
+    const bool kept = platform::LocalStore::has("player") || platform::LocalStore::has("world");
+    dialog->showConfirm(Text::getValue("ui_btn_retry"),
+                        Text::getValue(kept ? "error_save_failed" : "error_save_failed_none_kept", reason),
                         Text::getValue("ui_btn_leave_unsaved"));
     if (Context::sounds) Context::sounds->play(Sounds::ERROR);
 }
@@ -366,6 +392,11 @@ void App::startNewGame() {
 }
 
 void App::runGame() {
+    // What loading found wrong (a damaged player record, say) is read before play goes on.
+    if (std::string text = takePendingNotices(); !text.empty()) {
+        showErrorDialog(text, [this] { runGame(); });
+        return;
+    }
     if (_starBackground) {
         _starBackground->dispose();
         _starBackground.reset();

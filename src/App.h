@@ -56,7 +56,8 @@ public:
     virtual void changeLanguage(const std::string& code, bool store = false);
     void showWaiting(int kind);
     void hideWaiting();
-    void showErrorDialog(const std::string& message);
+    // `closed` runs once the player closed it (at once when another error dialog is open).
+    void showErrorDialog(const std::string& message, std::function<void()> closed = nullptr);
     void showOk(const std::string& message);
     virtual void showConfirm(const std::string& caption, const std::string& message, std::function<void(bool)> callback);
     virtual void showLanguageDialog();
@@ -65,7 +66,8 @@ public:
     void showSaveFailed(const std::string& reason, std::function<void()> retry, std::function<void()> leaveUnsaved,
                         std::function<void()> playOn);
     // Tells the player once the interface can show it (at once when the lobby or a game is up,
-    // else when the lobby opens) and logs the line as a warning.
+    // else when the lobby opens or before a game that was loading starts) and logs the line as
+    // a warning.
     void tellPlayer(const std::string& textKey, std::vector<std::string> args, const std::string& logLine);
     virtual void startGame();
     virtual void startNewGame();
@@ -94,6 +96,11 @@ private:
     void returnToLobby(const std::string& error);
     void storeProblem(const platform::LocalStoreProblem& problem);
     void logWarning(const std::string& line);
+    // The sound switch applied and stored; a store that fails is told when the player `asked`.
+    void storeSound(bool value, bool asked);
+    void settingNotStored(const std::string& reason);
+    // Everything told while nothing could show it, as one text; empty when there was nothing.
+    std::string takePendingNotices();
 
     platform::Runtime* _runtime = nullptr;
     bool _startOnStage;

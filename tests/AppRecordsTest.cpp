@@ -14,7 +14,9 @@
 #include "standin/Game.h"
 #include "standin/Saving.h"
 #include "support/ProgramFixture.h"
+#include "platform/LocalStore.h"
 #include "ui/general/ConfirmDialogUI.h"
+#include "ui/general/ErrorDialogUI.h"
 #include "ui/lobby/LobbyArt.h"
 #include "utils/Fonts.h"
 
@@ -213,6 +215,8 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
         EXPECT_EQ(dialog->confirmButton().text(), Text::getValue("ui_btn_retry"));
         EXPECT_EQ(dialog->cancelButton().text(), Text::getValue("ui_btn_leave_unsaved"));
         EXPECT_NE(dialog->messageLabel().text().find("world.bin"), std::string::npos) << dialog->messageLabel().text();
+        const std::string kept = Text::getValue("error_save_failed", "");
+        EXPECT_NE(dialog->messageLabel().text().find(kept.substr(kept.find('\n'))), std::string::npos);
         EXPECT_EQ(slurp(store / "player.json"), previous) << "the previous save is kept whole";
         EXPECT_TRUE(app()->gameProcess->gameLoopRuns);
         frames(5);
@@ -238,6 +242,65 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
         else
             EXPECT_EQ(slurp(store / "player.json"), previous);
     }
+}
+
+TEST_F(AppRecordsTest, AFailedFirstSaveDoesNotSpeakOfAPreviousOne) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    startSurvival();
+    ASSERT_FALSE(fs::exists(store / "player.json"));
+    fs::create_directories(store / "world.bin" / "x");
+    key(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }));
+    const std::string shown = onApp<ConfirmDialogUI>()->messageLabel().text();
+    const std::string none = Text::getValue("error_save_failed_none_kept", "");
+    EXPECT_NE(shown.find(none.substr(none.find('\n'))), std::string::npos) << shown;
+    EXPECT_FALSE(fs::exists(store / "player.json"));
+}
+
+TEST_F(AppRecordsTest, ADamagedOrOversizedPlayerRecordIsToldBeforePlayGoesOn) {
+    const std::pair<const char*, std::string> records[] = {
+        {"damaged", R"({"gender":false,"hair":)"},
+        {"oversized", "{\"a\":[" + std::string(platform::LocalStoreRecord::MAX_OBJECT_BYTES, '1') + "]}"},
+    };
+    for (const auto& [what, bytes] : records) {
+        SCOPED_TRACE(what);
+        program.reset();
+        fs::remove_all(store);
+        fs::create_directories(store);
+        writeRecord("player.json", bytes);
+        startProgram();
+        ASSERT_TRUE(reachLobby());
+        EXPECT_FALSE(app()->errorDialogOpen());
+        app()->startGame();
+        ASSERT_TRUE(runUntil([&] { return app()->errorDialogOpen(); })) << "not told";
+        EXPECT_FALSE(app()->gameProcess->gameLoopRuns) << "play went on before the player was told";
+        EXPECT_TRUE(stageShows("player.json.corrupt"));
+        if (std::string(what) == "oversized") {
+            EXPECT_TRUE(stageShows(" MB"));
+        }
+        frames(3);
+        saveStage(std::string("e2e_player_record_") + what + ".png");
+        EXPECT_EQ(slurp(store / "player.json.corrupt"), bytes);
+        auto* dialog = onApp<ErrorDialogUI>();
+        ASSERT_NE(dialog, nullptr);
+        clickOn(dialog->closeButton());
+        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; })) << "the game never began";
+        EXPECT_FALSE(app()->errorDialogOpen());
+    }
+}
+
+TEST_F(AppRecordsTest, ASettingTheDiskRefusesIsSaidAndStillHolds) {
+    fs::create_directories(store / "settings.json" / "x");
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    EXPECT_FALSE(app()->errorDialogOpen()) << "the player asked for nothing yet";
+    app()->setSoundEnabled(false);
+    frames(2);
+    EXPECT_TRUE(app()->errorDialogOpen());
+    const std::string told = Text::getValue("error_setting_not_stored", "");
+    EXPECT_TRUE(stageShows(told.substr(told.find('\n') + 1)));
+    EXPECT_FALSE(app()->soundEnabled());
 }
 
 TEST_F(AppRecordsTest, BadResourceFilesAreNamedOnScreenAndOnStderr) {

@@ -32,8 +32,9 @@ std::function<void(const LocalStoreProblem&)> problemListener;
 // Files whose last write failed: each failing streak is reported once.
 std::set<fs::path> failingFiles;
 
-void tell(LocalStoreProblem::Kind kind, const std::string& record, const std::string& detail) {
-    if (problemListener) problemListener({kind, record, detail});
+void tell(LocalStoreProblem::Kind kind, const std::string& record, const std::string& detail,
+          uint64_t tooLargeBytes = 0, uint64_t limitBytes = 0) {
+    if (problemListener) problemListener({kind, record, detail, tooLargeBytes, limitBytes});
 }
 
 [[noreturn]] void fail(const std::string& what, const fs::path& path, int err = errno) {
@@ -100,25 +101,47 @@ void removeIfPresent(const fs::path& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail("Cannot delete", path);
 }
 
-// Nothing when the file cannot be read whole, a directory in its place included.
-std::optional<std::vector<uint8_t>> readFile(const fs::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+struct ReadFile {
+    enum Result { READ, UNREADABLE, TOO_LARGE };
+    Result result = UNREADABLE;
     std::vector<uint8_t> bytes;
+    uint64_t size = 0;
+};
+
+// UNREADABLE when the file cannot be read whole, a directory in its place included; TOO_LARGE,
+// unread, when it holds more than `limit` bytes.
+ReadFile readFile(const fs::path& path, uint64_t limit) {
+    ReadFile file;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return file;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) bytes.reserve(static_cast<size_t>(st.st_size));
+    file.size = ok ? static_cast<uint64_t>(st.st_size) : 0;
+    if (ok && file.size > limit) {
+        ::close(fd);
+        file.result = ReadFile::TOO_LARGE;
+        return file;
+    }
+    if (ok) file.bytes.reserve(static_cast<size_t>(file.size));
     uint8_t chunk[65536];
     while (ok) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) ok = false;
         if (n <= 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        file.bytes.insert(file.bytes.end(), chunk, chunk + n);
+        // Still growing while it is read.
+        if (file.bytes.size() > limit) {
+            ::close(fd);
+            file.size = file.bytes.size();
+            file.bytes = {};
+            file.result = ReadFile::TOO_LARGE;
+            return file;
+        }
     }
     ::close(fd);
-    if (!ok) return std::nullopt;
-    return bytes;
+    if (ok) file.result = ReadFile::READ;
+    return file;
 }
 
 // A record nested deeper than MAX_DEPTH is refused while parsing, before its copy or its
@@ -179,18 +202,24 @@ void LocalStoreRecord::load() {
         useBytes = !ec && bytesTime > objectTime;
     }
 
-    auto contents = readFile(useBytes ? bytesPath : objectPath);
-    if (!contents) {
+    ReadFile file = readFile(useBytes ? bytesPath : objectPath, LocalStoreRecord::maxBytes(useBytes));
+    if (file.result == ReadFile::UNREADABLE) {
         // Unreadable (a folder in its place, say): nothing to rescue, and the next flush fails
         // and is reported rather than moving someone's folder.
         _corrupt = true;
         return;
     }
-    if (useBytes) {
-        _bytes = std::move(*contents);
+    if (file.result == ReadFile::TOO_LARGE) {
+        // Marked as the kind it is, so that the file that is moved aside is this one.
+        if (useBytes) _bytes.emplace();
+        keepAsCorrupt(file.size);
         return;
     }
-    auto parsed = parseRecord(*contents);
+    if (useBytes) {
+        _bytes = std::move(file.bytes);
+        return;
+    }
+    auto parsed = parseRecord(file.bytes);
     if (!parsed) {
         keepAsCorrupt();
         return;
@@ -200,6 +229,11 @@ void LocalStoreRecord::load() {
 }
 
 fs::path LocalStoreRecord::keepAsCorrupt() {
+    keepAsCorrupt(0);
+    return _keptAs;
+}
+
+void LocalStoreRecord::keepAsCorrupt(uint64_t tooLargeBytes) {
     _corrupt = true;
     fs::path file = pathFor(_bytes.has_value());
     std::error_code ec;
@@ -207,14 +241,14 @@ fs::path LocalStoreRecord::keepAsCorrupt() {
         fs::path kept = corruptPathFor(file);
         if (::rename(file.c_str(), kept.c_str()) == 0) {
             _keptAs = kept;
-            tell(LocalStoreProblem::CORRUPT, _name, kept.string());
+            tell(LocalStoreProblem::CORRUPT, _name, kept.string(), tooLargeBytes,
+                 tooLargeBytes ? maxBytes(_bytes.has_value()) : 0);
         }
     }
     data = nlohmann::json::object();
     _savedData = data;
     _bytes.reset();
     _bytesDirty = false;
-    return _keptAs;
 }
 
 void LocalStoreRecord::setBytes(std::vector<uint8_t> bytes) {
@@ -231,11 +265,12 @@ std::optional<ByteBuffer> LocalStoreRecord::getBytes() const {
 
 void LocalStoreRecord::flush() { LocalStore::flushTogether({this}); }
 
-bool LocalStoreRecord::flushOrReport() {
+bool LocalStoreRecord::flushOrReport(std::string* reason) {
     try {
         flush();
         return true;
     } catch (const LocalStoreError& e) {
+        if (reason) *reason = e.what();
         if (failingFiles.insert(pathFor(_bytes.has_value())).second)
             tell(LocalStoreProblem::WRITE_FAILED, _name, e.what());
         return false;
@@ -281,7 +316,14 @@ void LocalStore::flushTogether(std::initializer_list<LocalStoreRecord*> records)
             fs::create_directories(record->_dir, ec);
             if (ec) fail("Cannot create", record->_dir, ec.value());
             dirs.insert(record->_dir);
+            // What would be refused at the next start is not written over a record that loads.
+            const auto refuseLarger = [record](uint64_t size) {
+                if (size > LocalStoreRecord::maxBytes(record->_bytes.has_value()))
+                    throw LocalStoreError("Cannot store record " + record->_name + ": its " + std::to_string(size) +
+                                          " bytes are more than any record of the game holds");
+            };
             if (record->_bytes) {
+                refuseLarger(record->_bytes->size());
                 pending.push_back(writeTemp(record->pathFor(true), record->_bytes->data(), record->_bytes->size()));
                 continue;
             }
@@ -291,6 +333,7 @@ void LocalStore::flushTogether(std::initializer_list<LocalStoreRecord*> records)
             } catch (const nlohmann::json::exception& e) {
                 throw LocalStoreError("Cannot store record " + record->_name + ": " + e.what());
             }
+            refuseLarger(text.size());
             pending.push_back(writeTemp(record->pathFor(false), reinterpret_cast<const uint8_t*>(text.data()), text.size()));
         }
         // A folder in a record's place would fail its rename after the others went through.
@@ -362,6 +405,13 @@ std::unique_ptr<LocalStoreRecord> LocalStore::getLocal(const std::string& name, 
     std::unique_ptr<LocalStoreRecord> record(new LocalStoreRecord(root, name));
     record->load();
     return record;
+}
+
+bool LocalStore::has(const std::string& name) {
+    if (!isValidName(name)) return false;
+    std::error_code ec;
+    const fs::path dir = root();
+    return fs::is_regular_file(dir / (name + OBJECT_EXT), ec) || fs::is_regular_file(dir / (name + BYTES_EXT), ec);
 }
 
 fs::path LocalStore::root() {

@@ -30,6 +30,11 @@ struct LocalStoreProblem {
     std::string record;
     // CORRUPT: where the bad file now lies; WRITE_FAILED: the reason.
     std::string detail;
+    // CORRUPT: the size in bytes of a file refused only for being larger than any record the
+    // game writes, and the most a record of its kind may hold; both 0 for one whose contents
+    // could not be read.
+    uint64_t tooLargeBytes = 0;
+    uint64_t limitBytes = 0;
 };
 
 // One named record of the local store: either an object tree (`data`, kept on disk as JSON
@@ -58,6 +63,12 @@ public:
 
     // Deeper than any record the game writes; a deeper file is refused as corrupt.
     static constexpr int MAX_DEPTH = 64;
+    // Far larger than any record the game writes (a player with every slot full is some tens of
+    // kilobytes; a world file inflates to at most 64 MiB and deflates smaller): a larger file is
+    // refused as corrupt before it is read, and a flush never writes one.
+    static constexpr uint64_t MAX_OBJECT_BYTES = uint64_t{4} << 20;
+    static constexpr uint64_t MAX_BYTES_BYTES = uint64_t{72} << 20;
+    static constexpr uint64_t maxBytes(bool bytes) { return bytes ? MAX_BYTES_BYTES : MAX_OBJECT_BYTES; }
 
     bool isBytes() const { return _bytes.has_value(); }
     void setBytes(std::vector<uint8_t> bytes);
@@ -70,8 +81,8 @@ public:
     void flush();
     // flush() for records whose loss of one write must not stop play: on failure the values stay
     // in memory, the listener hears of it once (until a write of this record succeeds again) and
-    // the result is false.
-    bool flushOrReport();
+    // the result is false, with the reason in `reason` when one is asked for.
+    bool flushOrReport(std::string* reason = nullptr);
     // Flushes if anything changed since the record was loaded or last flushed.
     void close();
     // Bytes of the stored file; 0 when nothing is stored.
@@ -84,6 +95,7 @@ private:
     LocalStoreRecord(std::filesystem::path dir, std::string name);
 
     void load();
+    void keepAsCorrupt(uint64_t tooLargeBytes);
     std::filesystem::path pathFor(bool bytes) const;
     void committed();
 
@@ -130,6 +142,8 @@ public:
                                                       const std::filesystem::path& root);
 
     static bool isValidName(std::string_view name);
+    // Whether a record of that name is stored, read or not; nothing is loaded.
+    static bool has(const std::string& name);
 
     // Replaces the records together: every new file is written in full before the first one
     // is renamed over its record, so a write that fails (a full disk, mostly) leaves all of

@@ -142,10 +142,10 @@ nlohmann::json SettingsProvider::getSettings() {
     return record->data.is_object() ? record->data : nlohmann::json::object();
 }
 
-void SettingsProvider::setSettings(const nlohmann::json& settings) {
+bool SettingsProvider::setSettings(const nlohmann::json& settings, std::string* reason) {
     auto record = platform::LocalStore::getLocal("settings");
     record->data = settings;
-    record->flushOrReport();
+    return record->flushOrReport(reason);
 }
 
 }  // namespace tessaly

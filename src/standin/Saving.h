@@ -61,8 +61,9 @@ private:
 class SettingsProvider {  // STAND-IN
 public:
     static nlohmann::json getSettings();
-    // A failed write is reported once and tried again at the next call; play goes on.
-    static void setSettings(const nlohmann::json& settings);
+    // A failed write is reported once and tried again at the next call; play goes on. False,
+    // with the reason, when it was not stored.
+    static bool setSettings(const nlohmann::json& settings, std::string* reason = nullptr);
 };
 
 }  // namespace tessaly

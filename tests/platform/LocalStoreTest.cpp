@@ -11,6 +11,7 @@
 #include <set>
 #include <sys/resource.h>
 #include <string>
+#include <tuple>
 
 #include "platform/LocalStore.h"
 
@@ -152,6 +153,36 @@ TEST_F(LocalStoreTest, BadStoredRecordsLoadEmptyAndAreKeptAsideOnce) {
 
     writeFile("player.json", nested(LocalStoreRecord::MAX_DEPTH));
     EXPECT_FALSE(open("player")->wasCorrupt()) << "the deepest record allowed";
+}
+
+TEST_F(LocalStoreTest, RecordsLargerThanAnyTheGameWritesAreRefusedUnreadAndNeverWritten) {
+    std::vector<LocalStoreProblem> told;
+    LocalStore::setProblemListener([&](const LocalStoreProblem& p) { told.push_back(p); });
+    for (const auto& [file, name, limit] : {std::tuple{"settings.json", "settings", LocalStoreRecord::MAX_OBJECT_BYTES},
+                                            std::tuple{"world.bin", "world", LocalStoreRecord::MAX_BYTES_BYTES}}) {
+        told.clear();
+        writeFile(file, "");
+        fs::resize_file(root / file, limit + 1);  // sparse: costs no disk
+        auto record = open(name);
+        EXPECT_TRUE(record->wasCorrupt()) << file;
+        EXPECT_FALSE(record->getBytes()) << file;
+        EXPECT_EQ(fs::file_size(root / (std::string(file) + ".corrupt")), limit + 1) << file;
+        ASSERT_EQ(told.size(), 1u) << file;
+        EXPECT_EQ(told[0].kind, LocalStoreProblem::CORRUPT);
+        EXPECT_EQ(told[0].tooLargeBytes, limit + 1);
+        EXPECT_EQ(told[0].limitBytes, limit);
+    }
+    LocalStore::setProblemListener(nullptr);
+
+    // The largest allowed still loads; one byte more is not written over it.
+    std::string text = "{\"a\":\"" + std::string(LocalStoreRecord::MAX_OBJECT_BYTES - 8, 'x') + "\"}";
+    ASSERT_EQ(text.size(), LocalStoreRecord::MAX_OBJECT_BYTES);
+    writeFile("player.json", text);
+    auto player = open("player");
+    EXPECT_FALSE(player->wasCorrupt());
+    player->data["b"] = 1;
+    EXPECT_THROW(player->flush(), LocalStoreError);
+    EXPECT_EQ(readFile("player.json"), text);
 }
 
 TEST_F(LocalStoreTest, AnEarlierRescuedRecordIsNotOverwritten) {
