@@ -1,5 +1,6 @@
 #include "worlds/ItemStack.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -16,10 +17,13 @@ const Item* catalogueItem(int64_t id) {
     return Item::ITEMS[size_t(id)];
 }
 
+// A stored count above the item's stack limit (a damaged or edited record) is cut to the limit:
+// no road of play makes such a stack, and saving it back would keep it for good.
 ItemStackPtr stackOf(int64_t id, int32_t data, int64_t count) {
     const Item* item = catalogueItem(id);
-    if (!item || count < 1 || count > std::numeric_limits<int32_t>::max()) return nullptr;
-    return std::make_shared<ItemStack>(item, data, int32_t(count));
+    if (!item || count < 1) return nullptr;
+    const int64_t most = std::max(1, item->maxStackSize);
+    return std::make_shared<ItemStack>(item, data, int32_t(std::min(count, most)));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/ByteBuffer.h"
@@ -69,6 +71,27 @@ TEST_F(ItemStackTest, RecordsNamingNoCatalogueItemOrNothingToHoldGiveNoStack) {
     auto unsignedWord = ItemStack::fromArray(json::parse("[1024, 4294967295, 2]"));
     ASSERT_TRUE(unsignedWord);
     EXPECT_EQ(unsignedWord->itemData, -1);
+}
+
+TEST_F(ItemStackTest, StoredCountsAboveTheStackLimitAreCutToIt) {
+    const int coalMost = Item::COAL->maxStackSize;
+    const int swordMost = Item::IRON_SWORD->maxStackSize;
+    const struct {
+        const Item* item;
+        int64_t stored;
+        int32_t read;
+    } cases[] = {{Item::COAL, 2147483647, coalMost}, {Item::COAL, coalMost + 1, coalMost}, {Item::COAL, coalMost, coalMost},
+                 {Item::IRON_SWORD, swordMost + 5, swordMost}, {Item::COAL, 99999999999, coalMost}};
+    for (const auto& c : cases) {
+        auto fromJson = ItemStack::fromArray(json::array({c.item->id, 0, c.stored}));
+        ASSERT_TRUE(fromJson) << c.stored;
+        EXPECT_EQ(fromJson->count, c.read) << c.stored;
+        if (c.stored > std::numeric_limits<int32_t>::max()) continue;
+        platform::ByteBuffer buffer;
+        for (int32_t value : {c.item->id, 0, int32_t(c.stored)}) buffer.writeInt(value);
+        buffer.setPosition(0);
+        EXPECT_EQ(ItemStack::load(buffer)->count, c.read) << c.stored;
+    }
 }
 
 TEST_F(ItemStackTest, EachHalfKeepsTheOther) {
