@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     empty.create();
     write(folder / "empty", empty);
 
-    // Something in every section: cells of each kind, tile entities of several kinds with their
-    // payloads, and a stack and an orb on the ground.
+    // Something in every section: cells of each kind, a tile entity of every kind with its
+    // payload (so that every kind's reader is reached), and a stack and an orb on the ground.
     EarthWorld furnished;
     furnished.create();
     for (int x = 0; x < World::DEFAULT_WORLD_WIDTH; ++x)
@@ -48,12 +48,17 @@ int main(int argc, char** argv) {
         }
     furnished.tileAt(10, 20).setLiquidId(Liquids::WATER_ID);
     furnished.tileAt(10, 20).setLiquidState(Liquids::SOURCE_STATE);
-    for (int type : {TileEntity::CHEST_TYPE, TileEntity::FURNACE_TYPE, TileEntity::MARKER_TYPE,
-                     TileEntity::ENERGY_BEAM_TYPE, TileEntity::TREASURE_CHEST_TYPE, TileEntity::ROBOT_PANEL_TYPE})
-        furnished.addTileEntity(type + 1, 50, TileEntity::createTileEntity(type));
-    furnished.addMultipleUniqueMobSpawn(30, 40, TileEntity::STONE_GOLEM_TYPE);
+    for (int type = 0; type < TileEntity::TYPES_COUNT; ++type) {
+        auto entity = TileEntity::createTileEntity(type);
+        // The golems share one spawner with several places: that payload too.
+        if (type == TileEntity::STONE_GOLEM_TYPE)
+            furnished.addMultipleUniqueMobSpawn(2 * type + 1, 40, type);
+        else if (dynamic_cast<UMobTileEntity*>(entity.get()))
+            furnished.addSingleUniqueMobSpawn(2 * type + 1, 40, type);
+        else
+            furnished.addTileEntity(2 * type + 1, 50, std::move(entity));
+    }
     furnished.addMultipleUniqueMobSpawn(60, 70, TileEntity::STONE_GOLEM_TYPE);
-    furnished.addSingleUniqueMobSpawn(80, 90, TileEntity::GARGOYLE_TYPE);
     furnished.dropExperience(30, 40, 5, 1, false);
     furnished.dropLoot(64, 96, std::make_shared<ItemStack>(Block::STONE->item, 0, 12));
     write(folder / "furnished", furnished);

@@ -14,15 +14,19 @@ echo "The whole binary as one process, shuffled with seed $seed:"
 build/tests/tessaly_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
 
 # The world reader against damaged files: a clang build of its own with libFuzzer, run briefly
-# from a fixed seed over a few saved worlds. Any crash, hang or leak fails the suite.
+# from a fixed seed over a few saved worlds. Any crash, hang or leak fails the suite. Every world
+# file is larger than libFuzzer's default input cap, which would cut each input after its header:
+# the cap is the largest seed with room to grow, and lengths are not ramped up from small.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_FUZZ=ON >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)"
 corpus=build-fuzz/world-corpus
 rm -rf "$corpus" && build-fuzz/fuzz/world_corpus "$corpus"
 echo "Fuzzing the world reader:"
 log=build-fuzz/world-fuzz.log
+largest=$(for f in "$corpus"/*; do wc -c <"$f"; done | sort -n | tail -n 1)
 rc=0
 build-fuzz/fuzz/world_load_fuzz -seed=1 -runs=3000 -max_total_time=30 -timeout=10 -rss_limit_mb=4096 \
-  -print_final_stats=1 "$corpus" >"$log" 2>&1 || rc=$?
+  -max_len=$((largest + 65536)) -len_control=0 -print_final_stats=1 "$corpus" >"$log" 2>&1 || rc=$?
 tail -n 12 "$log"
+echo "Coverage reached: $(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2) edges"
 exit "$rc"
