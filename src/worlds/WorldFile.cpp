@@ -135,9 +135,11 @@ void World::load(platform::ByteBuffer& input) {
     input.readInt();  // the version
     worldId = input.readInt();
     const int32_t time = input.readInt();
-    if (maxGameTime() > 0 && (time < 0 || time >= maxGameTime()))
+    if (maxGameTime() > 0 && time < 0)
         throw WorldFileError("The world file is damaged: its time of day is " + std::to_string(time) + ".");
-    gameTime = time;
+    // A save in the step that reached midnight stores midnight or just past it; the clock's first
+    // step makes it the new day. Held at midnight itself, so no later step can overflow it.
+    gameTime = maxGameTime() > 0 ? std::min(time, int32_t(maxGameTime())) : time;
     day = input.readInt();
     month = input.readInt();
     year = input.readInt();

@@ -219,7 +219,7 @@ TEST_F(WorldFileTest, DamagedFilesFailWithAnErrorAndLeaveADisposableWorld) {
         {"a wall no catalogue has", withWord(CELLS_START, 0x00FF0000), "cell 0, 0"},
         {"reserved cell bits", withWord(CELLS_START, 0x20000000), "cell 0, 0"},
         {"spawn point outside", withWord(28, 600), "spawn point"},
-        {"time of day past midnight", withWord(12, 1'440'000), "time of day"},
+        {"time of day before midnight", withWord(12, -1), "time of day"},
         {"player nowhere", withWord(good.size() - 80, 0x7FF80000), "the player"},  // NaN
     };
     for (const Case& c : cases) {
@@ -243,6 +243,23 @@ TEST_F(WorldFileTest, DamagedFilesFailWithAnErrorAndLeaveADisposableWorld) {
     EarthWorld back;
     back.load(file);
     EXPECT_TRUE(back.created);
+}
+
+TEST_F(WorldFileTest, ATimeAtOrPastMidnightLoadsAndTheFirstStepMakesItANewDay) {
+    for (int32_t stored : {1'440'000, 1'440'500, 2'147'483'647}) {
+        SCOPED_TRACE(stored);
+        earth.setDate(4, 2, 1);
+        ByteBuffer file = saved(earth);
+        file.setPosition(12);
+        file.writeInt(stored);
+        file.setPosition(0);
+        EarthWorld back;
+        back.load(file);
+        back.update(16);
+        EXPECT_EQ(back.gameTime, 0);
+        EXPECT_EQ(back.day, 5);
+        back.dispose();
+    }
 }
 
 TEST_F(WorldFileTest, AGroundItemNamingNoItemIsPassedOver) {

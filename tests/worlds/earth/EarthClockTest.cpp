@@ -115,13 +115,18 @@ TEST_F(EarthClockTest, ADayThatEndsWrapsToMidnightAndTheCalendarRollsOver) {
     EXPECT_EQ(world.day, 1);
     EXPECT_EQ(world.month, 1);
     EXPECT_EQ(world.year, 2);
+    // A step that lands exactly on midnight, as play does every night, is already the new day.
+    world.gameTime = EarthWorld::MAX_TIME - 16;
+    world.update(16);
+    EXPECT_EQ(world.gameTime, 0);
+    EXPECT_EQ(world.day, 2);
 
     world.gameTimeEnabled = false;
     world.gameTime = 12 * HOUR;
     world.update(16);
     world.update(16);
     EXPECT_EQ(world.gameTime, 12 * HOUR);
-    EXPECT_EQ(world.day, 1);
+    EXPECT_EQ(world.day, 2);
 }
 
 TEST_F(EarthClockTest, ANewWorldStartsAtEightWithFullDaylight) {
