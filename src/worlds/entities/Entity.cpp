@@ -8,9 +8,10 @@
 namespace tessaly {
 
 Entity::Entity(double x, double y, int boxWidth, int boxHeight) {
-    setPosition(x, y);
+    // The size first: the centre is taken from it.
     width = boxWidth;
     height = boxHeight;
+    setPosition(x, y);
 }
 
 void Entity::disposeEffects() {
