@@ -174,9 +174,19 @@ bool overlap(const Entity& a, const Entity& b) {
 }
 
 template <class Band>
+bool outside(double left, double top, int width, int height, const Band& band) {
+    return left + width < band.left || left >= band.right || top + height < band.top || top >= band.bottom;
+}
+
+template <class Band>
 bool outside(const Entity& e, const Band& band) {
-    return e.position.x + e.width < band.left || e.position.x >= band.right || e.position.y + e.height < band.top ||
-           e.position.y >= band.bottom;
+    return outside(e.position.x, e.position.y, e.width, e.height, band);
+}
+
+// The cull of shots takes their position as the middle of their box.
+template <class Band>
+bool outsideCentred(const Entity& e, const Band& band) {
+    return outside(e.position.x - e.width / 2.0, e.position.y - e.height / 2.0, e.width, e.height, band);
 }
 
 // Out of the list first, so that whatever its destroy adds to the list stays valid.
@@ -302,7 +312,7 @@ void World::updateProjectiles(int ms, const UpdateBand& band) {
     for (size_t i = 0; i < projectiles.size();) {
         ProjectileEntity* p = projectiles[i].get();
         p->update(ms);
-        if (outside(*p, band)) {
+        if (outsideCentred(*p, band)) {
             p->active = false;
         } else if (p->needCheckCollision()) {
             // The first creature it overlaps takes the hit, even one that lets it pass unharmed.

@@ -79,7 +79,8 @@ struct Trap : ColliderEntity {
 };
 
 struct Arrow : ProjectileEntity {
-    Arrow(double x, double y, bool breaksOnTile = false) : ProjectileEntity(x, y, 8, 8), breaks(breaksOnTile) {}
+    Arrow(double x, double y, bool breaksOnTile = false, int side = 8)
+        : ProjectileEntity(x, y, side, side), breaks(breaksOnTile) {}
     void update(int) override {
         if (breaks) active = false;
     }
@@ -263,6 +264,16 @@ TEST_F(WorldUpdateTest, AProjectileStopsAtTheFirstCreatureItOverlaps) {
     arrow->position = {-2000, 100};
     steps(1);
     EXPECT_TRUE(world.projectiles.empty());
+}
+
+TEST_F(WorldUpdateTest, TheShotCullTakesTheShotsPositionAsTheMiddleOfItsBox) {
+    // The view ends at 800; the band 800 further, at 1600.
+    auto* near = world.addProjectile(std::make_unique<Arrow>(1601, 300, false, 6));
+    auto* beyond = world.addProjectile(std::make_unique<Arrow>(1603, 300, false, 6));
+    Handle<ProjectileEntity> kept(near), culled(beyond);
+    steps(1);
+    EXPECT_TRUE(kept) << "its box reaches back to 1598";
+    EXPECT_FALSE(culled) << "its box begins at the band's edge";
 }
 
 TEST_F(WorldUpdateTest, BandsOfTheTileTickAnimationAndRegions) {
