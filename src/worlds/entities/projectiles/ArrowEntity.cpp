@@ -165,9 +165,12 @@ void ArrowEntity::collided(CreatureEntity& creature) {
     creature.addVelocity(Knockback::toVelocity(_knockback), velocity.x >= 0 ? 1 : -1);
     PlayerEntity* player = worldPlayer();
     if (player && owner.is(player)) {
-        // STAND-IN: the statistics count a mob killed by a shot, and the controller selects a
-        // creature that was only wounded, once the running game and the controller offer them.
-        if (!creature.alive) player->onKilledCreature(creature);
+        // STAND-IN: the statistics count a mob killed by a shot once the running game's
+        // statistics offer it.
+        if (!creature.alive)
+            player->onKilledCreature(creature);
+        else if (game && game->controller)
+            game->controller->selectedCreature = &creature;
     }
     active = false;
     auto* mob = dynamic_cast<MobEntity*>(&creature);

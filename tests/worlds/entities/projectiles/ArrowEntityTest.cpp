@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Context.h"
+#include "Controller.h"
 #include "utils/Random.h"
 #include "worlds/Liquids.h"
 #include "worlds/entities/projectiles/ArrowEntity.h"
@@ -146,6 +148,32 @@ TEST_F(ArrowEntityTest, FriendsPassKillsAreCreditedAndImmuneMobsTurnOnTheShooter
     EXPECT_TRUE(golem->isEnemy(player));
     EXPECT_EQ(started("SPARK"), 1);
     EXPECT_EQ(world.particles.size(), 2u) << "the arrow still breaks into its pieces";
+}
+
+TEST_F(ArrowEntityTest, APlayersArrowThatOnlyWoundsACreatureSelectsIt) {
+    player.enemiesTypes = CreatureEntity::EVIL_TYPE;
+    Controller controller;
+    Game game;
+    game.controller = &controller;
+    Game* previous = Context::game;
+    Context::provideGame(&game);
+    auto* wounded = target(100);
+    ArrowEntity a(0, 0, 2.5, &arrows);
+    a.setOwner(&player);
+    a.collided(*wounded);
+    EXPECT_EQ(controller.selectedCreature.get(), wounded);
+
+    controller.selectedCreature = {};
+    auto* killed = target(1);
+    ArrowEntity b(0, 0, 2.5, &arrows);
+    b.setOwner(&player);
+    b.collided(*killed);
+    EXPECT_FALSE(controller.selectedCreature) << "a kill selects nothing";
+    auto* other = target(100);
+    ArrowEntity c(0, 0, 2.5, &arrows);  // nobody's
+    c.collided(*other);
+    EXPECT_FALSE(controller.selectedCreature);
+    Context::provideGame(previous);
 }
 
 TEST_F(ArrowEntityTest, WaterSlowsArrowsButPutsOutEnergyShotsWhoseLightGoesWithThem) {
