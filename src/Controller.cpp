@@ -271,12 +271,14 @@ bool Controller::sparesInvisibility() const {
 }
 
 void Controller::updateItemInHand(int x, int y) {
+    // Judged by the action in force since the last dispatch, with what it placed and hit: a
+    // swing's hits land while the hand is busy, after the dispatch that started it.
+    const int previous = _action;
+    _prevAction = previous;
     if (Buff::invisibility && _player->hasBuff(*Buff::invisibility) && !sparesInvisibility())
         _player->removeBuff(*Buff::invisibility);
     _placedItem = nullptr;
     _someoneAttacked = false;
-    const int previous = _action;
-    _prevAction = previous;
     const bool lightInHand = input->keyDown(Key::SHIFT) && isLightItem(_itemInHand);
 
     if (input->keyUp(Key::Q)) {

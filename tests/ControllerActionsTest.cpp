@@ -94,6 +94,21 @@ TEST_F(ControllerActionsTest, ABareHandReachesNineAndAHalfPixelsAndHitsEachCreat
     EXPECT_EQ(near->health, 100);
 }
 
+TEST_F(ControllerActionsTest, AMeleeHitEndsInvisibilityAndASwingAtNothingKeepsIt) {
+    ASSERT_NE(Buff::invisibility, nullptr);
+    player.addBuff(*Buff::invisibility, 60);
+    auto afterSwing = [&] {
+        swing();
+        player.handBusy = false;
+        controller.update(16);  // the next dispatch with the hand free
+        return player.hasBuff(*Buff::invisibility);
+    };
+    EXPECT_TRUE(afterSwing()) << "nothing was hit";
+    auto* near = world.addCreature(std::make_unique<Dummy>(355, 324));
+    EXPECT_FALSE(afterSwing());
+    EXPECT_LT(near->health, 100);
+}
+
 TEST_F(ControllerActionsTest, CtrlInTheSurvivalGameForcesAHitOnAFriendAndMakesItAnEnemy) {
     auto* friendly = world.addCreature(std::make_unique<Dummy>(350, 324, CreatureEntity::GOOD_TYPE));
     hub.postKey(17, true);
