@@ -13,13 +13,13 @@ using test::Sheep;
 
 class CreatureEntityTest : public test::CreatureFixture {};
 
-TEST_F(CreatureEntityTest, TheConstructorLeavesTheCentreAtTheCornerUntilPlaced) {
+TEST_F(CreatureEntityTest, TheCentreIsTheBoxsMiddleFromTheConstructorOn) {
     Entity plain(100, 200, 28, 60);
-    EXPECT_EQ(plain.center.x, 100);
-    EXPECT_EQ(plain.center.y, 200);
-    plain.setPosition(100, 200);
     EXPECT_EQ(plain.center.x, 114);
     EXPECT_EQ(plain.center.y, 230);
+    plain.setPosition(50, 70);
+    EXPECT_EQ(plain.center.x, 64);
+    EXPECT_EQ(plain.center.y, 100);
 
     CreatureEntity c(0, 0, 28, 60);
     c.setPosition(10.5, 3.49);
