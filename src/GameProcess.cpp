@@ -14,6 +14,7 @@
 #include "sounds/SoundManager.h"
 #include "standin/Catalogues.h"
 #include "standin/Game.h"
+#include "effects/EffectManager.h"
 #include "standin/Managers.h"
 #include "worlds/earth/EarthWorld.h"
 #include "ui/general/WaitingScreenUI.h"

@@ -6,6 +6,7 @@
 #include "GameProcess.h"
 #include "KazruScreen.h"
 #include "Text.h"
+#include "effects/Effect.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/TextureAtlas.h"
 #include "platform/Clock.h"
@@ -60,7 +61,8 @@ TEST_F(GameProcessTest, FirstContextBuildsManagersAtlasesAndCataloguesInOrder) {
         EXPECT_NO_THROW(Context::atlases->getAtlas(name)) << name;
     // The catalogues that are real log nothing; they exist by now.
     EXPECT_EQ(standin::catalogueLog,
-              (std::vector<std::string>{"Effect", "Achiev", "Reward", "Quest"}));
+              (std::vector<std::string>{"Achiev", "Reward", "Quest"}));
+    EXPECT_EQ(Effect::FIRE.particlesPerSecond, 12) << "the effect definitions are loaded";
     // The liquids' frames come between the blocks and the experience table, from atlas "tiles".
     ASSERT_TRUE(Liquids::WATER_FRAMES && Liquids::MAGMA_FRAMES);
     EXPECT_EQ(Liquids::WATER_FRAMES->size(), static_cast<size_t>(Liquids::FRAMES));

@@ -1,5 +1,5 @@
 #pragma once
-// STAND-IN: the static catalogues of liquids, particle effects,
+// STAND-IN: the static catalogues of liquids,
 // achievements, rewards and quests. Each is replaced by its own subsystem; until then the
 // initialisers only record that they ran, in order.
 

@@ -83,9 +83,4 @@ public:
     std::vector<uint32_t> colors;
 };
 
-namespace standin {
-// STAND-IN: the fire-spark particle effect added to the world's rear effects at a pixel position.
-inline void fireSpark(int /*x*/, int /*y*/) {}
-}  // namespace standin
-
 }  // namespace tessaly

@@ -1,11 +1,9 @@
 #pragma once
-// STAND-IN: replaced by the lighting and visual effects subsystem (lighting/LightManager.h,
-// lighting/Lighting.h, effects/EffectManager.h, effects/Effect.h).
+// STAND-IN: replaced by the lighting subsystem (lighting/LightManager.h, lighting/Lighting.h).
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "utils/Point.h"
@@ -15,86 +13,6 @@ namespace tessaly {
 namespace platform {
 class Worker;
 }
-class Effect;
-class SpriteBatch;
-class World;
-
-// What an entity offers the effects attached to it: its two lists and the world position of an
-// offset inside it.
-class IEntityEffectTarget {
-public:
-    virtual ~IEntityEffectTarget() = default;
-    virtual std::vector<Effect*>& getEffects(bool rear) = 0;
-    virtual void disposeEffects() = 0;
-    virtual void setEffectAbsolute(double dx, double dy, Point& out) = 0;
-};
-
-// STAND-IN: an emitter's settings and the list it joined; it emits no particles. Directions
-// are set in degrees and held in radians.
-class Effect {  // STAND-IN
-public:
-    // The catalogue of definitions; records only that it ran.
-    static void staticInit();
-
-    Effect& setTarget(World& target, bool rear = false);
-    Effect& setTarget(IEntityEffectTarget& target, bool rear = false);
-    Effect& setPosition(double px, double py) {
-        x = px;
-        y = py;
-        return *this;
-    }
-    Effect& setWidth(int value) {
-        width = value;
-        return *this;
-    }
-    Effect& setHeight(int value) {
-        height = value;
-        return *this;
-    }
-    Effect& setScale(double value) {
-        scale = value;
-        return *this;
-    }
-    Effect& setSpread(double degrees) {
-        spread = degrees;
-        return *this;
-    }
-    Effect& setDirection(double degrees);
-    Effect& setLifeTime(double seconds) {
-        lifeTime = seconds;
-        return *this;
-    }
-    Effect& setBaseColorDynamic() {
-        dynamicColor = true;
-        return *this;
-    }
-    // The lowest and highest life of each particle, in seconds.
-    Effect& setParticleLife(double lowest, double highest) {
-        particleLifeMin = lowest;
-        particleLifeMax = highest;
-        return *this;
-    }
-    // The life time of an emitter that never stops by itself.
-    static constexpr double CONTINUOUS_AGE = -1;
-
-    std::string name;
-    double x = 0;
-    double y = 0;
-    double direction = 0;
-    double spread = 0;
-    double scale = 1;
-    int width = 0;
-    int height = 0;
-    double lifeTime = 0;
-    bool dynamicColor = false;
-    double particleLifeMin = 0;
-    double particleLifeMax = 0;
-    bool emitting = true;
-    // The list the emitter joined; it leaves it when it ends.
-    std::vector<Effect*>* list = nullptr;
-    // The entity it follows, none for the world.
-    IEntityEffectTarget* entity = nullptr;
-};
 
 // A steady light of a radius in tiles, a colour 0xRRGGBB and a lightness 0-1. The kinds that
 // flicker, pulse, mix or fade come with lighting.
@@ -210,40 +128,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<LightEffect>> _lights;
-};
-
-// STAND-IN: keeps every emitter it started until cleared; ending one takes it out of its
-// target's list at once, as if its last particle had died.
-class EffectManager {  // STAND-IN
-public:
-    virtual ~EffectManager() = default;
-    virtual void update(double /*seconds*/) {}
-    virtual void clear() { _effects.clear(); }
-    // An emitter of the named definition.
-    virtual Effect* addEffect(std::string_view name);
-    // Never reads an emitter it did not start or already let go of.
-    virtual void removeEffect(Effect* effect);
-    virtual void renderEffects(SpriteBatch& /*batch*/, const std::vector<Effect*>& /*list*/) {}
-
-    const std::vector<std::unique_ptr<Effect>>& started() const { return _effects; }
-
-private:
-    std::vector<std::unique_ptr<Effect>> _effects;
-};
-
-// STAND-IN: the shared effect-and-sound helpers of visual effects.
-class EffectHelper {  // STAND-IN
-public:
-    EffectHelper() = delete;
-    // An emitter of the named definition at a world point, in the world's front or rear list,
-    // tinted by the light unless told not to; none while there is no effect manager or world.
-    static Effect* worldEffect(std::string_view name, double x, double y, bool rear = false, bool tinted = true);
-    // Steam and its hiss at a world point.
-    static void steam(double x, double y);
-    // Steam and a burning hiss where something fell into magma.
-    static void burnedInMagma(double x, double y);
-    // A small splash of the liquid and its light sound.
-    static void splashSoft(double x, double y, int liquidId);
 };
 
 }  // namespace tessaly

@@ -4,17 +4,10 @@
 #include <exception>
 #include <string>
 
-#include "KazruScreen.h"
 #include "worlds/World.h"
 #include "worlds/generators/TreesGenerator.h"
 
 namespace tessaly {
-
-void BlocksShadowRender::updateVariables() {
-    width = KazruScreen::WIDTH_IN_TILES + 1;
-    height = KazruScreen::HEIGHT_IN_TILES + 1;
-    infos.assign(size_t(width) * size_t(height), BlockShadowInfo{});
-}
 
 WorldGenerator::~WorldGenerator() { platform::Timers::shared().clear(_timer); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// STAND-IN: the world's neighbours that are not built yet: the block shadow grid (block shadows),
-// the ambient mob spawner (mobs and spawning) and the pass queue of world generation. Each is the
-// least the world's lifecycle calls.
+// STAND-IN: the world's neighbours that are not built yet: the ambient mob spawner (mobs and
+// spawning) and the pass queue of world generation. Each is the least the world's lifecycle
+// calls.
 
 #include <functional>
 #include <memory>
@@ -16,35 +16,6 @@ namespace tessaly {
 class CreatureEntity;
 class SpriteBatch;
 class World;
-
-// One cell of the shadow grid: whether the tile has a wall and what shadow its block casts.
-struct BlockShadowInfo {  // STAND-IN: worlds/blocks_shadow/BlockShadowInfo.h
-    int wall = 0;
-    int block = 0;
-};
-
-// The grid the world fills while it draws walls and blocks: one cell per visible tile. The
-// edge shadows it stands for are not drawn yet.
-class BlocksShadowRender {  // STAND-IN: worlds/blocks_shadow/BlocksShadowRender.h
-public:
-    static constexpr int EMPTY = 0;
-    static constexpr int WALL = 1;
-    static constexpr int SOLID_BLOCK = 1;
-    static constexpr int TOP_PLATE = 2;
-    static constexpr int BOTTOM_PLATE = 3;
-
-    BlocksShadowRender() { updateVariables(); }
-    virtual ~BlocksShadowRender() = default;
-    // A fresh grid for the view's size in tiles, plus a column and a row.
-    virtual void updateVariables();
-    virtual void render(SpriteBatch& /*batch*/) {}
-
-    int begX = 0;
-    int begY = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<BlockShadowInfo> infos;
-};
 
 // One step of generation work.
 class Generator {  // STAND-IN: worlds/generators/Generator.h

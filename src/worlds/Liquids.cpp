@@ -1,6 +1,7 @@
 #include "worlds/Liquids.h"
 
 #include "standin/Game.h"
+#include "EffectHelper.h"
 #include "standin/Managers.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"

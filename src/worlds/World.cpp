@@ -82,9 +82,7 @@ World::~World() { destroyAll(); }
 void World::dispose() { disposeEffects(); }
 
 void World::disposeEffects() {
-    // STAND-IN: the effect manager ends emitters once visual effects land; none attach yet.
-    _rearEffects.clear();
-    _frontEffects.clear();
+    _effectLists.endAll();
 }
 
 void World::init() {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "GameComponent.h"
+#include "effects/IEffectTarget.h"
 #include "standin/WorldParts.h"
+#include "worlds/blocks_shadow/BlocksShadowRender.h"
 #include "utils/Point.h"
 #include "utils/Signal.h"
 #include "worlds/AtmoEffect.h"
@@ -39,7 +41,7 @@ class Wall;
 // keeps it through death and respawn. Whatever else refers to a creature holds a Handle, which
 // reads empty from the moment the world lets the creature go. A creature taken out is deleted
 // only after the step (or the call) that took it out, so no loop holds a freed pointer.
-class World : public GameComponent, public IDisposable {
+class World : public GameComponent, public IDisposable, public IEffectTarget {
 public:
     static constexpr int WORLD_VERSION = 1;
     static constexpr int DEFAULT_WORLD_WIDTH = 600;
@@ -85,8 +87,8 @@ public:
     virtual int maxGameTime() const { return 0; }
     virtual void UpdateResolution() {}
     void dispose() override;
-    std::vector<Effect*>& getEffects(bool rear) { return rear ? _rearEffects : _frontEffects; }
-    void disposeEffects();
+    EffectList& getEffects(bool rear) override { return _effectLists.get(rear); }
+    void disposeEffects() override;
     virtual void init();
     // After a failed generation pass: every cell empty, the tile entities and the lists of
     // ground entities, creatures, particles and projectiles gone, the lighting cleared.
@@ -329,8 +331,7 @@ protected:
     // Filled once by the planet; each slot shows at most one instance at a time.
     std::vector<std::unique_ptr<AtmoEffect>> _atmoEffects;
     Point _lastPlayerPositionInWorld{-1, -1};
-    std::vector<Effect*> _rearEffects;
-    std::vector<Effect*> _frontEffects;
+    EffectLists _effectLists;
 
 private:
     void allocateGrid();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "KazruScreen.h"
+#include "effects/EffectManager.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/Texture2D.h"
 #include "worlds/entities/CharacterEntity.h"
@@ -65,15 +66,30 @@ int shadowClassOf(const Block* block, int data) {
     return BlocksShadowRender::EMPTY;
 }
 
+// Cells whose tile lies past the world's edge hold no wall and no block this frame.
+void clearShadowsOutside(BlocksShadowRender& shadows, int tilesX, int tilesY) {
+    if (shadows.begX >= 0 && shadows.begY >= 0 && shadows.begX + shadows.width <= tilesX &&
+        shadows.begY + shadows.height <= tilesY)
+        return;
+    for (int j = 0; j < shadows.height; ++j)
+        for (int i = 0; i < shadows.width; ++i) {
+            const int x = shadows.begX + i, y = shadows.begY + j;
+            if (x >= 0 && y >= 0 && x < tilesX && y < tilesY) continue;
+            BlockShadowInfo& info = shadows.infos[size_t(i) + size_t(j) * size_t(shadows.width)];
+            info.wall = BlocksShadowRender::EMPTY;
+            info.block = BlocksShadowRender::EMPTY;
+        }
+}
+
 }  // namespace
 
 void World::render(SpriteBatch& batch) {
     if (screen && screen->tileY < skyBorderTileX()) renderBackground(batch);
     renderWallsAndBlocks(batch);
-    if (effects) effects->renderEffects(batch, _rearEffects);
+    if (effects) effects->renderEffects(batch, _effectLists.get(true));
     renderAtmoEffects(batch);
     renderEntities(batch);
-    if (effects) effects->renderEffects(batch, _frontEffects);
+    if (effects) effects->renderEffects(batch, _effectLists.get(false));
     renderLiquids(batch);
 }
 
@@ -84,6 +100,7 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
     BlocksShadowRender& shadows = *_blocksShadowRender;
     shadows.begX = view.tileX;
     shadows.begY = view.tileY;
+    clearShadowsOutside(shadows, tilesX, tilesY);
     const int endX = std::min(view.endTileX + 1, tilesX), endY = std::min(view.endTileY + 1, tilesY);
     TextureCell cell;
     for (int y = std::max(0, view.tileY); y < endY; ++y)
@@ -93,9 +110,9 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
             const Wall* wall = tile.wallId() ? wallAt(x, y) : nullptr;
             const Block* block = tile.blockId() ? blockAt(x, y) : nullptr;
             const int data = tile.blockData();
-            const size_t shadowIndex = size_t(x - view.tileX) + size_t(y - view.tileY) * size_t(shadows.width);
-            if (shadowIndex < shadows.infos.size()) {
-                BlockShadowInfo& info = shadows.infos[shadowIndex];
+            const int column = x - view.tileX, row = y - view.tileY;
+            if (column < shadows.width && row < shadows.height) {
+                BlockShadowInfo& info = shadows.infos[size_t(column) + size_t(row) * size_t(shadows.width)];
                 info.wall = wall ? BlocksShadowRender::WALL : BlocksShadowRender::EMPTY;
                 info.block = shadowClassOf(block, data);
             }

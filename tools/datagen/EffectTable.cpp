@@ -58,17 +58,17 @@ EffectValues tinted(EffectValues e, uint32_t start, uint32_t end) { return colou
 
 // A spray of drops that arcs up and falls back; only the colour tells the five bloods apart.
 EffectValues blood(uint32_t start, uint32_t end) {
-    EffectValues e{.textureId = TEX_DROP, .blendMode = NORMAL, .particlesPerSecond = 60, .lifeTime = 0.1,
+    EffectValues e{.textureId = TEX_DROP, .blendMode = NORMAL, .particlesPerSecond = 250, .lifeTime = 0.1,
                    .particleLifeMin = 0.5, .particleLifeMax = 0.8, .offsetXMin = -6, .offsetXMax = 6,
-                   .offsetYMin = -8, .offsetYMax = 8, .spread = 1.8, .speedMin = 150, .speedMax = 90,
-                   .gravityMin = 400, .gravityMax = 450, .sizeStart = 0.8, .sizeEnd = 0.3, .sizeVar = 0.5,
+                   .offsetYMin = -8, .offsetYMax = 8, .spread = 2.2, .speedMin = 170, .speedMax = 80,
+                   .gravityMin = 400, .gravityMax = 450, .sizeStart = 1.0, .sizeEnd = 0.5, .sizeVar = 0.5,
                    .aStart = 1, .aEnd = 0.6, .colorVar = 0.15};
     return colours(e, start, end);
 }
 
 // Chips of something solid breaking off a creature: thrown up, spinning, falling hard.
 EffectValues debris(int texture, uint32_t start, uint32_t end) {
-    EffectValues e{.textureId = texture, .blendMode = NORMAL, .particlesPerSecond = 50, .lifeTime = 0.1,
+    EffectValues e{.textureId = texture, .blendMode = NORMAL, .particlesPerSecond = 100, .lifeTime = 0.1,
                    .particleLifeMin = 0.6, .particleLifeMax = 0.9, .offsetXMin = -8, .offsetXMax = 8,
                    .offsetYMin = -8, .offsetYMax = 8, .spread = 2.2, .speedMin = 100, .speedMax = 160,
                    .gravityMin = 500, .gravityMax = 540, .sizeStart = 1, .sizeEnd = 0.6, .sizeVar = 0.5,
@@ -113,7 +113,7 @@ EffectValues firework(uint32_t start, uint32_t end) {
     EffectValues e{.textureId = TEX_SPARKLE, .blendMode = ADDITIVE, .particlesPerSecond = 400, .lifeTime = 0.1,
                    .particleLifeMin = 1.0, .particleLifeMax = 1.6, .offsetXMin = -2, .offsetXMax = 2,
                    .offsetYMin = -2, .offsetYMax = 2, .spread = ALL_AROUND, .speedMin = 120, .speedMax = 200,
-                   .gravityMin = 60, .gravityMax = 90, .sizeStart = 0.8, .sizeEnd = 0.2, .sizeVar = 0.3,
+                   .gravityMin = 60, .gravityMax = 90, .sizeStart = 1.1, .sizeEnd = 0.3, .sizeVar = 0.3,
                    .aStart = 1, .aEnd = 0, .colorVar = 0.2};
     return colours(e, start, end);
 }
@@ -176,11 +176,11 @@ std::vector<NamedEffect> buildTable() {
                                 .colorVar = 0.3, .alphaVar = 0.2},
                                0xFF5A78, 0xFFB0C4));
     // A short gas flame: blue at the nozzle, orange at the tip.
-    add("BURNER_FLAME", tinted({.textureId = TEX_PUFF, .blendMode = ADDITIVE, .particlesPerSecond = 40,
+    add("BURNER_FLAME", tinted({.textureId = TEX_PUFF, .blendMode = ADDITIVE, .particlesPerSecond = 60,
                                 .lifeTime = 0.5, .particleLifeMin = 0.3, .particleLifeMax = 0.5,
                                 .offsetXMin = -3, .offsetXMax = 3, .offsetYMin = -2, .offsetYMax = 2,
                                 .spread = 0.3, .speedMin = 40, .speedMax = 60, .gravityMin = -20,
-                                .gravityMax = -40, .sizeStart = 0.6, .sizeEnd = 0.1, .aStart = 0.9, .aEnd = 0,
+                                .gravityMax = -40, .sizeStart = 0.9, .sizeEnd = 0.1, .aStart = 0.9, .aEnd = 0,
                                 .colorVar = 0.15},
                                0x6AB0FF, 0xFF8A30));
     // The eggs burst as a fire blob hatches: glowing yolk thrown about.
@@ -236,9 +236,9 @@ std::vector<NamedEffect> buildTable() {
                          .particleLifeMin = 1.5, .particleLifeMax = 2.5, .offsetXMin = -6, .offsetXMax = 6,
                          .offsetYMin = -3, .offsetYMax = 3, .spread = 0.5, .speedMin = 15, .speedMax = 25,
                          .gravityMin = -10, .gravityMax = -20, .tangentialAccelMin = 3, .tangentialAccelMax = -3,
-                         .sizeStart = 0.6, .sizeEnd = 1.6, .sizeVar = 0.3, .aStart = 0.6, .aEnd = 0,
+                         .sizeStart = 0.6, .sizeEnd = 1.6, .sizeVar = 0.3, .aStart = 0.35, .aEnd = 0,
                          .colorVar = 0.2, .alphaVar = 0.3},
-                        0x7A7A7A, 0x4A4A4A));
+                        0x5A5A5A, 0x3A3A3A));
     // Fast yellow sparks flying every way and dropping.
     add("SPARK", tinted({.textureId = TEX_CHIP, .blendMode = ADDITIVE, .particlesPerSecond = 150, .lifeTime = 0.1,
                          .particleLifeMin = 0.2, .particleLifeMax = 0.4, .offsetXMin = -2, .offsetXMax = 2,
@@ -319,7 +319,7 @@ std::vector<NamedEffect> buildTable() {
     // The same flame in the green of fiery light.
     add("FIRE_GREEN", tinted(fire(), 0x93FF66, 0x1A9A1A));
     // Bubbles wobbling up from a swimmer.
-    add("BUBBLES", tinted({.textureId = TEX_DROPLET, .blendMode = NORMAL, .particlesPerSecond = 10,
+    add("BUBBLES", tinted({.textureId = TEX_DROPLET, .blendMode = NORMAL, .particlesPerSecond = 14,
                            .lifeTime = 0.3, .particleLifeMin = 1.0, .particleLifeMax = 1.6, .offsetXMin = -4,
                            .offsetXMax = 4, .offsetYMin = -4, .offsetYMax = 4, .spread = 0.4, .speedMin = 20,
                            .speedMax = 40, .gravityMin = -30, .gravityMax = -50, .tangentialAccelMin = 15,
@@ -342,10 +342,10 @@ std::vector<NamedEffect> buildTable() {
                           .sizeStart = 0.4, .sizeEnd = 0.1, .aStart = 0.9, .aEnd = 0, .colorVar = 0.3},
                          0x70E030, 0x30A010));
     // Little stars circling above a dazed head.
-    add("STUN", tinted({.textureId = TEX_STAR, .blendMode = NORMAL, .particlesPerSecond = 6, .lifeTime = CONTINUOUS,
+    add("STUN", tinted({.textureId = TEX_STAR, .blendMode = NORMAL, .particlesPerSecond = 8, .lifeTime = CONTINUOUS,
                         .particleLifeMin = 0.6, .particleLifeMax = 0.9, .offsetXMin = -10, .offsetXMax = 10,
                         .offsetYMin = -2, .offsetYMax = 2, .spread = ALL_AROUND, .speedMin = 8, .speedMax = 16,
-                        .tangentialAccelMin = 60, .tangentialAccelMax = 60, .sizeStart = 0.6, .sizeEnd = 0.4,
+                        .tangentialAccelMin = 60, .tangentialAccelMax = 60, .sizeStart = 0.9, .sizeEnd = 0.6,
                         .spinStart = 3, .spinEnd = 3, .aStart = 1, .aEnd = 0, .colorVar = 0.1},
                        0xFFE040, 0xFFF0A0));
     // The web flaring up off the whole body.

@@ -120,9 +120,14 @@ void drawCrumb(Canvas& c) {
     c.set(4, 3, PALE);
 }
 
-void drawDroplet(Canvas& c) {
-    c.disc(8, 8, 6.2, PALE);
-    c.rect(5, 5, 2, 2, WHITE);  // the glint, on the lit side
+// Shown far below its size: a plain round body with a bright glint and no dark outline, so a
+// few pixels of it still read as water.
+Canvas droplet() {
+    Canvas c(24, 24);
+    c.disc(12, 12, 11, withAlpha(WHITE, 150));
+    c.disc(12, 12, 9.5, PALE);
+    c.disc(8.5, 8.5, 3, WHITE);
+    return c;
 }
 
 void drawStone(Canvas& c) { c.polygon({3, 1, 8, 2, 9, 6, 6, 9, 2, 8, 1, 4}, PALE_DARK); }
@@ -237,8 +242,8 @@ const HitColour HIT_COLOURS[] = {
 const char* const DARK_HITS[] = {"design_black", "design_white", "design_red", "design_green", "design_blue", "design_yellow"};
 
 Canvas hitChip(uint32_t argb) {
-    Canvas c(8, 8);
-    c.polygon({1, 2, 4, 0, 7, 2, 6, 6, 3, 7, 0, 5}, argb);
+    Canvas c(10, 10);
+    c.polygon({1, 3, 5, 0, 9, 3, 8, 8, 4, 9, 0, 6}, argb);
     c.shade();
     c.outline();
     return c;
@@ -382,7 +387,7 @@ void effectsAtlas(SpriteList& out) {
     addParticle(out, 7, solid(6, 6, drawCrumb));
     addParticle(out, 8, ring());
     addParticle(out, 10, sparkle());
-    addParticle(out, 11, solid(16, 16, drawDroplet));
+    addParticle(out, 11, droplet());
     addParticle(out, 12, solid(11, 11, drawStone));
     addParticle(out, 15, solid(12, 8, drawBone));
     addParticle(out, 16, solid(10, 10, drawGear));

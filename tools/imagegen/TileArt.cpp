@@ -1098,18 +1098,20 @@ Canvas wallSheet(const std::function<Canvas(uint64_t)>& face, uint64_t seed, dou
 }
 
 // Soft shadow: alpha falling from the casting edge over 15 pixels.
-uint8_t shadowAlpha(int distance) { return uint8_t(std::lround(150.0 * std::pow(1.0 - distance / 15.0, 1.6))); }
+uint8_t shadowAlpha(int distance) { return uint8_t(std::lround(165.0 * std::pow(1.0 - distance / 15.0, 1.6))); }
 
-// A strip cast below a block: 32 x 15, darkest at the top edge. Joined ends run straight on;
-// free ends fade.
+// A strip cast below a block: 32 x 15, darkest at the top edge. A free end runs square, to meet
+// the next block's strip or a corner piece; a joined end is mitred, to meet the strip the
+// diagonal block casts across it, each owning the half nearer its own edge.
 Canvas bottomStrip(int variant, int length = CELL) {
     Canvas c(length, 15);
     bool joinedStart = variant & 1, joinedEnd = variant & 2;
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < length; ++x) {
             double a = shadowAlpha(y);
-            if (!joinedStart && x < y) a *= 0.0;
-            if (!joinedEnd && length - 1 - x < y) a *= 0.0;
+            const int fromStart = x, fromEnd = length - 1 - x;
+            if (joinedStart && fromStart <= y) a *= fromStart == y ? 0.5 : 0.0;
+            if (joinedEnd && fromEnd <= y) a *= fromEnd == y ? 0.5 : 0.0;
             c.set(x, y, withAlpha(pal::INK, uint8_t(a)));
         }
     return c;

@@ -105,7 +105,7 @@ void GromonActiveItem::holyBlast(int tx, int ty, int power) {
         lighting->addEffect(std::move(flash));
     }
     if (effects && world)
-        effects->addEffect("GROMON")->setTarget(*world, true).setPosition(_character.center.x, _character.position.y - 32);
+        effects->addEffect(Effect::GROMON)->setTarget(*world, true).setPosition(_character.center.x, _character.position.y - 32);
     if (sounds) sounds->playEffect(Sounds::GROMON, cx, cy);
 }
 
@@ -151,7 +151,7 @@ void LuminaryActiveItem::activateSpecialAction() {
     if (_holyPowerActive) return;
     _holyPowerActive = true;
     _holyPowerTimer = 0;
-    if (effects) _holyEffect = &effects->addEffect("LUMINARY")->setTarget(_character, true).setPosition(LUMINARY_OFFSET, 0);
+    if (effects) _holyEffect = &effects->addEffect(Effect::LUMINARY)->setTarget(_character, true).setPosition(LUMINARY_OFFSET, 0);
     if (lighting) {
         int x = 0, y = 0;
         lightTile(x, y);
@@ -170,8 +170,8 @@ void LuminaryActiveItem::endActivateSpecialAction() {
 }
 
 void LuminaryActiveItem::clearEffects() {
-    if (_holyEffect && effects) effects->removeEffect(_holyEffect);
-    _holyEffect = nullptr;
+    if (effects) effects->removeEffect(_holyEffect);
+    _holyEffect.reset();
     if (_holyLightEffect && lighting) lighting->removeEffect(_holyLightEffect);
     _holyLightEffect = nullptr;
     if (_holySoundEffect && sounds) sounds->removeEffect(_holySoundEffect);

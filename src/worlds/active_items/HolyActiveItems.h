@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "effects/Effect.h"
 #include "worlds/active_items/ActiveItemInHand.h"
 
 namespace tessaly {
@@ -72,7 +73,7 @@ private:
 
     int _holyPowerTimer = 0;
     bool _holyPowerActive = false;
-    Effect* _holyEffect = nullptr;
+    EffectHandle _holyEffect;
     FireLightEffect* _holyLightEffect = nullptr;
     std::shared_ptr<SoundEffect> _holySoundEffect;
     std::shared_ptr<Texture2D> _lightTexture;

@@ -35,11 +35,11 @@ const PulsedLightEffect& StickActiveItem::CANDLE_LIGHT_EFFECT() {
 
 HornActiveItem::HornActiveItem(CharacterEntity& character, ItemStackPtr stack)
     : BossPointerActiveItem(character, std::move(stack),
-                            Kind{DISTANCE_FOR_HORN, "HORN_POINTER", 0, &HORN_LIGHT_EFFECT, "horn_light", 0, false}) {}
+                            Kind{DISTANCE_FOR_HORN, &Effect::HORN_POINTER, 0, &HORN_LIGHT_EFFECT, "horn_light", 0, false}) {}
 
 StickActiveItem::StickActiveItem(CharacterEntity& character, ItemStackPtr stack)
     : BossPointerActiveItem(character, std::move(stack),
-                            Kind{DISTANCE_FOR_STICK, "STICK_POINTER", 20, &CANDLE_LIGHT_EFFECT, "candle_fire", -30, true}) {}
+                            Kind{DISTANCE_FOR_STICK, &Effect::STICK_POINTER, 20, &CANDLE_LIGHT_EFFECT, "candle_fire", -30, true}) {}
 
 BossPointerActiveItem::BossPointerActiveItem(CharacterEntity& character, ItemStackPtr stack, const Kind& kind)
     : ActiveItemInHand(character, std::move(stack)), _kind(kind) {}
@@ -104,8 +104,8 @@ void BossPointerActiveItem::onCreature(CreatureEntity* creature) {
 void BossPointerActiveItem::onLevelUp(int) { findUniqueMobsPoints(); }
 
 void BossPointerActiveItem::pointerOut() {
-    if (_hornEffect && effects) effects->removeEffect(_hornEffect);
-    _hornEffect = nullptr;
+    if (effects) effects->removeEffect(_hornEffect);
+    _hornEffect.reset();
     _hornOn = false;
     if (!_kind.candle && _hornLightEffect) {
         if (lighting) lighting->removeEffect(_hornLightEffect);
@@ -161,19 +161,19 @@ void BossPointerActiveItem::point(int ms) {
     }
     if (!_hornOn) {
         _hornOn = true;
-        if (effects) _hornEffect = &effects->addEffect(_kind.pointerEffect)->setTarget(_character);
+        if (effects) _hornEffect = &effects->addEffect(*_kind.pointerEffect)->setTarget(_character);
         if (!_kind.candle && lighting) {
             auto light = std::unique_ptr<PulsedLightEffect>(static_cast<PulsedLightEffect*>(_kind.light().clone().release()));
             light->setTarget(&_character.center);
             _hornLightEffect = static_cast<PulsedLightEffect*>(lighting->addEffect(std::move(light)));
         }
     }
-    if (_hornEffect) {
+    if (Effect* pointer = _hornEffect.get()) {
         const Point hand = held::handPoint(_character);
         const auto& frame = _character.textureRect;
-        _hornEffect->x = hand.x + (frame ? frame->x : 0);
-        _hornEffect->y = hand.y + (frame ? frame->y : 0) - _kind.pointerRaise;
-        _hornEffect->direction =
+        pointer->x = hand.x + (frame ? frame->x : 0);
+        pointer->y = hand.y + (frame ? frame->y : 0) - _kind.pointerRaise;
+        pointer->direction =
             std::atan2(nearest->y * Tile::SIZE - _character.center.y, nearest->x * Tile::SIZE - _character.center.x);
     }
     if (!_kind.candle && _hornLightEffect) _hornLightEffect->speed = PULSE_BASE + PULSE_SPAN * (1 - d / 160.0);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "effects/Effect.h"
 #include "worlds/active_items/ActiveItemInHand.h"
 
 namespace tessaly {
@@ -36,13 +37,13 @@ public:
     const std::vector<TilePoint>& targets() const { return _uniqueMobsPoints; }
     bool pointerOn() const { return _hornOn; }
     int heartbeatDelay() const { return _hornSoundDelay; }
-    const Effect* pointer() const { return _hornEffect; }
+    const Effect* pointer() const { return _hornEffect.get(); }
     const PulsedLightEffect* light() const { return _hornLightEffect; }
 
 protected:
     struct Kind {
         int range;                      // tiles
-        const char* pointerEffect;
+        const EffectInfo* pointerEffect;
         double pointerRaise;            // pixels above the hand
         const PulsedLightEffect& (*light)();
         const char* glow;
@@ -67,7 +68,7 @@ private:
     bool _hornOn = false;
     bool _torchOn = false;
     int _hornSoundDelay = 0;
-    Effect* _hornEffect = nullptr;
+    EffectHandle _hornEffect;
     PulsedLightEffect* _hornLightEffect = nullptr;
     std::shared_ptr<Texture2D> _hornLightTexture;
     std::vector<TilePoint> _uniqueMobsPoints;

@@ -91,8 +91,8 @@ void FlameThrowerActiveItem::removed() {
 }
 
 void FlameThrowerActiveItem::putOut() {
-    if (_hornEffect && effects) effects->removeEffect(_hornEffect);
-    _hornEffect = nullptr;
+    if (effects) effects->removeEffect(_hornEffect);
+    _hornEffect.reset();
     _hornOn = false;
     LightEffect* light = _hornLightEffect;
     removeLight(light);
@@ -114,7 +114,7 @@ void FlameThrowerActiveItem::update(int) {
     const double life = _character.flameLenght;
     if (!_hornOn && effects) {
         _hornOn = true;
-        _hornEffect = &effects->addEffect("FIRE_FIREGUN")
+        _hornEffect = &effects->addEffect(Effect::FIRE_FIREGUN)
                            ->setTarget(_character)
                            .setLifeTime(Effect::CONTINUOUS_AGE)
                            .setParticleLife(life, life);
@@ -123,14 +123,14 @@ void FlameThrowerActiveItem::update(int) {
     if (input) mouseX = input->mouseX, mouseY = input->mouseY;
     if (screen) viewX = screen->x, viewY = screen->y;
     const double a = std::atan2(mouseY + viewY - _character.center.y, mouseX + viewX - _character.center.x);
-    if (_hornEffect) {
+    if (Effect* jet = _hornEffect.get()) {
         const auto& frame = _character.textureRect;
         const double fx = frame ? frame->x : 0, fy = frame ? frame->y : 0;
         const int hand = _character.handDirection;
-        _hornEffect->x = fx + MUZZLE_X + MUZZLE_REACH * std::cos(a) * hand + MUZZLE_SIDE * std::sin(a);
-        _hornEffect->y = fy + MUZZLE_Y + MUZZLE_REACH * std::sin(a) - MUZZLE_SIDE * std::cos(a) * hand;
-        _hornEffect->direction = a;
-        _hornEffect->setParticleLife(life, life);
+        jet->x = fx + MUZZLE_X + MUZZLE_REACH * std::cos(a) * hand + MUZZLE_SIDE * std::sin(a);
+        jet->y = fy + MUZZLE_Y + MUZZLE_REACH * std::sin(a) - MUZZLE_SIDE * std::cos(a) * hand;
+        jet->direction = a;
+        jet->setParticleLife(life, life);
     }
     if (!_torchOn) {
         _torchOn = true;

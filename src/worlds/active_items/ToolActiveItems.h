@@ -4,6 +4,7 @@
 #include "animation/SimpleAnimation.h"
 #include "assets/Sound.h"
 #include "graphics/AtlasManager.h"
+#include "effects/Effect.h"
 #include "worlds/active_items/ActiveItemInHand.h"
 
 namespace tessaly {
@@ -70,7 +71,7 @@ public:
 
     int shot = 0;
     bool burning() const { return _hornOn; }
-    const Effect* jet() const { return _hornEffect; }
+    const Effect* jet() const { return _hornEffect.get(); }
     const PulsedLightEffect* light() const { return _hornLightEffect; }
     int soundDelay() const { return _hornSoundDelay; }
 
@@ -79,7 +80,7 @@ private:
 
     bool _enabled = true;
     bool _hornOn = false;
-    Effect* _hornEffect = nullptr;
+    EffectHandle _hornEffect;
     bool _torchOn = false;
     PulsedLightEffect* _hornLightEffect = nullptr;
     int _hornSoundDelay = 0;

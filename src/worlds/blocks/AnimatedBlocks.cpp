@@ -1,5 +1,7 @@
 #include "worlds/blocks/AnimatedBlocks.h"
 
+#include "EffectHelper.h"
+#include "effects/Effect.h"
 #include "standin/LightKinds.h"
 #include "utils/Random.h"
 #include "worlds/Tile.h"
@@ -22,7 +24,7 @@ void FurnaceBlock::setTexturePosition(int data, TextureCell& cell) const { cell.
 
 void FurnaceBlock::updateAnimation(int x, int y, Tile& tile) {
     tile.setBlockData(setFrame(nextOf(getFrame(tile.blockData()), 15), tile.blockData()));
-    if (Random::probability() < FURNACE_SPARK_CHANCE) standin::fireSpark(x * Tile::SIZE + 16, y * Tile::SIZE + 16);
+    if (Random::probability() < FURNACE_SPARK_CHANCE) EffectHelper::worldEffect(Effect::FIRE_SPARK, x * Tile::SIZE + 16, y * Tile::SIZE + 16, true, false);
 }
 
 TorchBlock::TorchBlock(int id, int material) : SpecialTextureBlock(id, material) { needUpdateAnimation = true; }
@@ -36,7 +38,7 @@ void TorchBlock::setTexturePosition(int data, TextureCell& cell) const {
 
 void TorchBlock::updateAnimation(int x, int y, Tile& tile) {
     tile.setBlockData(setFrame(nextOf(getFrame(tile.blockData()), FRAME_COUNT - 1), tile.blockData()));
-    if (Random::probability() < TORCH_SPARK_CHANCE) standin::fireSpark(x * Tile::SIZE + 16, y * Tile::SIZE + 12);
+    if (Random::probability() < TORCH_SPARK_CHANCE) EffectHelper::worldEffect(Effect::FIRE_SPARK, x * Tile::SIZE + 16, y * Tile::SIZE + 12, true, false);
 }
 
 IronLampBlock::IronLampBlock(int id, int material) : Block(id, material) { usedSpecialTexture = true; }

@@ -1,6 +1,8 @@
 #include "worlds/blocks/FarmBlocks.h"
 
 #include "standin/Game.h"
+#include "EffectHelper.h"
+#include "effects/Effect.h"
 #include "standin/Managers.h"
 #include "utils/Random.h"
 #include "worlds/World.h"
@@ -44,7 +46,7 @@ void PlowedDirtBlock::update(int x, int y, Tile& tile) {
     }
     if (isWet(tile.blockData()) && Random::probability() < CHANCE_DRY_OUT) {
         tile.setBlockData(setWet(false, tile.blockData()));
-        EffectHelper::worldEffect("EVAPORATION", x * Tile::SIZE + Tile::HALF_SIZE, y * Tile::SIZE, true, false);
+        EffectHelper::worldEffect(Effect::EVAPORATION, x * Tile::SIZE + Tile::HALF_SIZE, y * Tile::SIZE, true, false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "assets/Sounds.h"
 #include "sounds/SoundManager.h"
 #include "standin/Game.h"
+#include "effects/EffectManager.h"
 #include "standin/LightKinds.h"
 #include "worlds/World.h"
 
@@ -60,13 +61,12 @@ void CrystalLifeBlock::update(int x, int y, Tile&) {
         if (!player || !within(creature, x, y, RADIUS_VISION)) continue;
         player->addHealth(HEAL);
         auto& marks = player->getEffects(false);
-        auto mark = std::find_if(marks.begin(), marks.end(), [](const Effect* e) { return e->name == "CRYSTAL_LIFE"; });
+        auto mark = std::find_if(marks.begin(), marks.end(), [](const Effect* e) { return e->info == &Effect::CRYSTAL_LIFE; });
         if (mark != marks.end()) {
-            // STAND-IN: emitters do not age yet; restarting its life is all there is to do.
-            (*mark)->setLifeTime((*mark)->lifeTime);
+            (*mark)->setLifeTime(Effect::CRYSTAL_LIFE.lifeTime);
         } else {
             if (effects) {
-                effects->addEffect("CRYSTAL_LIFE")
+                effects->addEffect(Effect::CRYSTAL_LIFE)
                     ->setTarget(*player, false)
                     .setPosition(player->width / 2.0, player->height / 2.0);
             }

@@ -1,6 +1,8 @@
 #include "worlds/blocks/TreeBlocks.h"
 
 #include "standin/Game.h"
+#include "EffectHelper.h"
+#include "effects/Effect.h"
 #include "standin/Managers.h"
 #include "utils/Random.h"
 #include "worlds/Item.h"
@@ -83,7 +85,7 @@ void TreeSeedlingBlock::growTree(int x, int y) {
     for (int lx = trees->lastTreeX; lx < trees->lastTreeX + trees->lastTreeWidth; ++lx)
         for (int ly = trees->lastTreeY; ly < trees->lastTreeY + trees->lastTreeHeight; ++ly)
             if (w.hasBlock(lx, ly, *Block::LEAVES) && Random::probability() < CHANCE_LEAVES_EFFECT)
-                EffectHelper::worldEffect("LEAVES", lx * Tile::SIZE + Tile::HALF_SIZE, ly * Tile::SIZE + Tile::HALF_SIZE);
+                EffectHelper::worldEffect(Effect::LEAVES, lx * Tile::SIZE + Tile::HALF_SIZE, ly * Tile::SIZE + Tile::HALF_SIZE);
     if (game && game->statistics) game->statistics->addGrownTree();
 }
 

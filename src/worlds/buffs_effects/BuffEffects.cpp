@@ -2,17 +2,22 @@
 
 #include "KazruScreen.h"
 #include "assets/Sounds.h"
+#include "effects/EffectManager.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/TextureAtlas.h"
 #include "sounds/SoundEffect.h"
 #include "sounds/SoundManager.h"
+#include "standin/LightKinds.h"
+#include "worlds/World.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "utils/Random.h"
 
 namespace tessaly {
 
 namespace {
+constexpr double STARS_ABOVE_HEAD = -10;
+
 std::shared_ptr<Texture2D> effectsTexture(const char* name) {
     if (!GameComponent::atlases) return nullptr;
     try {
@@ -25,14 +30,32 @@ std::shared_ptr<Texture2D> effectsTexture(const char* name) {
 }
 }  // namespace
 
-// STAND-IN: the particle emitters (stars, ice, poison, flames) and the buff lights are started
-// here once the effect manager and the light manager offer them.
-StunBuffEffect::StunBuffEffect(Buff& b, int seconds, CreatureEntity& creature) : BuffEffect(b, seconds, creature) {}
+void ParticlesBuffEffect::attach(const EffectInfo& info, double x, double y, int width, int height) {
+    if (!effects) return;
+    Effect& e = effects->addEffect(info)->setTarget(target).setPosition(x, y);
+    if (width) e.setWidth(width).setHeight(height);
+    _particles = &e;
+}
+
+void ParticlesBuffEffect::destroy() {
+    if (effects) effects->removeEffect(_particles);
+    _particles.reset();
+}
+
+StunBuffEffect::StunBuffEffect(Buff& b, int seconds, CreatureEntity& creature)
+    : ParticlesBuffEffect(b, seconds, creature) {
+    attach(Effect::STUN, target.width / 2.0, STARS_ABOVE_HEAD);
+}
 
 FreezingBuffEffect::FreezingBuffEffect(Buff& b, int seconds, CreatureEntity& creature)
-    : BuffEffect(b, seconds, creature) {}
+    : ParticlesBuffEffect(b, seconds, creature) {
+    attach(Effect::FREEZING, target.width / 2.0, target.height / 2.0, target.width, target.height);
+}
 
-PoisonBuffEffect::PoisonBuffEffect(Buff& b, int seconds, CreatureEntity& creature) : BuffEffect(b, seconds, creature) {}
+PoisonBuffEffect::PoisonBuffEffect(Buff& b, int seconds, CreatureEntity& creature)
+    : ParticlesBuffEffect(b, seconds, creature) {
+    attach(Effect::POISON, target.width / 2.0, target.height / 2.0, target.width, target.height);
+}
 
 void PoisonBuffEffect::updateTick() {
     if (time % POISON_PERIOD == 0) target.generalDamage(DAMAGE);
@@ -58,18 +81,45 @@ void StrongWebBuffEffect::update(int ms) {
 }
 
 FieryLightBuffEffect::FieryLightBuffEffect(Buff& b, int seconds, CreatureEntity& creature)
-    : BuffEffect(b, seconds, creature) {
+    : FieryLightBuffEffect(b, seconds, creature, Effect::FIRE_GREEN, GREEN_LIGHT) {}
+
+FieryLightBuffEffect::FieryLightBuffEffect(Buff& b, int seconds, CreatureEntity& creature, const EffectInfo& flames,
+                                           uint32_t lightColor)
+    : ParticlesBuffEffect(b, seconds, creature) {
+    // The flames stand in the world, so their particles trail behind a running creature.
+    if (effects && world) {
+        Effect& fire = effects->addEffect(flames)->setTarget(*world).setWidth(target.width).setHeight(target.height);
+        fire.setPosition(target.center.x, target.center.y);
+        _particles = &fire;
+    }
     if (sounds) {
         _fireSound = sounds->addEffect(Sounds::FIRE_LOOP);
         _fireSound->setTarget(&target.center);
     }
+    if (lighting) {
+        auto light = std::make_unique<FireLightEffect>(LIGHT_RADIUS, lightColor, LIGHT_LIGHTNESS);
+        light->setFire();
+        light->setTarget(&target.center);
+        _light = static_cast<FireLightEffect*>(lighting->addEffect(std::move(light)));
+    }
+}
+
+void FieryLightBuffEffect::update(int ms) {
+    ParticlesBuffEffect::update(ms);
+    if (Effect* fire = _particles.get()) fire->setPosition(target.center.x, target.center.y);
 }
 
 void FieryLightBuffEffect::destroy() {
+    ParticlesBuffEffect::destroy();
     if (_fireSound && sounds) sounds->removeEffect(_fireSound);
     _fireSound.reset();
-    BuffEffect::destroy();
+    // The light follows the creature's centre: it must not outlive this effect.
+    if (_light && lighting) lighting->removeEffect(_light);
+    _light = nullptr;
 }
+
+BurnBuffEffect::BurnBuffEffect(Buff& b, int seconds, CreatureEntity& creature)
+    : FieryLightBuffEffect(b, seconds, creature, Effect::FIRE, WARM_LIGHT) {}
 
 void BurnBuffEffect::updateTick() { target.generalDamage(DAMAGE); }
 

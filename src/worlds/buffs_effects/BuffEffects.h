@@ -1,17 +1,35 @@
 #pragma once
 // The running effects that do more than count down: the ones that hurt, show or light the
 // creature they run on.
+#include <cstdint>
 #include <memory>
 
+#include "effects/Effect.h"
 #include "worlds/BuffEffect.h"
 
 namespace tessaly {
 
+class FireLightEffect;
 class SoundEffect;
 struct Texture2D;
 
+// An effect that shows as particles; they end with it.
+class ParticlesBuffEffect : public BuffEffect {
+public:
+    using BuffEffect::BuffEffect;
+    void destroy() override;
+    const Effect* particles() const { return _particles.get(); }
+
+protected:
+    // The definition's emitter on the creature's front list at an offset from its top-left
+    // corner, as wide and high as given (0: as the definition has it).
+    void attach(const EffectInfo& info, double x, double y, int width = 0, int height = 0);
+
+    EffectHandle _particles;
+};
+
 // Stars above the head.
-class StunBuffEffect : public BuffEffect {
+class StunBuffEffect : public ParticlesBuffEffect {
 public:
     StunBuffEffect(Buff& buff, int seconds, CreatureEntity& creature);
 };
@@ -35,13 +53,13 @@ public:
 };
 
 // Ice particles on the creature.
-class FreezingBuffEffect : public BuffEffect {
+class FreezingBuffEffect : public ParticlesBuffEffect {
 public:
     FreezingBuffEffect(Buff& buff, int seconds, CreatureEntity& creature);
 };
 
 // Hurts on each tick whose remaining seconds are a multiple of POISON_PERIOD.
-class PoisonBuffEffect : public BuffEffect {
+class PoisonBuffEffect : public ParticlesBuffEffect {
 public:
     static constexpr int DAMAGE = 10;
     static constexpr int POISON_PERIOD = 5;
@@ -51,21 +69,35 @@ protected:
     void updateTick() override;
 };
 
-// Flames that follow the creature, a fire loop and a flickering warm light.
-class FieryLightBuffEffect : public BuffEffect {
+// Green flames that follow the creature, a fire loop and a flickering green light.
+class FieryLightBuffEffect : public ParticlesBuffEffect {
 public:
+    static constexpr int LIGHT_RADIUS = 8;
+    static constexpr double LIGHT_LIGHTNESS = 0.9;
+    static constexpr uint32_t GREEN_LIGHT = 0x93FF66;
+
     FieryLightBuffEffect(Buff& buff, int seconds, CreatureEntity& creature);
+    // A creature let go without its buffs removed must not leave a light following it.
+    ~FieryLightBuffEffect() override { FieryLightBuffEffect::destroy(); }
+    void update(int ms) override;
     void destroy() override;
+    const FireLightEffect* light() const { return _light; }
+
+protected:
+    FieryLightBuffEffect(Buff& buff, int seconds, CreatureEntity& creature, const EffectInfo& flames,
+                         uint32_t lightColor);
 
 private:
     std::shared_ptr<SoundEffect> _fireSound;
+    FireLightEffect* _light = nullptr;
 };
 
-// As the fiery light, with yellow flames, and hurting on every tick.
+// Yellow flames, a warm light, and hurting on every tick.
 class BurnBuffEffect : public FieryLightBuffEffect {
 public:
     static constexpr int DAMAGE = 5;
-    using FieryLightBuffEffect::FieryLightBuffEffect;
+    static constexpr uint32_t WARM_LIGHT = 0xFFD8B2;
+    BurnBuffEffect(Buff& buff, int seconds, CreatureEntity& creature);
 
 protected:
     void updateTick() override;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Collision.h"
+#include "EffectHelper.h"
 #include "KazruScreen.h"
 #include "assets/Sounds.h"
 #include "graphics/SpriteBatch.h"

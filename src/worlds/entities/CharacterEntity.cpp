@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Collision.h"
+#include "EffectHelper.h"
 #include "Input.h"
 #include "KazruScreen.h"
 #include "assets/Sounds.h"
@@ -197,7 +198,7 @@ void CharacterEntity::updateBubbles() {
     const int row = truncated(position.y / Tile::SIZE - 2);
     if (!world->onlyLiquids(column, row, 1, 2, Liquids::WATER_ID)) return;
     const double mouth = direction == LEFT_DIRECTION ? FRAME_WIDTH - MOUTH_X : MOUTH_X;
-    effects->addEffect("BUBBLES")
+    effects->addEffect(Effect::BUBBLES)
         ->setTarget(*world)
         .setBaseColorDynamic()
         .setPosition(position.x + FRAME_OFFSET_X + mouth, position.y + FRAME_OFFSET_Y + Tile::SIZE);
@@ -292,7 +293,7 @@ void CharacterEntity::burnWeb() {
         lighting->addEffect(std::move(flash));
     }
     if (effects && world)
-        effects->addEffect("BURN_WEB")->setTarget(*world).setPosition(center.x, center.y).setWidth(width).setHeight(height);
+        effects->addEffect(Effect::BURN_WEB)->setTarget(*world).setPosition(center.x, center.y).setWidth(width).setHeight(height);
     if (sounds) sounds->playEffect(Sounds::BURN_WEB, center.x, center.y);
 }
 
@@ -315,7 +316,7 @@ void CharacterEntity::explosionDamage(int damage) {
 
 Effect* CharacterEntity::createHitEffect() {
     if (!effects) return nullptr;
-    Effect* blood = effects->addEffect("BLOOD_RED");
+    Effect* blood = effects->addEffect(Effect::BLOOD_RED);
     if (blood) blood->setBaseColorDynamic();
     return blood;
 }

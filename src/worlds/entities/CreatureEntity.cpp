@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Collision.h"
+#include "EffectHelper.h"
 #include "assets/Sounds.h"
 #include "sounds/SoundManager.h"
 #include "worlds/Liquids.h"
@@ -263,7 +264,7 @@ void CreatureEntity::updatePhysics(int ms) {
                 if (tiles >= DANGEROUS_FALLING_DISTANCE) {
                     generalDamage(truncated(tiles * FALLING_DAMAGE));
                     if (effects && world) {
-                        effects->addEffect("DUST")
+                        effects->addEffect(Effect::DUST)
                             ->setTarget(*world)
                             .setBaseColorDynamic()
                             .setWidth(width)
@@ -282,7 +283,7 @@ void CreatureEntity::updatePhysics(int ms) {
     _splashSoundDelay = std::max(0, _splashSoundDelay - ms);
     if (underliquid != wasUnder) {
         if (liquid != -1 && effects && world) {
-            effects->addEffect(liquid == Liquids::MAGMA_ID ? "MAGMA_SPLASH" : "WATER_SPLASH")
+            effects->addEffect(liquid == Liquids::MAGMA_ID ? Effect::MAGMA_SPLASH : Effect::WATER_SPLASH)
                 ->setTarget(*world)
                 .setBaseColorDynamic()
                 .setPosition(center.x, position.y);

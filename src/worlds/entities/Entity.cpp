@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KazruScreen.h"
+#include "effects/EffectManager.h"
 #include "worlds/Tile.h"
 
 namespace tessaly {
@@ -15,10 +16,7 @@ Entity::Entity(double x, double y, int boxWidth, int boxHeight) {
 }
 
 void Entity::disposeEffects() {
-    if (!effects) return;
-    // Copies: an ended effect may leave its list at once.
-    for (Effect* e : std::vector<Effect*>(_rearEffects)) effects->removeEffect(e);
-    for (Effect* e : std::vector<Effect*>(_frontEffects)) effects->removeEffect(e);
+    _effectLists.endAll();
 }
 
 void Entity::setEffectAbsolute(double dx, double dy, Point& out) {
@@ -54,13 +52,13 @@ void Entity::preRender(SpriteBatch& batch) {
         const int row = tileIn(center.y, screen->tileY, std::max(screen->tileY, screen->endTileY - 1));
         color = lighting->getLight(column, row);
     }
-    if (!_rearEffects.empty() && effects) effects->renderEffects(batch, _rearEffects);
+    if (const EffectList& list = _effectLists.get(true); !list.empty() && effects) effects->renderEffects(batch, list);
 }
 
 void Entity::render(SpriteBatch&) {}
 
 void Entity::postRender(SpriteBatch& batch) {
-    if (!_frontEffects.empty() && effects) effects->renderEffects(batch, _frontEffects);
+    if (const EffectList& list = _effectLists.get(false); !list.empty() && effects) effects->renderEffects(batch, list);
 }
 
 void Entity::destroy() { disposeEffects(); }

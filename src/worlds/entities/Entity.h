@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameComponent.h"
+#include "effects/EffectManager.h"
 #include "standin/Managers.h"
 #include "utils/Point.h"
 #include "worlds/entities/Handle.h"
@@ -24,7 +25,7 @@ public:
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
-    std::vector<Effect*>& getEffects(bool rear) override { return rear ? _rearEffects : _frontEffects; }
+    EffectList& getEffects(bool rear) override { return _effectLists.get(rear); }
     // Ends every attached effect; each leaves its list by itself once its particles are gone.
     void disposeEffects() override;
     void setEffectAbsolute(double dx, double dy, Point& out) override;
@@ -57,11 +58,8 @@ public:
     Point position;
     Point center;
 
-protected:
-    std::vector<Effect*> _rearEffects;
-    std::vector<Effect*> _frontEffects;
-
 private:
+    EffectLists _effectLists;
     LifeToken _life;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Collision.h"
+#include "EffectHelper.h"
 #include "KazruScreen.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/SpriteBatch.h"

@@ -1,6 +1,7 @@
 #include "worlds/entities/ItemEntity.h"
 
 #include "Collision.h"
+#include "EffectHelper.h"
 #include "KazruScreen.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/Texture2D.h"

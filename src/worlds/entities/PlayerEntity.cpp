@@ -87,7 +87,7 @@ void PlayerEntity::addExperience(int amount) {
 void PlayerEntity::levelUp() {
     health = maxHealth();
     levelUpSignal.dispatch(level);
-    if (effects) effects->addEffect("LEVEL_UP")->setTarget(*this).setPosition(width * 0.5, height);
+    if (effects) effects->addEffect(Effect::LEVEL_UP)->setTarget(*this).setPosition(width * 0.5, height);
     if (sounds) sounds->play(Sounds::LEVEL_UP, LEVEL_UP_VOLUME);
 }
 

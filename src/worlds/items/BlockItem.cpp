@@ -7,6 +7,7 @@
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/TreeBlocks.h"
+#include "worlds/items/HitParticles.h"
 #include "worlds/items/TreeItems.h"
 
 namespace tessaly {
@@ -115,9 +116,13 @@ const std::vector<int>& BlockItem::maskFor(int direction) const {
 bool BlockItem::canPlaceDir(int x, int y, int) { return canPlace(x, y); }
 void BlockItem::setItemDir(int x, int y, int) { setItem(x, y); }
 
-// STAND-IN: the hit and destruction particles come with visual effects.
-void BlockItem::showHitEffect(double, double) {}
-void BlockItem::showDestroyEffect(double, double) {}
+void BlockItem::showHitEffect(double px, double py) {
+    showHitParticles(Effect::BLOCK_HIT, _hitTexture, _hitTextureGlow, px, py);
+}
+
+void BlockItem::showDestroyEffect(double px, double py) {
+    showHitParticles(Effect::BLOCK_DESTROY, _hitTexture, _hitTextureGlow, px, py);
+}
 
 BlockItem& BlockItem::setHitTexture(const std::string& name, bool glow) {
     _hitTexture = GameComponent::atlases ? GameComponent::atlases->getAtlas("effects")->texture("hit_" + name) : nullptr;

@@ -3,6 +3,7 @@
 #include "graphics/AtlasManager.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Wall.h"
+#include "worlds/items/HitParticles.h"
 
 namespace tessaly {
 
@@ -17,9 +18,13 @@ bool WallItem::canPlace(int x, int y) const {
            w.hasWallOrHardBlock(x, y + 1);
 }
 
-// STAND-IN: the hit and destruction particles come with visual effects.
-void WallItem::showHitEffect(double, double) const {}
-void WallItem::showDestroyEffect(double, double) const {}
+void WallItem::showHitEffect(double px, double py) const {
+    showHitParticles(Effect::BLOCK_HIT, _hitTexture, false, px, py);
+}
+
+void WallItem::showDestroyEffect(double px, double py) const {
+    showHitParticles(Effect::BLOCK_DESTROY, _hitTexture, false, px, py);
+}
 
 WallItem& WallItem::setHitTexture(const std::string& name) {
     _hitTexture = GameComponent::atlases ? GameComponent::atlases->getAtlas("effects")->texture("hit_" + name) : nullptr;

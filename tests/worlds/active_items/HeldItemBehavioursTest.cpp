@@ -183,7 +183,7 @@ TEST_F(HeldItemBehavioursTest, GromonKeepsItsChargeInTheStackAndItsBlastSparesFr
     EXPECT_DOUBLE_EQ(foe->percentDamage, 0.24);
     EXPECT_EQ(boss->health, 1000);
     EXPECT_EQ(friendly->health, 1000);
-    EXPECT_EQ(started("GROMON"), 1);
+    EXPECT_EQ(started(Effect::GROMON), 1);
 
     EXPECT_TRUE(player.handBusy);
     EXPECT_FALSE(again.canActivateSpecialAction());

@@ -52,10 +52,10 @@ TEST_F(FarmBlocksTest, WetSoilDriesOutWithAPuffOfSteamAndDrySoilDrawsNothing) {
     EXPECT_EQ(dataAt(5, 11), 2 << 6);  // the look stays
     ASSERT_EQ(world.getEffects(true).size(), 1u);
     const Effect& steam = *world.getEffects(true)[0];
-    EXPECT_EQ(steam.name, "EVAPORATION");
+    EXPECT_EQ(steam.info, &Effect::EVAPORATION);
     EXPECT_EQ(steam.x, 5 * 32 + 16);
     EXPECT_EQ(steam.y, 11 * 32);
-    EXPECT_FALSE(steam.dynamicColor);
+    EXPECT_FALSE(steam.baseColorDynamic);
 
     script.then({0.0});
     update(5, 11);

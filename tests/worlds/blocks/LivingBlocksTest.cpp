@@ -90,7 +90,7 @@ TEST_F(LivingBlocksTest, TheCrystalOfLifeHealsThePlayerBesideItAndMarksItOnce) {
     EXPECT_EQ(player.health, 100);
     EXPECT_EQ(mob->health, 50);
     ASSERT_EQ(player.getEffects(false).size(), 1u);
-    EXPECT_EQ(player.getEffects(false)[0]->name, "CRYSTAL_LIFE");
+    EXPECT_EQ(player.getEffects(false)[0]->info, &Effect::CRYSTAL_LIFE);
     EXPECT_EQ(player.getEffects(false)[0]->x, player.width / 2.0);
     EXPECT_EQ(player.getEffects(false)[0]->y, player.height / 2.0);
     ASSERT_EQ(statistics.crystalsLife.size(), 1u);

@@ -182,8 +182,8 @@ TEST_F(AtmoEffectsTest, ADropFormsUnderACeilingFallsAndSplashesOnTheGround) {
     EXPECT_FALSE(drop.active);
     ASSERT_EQ(earth.getEffects(false).size(), 1u);
     const Effect& splash = *earth.getEffects(false)[0];
-    EXPECT_EQ(splash.name, "WATER_BLOB_SPLASH");
-    EXPECT_TRUE(splash.dynamicColor);
+    EXPECT_EQ(splash.info, &Effect::WATER_BLOB_SPLASH);
+    EXPECT_TRUE(splash.baseColorDynamic);
     EXPECT_NEAR(splash.y + 8, 106 * 32, 1);  // resting on the stone below
 
     // Under a ceiling with water two tiles below: no drop at all.
@@ -217,7 +217,7 @@ TEST_F(AtmoEffectsTest, StoneDustFallsOnlyFromStoneOverTwoEmptyDryTiles) {
     ScriptedRandom script{7, 100, 9, 100, 5, 100};
     for (int i = 0; i < 3; ++i) dust.tryCreate();
     ASSERT_EQ(earth.getEffects(false).size(), 1u);
-    EXPECT_EQ(earth.getEffects(false)[0]->name, "CRUMBLE");
+    EXPECT_EQ(earth.getEffects(false)[0]->info, &Effect::CRUMBLE);
     EXPECT_EQ(earth.getEffects(false)[0]->x, 5 * 32 + 16);
     EXPECT_EQ(earth.getEffects(false)[0]->y, 101 * 32);
     EXPECT_FALSE(dust.active);

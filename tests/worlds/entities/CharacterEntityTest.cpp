@@ -99,7 +99,7 @@ TEST_F(CharacterEntityTest, FireIronEquipmentBurnsWebsAndShinesUnlessLooksCoverI
     soundsAsked();
     player.addBuff(*Buff::web, 10);
     EXPECT_FALSE(player.hasBuff(*Buff::web));
-    EXPECT_EQ(started("BURN_WEB"), 1);
+    EXPECT_EQ(started(Effect::BURN_WEB), 1);
     EXPECT_EQ(soundsAsked(), 1);
     EXPECT_EQ(lights.lights().size(), 2u) << "the flare";
 
@@ -123,7 +123,7 @@ TEST_F(CharacterEntityTest, ExplosionProtectionLeavesTheCharacterUntouched) {
     player.explosionDamage(500);
     EXPECT_EQ(player.health, 100);
     EXPECT_TRUE(player.alive);
-    EXPECT_EQ(started("BLOOD_RED"), 0);
+    EXPECT_EQ(started(Effect::BLOOD_RED), 0);
     EXPECT_TRUE(world.particles.empty());
 }
 

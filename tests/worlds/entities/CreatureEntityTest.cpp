@@ -43,12 +43,12 @@ TEST_F(CreatureEntityTest, AKillingHitThrowsDebrisOnceAndEveryHitShowsItsEffect)
     }
     EXPECT_EQ(world.particles[0]->getEffects(false).size(), 1u) << "the first part bleeds";
     EXPECT_TRUE(world.particles[1]->getEffects(false).empty());
-    EXPECT_EQ(started("BLOOD_RED"), 2);  // the hit and the bleeding part
+    EXPECT_EQ(started(Effect::BLOOD_RED), 2);  // the hit and the bleeding part
 
     sheep.generalDamage(10);
     EXPECT_EQ(sheep.health, -10);
     EXPECT_EQ(world.particles.size(), 3u);
-    EXPECT_EQ(started("BLOOD_RED"), 3);
+    EXPECT_EQ(started(Effect::BLOOD_RED), 3);
 }
 
 TEST_F(CreatureEntityTest, EntriesChooseTheLaunchKindOfTheirDebrisAndHitEffect) {
@@ -82,13 +82,13 @@ TEST_F(CreatureEntityTest, EntriesChooseTheLaunchKindOfTheirDebrisAndHitEffect) 
             EXPECT_GE(part->velocity().y, c.minVy) << c.what;
             EXPECT_LE(part->velocity().y, c.maxVy) << c.what;
         }
-        const Effect& hit = *manager.started().back();  // shown after the debris
+        const Effect& hit = lastStarted();  // shown after the debris
         EXPECT_NEAR(hit.direction, c.direction * std::numbers::pi / 180, 1e-12) << c.what;
-        EXPECT_EQ(hit.spread, 180) << c.what;
+        EXPECT_NEAR(hit.spread, std::numbers::pi, 1e-12) << c.what;
     }
     Sheep blown(300, 300);
     blown.explosionDamage(100);
-    EXPECT_EQ(manager.started().back()->spread, 360);
+    EXPECT_NEAR(lastStarted().spread, 2 * std::numbers::pi, 1e-12);
 }
 
 TEST_F(CreatureEntityTest, ImmortalAndZeroDamageChangeNothingButShowTheHit) {
@@ -98,7 +98,7 @@ TEST_F(CreatureEntityTest, ImmortalAndZeroDamageChangeNothingButShowTheHit) {
     EXPECT_EQ(immortal.health, 100);
     EXPECT_EQ(immortal.regenerationPause(), 0);
     EXPECT_TRUE(immortal.isEnemy(attacker));
-    EXPECT_EQ(started("BLOOD_RED"), 1);
+    EXPECT_EQ(started(Effect::BLOOD_RED), 1);
 
     Sheep plain;
     plain.generalDamage(0);
@@ -170,11 +170,15 @@ TEST_F(CreatureEntityTest, PushHealthFacingAndJump) {
 
 TEST_F(CreatureEntityTest, DestroyEndsTheAttachedEffects) {
     auto* sheep = world.addCreature(std::make_unique<Sheep>());
-    Effect* front = manager.addEffect("POISON");
+    Effect* front = manager.addEffect(Effect::POISON);
     front->setTarget(*sheep);
-    manager.addEffect("STUN")->setTarget(*sheep, true);
+    manager.addEffect(Effect::STUN)->setTarget(*sheep, true);
+    manager.update(0.5);
     world.removeCreature(sheep);
-    EXPECT_FALSE(front->emitting);
+    EXPECT_FALSE(front->emitting());
+    EXPECT_FALSE(sheep->getEffects(true).front()->emitting());
+    // Their last particles fly on; then the emitters leave the lists.
+    for (int i = 0; i < 200; ++i) manager.update(0.016);
     EXPECT_TRUE(sheep->getEffects(false).empty());
     EXPECT_TRUE(sheep->getEffects(true).empty());
 }

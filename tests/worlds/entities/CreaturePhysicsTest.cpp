@@ -46,11 +46,11 @@ TEST_F(CreaturePhysicsTest, LandingHurtsByWholeTilesFromTheTenth) {
         Sheep sheep(100, GROUND - 60);
         sheep.canDamageFromFall = c.canDamage;
         sheep.fallingDistance = c.fallen;
-        const int dustBefore = started("DUST");
+        const int dustBefore = started(Effect::DUST);
         sheep.updatePhysics(16);
         EXPECT_EQ(sheep.health, 100 - c.damage) << c.fallen;
         EXPECT_EQ(sheep.fallingDistance, 0) << c.fallen;
-        EXPECT_EQ(started("DUST") - dustBefore, c.dust ? 1 : 0) << c.fallen;
+        EXPECT_EQ(started(Effect::DUST) - dustBefore, c.dust ? 1 : 0) << c.fallen;
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(CreaturePhysicsTest, DeepWaterBreaksTheFallAndDrownsWithoutBreath) {
     ASSERT_TRUE(diver.onGround);
     EXPECT_TRUE(diver.underliquid);
     EXPECT_EQ(diver.health, 100) << "the fall distance is cleared under liquid";
-    EXPECT_EQ(started("WATER_SPLASH"), 1);
+    EXPECT_EQ(started(Effect::WATER_SPLASH), 1);
 
     Sheep swimmer(100, GROUND - 60);
     swimmer.maxOxygen = swimmer.oxygen = 20;
@@ -108,7 +108,7 @@ TEST_F(CreaturePhysicsTest, LeavingWaterUpwardGetsAKickAndEveryEntrySplashes) {
     EXPECT_EQ(sheep.velocity.y, (-5 + 0.5 - 60 * 0.15) * 0.95);
     sheep.setPosition(100, 1100);
     sheep.updatePhysics(16);
-    EXPECT_EQ(started("WATER_SPLASH"), 2) << "the first step began dry, so it entered; the exit shows none";
+    EXPECT_EQ(started(Effect::WATER_SPLASH), 2) << "the first step began dry, so it entered; the exit shows none";
 }
 
 TEST_F(CreaturePhysicsTest, MagmaHitsAtOnceThenEveryHalfSecond) {
@@ -143,7 +143,7 @@ TEST_F(CreaturePhysicsTest, WaterPutsOutBurningWithSteam) {
     sheep.setPosition(100, 1100);
     sheep.updatePhysics(16);
     EXPECT_FALSE(sheep.hasBuff(*Buff::burn));
-    EXPECT_EQ(started("STEAM"), 1);
+    EXPECT_EQ(started(Effect::STEAM), 1);
 }
 
 TEST_F(CreaturePhysicsTest, TelekinesisHoldsTheCreatureAndAWebStopsPushes) {

@@ -4,7 +4,9 @@
 
 #include "Context.h"
 #include "graphics/Texture2D.h"
+#include "effects/EffectManager.h"
 #include "standin/Managers.h"
+#include "support/EffectDefinitions.h"
 #include "support/WorldFixture.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/entities/particles/ParticleEntity.h"
@@ -26,10 +28,10 @@ public:
     int regenerationPause() const { return _delayRegeneration; }
 
 protected:
-    Effect* createHitEffect() override { return effects ? effects->addEffect("BLOOD_RED") : nullptr; }
+    Effect* createHitEffect() override { return effects ? effects->addEffect(Effect::BLOOD_RED) : nullptr; }
     std::unique_ptr<ParticleEntity> createCreaturePart(int launchKind, int, bool special) override {
         auto part = std::make_unique<CreaturePartEntity>(0, 0, launchKind, partTexture());
-        if (special && effects) part->setBloodEffect(effects->addEffect("BLOOD_RED"));
+        if (special && effects) part->setBloodEffect(effects->addEffect(Effect::BLOOD_RED));
         return part;
     }
 
@@ -47,6 +49,7 @@ class CreatureFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        loadEffectDefinitions();
         previousEffects = Context::effects;
         Context::provideEffects(&manager);
     }
@@ -56,11 +59,14 @@ protected:
         Context::provideEffects(previousEffects);
         WorldFixture::TearDown();
     }
-    int started(const std::string& name) const {
+    // Live emitters of the definition.
+    int started(const EffectInfo& info) const {
         int n = 0;
-        for (const auto& e : manager.started()) n += e->name == name;
+        for (int i = 0; i < manager.effectCount(); ++i) n += manager.effect(i).info == &info;
         return n;
     }
+    // The emitter started last, while none has been freed since.
+    const Effect& lastStarted() const { return manager.effect(manager.effectCount() - 1); }
     void fillRow(int row, int from, int to, const Block& block) {
         for (int c = from; c <= to; ++c) world.tileAt(c, row).setBlockId(block.id);
     }

@@ -92,14 +92,14 @@ TEST_F(ParticleEntityTest, WaterSplashesOnlyBodyPartsAndMagmaBurnsEveryFragment)
     CreaturePartEntity part(0, 0, ParticleEntity::BOTTOM_ACCELERATION_TYPE, square());
     part.setPosition(100, 330);
     part.update(16);
-    EXPECT_EQ(started("WATER_SPLASH"), 1);
+    EXPECT_EQ(started(Effect::WATER_SPLASH), 1);
     ParticleEntity splinter(0, 0, ParticleEntity::BOTTOM_ACCELERATION_TYPE, square());
     splinter.setPosition(100, 330);
     splinter.update(16);
     SparkEntity spark(0, 0, ParticleEntity::BOTTOM_ACCELERATION_TYPE, square());
     spark.setPosition(100, 330);
     spark.update(16);
-    EXPECT_EQ(started("WATER_SPLASH"), 1);
+    EXPECT_EQ(started(Effect::WATER_SPLASH), 1);
     EXPECT_TRUE(spark.extinguished());
     spark.setPosition(100, 100);
     spark.update(16);
@@ -110,7 +110,7 @@ TEST_F(ParticleEntityTest, WaterSplashesOnlyBodyPartsAndMagmaBurnsEveryFragment)
     ember.setPosition(100, 400);
     ember.update(16);
     EXPECT_FALSE(ember.active);
-    EXPECT_EQ(started("STEAM"), 1);
+    EXPECT_EQ(started(Effect::STEAM), 1);
 }
 
 TEST_F(ParticleEntityTest, FragmentsFadeAfterTheirLifeTime) {
@@ -137,7 +137,7 @@ TEST_F(ParticleEntityTest, FragmentsFadeAfterTheirLifeTime) {
 TEST_F(ParticleEntityTest, ZombieEyesGlowWhileTheBloodSpraysThenFade) {
     ZombieHeadEntity head(0, 0, 9, square());
     head.setPosition(100, 100);
-    head.setBloodEffect(manager.addEffect("BLOOD_RED"));
+    head.setBloodEffect(manager.addEffect(Effect::BLOOD_RED));
     ASSERT_EQ(head.getEffects(false).size(), 1u);
     steps(head, 124);  // the spray ends in the step that reaches 2000 ms
     EXPECT_EQ(head.eyeAlpha(), 1);
@@ -146,7 +146,8 @@ TEST_F(ParticleEntityTest, ZombieEyesGlowWhileTheBloodSpraysThenFade) {
     steps(head, 100);
     EXPECT_LE(head.eyeAlpha(), 0);
     head.destroy();
-    EXPECT_TRUE(head.getEffects(false).empty()) << "destroy ends the blood spray";
+    ASSERT_EQ(head.getEffects(false).size(), 1u);
+    EXPECT_FALSE(head.getEffects(false)[0]->emitting()) << "destroy ends the blood spray";
 }
 
 TEST_F(ParticleEntityTest, AHeadIsAFixedBoxAroundItsPivot) {

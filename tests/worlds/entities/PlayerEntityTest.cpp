@@ -51,7 +51,7 @@ TEST_F(PlayerEntityTest, ExperienceSetsTheLevelAndAGainAcrossLevelsAnnouncesTheL
     EXPECT_EQ(player.level, 3);
     EXPECT_EQ(announced, std::vector<int>{3});
     EXPECT_EQ(player.health, player.maxHealth());
-    EXPECT_EQ(started("LEVEL_UP"), 1);
+    EXPECT_EQ(started(Effect::LEVEL_UP), 1);
 
     player.addBuff(*Buff::experience, 60);
     player.addExperience(50);

@@ -7,6 +7,8 @@
 #include "GameComponent.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/TextureAtlas.h"
+#include "EffectHelper.h"
+#include "effects/EffectManager.h"
 #include "standin/Managers.h"
 #include "worlds/earth/atmo_effects/AtmoEffects.h"
 

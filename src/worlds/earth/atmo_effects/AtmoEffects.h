@@ -16,6 +16,7 @@
 namespace tessaly {
 
 class EarthWorld;
+struct EffectInfo;
 struct Texture2D;
 using AtmoFrames = std::vector<std::shared_ptr<Texture2D>>;
 
@@ -60,13 +61,13 @@ public:
     const Point& position() const { return _position; }
 
 protected:
-    BlobAtmoEffect(int liquidId, const std::string& texture, const std::string& riseFrames, std::string splashEffect,
+    BlobAtmoEffect(int liquidId, const std::string& texture, const std::string& riseFrames, const EffectInfo& splashEffect,
                    bool lit);
 
     int _liquidId;
     std::shared_ptr<Texture2D> _texture;
     std::shared_ptr<const AtmoFrames> _riseFrames;
-    std::string _splashEffectInfo;
+    const EffectInfo& _splashEffectInfo;
     bool _lit;
     bool _rising = false;
     SimpleAnimation _riseAnimation;

@@ -33,23 +33,23 @@ bool isStoneCeiling(const Block* block) {
 // --- drops ---
 
 BlobAtmoEffect::BlobAtmoEffect(int liquidId, const std::string& texture, const std::string& riseFrames,
-                               std::string splashEffect, bool lit)
+                               const EffectInfo& splashEffect, bool lit)
     : _liquidId(liquidId),
       _texture(atmo::texture(texture)),
       _riseFrames(atmo::frames(riseFrames)),
-      _splashEffectInfo(std::move(splashEffect)),
+      _splashEffectInfo(splashEffect),
       _lit(lit),
       _riseAnimation(RISE_FRAME_MS, static_cast<int>(_riseFrames->size())) {}
 
 WaterBlobAtmoEffect::WaterBlobAtmoEffect()
-    : BlobAtmoEffect(Liquids::WATER_ID, "blob_water", "blob_water_rise", "WATER_BLOB_SPLASH", true) {
+    : BlobAtmoEffect(Liquids::WATER_ID, "blob_water", "blob_water_rise", Effect::WATER_BLOB_SPLASH, true) {
     probability = 0.8;
     minY = 80;
     maxY = 390;
 }
 
 MagmaBlobAtmoEffect::MagmaBlobAtmoEffect()
-    : BlobAtmoEffect(Liquids::MAGMA_ID, "blob_magma", "blob_magma_rise", "MAGMA_BLOB_SPLASH", false) {
+    : BlobAtmoEffect(Liquids::MAGMA_ID, "blob_magma", "blob_magma_rise", Effect::MAGMA_BLOB_SPLASH, false) {
     probability = 0.8;
     minY = 400;
     maxY = 490;
@@ -122,7 +122,7 @@ void CrumbleAtmoEffect::tryCreate() {
     const int r = Random::nextInt(screen->tileY, screen->endTileY - 3);
     if (!w.inside(c, r) || !isStoneCeiling(w.blockAt(c, r))) return;
     if (!w.onlyEmptyBlocks(c, r + 1, 1, 2) || w.hasLiquid(c, r + 1)) return;
-    EffectHelper::worldEffect("CRUMBLE", c * Tile::SIZE + Tile::HALF_SIZE, (r + 1) * Tile::SIZE);
+    EffectHelper::worldEffect(Effect::CRUMBLE, c * Tile::SIZE + Tile::HALF_SIZE, (r + 1) * Tile::SIZE);
 }
 
 // --- eyes ---

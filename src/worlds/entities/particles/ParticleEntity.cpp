@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Collision.h"
+#include "EffectHelper.h"
 #include "KazruScreen.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/SpriteBatch.h"
@@ -134,8 +135,8 @@ void CreaturePartEntity::update(int ms) {
     _timerSpreadBlood += ms;
     if (_timerSpreadBlood >= TIME_SPREAD) {
         _spreadBlood = false;
-    } else if (_bloodEffect) {
-        _bloodEffect->setDirection(_rotation + BLOOD_DIRECTION);
+    } else if (Effect* blood = _bloodEffect.get()) {
+        blood->setDirection(_rotation + BLOOD_DIRECTION);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "effects/Effect.h"
 #include "worlds/entities/Entity.h"
 
 namespace tessaly {
@@ -58,7 +59,7 @@ public:
     void setBloodEffect(Effect* effect);
 
 protected:
-    Effect* _bloodEffect = nullptr;
+    EffectHandle _bloodEffect;
     bool _spreadBlood = false;
     int _timerSpreadBlood = 0;
 };

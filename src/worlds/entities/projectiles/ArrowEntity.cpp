@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Collision.h"
+#include "EffectHelper.h"
 #include "KazruScreen.h"
 #include "assets/Sounds.h"
 #include "graphics/SpriteBatch.h"
@@ -74,7 +75,7 @@ void ArrowEntity::releaseLight() {
 
 void ArrowEntity::destroy() {
     if (_kind.removal == Removal::SPARK && effects && world)
-        effects->addEffect("SPARK")->setTarget(*world).setPosition(center.x, center.y);
+        effects->addEffect(Effect::SPARK)->setTarget(*world).setPosition(center.x, center.y);
     if (_kind.removal == Removal::STEAM) EffectHelper::burnedInMagma(center.x, center.y);
     releaseLight();
     ProjectileEntity::destroy();
@@ -175,7 +176,7 @@ void ArrowEntity::collided(CreatureEntity& creature) {
     active = false;
     auto* mob = dynamic_cast<MobEntity*>(&creature);
     if (mob && mob->immuneToArrows) {
-        if (effects && world) effects->addEffect("SPARK")->setTarget(*world).setPosition(center.x, center.y);
+        if (effects && world) effects->addEffect(Effect::SPARK)->setTarget(*world).setPosition(center.x, center.y);
         destruction(false, nullptr);
         playRandomAtCenter(Sounds::ARROW_HIT);
     } else if (creature.alive) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Collision.h"
+#include "EffectHelper.h"
+#include "effects/EffectManager.h"
 #include "assets/Sounds.h"
 #include "standin/Game.h"
 #include "standin/LightKinds.h"
@@ -22,6 +24,8 @@ constexpr double LIGHT_LIGHTNESS = 0.9;
 constexpr double FULL_TURN = 360;
 constexpr int BURN_SECONDS = 4;
 constexpr int POISON_SECONDS = 1;
+constexpr double TRAIL_SLOW_DOWN = 0.01;
+constexpr double TRAIL_BURST = 150;
 }  // namespace
 
 bool survivalGame() { return !GameComponent::game || GameComponent::game->type == GameType::SURVIVAL; }
@@ -38,8 +42,9 @@ BallShotEntity::BallShotEntity(double x, double y, int damage, double chance, co
     _partsIndeces = {0, 1, 1, 2, 2, 2};
     _shootSounds = &Sounds::FIREBALL_SHOOT;
     if (effects && world) {
-        _fireballEffect = effects->addEffect(kind.trail);
-        _fireballEffect->setTarget(*world).setPosition(x, y);
+        Effect* trail = effects->addEffect(*kind.trail);
+        trail->setTarget(*world).setPosition(x, y);
+        _fireballEffect = trail;
     }
     if (lighting) {
         auto light = std::make_unique<FireLightEffect>(LIGHT_RADIUS, LIGHT_COLOR, LIGHT_LIGHTNESS);
@@ -60,9 +65,9 @@ void BallShotEntity::update(int) {
     _rotation += velocity.x * SPIN;
     if (_rotation >= FULL_TURN) _rotation = 0;
     setPosition(position.x + velocity.x, position.y + velocity.y);
-    if (_fireballEffect) {
-        _fireballEffect->direction = std::atan2(velocity.y, velocity.x);
-        _fireballEffect->setPosition(center.x, center.y);
+    if (Effect* trail = _fireballEffect.get()) {
+        trail->direction = std::atan2(velocity.y, velocity.x);
+        trail->setPosition(center.x, center.y);
     }
     if (Collision::liquidCollision(position, width, height)) {
         active = false;
@@ -82,8 +87,15 @@ void BallShotEntity::collided(CreatureEntity& creature) {
 void BallShotEntity::damageCreature(CreatureEntity& creature) { creature.projectileAttacking(_damage, *this); }
 
 void BallShotEntity::destruction(bool hitCreature, CreatureEntity* creature) {
-    // STAND-IN: the trail's live particles slow to a hundredth and burst outward (radial and
-    // tangential acceleration 150) once emitters have particles.
+    // The trail's last particles stop and swirl out from where the ball broke.
+    if (Effect* trail = _fireballEffect.get())
+        for (int i = 0; i < trail->particleCount; ++i) {
+            Particle& p = *trail->particles[size_t(i)];
+            p.velocityX *= TRAIL_SLOW_DOWN;
+            p.velocityY *= TRAIL_SLOW_DOWN;
+            p.radialAccel = TRAIL_BURST;
+            p.tangentialAccel = TRAIL_BURST;
+        }
     playAtCenter(Sounds::FIREBALL_DEST);
     ProjectileEntity::destruction(hitCreature, creature);
 }
@@ -97,8 +109,8 @@ std::unique_ptr<ParticleEntity> BallShotEntity::createPart(double x, double y, i
 BallShotEntity::~BallShotEntity() { release(); }
 
 void BallShotEntity::release() {
-    if (_fireballEffect && effects) effects->removeEffect(_fireballEffect);
-    _fireballEffect = nullptr;
+    if (effects) effects->removeEffect(_fireballEffect);
+    _fireballEffect.reset();
     // The light follows this shot's centre: it must not outlive the shot.
     if (_lightEffect && lighting) lighting->removeEffect(_lightEffect);
     _lightEffect = nullptr;
@@ -113,11 +125,11 @@ FireballEntity::FireballEntity(double x, double y, int damage) : FireballEntity(
 
 FireballEntity::FireballEntity(double x, double y, int damage, double chance)
     : BallShotEntity(x, y, damage, chance,
-                     Kind{"fireball_entity", "fireball_part", "FIREBALL", &Buff::burn, BURN_SECONDS, false}) {}
+                     Kind{"fireball_entity", "fireball_part", &Effect::FIREBALL, &Buff::burn, BURN_SECONDS, false}) {}
 
 PoisonballEntity::PoisonballEntity(double x, double y, int damage)
     : BallShotEntity(x, y, damage, CHANCE_POISON,
-                     Kind{"poisonball_entity", "poisonball_part", "POISONBALL", &Buff::poison, POISON_SECONDS, true}) {}
+                     Kind{"poisonball_entity", "poisonball_part", &Effect::POISONBALL, &Buff::poison, POISON_SECONDS, true}) {}
 
 TrapFireballEntity::TrapFireballEntity() : FireballEntity(0, 0, 0, 1) {}
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "effects/Effect.h"
 #include "worlds/entities/projectiles/ProjectileEntity.h"
 
 namespace tessaly {
 
 class Buff;
-class Effect;
 class FireLightEffect;
 
 // A glowing ball with a particle trail: it breaks into sparks on a tile, goes out with steam
@@ -26,13 +26,13 @@ public:
     void collided(CreatureEntity& creature) override;
 
     int damage() const { return _damage; }
-    Effect* trail() const { return _fireballEffect; }
+    Effect* trail() const { return _fireballEffect.get(); }
 
 protected:
     struct Kind {
         const char* texture;
         const char* parts;
-        const char* trail;
+        const EffectInfo* trail;
         // Null until the buff catalogue is built.
         Buff* const* buff;
         int buffSeconds;
@@ -46,7 +46,7 @@ protected:
 
     int _damage;
     double _chance;
-    Effect* _fireballEffect = nullptr;
+    EffectHandle _fireballEffect;
     FireLightEffect* _lightEffect = nullptr;
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Collision.h"
+#include "EffectHelper.h"
 #include "KazruScreen.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/Texture2D.h"

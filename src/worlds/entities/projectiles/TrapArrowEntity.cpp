@@ -48,7 +48,7 @@ void TrapArrowEntity::update(int) {
 }
 
 void TrapArrowEntity::glance() {
-    if (effects && world) effects->addEffect("SPARK")->setTarget(*world).setPosition(center.x, center.y);
+    if (effects && world) effects->addEffect(Effect::SPARK)->setTarget(*world).setPosition(center.x, center.y);
     destruction(false, nullptr);
     playRandomAtCenter(Sounds::ARROW_HIT);
 }

@@ -47,7 +47,7 @@ void PotionFrostEntity::collided(CreatureEntity& creature) {
 
 void PotionFrostEntity::destruction(bool hitCreature, CreatureEntity* creature) {
     if (effects && world)
-        effects->addEffect("POTION_FROST")->setTarget(*world).setBaseColorDynamic().setPosition(center.x, center.y);
+        effects->addEffect(Effect::POTION_FROST)->setTarget(*world).setBaseColorDynamic().setPosition(center.x, center.y);
     playAtCenter(Sounds::POTION_FROST_FREEZE);
     playAtCenter(Sounds::POTION_FROST_DEST);
     ProjectileEntity::destruction(hitCreature, creature);

@@ -146,7 +146,7 @@ TEST_F(ArrowEntityTest, FriendsPassKillsAreCreditedAndImmuneMobsTurnOnTheShooter
     b.collided(*golem);
     EXPECT_EQ(golem->health, 100);
     EXPECT_TRUE(golem->isEnemy(player));
-    EXPECT_EQ(started("SPARK"), 1);
+    EXPECT_EQ(started(Effect::SPARK), 1);
     EXPECT_EQ(world.particles.size(), 2u) << "the arrow still breaks into its pieces";
 }
 
@@ -192,7 +192,7 @@ TEST_F(ArrowEntityTest, WaterSlowsArrowsButPutsOutEnergyShotsWhoseLightGoesWithT
     world.update(16);
     EXPECT_TRUE(world.projectiles.empty());
     EXPECT_EQ(lightsOf(0xFF3B26), 0);
-    EXPECT_GE(started("STEAM"), 1);
+    EXPECT_GE(started(Effect::STEAM), 1);
 }
 
 TEST_F(ArrowEntityTest, AFlameTellsThePlayerHowFarTheJetReached) {

@@ -49,7 +49,7 @@ TEST_F(CreatureShotsTest, ABallGoesOutInLiquidWithoutSparksAndBreaksIntoSparksOn
     wet.update(16);
     EXPECT_FALSE(wet.active);
     EXPECT_TRUE(world.particles.empty());
-    EXPECT_EQ(started("STEAM"), 1);
+    EXPECT_EQ(started(Effect::STEAM), 1);
 
     wall(30, 0, 30, 30);
     FireballEntity dry(0, 0, 24);
@@ -92,7 +92,7 @@ TEST_F(CreatureShotsTest, WebsAndFrostPotionsBindTheirVictimAndTurnItOnTheShoote
     potion.setOwner(spider);
     potion.collided(human);
     EXPECT_TRUE(human.hasBuff(*Buff::freezing));
-    EXPECT_EQ(started("POTION_FROST"), 1);
+    EXPECT_EQ(started(Effect::POTION_FROST), 1);
 
     wall(30, 0, 30, 30);
     WebEntity torn(0, 0);
@@ -106,7 +106,7 @@ TEST_F(CreatureShotsTest, WebsAndFrostPotionsBindTheirVictimAndTurnItOnTheShoote
     smashed.velocity = {8, 0};
     smashed.update(16);
     EXPECT_FALSE(smashed.active);
-    EXPECT_EQ(started("POTION_FROST"), 2) << "a frost cloud on a wall, freezing nobody";
+    EXPECT_EQ(started(Effect::POTION_FROST), 2) << "a frost cloud on a wall, freezing nobody";
 }
 
 TEST_F(CreatureShotsTest, ATrapArrowHitsAnyoneHardAndGlancesOffTheImmune) {
@@ -123,7 +123,7 @@ TEST_F(CreatureShotsTest, ATrapArrowHitsAnyoneHardAndGlancesOffTheImmune) {
     TrapArrowEntity glancing;
     glancing.collided(golem);
     EXPECT_EQ(golem.health, 100);
-    EXPECT_EQ(started("SPARK"), 2);
+    EXPECT_EQ(started(Effect::SPARK), 2);
     EXPECT_TRUE(world.particles.empty()) << "a trap arrow leaves no debris";
 }
 

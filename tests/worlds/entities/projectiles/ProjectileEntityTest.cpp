@@ -98,7 +98,7 @@ TEST_F(ProjectileEntityTest, StillWaterSinksItToASteadySpeedAndMagmaBurnsItUp) {
     burnt.update(16);
     EXPECT_FALSE(burnt.active);
     EXPECT_TRUE(world.particles.empty()) << "no debris in magma";
-    EXPECT_EQ(started("STEAM"), 1);
+    EXPECT_EQ(started(Effect::STEAM), 1);
 }
 
 TEST_F(ProjectileEntityTest, TheDrawingAngleWrapsOnlyWhenFlyingRight) {

@@ -1,0 +1,230 @@
+// Every particle effect at its peak, and a wall scene with the block edge shadows, drawn
+// headless and written to the build folder for a person to look at; with the drawing rules that
+// need the real atlas: culling to the view, the light tint, the start-up texture check.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Context.h"
+#include "EffectHelper.h"
+#include "assets/Atlases.h"
+#include "effects/EffectManager.h"
+#include "graphics/AtlasManager.h"
+#include "graphics/BatchFixture.h"
+#include "platform/PngEncoder.h"
+#include "platform/Resources.h"
+#include "standin/Managers.h"
+#include "support/DrawnCatalogues.h"
+#include "support/EffectHolders.h"
+#include "utils/Random.h"
+#include "worlds/World.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/PlateBlock.h"
+#include "worlds/blocks/Wall.h"
+
+namespace tessaly {
+namespace {
+
+constexpr double STEP = 0.016;
+
+using Holder = test::EffectHolder;
+
+// Records the tiles whose light is asked for, and answers a dim orange.
+struct TileLight : LightManager {
+    uint32_t getLight(int x, int y) const override {
+        asked.push_back({x, y});
+        return 0xFF804020;
+    }
+    mutable std::vector<std::pair<int, int>> asked;
+};
+
+class EffectPictureTest : public test::BatchFixture {
+protected:
+    void SetUp() override {
+        BatchFixture::SetUp();
+        if (HasFatalFailure()) return;
+        test::buildDrawnCatalogues(manager, true);
+        Effect::staticInit();
+    }
+    void TearDown() override {
+        Context::provideLighting(nullptr);
+        test::restoreBareCatalogues(manager);
+        BatchFixture::TearDown();
+    }
+    void save(const std::string& name) {
+        std::vector<uint32_t> argb = gpu().readBackBuffer();
+        platform::Image frame{800, 640, std::vector<uint8_t>(size_t(800) * 640 * 4)};
+        for (size_t i = 0; i < argb.size(); ++i) {
+            frame.rgba[i * 4] = uint8_t(argb[i] >> 16);
+            frame.rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
+            frame.rgba[i * 4 + 2] = uint8_t(argb[i]);
+            frame.rgba[i * 4 + 3] = 255;
+        }
+        std::vector<uint8_t> png = platform::encodePng(frame);
+        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+    // Runs one effect from a fixed seed for `steps` updates; answers the live particle counts.
+    std::vector<int> run(EffectManager& effects, Holder& holder, const Effect::CatalogueEntry& entry, double x,
+                         double y, int steps) {
+        Random::setSeed(2024);
+        Effect& e = effects.addEffect(*entry.info)->setTarget(holder).setPosition(x, y);
+        if (entry.info == &Effect::BLOCK_HIT || entry.info == &Effect::BLOCK_DESTROY)
+            e.setTexture(manager.getAtlas("effects")->texture("hit_stone"));
+        std::vector<int> counts;
+        for (int i = 0; i < steps; ++i) {
+            effects.update(STEP);
+            counts.push_back(effects.particleCount());
+        }
+        return counts;
+    }
+
+    AtlasManager manager;
+};
+
+TEST_F(EffectPictureTest, EveryEffectAtItsPeak) {
+    constexpr int COLUMNS = 6, ROWS = 5, CELL_W = 800 / COLUMNS, CELL_H = 640 / ROWS;
+    const auto& catalogue = Effect::catalogue();
+    for (int page = 0; page < 2; ++page) {
+        gpu().clear(0.30f, 0.33f, 0.40f, 1);
+        for (int k = 0; k < COLUMNS * ROWS; ++k) {
+            const auto& entry = catalogue[size_t(page * COLUMNS * ROWS + k)];
+            const double x = (k % COLUMNS) * CELL_W + CELL_W / 2.0, y = (k / COLUMNS) * CELL_H + CELL_H * 0.6;
+            const EffectInfo& info = *entry.info;
+            // The peak: the step with the most live particles, then a third of a life later, so
+            // a burst shows spread out rather than in its first clump.
+            const int limit = int(((info.lifeTime > 0 ? std::min(info.lifeTime, 1.5) : 1.5) +
+                                   std::max(info.particleLifeMin, info.particleLifeMax)) / STEP) + 1;
+            int peak = 0;
+            {
+                EffectManager trial;
+                Holder holder;
+                const std::vector<int> counts = run(trial, holder, entry, x, y, limit);
+                peak = int(std::max_element(counts.begin(), counts.end()) - counts.begin());
+            }
+            const double life = (info.particleLifeMin + info.particleLifeMax) / 2;
+            const int shown = std::min(limit, peak + 1 + int(life / 3 / STEP));
+            EffectManager effects;
+            Holder holder;
+            run(effects, holder, entry, x, y, shown);
+            const int before = batch->vertexCount();
+            effects.renderEffects(*batch, holder.getEffects(false));
+            EXPECT_GT(batch->vertexCount(), before) << entry.name << " draws nothing at its peak";
+            if (batch->vertexCount() > SpriteBatch::VERTEX_TOTAL / 2) batch->render();
+        }
+        batch->render();
+        save("effects_sheet_" + std::to_string(page + 1) + ".png");
+    }
+}
+
+TEST_F(EffectPictureTest, AParticleIsCulledByItsPositionAndSize) {
+    EffectInfo dot;
+    dot.particlesPerSecond = 1000;
+    dot.lifeTime = Effect::CONTINUOUS_AGE;
+    dot.particleLifeMin = dot.particleLifeMax = 1;
+    dot.sizeStart = dot.sizeEnd = 1;
+    dot.aStart = dot.aEnd = 1;
+    dot.textureId = 0;
+    screen->setPosition(1000, 1000);
+    const double s = manager.getAtlas("effects")->texture("particle_0")->width;
+    struct Case {
+        double x, y;
+        bool drawn;
+    };
+    for (Case c : {Case{screen->endX + 0.5, 1100, false}, Case{screen->endX - 0.5, 1100, true},
+                   Case{screen->x - s + 1, 1100, true}, Case{screen->x - s - 1, 1100, false},
+                   Case{1100, screen->y - s + 1, true}, Case{1100, double(screen->endY), false}}) {
+        EffectManager effects;
+        Holder holder;
+        Effect& e = effects.addEffect(dot)->setTarget(holder).setPosition(c.x, c.y);
+        effects.update(STEP);
+        ASSERT_EQ(e.particleCount, 16);
+        batch->clear();
+        effects.renderEffects(*batch, holder.getEffects(false));
+        EXPECT_EQ(batch->vertexCount() > 0, c.drawn) << c.x << ", " << c.y;
+    }
+    batch->clear();
+}
+
+TEST_F(EffectPictureTest, ALitSplashReadsTheLightUnderTheCornerOfItsBox) {
+    TileLight light;
+    Context::provideLighting(&light);
+    EffectManager effects;
+    Context::provideEffects(&effects);
+    {
+        World world;
+        Context::provideWorld(&world);
+        EffectHelper::splashSoft(100, 200, Liquids::WATER_ID);
+        EffectHelper::splashSoft(300, 200, Liquids::MAGMA_ID);
+        effects.update(STEP);
+        effects.renderEffects(*batch, world.getEffects(false));
+        EXPECT_EQ(light.asked, (std::vector<std::pair<int, int>>{{3, 6}})) << "magma glows unlit";
+        batch->clear();
+        Context::provideWorld(nullptr);
+    }
+    Context::provideEffects(nullptr);
+}
+
+TEST_F(EffectPictureTest, AMissingParticleTextureIsANamedResourceErrorAtStartUp) {
+    AtlasManager partial;
+    test::AtlasPainter painter(16, 16);
+    painter.fill(0, 0, 4, 4, {255, 255, 255, 255});
+    partial.createAtlas("effects", painter.png(),
+                        R"(<TextureAtlas imagePath="p.png"><SubTexture name="particle_0" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+    Context::provideAtlases(&partial);
+    try {
+        Effect::checkTextures();
+        ADD_FAILURE() << "no error";
+    } catch (const platform::ResourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("particle_8 for effect TEST"), std::string::npos) << e.what();
+    }
+    EffectManager effects;
+    EXPECT_THROW(effects.addEffect(Effect::FIRE), platform::ResourceError);
+    EXPECT_EQ(effects.effectCount(), 0);
+    Context::provideAtlases(&manager);
+    partial.dispose();
+}
+
+TEST_F(EffectPictureTest, WallsShadowedByBlocksAndPlates) {
+    auto world = std::make_unique<World>();  // made once the atlas is up, so it has the shadow frames
+    Context::provideWorld(world.get());
+    world->create();
+    screen->setPosition(100 * Tile::SIZE, 100 * Tile::SIZE);
+    const int x0 = screen->tileX, y0 = screen->tileY;
+    for (int y = y0; y <= screen->endTileY; ++y)
+        for (int x = x0; x <= screen->endTileX; ++x) world->setWall(x, y, x - x0 < 12 ? *Wall::STONE_BRICK : *Wall::PLANKED);
+    auto solid = [&](int x, int y) { world->tileAt(x0 + x, y0 + y).setBlockId(Block::STONE->id); };
+    auto plate = [&](int x, int y, bool top) {
+        Tile& t = world->tileAt(x0 + x, y0 + y);
+        t.setBlockId(Block::WOOD_PLATE->id);
+        t.setBlockData(top ? PlateBlock::setTop(0) : 0);
+    };
+    solid(2, 2);                                       // alone
+    for (int x = 5; x <= 9; ++x) solid(x, 2);          // a row
+    for (int y = 5; y <= 9; ++y) solid(2, y);          // a column with a foot: an inner corner
+    for (int x = 3; x <= 5; ++x) solid(x, 9);
+    solid(8, 6), solid(9, 5), solid(10, 4);            // a diagonal stair
+    for (int x = 13; x <= 16; ++x) plate(x, 3, true);  // a shelf of top plates
+    for (int x = 13; x <= 16; ++x) plate(x, 7, false); // and one of bottom plates
+    solid(12, 7), solid(17, 7);                        // between two blocks
+    for (int x = 19; x <= 23; ++x)                     // a room: floor, ceiling and walls
+        solid(x, 8), solid(x, 14);
+    for (int y = 9; y <= 13; ++y) solid(19, y), solid(23, y);
+    plate(21, 11, true);
+    for (int x = 6; x <= 14; ++x)                      // a cave with no back wall
+        for (int y = 13; y <= 17; ++y) world->removeWall(x0 + x, y0 + y);
+    solid(9, 15), solid(10, 15);
+    gpu().clear(0, 0, 0, 1);
+    world->render(*batch);
+    batch->render();
+    save("shadow_scene.png");
+    const std::vector<BlocksShadowRender::Piece> pieces = world->_blocksShadowRender->pieces();
+    EXPECT_GT(pieces.size(), 50u);
+    Context::provideWorld(nullptr);
+}
+
+}  // namespace
+}  // namespace tessaly
