@@ -37,6 +37,8 @@ void GpuSurface::createContext() {
         return;
     }
     SDL_GL_MakeCurrent(_window.sdl(), sdl);
+    // The surface now tells the window's true size.
+    _window.forgetSize();
     // Vsync where the driver offers it; the runtime's limiter caps faster displays at 60.
     SDL_GL_SetSwapInterval(1);
     _context = std::make_unique<GpuContext>(_window, sdl, ++_generation);

@@ -44,27 +44,35 @@ int Window::height() const {
     return h;
 }
 
-namespace {
-// The surface is asked only where a window pixel is a drawable pixel; elsewhere SDL knows best.
-bool askSurface(SDL_Window* window, int& w, int& h) {
-    int sw = 0, sh = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(window, &sw, &sh);
-    SDL_GL_GetDrawableSize(window, &dw, &dh);
-    return sw == dw && sh == dh && SDL_GL_GetCurrentWindow() == window && currentSurfaceSize(w, h);
+void Window::askSize() const {
+    SDL_GetWindowSize(_window, &_width, &_height);
+    SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight);
+    // The surface is asked only where a window pixel is a drawable pixel; elsewhere SDL knows best.
+    int w = 0, h = 0;
+    if (_width == _drawableWidth && _height == _drawableHeight && SDL_GL_GetCurrentWindow() == _window &&
+        currentSurfaceSize(w, h)) {
+        _width = _drawableWidth = w;
+        _height = _drawableHeight = h;
+    }
+    _sizeKnown = true;
 }
-}  // namespace
 
 void Window::size(int& w, int& h) const {
-    if (!askSurface(_window, w, h)) SDL_GetWindowSize(_window, &w, &h);
+    if (!_sizeKnown) askSize();
+    w = _width;
+    h = _height;
 }
 
 void Window::drawableSize(int& w, int& h) const {
-    if (!askSurface(_window, w, h)) SDL_GL_GetDrawableSize(_window, &w, &h);
+    if (!_sizeKnown) askSize();
+    w = _drawableWidth;
+    h = _drawableHeight;
 }
 
 void Window::setFullScreen(bool on) {
     if (on == _fullScreen) return;
     if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) _fullScreen = on;
+    forgetSize();
 }
 
 void Window::setTitle(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }

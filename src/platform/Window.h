@@ -28,10 +28,13 @@ public:
     // request that no window manager carried out, SDL takes the screen's size for the window's
     // while the window keeps its own; the GL surface, asked through the display system, tells
     // the truth.
+    // Asking goes to the display server, so the answer is kept until forgetSize(): the runtime
+    // forgets it once a frame, and a full-screen request forgets it at once.
     int width() const;
     int height() const;
     void size(int& w, int& h) const;
     void drawableSize(int& w, int& h) const;
+    void forgetSize() { _sizeKnown = false; }
 
     bool fullScreen() const { return _fullScreen; }
     void setFullScreen(bool on);
@@ -39,8 +42,13 @@ public:
     void show();
 
 private:
+    void askSize() const;
+
     SDL_Window* _window = nullptr;
     bool _fullScreen = false;
+    mutable bool _sizeKnown = false;
+    mutable int _width = 0, _height = 0;
+    mutable int _drawableWidth = 0, _drawableHeight = 0;
 };
 
 }  // namespace tessaly::platform
