@@ -70,6 +70,11 @@ void EventHub::handleSdlEvent(const void* raw) {
                 SimpleNotice n;
                 deactivate.dispatch(n);
             }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                SimpleNotice n;
+                exposed.dispatch(n);
+            }
             // Size changes are not taken from here: SDL's figure can be the screen's after a
             // full-screen request that never happened. The runtime asks the window each frame.
             break;

@@ -93,6 +93,8 @@ public:
     NoticeList<SimpleNotice> deactivate;
     // Sent by the runtime whenever the window's real size changed.
     NoticeList<ResizeNotice> resize;
+    // The window lost what it showed (it was uncovered, shown or restored) and must be drawn again.
+    NoticeList<SimpleNotice> exposed;
     NoticeList<SimpleNotice> quit;
 
     double mouseX() const { return _mouseX; }

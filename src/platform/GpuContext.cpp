@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 
 #include "platform/GpuError.h"
@@ -76,6 +77,7 @@ void GpuContext::releaseBackBuffer() {
     freeTarget(_fbo, _colorTexture);
     freeTarget(_presentedFbo, _presentedTexture);
     _hasPresented = false;
+    _drawing = false;
 }
 
 void GpuContext::configureBackBuffer(int width, int height) {
@@ -97,6 +99,7 @@ void GpuContext::bindBackBuffer() {
     if (!_fbo) configureBackBuffer(_window.width(), _window.height());
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
     glViewport(0, 0, _bbWidth, _bbHeight);
+    _drawing = true;
 }
 
 void GpuContext::clear(float r, float g, float b, float a) {
@@ -108,38 +111,55 @@ void GpuContext::clear(float r, float g, float b, float a) {
 
 void GpuContext::present() {
     ensureUsable();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _presentedFbo);
-    glBlitFramebuffer(0, 0, _bbWidth, _bbHeight, 0, 0, _bbWidth, _bbHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    std::swap(_fbo, _presentedFbo);
+    std::swap(_colorTexture, _presentedTexture);
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
     glCheck("present");
     _hasPresented = true;
+    _drawing = false;
+    _presentedSinceCompose = true;
 }
+
+unsigned GpuContext::newestPicture() const { return _drawing || !_hasPresented ? _fbo : _presentedFbo; }
 
 void GpuContext::composeToWindow(bool showWorld) {
     ensureUsable();
     int dw = 0, dh = 0;
     _window.drawableSize(dw, dh);
+    showWorld = showWorld && _hasPresented;
+    const bool changed = _windowStale || dw != _composedWidth || dh != _composedHeight ||
+                         showWorld != _composedWorld || (showWorld && _presentedSinceCompose) ||
+                         bool(overlay) != _composedOverlay || (overlay && (!overlayChanged || overlayChanged()));
+    if (!changed) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, dw, dh);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (showWorld && _hasPresented) {
+    if (showWorld) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _presentedFbo);
-        // GL rows run bottom-up in both buffers, so a plain blit keeps the picture upright.
+        // GL rows run bottom-up in both buffers, so a plain blit keeps the picture upright. It
+        // covers the whole window, so nothing needs clearing first.
         glBlitFramebuffer(0, 0, _bbWidth, _bbHeight, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (overlay) overlay(dw, dh);
+    if (overlay) overlay(dw, dh, showWorld);
     glCheck("composeToWindow");
     SDL_GL_SwapWindow(_window.sdl());
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    _windowStale = false;
+    _presentedSinceCompose = false;
+    _composedWorld = showWorld;
+    _composedOverlay = bool(overlay);
+    _composedWidth = dw;
+    _composedHeight = dh;
+    ++_composedFrames;
 }
 
 std::vector<uint32_t> GpuContext::readBackBuffer() const {
     ensureUsable();
     std::vector<uint32_t> rgba(static_cast<size_t>(_bbWidth) * _bbHeight);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, newestPicture());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, _bbWidth, _bbHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rgba.data());
     glCheck("readBackBuffer");
@@ -154,7 +174,7 @@ std::vector<uint32_t> GpuContext::readBackBuffer() const {
 uint32_t GpuContext::readPixel(int x, int y) const {
     ensureUsable();
     uint32_t px = 0;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, newestPicture());
     glReadPixels(x, _bbHeight - 1 - y, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &px);
     glCheck("readPixel");
     return px;

@@ -36,13 +36,23 @@ public:
 
     void clear(float r, float g, float b, float a);
     // Ends a world frame: what was drawn becomes the picture the window shows from now on. A
-    // frame that fails before this leaves the last presented picture in place.
+    // frame that fails before this leaves the last presented picture in place. The two buffers
+    // trade places, so presenting copies nothing; the next frame draws over the older picture.
     void present();
     // Once per displayed frame, by the runtime: the presented picture (when the surface is
-    // shown) stretched over the window, the interface overlay on top, then the swap.
+    // shown) stretched over the window, the interface overlay on top, then the swap. Nothing is
+    // drawn nor swapped when the window would show what it shows already.
     void composeToWindow(bool showWorld);
-    // Drawn into the window after the world picture; (drawable w, h).
-    std::function<void(int, int)> overlay;
+    // Drawn into the window after the world picture; (drawable w, h, whether the world picture is
+    // under it). The window is cleared to opaque black first.
+    std::function<void(int, int, bool)> overlay;
+    // Whether the overlay would draw anything else than it did at the last compose; without it
+    // every compose counts as changed.
+    std::function<bool()> overlayChanged;
+    // The window lost what it showed (uncovered, shown again): the next compose draws it anew.
+    void invalidateWindow() { _windowStale = true; }
+    // Composes that drew and swapped, since the context was made.
+    long composedFrames() const { return _composedFrames; }
 
     // Read-back of the back buffer as 0xAARRGGBB, rows from the top.
     std::vector<uint32_t> readBackBuffer() const;
@@ -54,6 +64,8 @@ public:
 
 private:
     void releaseBackBuffer();
+    // The buffer that holds the newest picture: the one being drawn, else the one presented.
+    unsigned newestPicture() const;
 
     Window& _window;
     void* _sdlContext;
@@ -64,6 +76,14 @@ private:
     unsigned _presentedFbo = 0;
     unsigned _presentedTexture = 0;
     bool _hasPresented = false;
+    bool _drawing = false;  // the back buffer was bound for drawing since the last present
+    bool _windowStale = true;
+    bool _presentedSinceCompose = false;
+    bool _composedWorld = false;
+    bool _composedOverlay = false;
+    int _composedWidth = 0;
+    int _composedHeight = 0;
+    long _composedFrames = 0;
     int _bbWidth = 0;
     int _bbHeight = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include "platform/GpuContext.h"
 #include "platform/Timer.h"
 
 namespace tessaly::platform {
@@ -7,6 +8,9 @@ namespace tessaly::platform {
 Runtime::Runtime(const WindowConfig& config)
     : _window(std::make_unique<Window>(config)), _surface(std::make_unique<GpuSurface>(*_window)) {
     _window->size(_publishedWidth, _publishedHeight);
+    _events.exposed.add([this](SimpleNotice&) {
+        if (GpuContext* gpu = _surface->context()) gpu->invalidateWindow();
+    });
 }
 
 Runtime::~Runtime() {
@@ -48,6 +52,8 @@ bool Runtime::runFrame() {
 }
 
 void Runtime::publishSize() {
+    // The one question of the frame to the display server; the rest of the frame takes its answer.
+    _window->forgetSize();
     int w = 0, h = 0;
     _window->size(w, h);
     if (w == _publishedWidth && h == _publishedHeight) return;

@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,72 @@ TEST_F(GlFixture, ClearedBackBufferReadsBackItsColour) {
     EXPECT_EQ(all[0], px);
     gpu().present();  // presenting must not disturb the back buffer
     EXPECT_EQ(gpu().readPixel(799, 639), px);
+}
+
+// What the window shows, read inside the compose just before the swap.
+uint32_t composedPixel(GpuContext& gpu, bool showWorld) {
+    uint32_t px = 0;
+    gpu.overlay = [&](int, int, bool) {
+        glReadPixels(0, 0, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &px);
+    };
+    gpu.invalidateWindow();
+    gpu.composeToWindow(showWorld);
+    gpu.overlay = nullptr;
+    return px;
+}
+
+// Presenting trades the buffers: the window keeps the last presented picture while the next
+// frame is drawn, and a frame that never reaches present is never shown.
+TEST_F(GlFixture, TheWindowShowsTheLastPresentedPictureWhileTheNextIsDrawn) {
+    gpu().clear(1, 0, 0, 1);
+    gpu().present();
+    gpu().clear(0, 0, 1, 1);
+    EXPECT_EQ(gpu().readPixel(5, 5), 0xFF0000FFu) << "read-back gives the picture being drawn";
+    EXPECT_EQ(composedPixel(gpu(), true), 0xFFFF0000u);
+    gpu().present();
+    EXPECT_EQ(composedPixel(gpu(), true), 0xFF0000FFu);
+    EXPECT_EQ(gpu().readPixel(5, 5), 0xFF0000FFu) << "after present, read-back gives the presented picture";
+    EXPECT_EQ(composedPixel(gpu(), false), 0xFF000000u) << "a hidden world leaves the window black";
+}
+
+// The window is drawn and swapped only when it would show something new: a presented picture,
+// a changed overlay, a world shown or hidden, or a window that lost its pixels.
+TEST_F(GlFixture, ComposeDrawsOnlyWhenTheWindowWouldChange) {
+    GpuContext& g = gpu();
+    bool overlayNew = false;
+    g.overlay = [](int, int, bool) {};
+    g.overlayChanged = [&] { return overlayNew; };
+    auto composes = [&](bool showWorld) {
+        const long before = g.composedFrames();
+        g.composeToWindow(showWorld);
+        return g.composedFrames() - before;
+    };
+    EXPECT_EQ(composes(false), 1) << "the first compose";
+    EXPECT_EQ(composes(false), 0);
+    overlayNew = true;
+    EXPECT_EQ(composes(false), 1);
+    overlayNew = false;
+    EXPECT_EQ(composes(true), 0) << "no world picture was presented yet";
+    g.clear(0, 1, 0, 1);
+    g.present();
+    EXPECT_EQ(composes(true), 1);
+    EXPECT_EQ(composes(true), 0);
+    EXPECT_EQ(composes(false), 1);
+    g.invalidateWindow();
+    EXPECT_EQ(composes(false), 1);
+    g.overlay = nullptr;
+    EXPECT_EQ(composes(false), 1) << "the overlay went";
+    // The display server saying the window was uncovered reaches the next frame's compose.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    e.window.windowID = runtime->window().id();
+    SDL_PushEvent(&e);
+    const long before = g.composedFrames();
+    runtime->runFrame();
+    EXPECT_EQ(g.composedFrames() - before, 1);
+    runtime->runFrame();
+    EXPECT_EQ(g.composedFrames() - before, 1);
 }
 
 TEST_F(GlFixture, BackBufferIsClampedTo4096) {

@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/GlProgram.h"
 #include "platform/GpuError.h"
@@ -10,11 +12,13 @@
 namespace tessaly::platform::display {
 
 namespace {
-// A strip of four corners made from the vertex number; image row 0 at the top of the window.
+// Rectangles in image pixels, image row 0 at the top of the window.
 const char* const VERTEX_SOURCE = R"(#version 330 core
+layout(location = 0) in vec2 position;
+uniform vec2 imageSize;
 out vec2 uv;
 void main() {
-    vec2 p = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vec2 p = position / imageSize;
     uv = p;
     gl_Position = vec4(p.x * 2.0 - 1.0, 1.0 - p.y * 2.0, 0.0, 1.0);
 }
@@ -27,30 +31,113 @@ out vec4 oc;
 void main() { oc = texture(image, uv); }
 )";
 
+bool anyPaint(const uint32_t* pixels, int stridePixels, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* row = pixels + static_cast<size_t>(y) * stridePixels;
+        uint32_t any = 0;
+        for (int x = x0; x < x1; ++x) any |= row[x];
+        if (any) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 OverlayCompositor::~OverlayCompositor() = default;
 
 void OverlayCompositor::release() {
     if (_texture) glDeleteTextures(1, &_texture);
+    if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
     if (_vao) glDeleteVertexArrays(1, &_vao);
     if (_program) glDeleteProgram(_program);
     forget();
 }
 
 void OverlayCompositor::forget() {
-    _program = _vao = _texture = 0;
+    _program = _vao = _vertexBuffer = _texture = 0;
     _texW = _texH = 0;
+    _rectsUploaded = false;
 }
 
 void OverlayCompositor::create() {
     _program = platform::linkProgram(VERTEX_SOURCE, FRAGMENT_SOURCE, "overlay");
     glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vertexBuffer);
+    GLint prevVao = 0, prevBuffer = 0;
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &prevVao);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &prevBuffer);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(GLuint(prevVao));
+    glBindBuffer(GL_ARRAY_BUFFER, GLuint(prevBuffer));
     platform::glCheck("overlay create");
 }
 
+int64_t OverlayCompositor::paintedPixels() const {
+    int64_t n = 0;
+    for (const Rect& r : _rects) n += int64_t(r.width) * int64_t(r.height);
+    return n;
+}
+
+void OverlayCompositor::scanTiles(const uint32_t* pixels, int width, int height, int stridePixels, const Rect& area) {
+    const int tilesX = (width + TILE - 1) / TILE, tilesY = (height + TILE - 1) / TILE;
+    if (tilesX != _tilesX || tilesY != _tilesY) {
+        _tilesX = tilesX;
+        _tilesY = tilesY;
+        _painted.assign(static_cast<size_t>(tilesX) * tilesY, 0);
+    }
+    Rect a = area.roundedOut().intersection({0, 0, double(width), double(height)});
+    if (a.isEmpty()) return;
+    const int tx0 = int(a.x) / TILE, ty0 = int(a.y) / TILE;
+    const int tx1 = (int(a.right()) + TILE - 1) / TILE, ty1 = (int(a.bottom()) + TILE - 1) / TILE;
+    bool changed = false;
+    for (int ty = ty0; ty < ty1; ++ty)
+        for (int tx = tx0; tx < tx1; ++tx) {
+            const uint8_t painted = anyPaint(pixels, stridePixels, tx * TILE, ty * TILE, std::min(width, (tx + 1) * TILE),
+                                             std::min(height, (ty + 1) * TILE));
+            uint8_t& known = _painted[static_cast<size_t>(ty) * tilesX + tx];
+            changed = changed || known != painted;
+            known = painted;
+        }
+    if (changed) buildRects(width, height);
+}
+
+void OverlayCompositor::buildRects(int width, int height) {
+    _rects.clear();
+    _rectsUploaded = false;
+    // Runs of painted tiles along each row; a row whose runs match the row above lengthens its
+    // rectangles instead of starting new ones.
+    std::vector<std::pair<int, int>> runs, above;
+    size_t aboveFirst = 0;
+    for (int ty = 0; ty < _tilesY; ++ty) {
+        runs.clear();
+        const uint8_t* row = &_painted[static_cast<size_t>(ty) * _tilesX];
+        for (int tx = 0; tx < _tilesX;) {
+            if (!row[tx]) {
+                ++tx;
+                continue;
+            }
+            int end = tx;
+            while (end < _tilesX && row[end]) ++end;
+            runs.emplace_back(tx, end);
+            tx = end;
+        }
+        const double top = ty * TILE, bottom = std::min(height, (ty + 1) * TILE);
+        if (!runs.empty() && runs == above) {
+            for (size_t i = 0; i < runs.size(); ++i) _rects[aboveFirst + i].height = bottom - _rects[aboveFirst + i].y;
+            continue;
+        }
+        aboveFirst = _rects.size();
+        for (auto [from, to] : runs)
+            _rects.push_back({double(from * TILE), top, double(std::min(width, to * TILE) - from * TILE), bottom - top});
+        above = runs;
+    }
+}
+
 void OverlayCompositor::draw(const uint32_t* pixels, int width, int height, int stridePixels, const Rect& dirty,
-                             int drawableWidth, int drawableHeight) {
+                             int drawableWidth, int drawableHeight, bool overWorld) {
     if (!_program) create();
     GLint prevProgram = 0, prevVao = 0, prevTexture = 0, prevActive = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &prevProgram);
@@ -62,7 +149,7 @@ void OverlayCompositor::draw(const uint32_t* pixels, int width, int height, int 
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, stridePixels);
-    if (!_texture || _texW != width || _texH != height) {
+    if (needsWholeImage(width, height)) {
         if (!_texture) glGenTextures(1, &_texture);
         glBindTexture(GL_TEXTURE_2D, _texture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
@@ -72,6 +159,9 @@ void OverlayCompositor::draw(const uint32_t* pixels, int width, int height, int 
         _texH = height;
         ++_uploads;
         _uploadedPixels += int64_t(width) * height;
+        _tilesX = _tilesY = 0;
+        scanTiles(pixels, width, height, stridePixels, {0, 0, double(width), double(height)});
+        buildRects(width, height);
     } else {
         glBindTexture(GL_TEXTURE_2D, _texture);
         Rect d = dirty.roundedOut().intersection({0, 0, double(width), double(height)});
@@ -81,27 +171,53 @@ void OverlayCompositor::draw(const uint32_t* pixels, int width, int height, int 
                             pixels + static_cast<size_t>(y) * stridePixels + x);
             ++_uploads;
             _uploadedPixels += int64_t(w) * h;
+            scanTiles(pixels, width, height, stridePixels, d);
         }
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    // One view pixel per screen pixel: sample exactly unless the drawable is scaled (high DPI).
-    GLint filter = drawableWidth == width && drawableHeight == height ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 
-    glViewport(0, 0, drawableWidth, drawableHeight);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(_program);
-    glUniform1i(glGetUniformLocation(_program, "image"), 0);
-    glBindVertexArray(_vao);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (!_rects.empty()) {
+        if (!_rectsUploaded) {
+            std::vector<float> corners;
+            corners.reserve(_rects.size() * 12);
+            for (const Rect& r : _rects) {
+                const float l = float(r.x), t = float(r.y), rt = float(r.right()), b = float(r.bottom());
+                for (float v : {l, t, rt, t, l, b, l, b, rt, t, rt, b}) corners.push_back(v);
+            }
+            GLint prevBuffer = 0;
+            glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &prevBuffer);
+            glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(float)), corners.data(), GL_DYNAMIC_DRAW);
+            glBindBuffer(GL_ARRAY_BUFFER, GLuint(prevBuffer));
+            _rectsUploaded = true;
+        }
+        // One view pixel per screen pixel: sample exactly unless the drawable is scaled (high DPI).
+        GLint filter = drawableWidth == width && drawableHeight == height ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glViewport(0, 0, drawableWidth, drawableHeight);
+        if (overWorld) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            // Over opaque black, premultiplied colours blend to themselves; the alpha stays opaque.
+            glDisable(GL_BLEND);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+        }
+        glUseProgram(_program);
+        glUniform1i(glGetUniformLocation(_program, "image"), 0);
+        glUniform2f(glGetUniformLocation(_program, "imageSize"), float(width), float(height));
+        glBindVertexArray(_vao);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(_rects.size() * 6));
+        if (!overWorld) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
 
     glBindVertexArray(GLuint(prevVao));
     glUseProgram(GLuint(prevProgram));
     glBindTexture(GL_TEXTURE_2D, GLuint(prevTexture));
     glActiveTexture(GLenum(prevActive));
-    if (!blend) glDisable(GL_BLEND);
+    if (blend) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
     platform::glCheck("overlay draw");
 }
 

@@ -368,11 +368,15 @@ Rect Stage::takeUploadDamage() {
     return r;
 }
 
-void Stage::drawOverlay(GpuContext&, int drawableWidth, int drawableHeight) {
+void Stage::drawOverlay(GpuContext&, int drawableWidth, int drawableHeight, bool overWorld) {
     if (!_compositor) _compositor = std::make_unique<OverlayCompositor>();
     auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(_image));
     _compositor->draw(data, _width, _height, cairo_image_surface_get_stride(_image) / 4, takeUploadDamage(),
-                      drawableWidth, drawableHeight);
+                      drawableWidth, drawableHeight, overWorld);
+}
+
+bool Stage::overlayChanged() const {
+    return !_uploadDamage.isEmpty() || !_compositor || _compositor->needsWholeImage(_width, _height);
 }
 
 void Stage::ensureOverlay() {
@@ -384,7 +388,8 @@ void Stage::ensureOverlay() {
     if (_compositor) _compositor->forget();
     _overlayContext = gpu;
     _overlayGeneration = gpu->generation();
-    gpu->overlay = [this, gpu](int w, int h) { drawOverlay(*gpu, w, h); };
+    gpu->overlay = [this, gpu](int w, int h, bool overWorld) { drawOverlay(*gpu, w, h, overWorld); };
+    gpu->overlayChanged = [this] { return overlayChanged(); };
 }
 
 void Stage::attach(Runtime& runtime) {
@@ -420,6 +425,7 @@ void Stage::detach() {
     GpuContext* gpu = _runtime->surface().context();
     if (gpu && gpu == _overlayContext && gpu->generation() == _overlayGeneration && !gpu->lost()) {
         gpu->overlay = nullptr;
+        gpu->overlayChanged = nullptr;
         if (_compositor) _compositor->release();
     }
     _overlayContext = nullptr;

@@ -81,8 +81,11 @@ public:
     std::shared_ptr<BitmapData> snapshot() const;
     // The area of the image that changed since the last call.
     Rect takeUploadDamage();
-    // Draws the image into the bound GL framebuffer of the given drawable size.
-    void drawOverlay(GpuContext& gpu, int drawableWidth, int drawableHeight);
+    // Draws the image into the bound GL framebuffer of the given drawable size: blended over the
+    // world picture, or over the window cleared to black.
+    void drawOverlay(GpuContext& gpu, int drawableWidth, int drawableHeight, bool overWorld = true);
+    // Whether the image holds anything the last drawOverlay did not lay down.
+    bool overlayChanged() const;
     const OverlayCompositor* overlayCompositor() const { return _compositor.get(); }
 
     // For containers and sprites.

@@ -55,6 +55,31 @@ TEST_F(DisplayOverlayTest, BlendsPremultipliedOverTheViewTheRightWayUp) {
     EXPECT_EQ(at(400, 400), 0xFF0000FFu);
 }
 
+// Only the tiles that hold paint are laid over the window, and they follow what moves; over the
+// black window the image is copied, which gives the colours blending gives.
+TEST_F(DisplayOverlayTest, LaysDownOnlyThePaintedTiles) {
+    auto panel = stage.add(test::box(0xFF0000, 10, 10, 40, 20));
+    stage.add(test::box(0xFFFFFF, 100, 40, 10, 10, 0.5));
+    auto drawn = [&] {
+        stage.render();
+        gpu().clear(0, 0, 0, 1);
+        gpu().bindBackBuffer();
+        stage.drawOverlay(gpu(), 800, 640, false);
+        return stage.overlayCompositor()->paintedRects();
+    };
+    using Rects = std::vector<Rect>;
+    EXPECT_EQ(drawn(), (Rects{{0, 0, 64, 32}, {96, 32, 32, 32}}));
+    auto px = gpu().readBackBuffer();
+    EXPECT_EQ(px[15 * 800 + 15], 0xFFFF0000u);
+    EXPECT_NEAR(int((px[45 * 800 + 105] >> 16) & 0xFF), 128, 2);
+    EXPECT_EQ(px[400 * 800 + 400], 0xFF000000u);
+    panel->setX(500);
+    panel->setY(600);
+    EXPECT_EQ(drawn(), (Rects{{96, 32, 32, 32}, {480, 576, 64, 64}}));
+    stage.removeChildren();
+    EXPECT_TRUE(drawn().empty());
+}
+
 TEST_F(DisplayOverlayTest, ANewContextGetsTheWholeImageAgain) {
     stage.attach(*runtime);
     stage.add(test::box(0x00FF00, 0, 0, 10, 10));
