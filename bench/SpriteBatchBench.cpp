@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,13 @@ std::string atlasDescriptor() {
 // of what was queued (upload and draw).
 enum class Timed { FRAME, SUBMISSION, FLUSH };
 
+// Minor page faults of the process so far: memory the driver touches afresh each frame.
+long pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // `count` sprites of the scene a frame: all of them, or a light frame far below one batch.
 void Sprites_TessalySpriteBatch(benchmark::State& state, Timed timed, size_t count = SPRITES) {
     const bool submissionOnly = timed == Timed::SUBMISSION;
@@ -103,6 +111,7 @@ void Sprites_TessalySpriteBatch(benchmark::State& state, Timed timed, size_t cou
         for (int i = 0; i < CELLS_PER_ROW * CELLS_PER_ROW; ++i) cells.push_back(atlas.texture("c" + std::to_string(i)).get());
         const std::vector<Sprite> sprites(scene().begin(), scene().begin() + static_cast<std::ptrdiff_t>(count));
 
+        const long faults = pageFaults();
         for (auto _ : state) {
             if (timed != Timed::FRAME) state.PauseTiming();
             gpu->clear(0, 0, 0, 1);
@@ -131,6 +140,7 @@ void Sprites_TessalySpriteBatch(benchmark::State& state, Timed timed, size_t cou
         const auto perFrame = [&](long total) { return static_cast<double>(total) / static_cast<double>(state.iterations()); };
         state.counters["draw_calls_per_frame"] = perFrame(batch.stats().drawCalls);
         state.counters["uploaded_bytes_per_frame"] = perFrame(batch.stats().uploadedBytes);
+        state.counters["page_faults_per_frame"] = perFrame(pageFaults() - faults);
         atlas.dispose();
     }
 }
@@ -192,6 +202,7 @@ void Sprites_SdlRenderGeometry(benchmark::State& state, const char* driver, bool
     for (int q = 0; q < SPRITES; ++q)
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(q * 4 + i);
 
+    const long faults = pageFaults();
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
@@ -206,6 +217,8 @@ void Sprites_SdlRenderGeometry(benchmark::State& state, const char* driver, bool
         if (opengl) glFinish();
         if (submissionOnly) state.ResumeTiming();
     }
+    state.counters["page_faults_per_frame"] =
+        static_cast<double>(pageFaults() - faults) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -90,37 +90,42 @@ void SpriteBatch::init() { createVBO(); }
 void SpriteBatch::createVBO() {
     gpuContext->ensureUsable();
     _stamp.take();
-    glGenVertexArrays(1, &_vertexArray);
-    glBindVertexArray(_vertexArray);
-    glGenBuffers(1, &_vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, VERTEX_BYTES, nullptr, GL_STREAM_DRAW);
-    // The vertex array object keeps the layout, so a flush only binds it.
-    constexpr GLsizei stride = DATA_PER_VERTEX * sizeof(float);
-    glEnableVertexAttribArray(Shaders::POSITION_ATTRIBUTE);
-    glVertexAttribPointer(Shaders::POSITION_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(Shaders::UV_ATTRIBUTE);
-    glVertexAttribPointer(Shaders::UV_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(Shaders::COLOR_ATTRIBUTE);
-    glVertexAttribPointer(Shaders::COLOR_ATTRIBUTE, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(4 * sizeof(float)));
     glGenBuffers(1, &_indexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, INDEX_TOTAL * sizeof(uint16_t), _indexData.get(), GL_STATIC_DRAW);
+    glGenVertexArrays(UPLOAD_RING, _vertexArrays);
+    glGenBuffers(UPLOAD_RING, _vertexBuffers);
+    constexpr GLsizei stride = DATA_PER_VERTEX * sizeof(float);
+    for (int slot = 0; slot < UPLOAD_RING; ++slot) {
+        // Each vertex array object keeps its buffer's layout, so a flush only binds it.
+        glBindVertexArray(_vertexArrays[slot]);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffers[slot]);
+        glBufferData(GL_ARRAY_BUFFER, VERTEX_BYTES, nullptr, GL_STREAM_DRAW);
+        glEnableVertexAttribArray(Shaders::POSITION_ATTRIBUTE);
+        glVertexAttribPointer(Shaders::POSITION_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glEnableVertexAttribArray(Shaders::UV_ATTRIBUTE);
+        glVertexAttribPointer(Shaders::UV_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(2 * sizeof(float)));
+        glEnableVertexAttribArray(Shaders::COLOR_ATTRIBUTE);
+        glVertexAttribPointer(Shaders::COLOR_ATTRIBUTE, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(4 * sizeof(float)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+        if (slot == 0)
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, INDEX_TOTAL * sizeof(uint16_t), _indexData.get(), GL_STATIC_DRAW);
+    }
     glBindVertexArray(0);
+    _ringSlot = 0;
     platform::glCheck("SpriteBatch::createVBO");
 }
 
 void SpriteBatch::dispose() {
     // Names of a lost context died with it; deleting them now could hit the new context's objects.
     if (_stamp.current()) {
-        if (_vertexArray) glDeleteVertexArrays(1, &_vertexArray);
-        if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
+        if (_vertexArrays[0]) glDeleteVertexArrays(UPLOAD_RING, _vertexArrays);
+        if (_vertexBuffers[0]) glDeleteBuffers(UPLOAD_RING, _vertexBuffers);
         if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
         platform::glCheck("SpriteBatch::dispose");
     }
-    _vertexArray = _vertexBuffer = _indexBuffer = 0;
+    for (int slot = 0; slot < UPLOAD_RING; ++slot) _vertexArrays[slot] = _vertexBuffers[slot] = 0;
+    _indexBuffer = 0;
     _stamp.clear();
 }
 
@@ -132,6 +137,13 @@ void SpriteBatch::lossContext() {
 void SpriteBatch::clear() {
     _itemCount = 0;
     _vertexCount = 0;
+    _currentItem = nullptr;
+}
+
+void SpriteBatch::setClip(const std::optional<Clip>& clip) {
+    if (clip == _clip) return;
+    _clip = clip;
+    // The next quad starts a run of its own, which carries the band.
     _currentItem = nullptr;
 }
 
@@ -155,6 +167,7 @@ void SpriteBatch::beginRun(unsigned texture, int blendMode) {
     item.blendMode = blendMode;
     item.texture = texture;
     item.vertexIndex = _vertexCount / VERTEX_PER_SPRITE * INDEX_PER_SPRITE;
+    item.clip = _clip;
     _currentItem = &item;
 }
 
@@ -329,6 +342,26 @@ void SpriteBatch::drawParticle(const Texture2D& t, float x, float y, float scale
     putVertex(v + 24, x + cs * r - sn * b, y + sn * r + cs * b, uv.right, uv.bottom, c, alpha);
 }
 
+void SpriteBatch::scissor(const Clip& clip) const {
+    // The band's corners through the view's projection onto the back buffer, widened to whole
+    // pixels: every pixel the band touches stays drawable.
+    const auto& m = screen->modelViewMatrix;
+    const double w = gpuContext->backBufferWidth(), h = gpuContext->backBufferHeight();
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (float vx : {clip.left, clip.right})
+        for (float vy : {clip.top, clip.bottom}) {
+            const double px = (m[0] * vx + m[1] * vy + m[3] + 1) * 0.5 * w;
+            const double py = (m[4] * vx + m[5] * vy + m[7] + 1) * 0.5 * h;
+            x0 = std::min(x0, px), x1 = std::max(x1, px);
+            y0 = std::min(y0, py), y1 = std::max(y1, py);
+        }
+    const int left = static_cast<int>(std::floor(std::clamp(x0, 0.0, w)));
+    const int bottom = static_cast<int>(std::floor(std::clamp(y0, 0.0, h)));
+    const int right = static_cast<int>(std::ceil(std::clamp(x1, 0.0, w)));
+    const int top = static_cast<int>(std::ceil(std::clamp(y1, 0.0, h)));
+    glScissor(left, bottom, right - left, top - bottom);
+}
+
 void SpriteBatch::render() {
     gpuContext->bindBackBuffer();
     glDisable(GL_DEPTH_TEST);
@@ -341,8 +374,9 @@ void SpriteBatch::render() {
     for (int i = 0; i < 16; ++i) rows[i] = static_cast<float>(screen->modelViewMatrix[i]);
     _shaders.setProjectionRows(rows);
 
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindVertexArray(_vertexArrays[_ringSlot]);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffers[_ringSlot]);
+    _ringSlot = (_ringSlot + 1) % UPLOAD_RING;
     // Only the queued quads: a light frame would otherwise send the whole 640,000-byte array.
     if (_vertexCount > 0) {
         const auto bytes = static_cast<GLsizeiptr>(_vertexCount) * DATA_PER_VERTEX * static_cast<GLsizeiptr>(sizeof(float));
@@ -352,20 +386,37 @@ void SpriteBatch::render() {
     glActiveTexture(GL_TEXTURE0 + Shaders::TEXTURE_UNIT);
 
     int currentMode = DEFAULT_BLEND_MODE;
+    std::optional<Clip> currentClip;
     for (int i = 0; i < _itemCount; ++i) {
         SpriteBatchItem& item = _items[i];
         if (item.blendMode != currentMode) {
-            if (item.blendMode == ADDITIVE_BLEND_MODE)
-                glBlendFunc(GL_ONE, GL_ONE);
-            else
-                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            if (item.blendMode == OPAQUE_BLEND_MODE) {
+                glDisable(GL_BLEND);
+            } else {
+                if (currentMode == OPAQUE_BLEND_MODE) glEnable(GL_BLEND);
+                if (item.blendMode == ADDITIVE_BLEND_MODE)
+                    glBlendFunc(GL_ONE, GL_ONE);
+                else
+                    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            }
             currentMode = item.blendMode;
+        }
+        if (item.clip != currentClip) {
+            if (item.clip) {
+                glEnable(GL_SCISSOR_TEST);
+                scissor(*item.clip);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            currentClip = item.clip;
         }
         glBindTexture(GL_TEXTURE_2D, item.texture);
         glDrawElements(GL_TRIANGLES, item.triangleCount * 3, GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(static_cast<uintptr_t>(item.vertexIndex) * sizeof(uint16_t)));
         ++_stats.drawCalls;
     }
+    if (currentMode == OPAQUE_BLEND_MODE) glEnable(GL_BLEND);
+    if (currentClip) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     // The program's sampler would otherwise override the filtering of whoever draws next.
     glBindSampler(Shaders::TEXTURE_UNIT, 0);

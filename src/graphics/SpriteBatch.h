@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "GameComponent.h"
@@ -19,6 +20,8 @@ class SpriteBatch : public GameComponent, public IDependsContext, public IDispos
 public:
     static constexpr int DEFAULT_BLEND_MODE = 0;   // premultiplied over: src + dst * (1 - src alpha)
     static constexpr int ADDITIVE_BLEND_MODE = 1;  // src + dst
+    // src alone: for quads whose every pixel is fully opaque, where it gives what blending would.
+    static constexpr int OPAQUE_BLEND_MODE = 2;
     static constexpr int SPRITE_TOTAL = 5000;
     static constexpr int VERTEX_PER_SPRITE = 4;
     static constexpr int DATA_PER_VERTEX = 8;
@@ -38,6 +41,15 @@ public:
     void render();
     // Forgets the queued quads without drawing them, for a frame whose drawing failed.
     void clear();
+
+    // A band of the view in view pixels, right and bottom excluded.
+    struct Clip {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool operator==(const Clip&) const = default;
+    };
+    // Quads queued from now on are drawn only inside the band (the pixels it touches), or
+    // everywhere again without one: what is known to be covered later need not be drawn first.
+    void setClip(const std::optional<Clip>& clip);
 
     void draw(const Texture2D& texture, float x = 0, float y = 0, int sourceX = 0, int sourceY = 0,
               int sourceWidth = -1, int sourceHeight = -1, uint32_t color = WHITE, float alpha = 1,
@@ -87,6 +99,7 @@ private:
         unsigned texture = 0;  // the atlas's GPU texture; borrowed
         int triangleCount = 0;
         int vertexIndex = 0;   // first index of the run in the index array
+        std::optional<Clip> clip;
     };
 
     // Texture coordinates of a quad's edges.
@@ -102,6 +115,8 @@ private:
     };
 
     void createVBO();
+    // Limits drawing to the band, through the GL scissor.
+    void scissor(const Clip& clip) const;
     // Begins a quad of the texture's atlas and returns where its four vertices go.
     float* startQuad(const Texture2D& texture, int blendMode);
     void beginRun(unsigned texture, int blendMode);
@@ -113,14 +128,19 @@ private:
     Shaders& _shaders;
     std::unique_ptr<float[]> _vertexData;
     std::unique_ptr<uint16_t[]> _indexData;
-    unsigned _vertexBuffer = 0;
+    // Each flush writes the next buffer of the ring, which the GPU finished reading flushes ago,
+    // so an upload never waits for the draw before it nor reallocates the buffer it replaces.
+    static constexpr int UPLOAD_RING = 4;
+    unsigned _vertexBuffers[UPLOAD_RING] = {};
+    unsigned _vertexArrays[UPLOAD_RING] = {};
+    int _ringSlot = 0;
     unsigned _indexBuffer = 0;
-    unsigned _vertexArray = 0;
     ContextStamp _stamp;
     int _vertexCount = 0;
     std::vector<SpriteBatchItem> _items;
     int _itemCount = 0;
     SpriteBatchItem* _currentItem = nullptr;
+    std::optional<Clip> _clip;
     Matrix _helpMatrix;
     Stats _stats;
 };

@@ -264,6 +264,39 @@ TEST_F(SpriteBatchTest, The5001stQuadStartsASecondFlush) {
     EXPECT_RGB_NEAR(pixel(4, 50 * 8 + 4), 0, 0, 0);
 }
 
+// More flushes in one frame than the upload ring has buffers: each flush still draws its own
+// quads, none of a buffer written again since.
+TEST_F(SpriteBatchTest, FlushesPastTheUploadRingEachDrawTheirOwnQuads) {
+    TextureAtlas& atlas = standardAtlas();
+    gpu().clear(0, 0, 0, 1);
+    for (int i = 0; i < 6; ++i) {
+        batch->draw(*atlas.texture("white"), static_cast<float>(i * 10), 0, 0, 0, -1, -1, i % 2 ? 0xFF0000 : 0x0000FF);
+        batch->render();
+    }
+    for (int i = 0; i < 6; ++i)
+        EXPECT_RGB_NEAR(pixel(i * 10 + 4, 4), i % 2 ? 255 : 0, 0, i % 2 ? 0 : 255);
+}
+
+// A clip keeps quads inside its band and starts a run of its own; the opaque mode gives what
+// blending gives for opaque pixels and leaves blending as it found it.
+TEST_F(SpriteBatchTest, ClipBandsAndTheOpaqueModeDrawWhatBlendingWould) {
+    TextureAtlas& atlas = standardAtlas();
+    gpu().clear(0, 0, 0, 1);
+    batch->draw(*atlas.texture("red"), 0, 0);
+    batch->setClip(SpriteBatch::Clip{0, 0, 800, 3});
+    batch->drawEx(*atlas.texture("grey"), 0, 0, 2, 2, 0, 0, 0, 0xFFFFFF, 1, 0, SpriteBatch::OPAQUE_BLEND_MODE);
+    batch->setClip(std::nullopt);
+    batch->draw(*atlas.texture("semi"), 20, 0);
+    EXPECT_EQ(batch->itemCount(), 3);
+    batch->render();
+    EXPECT_RGB_NEAR(pixel(4, 1), 0x40, 0x80, 0xC0);  // inside the band
+    EXPECT_RGB_NEAR(pixel(4, 5), 255, 0, 0);         // below it, the red square stays
+    EXPECT_RGB_NEAR(pixel(12, 1), 0x40, 0x80, 0xC0);
+    EXPECT_RGB_NEAR(pixel(12, 5), 0, 0, 0);
+    // Blending is back on for the translucent square after the opaque run.
+    EXPECT_RGB_NEAR(pixel(24, 4), 128, 0, 0);
+}
+
 TEST_F(SpriteBatchTest, PixelsOfFlipRotationAndTrim) {
     TextureAtlas& atlas = standardAtlas();
     Texture2D& half = *atlas.texture("half");  // red left half, blue right half
