@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -53,6 +54,14 @@ void TextureAtlas::createSource() {
 
     platform::Image decoded = platform::decodePng(_image.data(), _image.size());
     platform::premultiplyAlpha(decoded);
+    _maskWords = (decoded.width + 63) / 64;
+    _opaqueMask.assign(static_cast<size_t>(_maskWords) * decoded.height, 0);
+    for (int y = 0; y < decoded.height; ++y) {
+        const uint8_t* row = &decoded.rgba[static_cast<size_t>(y) * decoded.width * 4];
+        uint64_t* bits = &_opaqueMask[static_cast<size_t>(y) * _maskWords];
+        for (int x = 0; x < decoded.width; ++x)
+            if (row[x * 4 + 3] == 255) bits[x >> 6] |= uint64_t(1) << (x & 63);
+    }
 
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
@@ -113,6 +122,28 @@ void TextureAtlas::readDescriptor(const std::string& descriptor) {
         }
         textures[child.attribute("name").value()] = std::move(texture);
     }
+}
+
+bool TextureAtlas::opaque(int left, int top, int right, int bottom) const {
+    if (left < 0 || top < 0 || right > width || bottom > height || left >= right || top >= bottom) return false;
+    if (_opaqueMask.empty()) return false;
+    for (int y = top; y < bottom; ++y) {
+        const uint64_t* bits = &_opaqueMask[static_cast<size_t>(y) * _maskWords];
+        for (int x = left; x < right;) {
+            const int word = x >> 6, from = x & 63, to = std::min(64, from + (right - x));
+            const uint64_t want = (to == 64 ? ~uint64_t(0) : (uint64_t(1) << to) - 1) & ~((uint64_t(1) << from) - 1);
+            if ((bits[word] & want) != want) return false;
+            x += to - from;
+        }
+    }
+    return true;
+}
+
+bool TextureAtlas::opaqueWhenDrawn(const Texture2D& t) const {
+    if (t.rawWidth <= 0 || t.rawHeight <= 0) return false;
+    // Samples past the atlas's edge are clamped to it.
+    return opaque(std::max(0, t.x - 1), std::max(0, t.y - 1), std::min(width, t.x + t.rawWidth + 1),
+                  std::min(height, t.y + t.rawHeight + 1));
 }
 
 std::shared_ptr<Texture2D> TextureAtlas::texture(const std::string& name) const {

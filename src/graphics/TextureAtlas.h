@@ -35,6 +35,14 @@ public:
     // Null for a missing name.
     std::shared_ptr<Texture2D> texture(const std::string& name) const;
 
+    // Whether every pixel of the rectangle (atlas pixels, right and bottom excluded) is fully
+    // opaque; parts outside the atlas count as not. A quad sampling only such pixels covers
+    // what lies under it, so that can be left undrawn or drawn without blending.
+    bool opaque(int left, int top, int right, int bottom) const;
+    // The same for everything a draw of the picture may sample: its stored pixels and, since it
+    // is filtered, the ring of pixels around them (past the atlas's edge, the edge itself).
+    bool opaqueWhenDrawn(const Texture2D& texture) const;
+
     // GL texture name; 0 once disposed.
     unsigned source = 0;
     int width = 0;
@@ -48,6 +56,9 @@ private:
 
     std::vector<uint8_t> _image;
     ContextStamp _sourceStamp;
+    // One bit a pixel, rows of _maskWords words: set where alpha is full.
+    std::vector<uint64_t> _opaqueMask;
+    int _maskWords = 0;
 };
 
 }  // namespace tessaly

@@ -1,9 +1,11 @@
 #include "worlds/Background.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "KazruScreen.h"
 #include "graphics/SpriteBatch.h"
+#include "graphics/TextureAtlas.h"
 
 namespace tessaly {
 
@@ -14,7 +16,30 @@ constexpr double HEIGHT_SHARE = 0.2;
 }  // namespace
 
 Background::Background(double parallax, double top, const Texture2D* texture, bool verticalFill)
-    : _texture(texture), _parallaxAmount(parallax), _absolutePositionY(top), _verticalFill(verticalFill) {}
+    : _texture(texture), _parallaxAmount(parallax), _absolutePositionY(top), _verticalFill(verticalFill) {
+    const TextureAtlas* atlas = texture ? texture->owner : nullptr;
+    if (!atlas || texture->rawWidth != _segmentWidth) return;
+    const int left = std::max(0, texture->x - 1), right = std::min(atlas->width, texture->x + texture->rawWidth + 1);
+    const int bottom = std::min(atlas->height, texture->y + texture->rawHeight + 1);
+    for (int row = 0; row < texture->rawHeight; ++row)
+        if (atlas->opaque(left, std::max(0, texture->y + row - 1), right, bottom)) {
+            _opaqueFrom = row;
+            break;
+        }
+}
+
+std::pair<int, int> Background::coveredRows() const {
+    if (!_texture || _opaqueFrom < 0 || _numberOfVertRenders < 1) return {0, 0};
+    const double left = _firstPosition.x + _texture->offsetX;
+    if (left > 0 || left + double(_segmentWidth) * _numberOfHorRenders < KazruScreen::WIDTH) return {0, 0};
+    const double top = _firstPosition.y + _texture->offsetY;
+    // Copies down the view join into one band only when each is opaque from its first row.
+    const int copies = _opaqueFrom == 0 && _texture->rawHeight >= _segmentHeight ? _numberOfVertRenders : 1;
+    const double bottom = top + double(_segmentHeight) * (copies - 1) + _texture->rawHeight;
+    // Pixels whose centres lie inside, so that they sample only opaque rows.
+    const int first = int(std::ceil(top + _opaqueFrom)), last = int(std::floor(bottom));
+    return first < last ? std::pair{first, last} : std::pair{0, 0};
+}
 
 void Background::update(int /*ms*/) {
     const double viewX = screen ? screen->x : 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 
 #include "GameComponent.h"
 #include "graphics/Texture2D.h"
@@ -19,6 +20,10 @@ public:
     void update(int ms);
     void render(SpriteBatch& batch, uint32_t tint) const;
 
+    // The view rows [first, second) the strip covers with opaque pixels across the whole view;
+    // an empty range when it covers none.
+    std::pair<int, int> coveredRows() const;
+
     int copiesAcross() const { return _numberOfHorRenders; }
     int copiesDown() const { return _numberOfVertRenders; }
     Point firstPosition() const { return _firstPosition; }
@@ -33,6 +38,9 @@ private:
     int _segmentHeight = 288;
     int _numberOfVertRenders = 1;
     Point _firstPosition;
+    // The first row of the picture from which it is opaque down to its bottom, with the ring
+    // of pixels filtering reads around it; -1 when none is.
+    int _opaqueFrom = -1;
 };
 
 }  // namespace tessaly

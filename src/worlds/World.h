@@ -123,7 +123,14 @@ public:
     // walls and blocks by the light field with their edge shadows, rear emitters, atmospheric
     // effects, the entity lists, front emitters and the front layer of the liquids.
     virtual void render(SpriteBatch& batch);
+    // The sky, drawn first; what lies at or below skyHiddenFrom (a view row) is covered later.
     virtual void renderBackground(SpriteBatch& /*batch*/) {}
+    // The first view row from which the walls and blocks in view cover every pixel down to the
+    // bottom of the view with opaque pictures: the view's height when they do not reach it.
+    int coveredFrom(const KazruScreen& view) const;
+    int skyHiddenFrom = 0;
+    // Off, the sky is drawn whole and blended everywhere: the reference its savings are held to.
+    bool economicSky = true;
     virtual void renderWallsAndBlocks(SpriteBatch& batch);
     virtual void renderLiquids(SpriteBatch& batch);
     virtual void renderEntities(SpriteBatch& batch);

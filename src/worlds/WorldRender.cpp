@@ -8,6 +8,7 @@
 #include "effects/EffectManager.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/Texture2D.h"
+#include "graphics/TextureAtlas.h"
 #include "worlds/entities/CharacterEntity.h"
 #include "standin/Managers.h"
 #include "worlds/World.h"
@@ -81,10 +82,51 @@ void clearShadowsOutside(BlocksShadowRender& shadows, int tilesX, int tilesY) {
         }
 }
 
+// Whether the cell of the sheet (its top-left corner at sheet pixel sx, sy) and the ring of atlas
+// pixels that filtering reads around it are all opaque.
+bool cellOpaque(const Texture2D& sheet, int sx, int sy) {
+    const TextureAtlas* atlas = sheet.owner;
+    if (!atlas || sheet.offsetX || sheet.offsetY || sx < 0 || sy < 0 || sx + CELL > sheet.rawWidth ||
+        sy + CELL > sheet.rawHeight)
+        return false;
+    const int left = sheet.x + sx, top = sheet.y + sy;
+    return atlas->opaque(std::max(0, left - 1), std::max(0, top - 1), std::min(atlas->width, left + CELL + 1),
+                         std::min(atlas->height, top + CELL + 1));
+}
+
 }  // namespace
 
+int World::coveredFrom(const KazruScreen& view) const {
+    const int height = KazruScreen::HEIGHT;
+    const int lastX = (view.x + KazruScreen::WIDTH - 1) / CELL, lastY = (view.y + height - 1) / CELL;
+    if (view.x < 0 || view.y < 0 || lastX >= tilesX || lastY >= tilesY) return height;
+    // Rows from the bottom up while every cell in them draws an opaque wall or block, all of
+    // them at full alpha as renderWallsAndBlocks draws them.
+    int top = height;
+    for (int y = lastY; y >= view.tileY; --y) {
+        for (int x = view.tileX; x <= lastX; ++x) {
+            const Tile& tile = tileAt(x, y);
+            const Block* block = tile.blockId() ? blockAt(x, y) : nullptr;
+            if (block && block->texture) {
+                const TextureCell cell = block->textureCell(tile.blockData());
+                if (cellOpaque(*block->texture, cell.x * PITCH, cell.y * PITCH)) continue;
+            }
+            const Wall* wall = tile.wallId() ? wallAt(x, y) : nullptr;
+            const bool wallDrawn = wall && wall->texture && !(block && block->opaque);
+            if (wallDrawn && cellOpaque(*wall->texture, tile.wallTextureIndex() * PITCH, 0)) continue;
+            return top;
+        }
+        top = std::max(0, y * CELL - view.y);
+    }
+    return top;
+}
+
 void World::render(SpriteBatch& batch) {
-    if (screen && screen->tileY < skyBorderTileX()) renderBackground(batch);
+    if (screen && screen->tileY < skyBorderTileX()) {
+        skyHiddenFrom = economicSky ? coveredFrom(*screen) : KazruScreen::HEIGHT;
+        if (skyHiddenFrom > 0) renderBackground(batch);
+        batch.setClip(std::nullopt);
+    }
     renderWallsAndBlocks(batch);
     if (effects) effects->renderEffects(batch, _effectLists.get(true));
     renderAtmoEffects(batch);

@@ -49,6 +49,31 @@ TEST_F(AtlasFixture, UploadsPremultipliedImageOfItsOwnSizeWithClampedBilinearSam
     EXPECT_EQ(maxLevel, 0);
 }
 
+// A 70-wide atlas (so a row spans two mask words), opaque but for one translucent pixel at
+// (66, 1) and one transparent pixel at (2, 3).
+TEST_F(AtlasFixture, OpaqueTellsWhetherEveryPixelOfARectangleIsFull) {
+    TextureAtlas atlas(test::makePng(70, 4,
+                                     [](int x, int y) -> Rgba {
+                                         if (x == 66 && y == 1) return {9, 9, 9, 254};
+                                         if (x == 2 && y == 3) return {0, 0, 0, 0};
+                                         return {9, 9, 9, 255};
+                                     }),
+                       R"(<TextureAtlas><SubTexture name="whole" x="0" y="0" width="70" height="4"/>
+                          <SubTexture name="left" x="10" y="0" width="20" height="2"/></TextureAtlas>)");
+    struct Case {
+        int left, top, right, bottom;
+        bool opaque;
+    } cases[] = {{0, 0, 66, 3, true},   {0, 0, 67, 2, false}, {67, 0, 70, 4, true},  {60, 2, 70, 4, true},
+                 {0, 0, 3, 4, false},   {3, 0, 70, 1, true},  {0, 0, 71, 1, false}, {-1, 0, 5, 1, false},
+                 {5, 5, 5, 5, false},   {64, 0, 66, 1, true}, {63, 0, 65, 1, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(atlas.opaque(c.left, c.top, c.right, c.bottom), c.opaque)
+            << c.left << ", " << c.top << " - " << c.right << ", " << c.bottom;
+    // A picture counts the ring around it too, cut at the atlas's edges.
+    EXPECT_TRUE(atlas.opaqueWhenDrawn(*atlas.texture("left")));
+    EXPECT_FALSE(atlas.opaqueWhenDrawn(*atlas.texture("whole")));
+}
+
 struct ReadCase {
     const char* name;
     const char* attributes;

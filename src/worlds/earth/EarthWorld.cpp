@@ -161,6 +161,8 @@ void EarthWorld::loadSkyPictures() {
     _planetMaskTexture = atlas->texture("planet_mask");
     if (_sunTexture) _sunOrigin = {_sunTexture->width * 0.5, _sunTexture->height * 0.5};
     if (_moonTexture) _moonOrigin = {_moonTexture->width * 0.5, _moonTexture->height * 0.5};
+    _skyOpaque = _skyTexture && atlas->opaqueWhenDrawn(*_skyTexture);
+    _nightSkyOpaque = _nightSkyTexture && atlas->opaqueWhenDrawn(*_nightSkyTexture);
     if (_skyTexture && _skyTexture->height > 0 && _planetMaskTexture) {
         // Taken from the picture's own height, before it is stretched over the view.
         _sky.planetMaskTopProgress = _planetPosition.y / _skyTexture->height;
@@ -235,38 +237,71 @@ void EarthWorld::renderBackground(SpriteBatch& batch) {
     const EarthSky& s = _sky;
     const int t = gameTime;
     const double scale = KazruScreen::smartScale;
-    if (_nightSkyTexture && s.nightSkyAlpha > 0)
-        batch.drawEx(*_nightSkyTexture, 0, 0, float(scale * NIGHT_SKY_SCALE), float(scale * NIGHT_SKY_SCALE), 0, 0, 0,
-                     SpriteBatch::WHITE, float(s.nightSkyAlpha));
-    if (_stars && s.starsAlpha > 0) _stars->render(batch, s.starsAlpha);
-    if (_skyTexture)
-        batch.drawColor(*_skyTexture, 0, 0, s.skyLeftTopColor, float(s.skyLeftTopAlpha), s.skyRightTopColor,
-                        float(s.skyRightTopAlpha), s.skyLeftBottomColor, float(s.skyLeftBottomAlpha),
-                        s.skyRightBottomColor, float(s.skyRightBottomAlpha), SpriteBatch::DEFAULT_BLEND_MODE, false);
-    if (_sunTexture && t > 330000 && t <= 1320000)
-        batch.drawEx(*_sunTexture, float(s.sunPosition.x), float(s.sunPosition.y), float(s.sunScale), float(s.sunScale),
-                     0, float(_sunOrigin.x), float(_sunOrigin.y), s.sunColor);
-    const float planetX = float(_planetPosition.x * scale / KazruScreen::currentZoom);
-    const float planetY = float(_planetPosition.y * scale);
-    if (_planetMaskTexture)
-        batch.drawColor(*_planetMaskTexture, planetX, planetY, s.planetMaskLeftTopColor, 1, s.planetMaskRightTopColor, 1,
-                        s.planetMaskLeftBottomColor, 1, s.planetMaskRightBottomColor, 1);
-    if (_planetDayTexture && s.planetDayAlpha > 0)
-        batch.draw(*_planetDayTexture, planetX, planetY, 0, 0, -1, -1, SpriteBatch::WHITE, float(s.planetDayAlpha));
-    if (_planetNightTexture && (s.planetNightLeftTopAlpha > 0 || s.planetNightRightTopAlpha > 0 ||
-                                s.planetNightLeftBottomAlpha > 0 || s.planetNightRightBottomAlpha > 0))
-        batch.drawColor(*_planetNightTexture, planetX, planetY, SpriteBatch::WHITE, float(s.planetNightLeftTopAlpha),
-                        SpriteBatch::WHITE, float(s.planetNightRightTopAlpha), SpriteBatch::WHITE,
-                        float(s.planetNightLeftBottomAlpha), SpriteBatch::WHITE, float(s.planetNightRightBottomAlpha));
-    if (_moonTexture && t <= 300000)
-        batch.drawEx(*_moonTexture, float(s.moonPosition.x), float(s.moonPosition.y), float(s.moonScale),
-                     float(s.moonScale), 0, float(_moonOrigin.x), float(_moonOrigin.y), s.moonColor);
+    // Each layer is drawn only above the rows that the ground, or the opaque part of a strip
+    // drawn after it, covers down to the bottom of the view.
+    int hidden = skyHiddenFrom;
+    int hiddenBeforeStrip[std::size(STRIPS)] = {};
+    for (size_t i = _backgrounds.size(); i-- > 0;) {
+        if (i < std::size(STRIPS)) hiddenBeforeStrip[i] = hidden;
+        const auto [top, bottom] = economicSky ? _backgrounds[i]->coveredRows() : std::pair{0, 0};
+        if (top < bottom && top < hidden && bottom >= hidden) hidden = std::max(0, top);
+    }
+    auto clipAbove = [&batch](int row) {
+        if (row >= KazruScreen::HEIGHT)
+            batch.setClip(std::nullopt);
+        else
+            batch.setClip(SpriteBatch::Clip{0, 0, float(KazruScreen::WIDTH), float(row)});
+    };
+    clipAbove(hidden);
+    if (hidden > 0) {
+        // The gradient covers the night sky and the stars wherever it is opaque itself.
+        const bool skyOpaque = economicSky && _skyTexture && _skyOpaque && s.skyLeftTopAlpha >= 1 && s.skyRightTopAlpha >= 1 &&
+                               s.skyLeftBottomAlpha >= 1 && s.skyRightBottomAlpha >= 1;
+        if (_nightSkyTexture && s.nightSkyAlpha > 0 && !skyOpaque)
+            batch.drawEx(*_nightSkyTexture, 0, 0, float(scale * NIGHT_SKY_SCALE), float(scale * NIGHT_SKY_SCALE), 0, 0,
+                         0, SpriteBatch::WHITE, float(s.nightSkyAlpha), 0,
+                         economicSky && _nightSkyOpaque && s.nightSkyAlpha >= 1 ? SpriteBatch::OPAQUE_BLEND_MODE
+                                                                 : SpriteBatch::DEFAULT_BLEND_MODE);
+        if (_stars && s.starsAlpha > 0 && !skyOpaque) _stars->render(batch, s.starsAlpha);
+        if (_skyTexture)
+            batch.drawColor(*_skyTexture, 0, 0, s.skyLeftTopColor, float(s.skyLeftTopAlpha), s.skyRightTopColor,
+                            float(s.skyRightTopAlpha), s.skyLeftBottomColor, float(s.skyLeftBottomAlpha),
+                            s.skyRightBottomColor, float(s.skyRightBottomAlpha),
+                            skyOpaque ? SpriteBatch::OPAQUE_BLEND_MODE : SpriteBatch::DEFAULT_BLEND_MODE, false);
+        if (_sunTexture && t > 330000 && t <= 1320000)
+            batch.drawEx(*_sunTexture, float(s.sunPosition.x), float(s.sunPosition.y), float(s.sunScale),
+                         float(s.sunScale), 0, float(_sunOrigin.x), float(_sunOrigin.y), s.sunColor);
+        const float planetX = float(_planetPosition.x * scale / KazruScreen::currentZoom);
+        const float planetY = float(_planetPosition.y * scale);
+        if (_planetMaskTexture)
+            batch.drawColor(*_planetMaskTexture, planetX, planetY, s.planetMaskLeftTopColor, 1,
+                            s.planetMaskRightTopColor, 1, s.planetMaskLeftBottomColor, 1, s.planetMaskRightBottomColor, 1);
+        if (_planetDayTexture && s.planetDayAlpha > 0)
+            batch.draw(*_planetDayTexture, planetX, planetY, 0, 0, -1, -1, SpriteBatch::WHITE, float(s.planetDayAlpha));
+        if (_planetNightTexture && (s.planetNightLeftTopAlpha > 0 || s.planetNightRightTopAlpha > 0 ||
+                                    s.planetNightLeftBottomAlpha > 0 || s.planetNightRightBottomAlpha > 0))
+            batch.drawColor(*_planetNightTexture, planetX, planetY, SpriteBatch::WHITE, float(s.planetNightLeftTopAlpha),
+                            SpriteBatch::WHITE, float(s.planetNightRightTopAlpha), SpriteBatch::WHITE,
+                            float(s.planetNightLeftBottomAlpha), SpriteBatch::WHITE,
+                            float(s.planetNightRightBottomAlpha));
+        if (_moonTexture && t <= 300000)
+            batch.drawEx(*_moonTexture, float(s.moonPosition.x), float(s.moonPosition.y), float(s.moonScale),
+                         float(s.moonScale), 0, float(_moonOrigin.x), float(_moonOrigin.y), s.moonColor);
+    }
     const uint32_t tint = skyTint();
-    for (const auto& cloud : _backClouds) cloud->render(batch, tint);
-    for (const auto& strip : _backgrounds) strip->render(batch, tint);
+    if (hidden > 0)
+        for (const auto& cloud : _backClouds) cloud->render(batch, tint);
+    for (size_t i = 0; i < _backgrounds.size(); ++i) {
+        const int above = i < std::size(STRIPS) ? hiddenBeforeStrip[i] : skyHiddenFrom;
+        if (above <= 0) continue;
+        clipAbove(above);
+        _backgrounds[i]->render(batch, tint);
+    }
+    clipAbove(skyHiddenFrom);
     if (smallFlyShip && smallFlyShip->active) smallFlyShip->render(batch, tint);
     for (const auto& cloud : _clouds) cloud->render(batch, tint);
     if (flyShip && flyShip->active) flyShip->render(batch, tint);
+    batch.setClip(std::nullopt);
 }
 
 bool EarthWorld::isDefaultSpawnPoint() const { return spawnPlayerX == tilesX / 2 && spawnPlayerY == SPAWN_ROW; }

@@ -158,6 +158,8 @@ private:
     std::unique_ptr<Stars> _stars;
     std::shared_ptr<Texture2D> _skyTexture, _nightSkyTexture, _sunTexture, _moonTexture, _planetDayTexture,
         _planetNightTexture, _planetMaskTexture;
+    // Whether the gradient and the night sky are opaque wherever they are drawn.
+    bool _skyOpaque = false, _nightSkyOpaque = false;
     std::shared_ptr<const FrameList> _coreTextures;
     std::shared_ptr<const FrameList> _backgroundTextures;
     std::shared_ptr<SoundEffect> _daySoundEffect, _nightSoundEffect, _caveSoundEffect, _deepCaveSoundEffect,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Context.h"
 #include "assets/Atlases.h"
@@ -70,10 +71,47 @@ protected:
         return pixel(400, 20);
     }
 
+    // The world as it stands, drawn with or without the sky's savings.
+    std::vector<uint32_t> frame(bool economic) {
+        world.economicSky = economic;
+        gpu().clear(0.2f, 0.3f, 0.4f, 1);
+        world.render(*batch);
+        batch->render();
+        world.economicSky = true;
+        return gpu().readBackBuffer();
+    }
+
     AtlasManager manager;
     LightManager lights;
     EarthWorld world;
 };
+
+// What the ground and the opaque strips cover is left undrawn and the opaque layers go
+// unblended, yet every pixel is the one the whole blended sky gives.
+TEST_F(EarthSkyPictureTest, TheSkyLeftOutUnderTheGroundChangesNoPixel) {
+    hillside();
+    world.prepareToGame();
+    world.gameTimeEnabled = false;
+    struct View {
+        int x, y, gameTime;
+        bool groundInView;
+    } views[] = {{300 * 32 - 400, 14 * 32, 12 * 60000, true},
+                 {300 * 32 - 400, 16 * 32 + 7, 0, true},
+                 {300 * 32 - 400, 16 * 32 + 7, 19 * 60000 + 30000, true},
+                 {280 * 32, 0, 12 * 60000, false}};
+    for (const View& v : views) {
+        world.gameTime = v.gameTime;
+        screen->setPosition(v.x, v.y);
+        for (int i = 0; i < 3; ++i) world.update(16);
+        const std::vector<uint32_t> saving = frame(true);
+        const int hiddenFrom = world.skyHiddenFrom;
+        const std::vector<uint32_t> whole = frame(false);
+        EXPECT_EQ(hiddenFrom < KazruScreen::HEIGHT, v.groundInView) << v.y;
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != saving[i];
+        EXPECT_EQ(differing, 0u) << "view at " << v.x << ", " << v.y << " hidden from row " << hiddenFrom;
+    }
+}
 
 TEST_F(EarthSkyPictureTest, DawnNoonDuskAndMidnightDrawIntoPictures) {
     hillside();
