@@ -3,6 +3,7 @@
 #include "platform/display/FontRegistry.h"
 
 #include <glib.h>
+#include <pango/pango.h>
 
 #include <algorithm>
 #include <cctype>
@@ -344,30 +345,41 @@ int pangoUnits(double points, double low, double high) {
 
 int pangoFontSize(double points) { return pangoUnits(points, MIN_FONT_UNITS, MAX_FONT_POINTS * PANGO_UNITS_PER_POINT); }
 
-std::string markupSpan(const TextRun& run, const std::string& family) {
-    TextFormat f = run.format.resolved();
-    // Control characters have no place in markup; line breaks and tabs are kept.
-    std::string clean;
-    clean.reserve(run.text.size());
-    for (char c : run.text)
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\n' || c == '\t') clean += c;
-    gchar* text = g_markup_escape_text(clean.c_str(), static_cast<gssize>(clean.size()));
-    gchar* fam = g_markup_escape_text(family.c_str(), -1);
-    char head[256];
-    std::snprintf(head, sizeof head, "\" size=\"%d\" foreground=\"#%06X\"", pangoFontSize(*f.size * FontRegistry::shared().sizeScale(*f.font)),
-                  *f.color & 0xFFFFFF);
-    std::string out = std::string("<span font_family=\"") + fam + head;
-    if (*f.bold || FontRegistry::shared().registeredBold(*f.font)) out += " weight=\"bold\"";
-    if (*f.italic) out += " style=\"italic\"";
-    if (*f.underline) out += " underline=\"single\"";
-    if (*f.letterSpacing != 0) out += " letter_spacing=\"" + std::to_string(pangoUnits(*f.letterSpacing, -MAX_FONT_POINTS * PANGO_UNITS_PER_POINT, MAX_FONT_POINTS * PANGO_UNITS_PER_POINT)) + "\"";
-    out += ">";
-    out += text;
-    out += "</span>";
-    g_free(text);
-    g_free(fam);
-    return out;
-}
 }  // namespace detail
+
+void setLayoutRuns(PangoLayout* layout, const std::vector<TextRun>& runs,
+                   const std::function<std::string(const std::string&)>& resolveFont) {
+    std::string text;
+    PangoAttrList* attrs = pango_attr_list_new();
+    const FontRegistry& fonts = FontRegistry::shared();
+    for (const auto& run : runs) {
+        const TextFormat f = run.format.resolved();
+        const auto start = static_cast<guint>(text.size());
+        // Control characters have no place in the layout; line breaks and tabs are kept.
+        for (char c : run.text)
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\n' || c == '\t') text += c;
+        const auto end = static_cast<guint>(text.size());
+        auto add = [&](PangoAttribute* a) {
+            a->start_index = start;
+            a->end_index = end;
+            pango_attr_list_insert(attrs, a);
+        };
+        add(pango_attr_family_new(resolveFont(run.format.font.value_or(TextFormat::DEFAULT_FONT)).c_str()));
+        add(pango_attr_size_new(detail::pangoFontSize(*f.size * fonts.sizeScale(*f.font))));
+        // 8-bit channels widened to 16 as Pango reads "#rrggbb".
+        const uint32_t c = *f.color;
+        add(pango_attr_foreground_new(guint16(((c >> 16) & 0xFF) * 257), guint16(((c >> 8) & 0xFF) * 257),
+                                      guint16((c & 0xFF) * 257)));
+        if (*f.bold || fonts.registeredBold(*f.font)) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+        if (*f.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+        if (*f.underline) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (*f.letterSpacing != 0)
+            add(pango_attr_letter_spacing_new(detail::pangoUnits(*f.letterSpacing, -detail::MAX_FONT_POINTS * detail::PANGO_UNITS_PER_POINT,
+                                                                 detail::MAX_FONT_POINTS * detail::PANGO_UNITS_PER_POINT)));
+    }
+    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+}
 
 }  // namespace tessaly::platform::display

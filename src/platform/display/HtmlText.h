@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/display/TextFormat.h"
+
+typedef struct _PangoLayout PangoLayout;
 
 namespace tessaly::platform::display {
 
@@ -29,26 +32,19 @@ std::string escapeHtml(const std::string& text);
 // Writes runs back as the subset above.
 std::string runsToHtml(const std::vector<TextRun>& runs);
 
-// Pango markup for the runs: every character of text is escaped, so no text can become markup.
-// resolveFont maps a format's font name to the family Pango should ask for.
-template <typename ResolveFont>
-std::string runsToPangoMarkup(const std::vector<TextRun>& runs, ResolveFont&& resolveFont);
+// Gives the layout the runs' text and their formats as attributes. The text goes in as it stands
+// (control characters aside; line breaks and tabs are kept) and nothing is parsed, so no text can
+// become markup. resolveFont maps a format's font name to the family Pango should ask for.
+void setLayoutRuns(PangoLayout* layout, const std::vector<TextRun>& runs,
+                   const std::function<std::string(const std::string&)>& resolveFont);
 
 namespace detail {
-std::string markupSpan(const TextRun& run, const std::string& family);
 // Pango sizes are whole 1024ths of a point, at least one; FreeType gives up on faces tens of
 // thousands of points high. Sizes outside (and sizes that are no number) are held within these.
 constexpr double PANGO_UNITS_PER_POINT = 1024;
 constexpr double MIN_FONT_UNITS = 1;
 constexpr double MAX_FONT_POINTS = 10000;
 int pangoFontSize(double points);
-}
-
-template <typename ResolveFont>
-std::string runsToPangoMarkup(const std::vector<TextRun>& runs, ResolveFont&& resolveFont) {
-    std::string out;
-    for (const auto& r : runs) out += detail::markupSpan(r, resolveFont(r.format.font.value_or(TextFormat::DEFAULT_FONT)));
-    return out;
 }
 
 }  // namespace tessaly::platform::display

@@ -127,7 +127,10 @@ void TextField::changed(bool relayout) {
 
 void TextField::setRuns(std::vector<TextRun> runs) {
     for (auto& r : runs) r.text = validUtf8(normaliseBreaks(r.text));
-    _runs = mergeRuns(std::move(runs));
+    runs = mergeRuns(std::move(runs));
+    // The same text in the same formats: nothing to lay out or draw again.
+    if (runs == _runs && _layoutValid) return;
+    _runs = std::move(runs);
     _plain.clear();
     for (auto& r : _runs) _plain += r.text;
     _length = countChars(_plain);
@@ -395,8 +398,7 @@ void TextField::layout() {
         pango_font_description_set_style(desc, first.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
         pango_layout_set_font_description(b.layout, desc);
         pango_font_description_free(desc);
-        std::string markup = runsToPangoMarkup(slice, resolveFont);
-        pango_layout_set_markup(b.layout, markup.c_str(), static_cast<int>(markup.size()));
+        setLayoutRuns(b.layout, slice, resolveFont);
         if (const double lineHeight = fonts.lineHeight(firstFont); lineHeight > 0) {
             PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(b.layout));
             if (!attrs) attrs = pango_attr_list_new();
