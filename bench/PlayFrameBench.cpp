@@ -1,0 +1,149 @@
+// The real program, headless, in play and in the idle lobby: one whole frame of play (input,
+// fixed steps, the world with its sky, the interface, the compose and the swap), and seconds of
+// frames paced as the program paces them, as the CPU-seconds the whole process (the renderer's
+// threads included) spends per second, read from /proc.
+// Run headless: SDL_VIDEODRIVER=offscreen tessaly_bench --benchmark_filter=Program
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "App.h"
+#include "Context.h"
+#include "GameProcess.h"
+#include "KazruScreen.h"
+#include "Program.h"
+#include "platform/FramePacer.h"
+#include "platform/LocalStore.h"
+#include "standin/Game.h"
+#include "worlds/World.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+// User and system time of every thread of the process, in seconds.
+double processCpuSeconds() {
+    std::ifstream in("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name may hold spaces; the fields are counted from the bracket that ends it.
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    unsigned long utime = 0, stime = 0;
+    if (std::sscanf(stat.c_str() + close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+        return 0;
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// A program with an empty store of its own, started as far as the lobby.
+class ProgramScene {
+public:
+    explicit ProgramScene(benchmark::State& state)
+        : _store(fs::temp_directory_path() / ("tessaly-bench-program-" + std::to_string(getpid()))) {
+        fs::remove_all(_store);
+        platform::LocalStore::setRoot(_store);
+        auto config = Program::defaultConfig();
+        config.hidden = true;
+        program = std::make_unique<Program>(config);
+        if (!runUntil([&] { return app() && app()->lobby; })) state.SkipWithError("the lobby never opened");
+    }
+    ~ProgramScene() {
+        program.reset();
+        fs::remove_all(_store);
+        platform::LocalStore::setRoot({});
+    }
+    ProgramScene(const ProgramScene&) = delete;
+    ProgramScene& operator=(const ProgramScene&) = delete;
+
+    static App* app() { return static_cast<App*>(Context::app); }
+
+    // Play on the default planet with the player standing at the spawn point, under the sky.
+    bool startPlay(benchmark::State& state) {
+        app()->startGame();
+        if (!runUntil([&] { return app()->gameProcess && app()->gameProcess->gameLoopRuns; })) {
+            state.SkipWithError("the game never started");
+            return false;
+        }
+        if (!runUntil([&] {
+                const PlayerEntity* p = Context::game ? Context::game->player : nullptr;
+                return p && p->onGround && p->velocity.y == 0;
+            })) {
+            state.SkipWithError("the player never landed");
+            return false;
+        }
+        // What the frame is meant to hold: ground and sky in one view.
+        const World* world = Context::world;
+        if (!world || !Context::screen || Context::screen->tileY >= world->skyBorderTileX()) {
+            state.SkipWithError("the view holds no sky: the frame no longer measures a whole frame of play");
+            return false;
+        }
+        return true;
+    }
+
+    bool runUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end) {
+            program->runtime().runFrame();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    // Frames paced to 60 a second, as the program runs them, for the given time; the process's
+    // CPU-seconds per second over them, and the frames a second it kept up.
+    double pacedCpuPerSecond(double seconds, double& framesPerSecond) {
+        platform::FramePacer pacer;
+        for (int i = 0; i < 30; ++i) {  // settle
+            program->runtime().runFrame();
+            pacer.wait();
+        }
+        const double cpu0 = processCpuSeconds();
+        const auto t0 = std::chrono::steady_clock::now();
+        double elapsed = 0;
+        long frames = 0;
+        while (elapsed < seconds) {
+            program->runtime().runFrame();
+            pacer.wait();
+            ++frames;
+            elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        }
+        framesPerSecond = double(frames) / elapsed;
+        return (processCpuSeconds() - cpu0) / elapsed;
+    }
+
+    std::unique_ptr<Program> program;
+
+private:
+    fs::path _store;
+};
+
+// One frame of play as fast as frames come.
+void BM_ProgramPlayFrame(benchmark::State& state, int) {
+    ProgramScene scene(state);
+    if (!scene.program || !scene.startPlay(state)) return;
+    for (auto _ : state) scene.program->runtime().runFrame();
+}
+// The calling thread, and the whole process (the renderer's threads included).
+BENCHMARK_CAPTURE(BM_ProgramPlayFrame, main_thread, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramPlayFrame, all_threads, 0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Paced seconds of play, and of the lobby left alone.
+void BM_ProgramPacedCpuPerSecond(benchmark::State& state, bool play) {
+    ProgramScene scene(state);
+    if (!scene.program || (play && !scene.startPlay(state))) return;
+    double cpu = 0, fps = 0;
+    for (auto _ : state) cpu = scene.pacedCpuPerSecond(4, fps);
+    state.counters["cpu_s_per_s"] = cpu;
+    state.counters["frames_per_s"] = fps;
+}
+BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, play, true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, idle_lobby, false)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace tessaly
