@@ -139,7 +139,7 @@ TEST_F(ControllerTest, BareHandDigsDirtInSevenStrokesAndTheDropHopsOut) {
     auto* drop = dynamic_cast<ItemEntity*>(world.entitiesOnGround[0].get());
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->itemStack->item, &dirtBlockItem);
-    EXPECT_EQ(statistics.minedItems, 1);
+    EXPECT_EQ(statistics.minedItemCount, 1);
 }
 
 TEST_F(ControllerTest, ToolsFallBackToTheHandAndOresRefuseWeakPower) {
@@ -222,7 +222,7 @@ TEST_F(ControllerTest, PlacingTakesOneFromTheStackAndAnEmptiedStackLeavesItsSlot
     EXPECT_EQ(inventory.items[0]->count, 0) << "still in its slot until the next free-hand step";
     act();
     EXPECT_EQ(inventory.items[0], nullptr);
-    EXPECT_EQ(statistics.placedItems, 1);
+    EXPECT_EQ(statistics.placedItemCount, 1);
 }
 
 TEST_F(ControllerTest, AClickQuickerThanAFramePlacesOnce) {

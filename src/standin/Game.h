@@ -9,8 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Controller.h"
+#include "Statistics.h"
 #include "inventories/CharacterInventory.h"
 #include "inventories/WarehouseInventory.h"
+#include "main/PlayerRecord.h"
 #include "standin/GameItemsInteract.h"
 #include "standin/Managers.h"
 #include "utils/Point.h"
@@ -37,33 +39,6 @@ struct GameData {  // STAND-IN
     std::vector<uint8_t> world;
     // The world came from the stored record, not from the default planet.
     bool storedWorld = false;
-};
-
-// The counters the player and the living blocks feed. STAND-IN: replaced by the running game's
-// statistics.
-class Statistics {  // STAND-IN
-public:
-    void addPickedUpItem(const Item& /*item*/) { ++pickedUpItems; }
-    void addPlacedItem(const Item& /*item*/) { ++placedItems; }
-    void addMinedItem(const Item& /*item*/) { ++minedItems; }
-    void addDestroyedItem(const Item& /*item*/) { ++destroyedItems; }
-    void addGrownTree() { ++grownTrees; }
-    void addGrownFlower() { ++grownFlowers; }
-    // Each crystal tile once, at most three.
-    void foundCrystalLife(int x, int y) {
-        for (const Point& p : crystalsLife)
-            if (p.x == x && p.y == y) return;
-        if (crystalsLife.size() < 3) crystalsLife.push_back(Point{double(x), double(y)});
-    }
-    // Saved with the statistics: the first potion's hint shows once.
-    bool drankFirstPotion = false;
-    int pickedUpItems = 0;
-    int placedItems = 0;
-    int minedItems = 0;
-    int destroyedItems = 0;
-    int grownTrees = 0;
-    int grownFlowers = 0;
-    std::vector<Point> crystalsLife;
 };
 
 class TopPanelUI {  // STAND-IN
@@ -123,9 +98,9 @@ public:
     void readPlayerData(const nlohmann::json& data) override;
     void setBackgroundColor(uint32_t color) override;
 
-    // The player record as read, with the player's, inventory's and warehouse's keys written
-    // afresh.
-    nlohmann::json savePlayer() const;
+    // The player record of this moment.
+    nlohmann::json savePlayer();
+    PlayerRecord record();
 
     int gameType;
     GameProcess& process;
@@ -135,7 +110,9 @@ public:
     PlayerEntity _player;
     GameItemsInteract _itemsInteract;
     Controller _controller;
+    // The record as read, and the keys of the managers not built yet, carried to the next save.
     nlohmann::json playerData;
+    nlohmann::json _carriedRecord;
     bool running = false;
     // Starts the planet (its sky, sounds and spawn table, then the stored time applied) and lets the
     // player in.

@@ -19,8 +19,8 @@ bool Crafting::canCraftItem(const std::vector<Ingredient>& ingredients) {
 
 ItemStackPtr Crafting::craftItem(const std::vector<Ingredient>& ingredients, const ItemStack& craftedItem) {
     for (const Ingredient& ingredient : ingredients) inventory().remove(ingredient.item, ingredient.count);
-    // STAND-IN: the statistics count the craft (crafted, metallic and potion counts, the
-    // first-craft flags) once the running game keeps them.
+    if (Context::game && Context::game->statistics && craftedItem.item)
+        Context::game->statistics->addCraftedItem(*craftedItem.item, craftedItem.count);
     return craftedItem.clone();
 }
 

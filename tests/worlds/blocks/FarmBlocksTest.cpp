@@ -93,7 +93,7 @@ TEST_F(FarmBlocksTest, EachCropRipensAfterItsNumberOfGoodTicksAndLeavesGrass) {
         }
         EXPECT_EQ(idAt(5, 10), c.ripe->id);
         EXPECT_EQ(idAt(5, 11), Block::GRASS->id);
-        EXPECT_EQ(statistics.grownFlowers, c.seedling == Block::FLOWER_SEEDLING ? 1 : 0);
+        EXPECT_EQ(statistics.grownFlowerCount, c.seedling == Block::FLOWER_SEEDLING ? 1 : 0);
     }
 }
 

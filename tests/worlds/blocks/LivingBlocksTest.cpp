@@ -93,7 +93,7 @@ TEST_F(LivingBlocksTest, TheCrystalOfLifeHealsThePlayerBesideItAndMarksItOnce) {
     EXPECT_EQ(player.getEffects(false)[0]->info, &Effect::CRYSTAL_LIFE);
     EXPECT_EQ(player.getEffects(false)[0]->x, player.width / 2.0);
     EXPECT_EQ(player.getEffects(false)[0]->y, player.height / 2.0);
-    ASSERT_EQ(statistics.crystalsLife.size(), 1u);
+    ASSERT_EQ(statistics.crystalLifeFound, 1);
 
     player.position.x = 20 * 32 + 96;  // three tiles away on the right: left alone
     player.health = 50;

@@ -81,7 +81,7 @@ TEST_F(TreeBlocksTest, AGrownSaplingBecomesATreeWithGrassAroundItsFoot) {
     EXPECT_EQ(idAt(X - 1, G), Block::GRASS->id);  // it was empty
     EXPECT_EQ(idAt(X, G), Block::GRASS->id);      // the plowed dirt
     EXPECT_EQ(idAt(X + 1, G), Block::STONE->id);  // stone stays
-    EXPECT_EQ(statistics.grownTrees, 1);
+    EXPECT_EQ(statistics.grownTreeCount, 1);
 }
 
 TEST_F(TreeBlocksTest, ABlockedTreeLeavesTheSaplingToRetryWithANewSize) {
@@ -94,13 +94,13 @@ TEST_F(TreeBlocksTest, ABlockedTreeLeavesTheSaplingToRetryWithANewSize) {
     }
     EXPECT_EQ(dataAt(X, G - 2), S::setBlockData(false, 5));
     EXPECT_EQ(dataAt(X, G - 1), S::setBlockData(true, 5));
-    EXPECT_EQ(statistics.grownTrees, 0);
+    EXPECT_EQ(statistics.grownTreeCount, 0);
 
     ScriptedRandom script{0.0, 1, 6};
     update(X, G - 2);
     EXPECT_EQ(idAt(X, G - 6), Block::TREE->id);
     EXPECT_TRUE(idAt(X, G - 7) == Block::BRANCH_TREE_SMALL_T1->id || idAt(X, G - 7) == Block::BRANCH_TREE_SMALL_T2->id);
-    EXPECT_EQ(statistics.grownTrees, 1);
+    EXPECT_EQ(statistics.grownTreeCount, 1);
 }
 
 TEST_F(TreeBlocksTest, TreeTilesKeepTheirLookThroughTheCuts) {

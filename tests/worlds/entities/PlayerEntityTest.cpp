@@ -159,11 +159,13 @@ TEST_F(PlayerEntityTest, ControlsWalkLeftFirstAndAHeldJumpDoesNotJumpAgainOnLand
     EXPECT_FALSE(player.onGround) << "pressed again: a new jump";
 }
 
-TEST_F(PlayerEntityTest, PickUpsPlayOneSoundPerStepAndAreAllCounted) {
+TEST_F(PlayerEntityTest, PickUpsPlayOneSoundPerStepAndReachTheStatistics) {
     soundsAsked();
-    for (int i = 0; i < 5; ++i) player.onPickUpItem(std::make_shared<ItemStack>(Item::WOOD, 0, 1));
+    for (int i = 0; i < 4; ++i) player.onPickUpItem(std::make_shared<ItemStack>(Item::WOOD, 0, 1));
+    EXPECT_FALSE(statistics.bookShadowsPickedUp);
+    player.onPickUpItem(std::make_shared<ItemStack>(Item::BOOK_SHADOWS, 0, 1));
     EXPECT_EQ(soundsAsked(), 1);
-    EXPECT_EQ(statistics.pickedUpItems, 5);
+    EXPECT_TRUE(statistics.bookShadowsPickedUp);
     steps(7);  // 112 ms
     player.onPickUpItem(std::make_shared<ItemStack>(Item::WOOD, 0, 1));
     EXPECT_EQ(soundsAsked(), 1);

@@ -166,12 +166,13 @@ void ArrowEntity::collided(CreatureEntity& creature) {
     creature.addVelocity(Knockback::toVelocity(_knockback), velocity.x >= 0 ? 1 : -1);
     PlayerEntity* player = worldPlayer();
     if (player && owner.is(player)) {
-        // STAND-IN: the statistics count a mob killed by a shot once the running game's
-        // statistics offer it.
-        if (!creature.alive)
+        if (!creature.alive) {
+            auto* killed = dynamic_cast<MobEntity*>(&creature);
+            if (killed && game && game->statistics) game->statistics->addRangedKilledMob(*killed);
             player->onKilledCreature(creature);
-        else if (game && game->controller)
+        } else if (game && game->controller) {
             game->controller->selectedCreature = &creature;
+        }
     }
     active = false;
     auto* mob = dynamic_cast<MobEntity*>(&creature);
