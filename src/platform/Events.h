@@ -49,16 +49,24 @@ public:
             }
     }
     void dispatch(Notice& n) {
-        // Copy so listeners may subscribe or unsubscribe while the notice runs.
+        // Copy so listeners may subscribe or unsubscribe while the notice runs; one removed meanwhile
+        // is not called (its owner may be gone), one added is first called by the next notice.
         auto entries = _entries;
         for (auto& e : entries) {
             if (n.stopped) break;
+            if (!contains(e.id)) continue;
             e.fn(n);
         }
     }
     bool empty() const { return _entries.empty(); }
 
 private:
+    bool contains(int id) const {
+        for (const auto& e : _entries)
+            if (e.id == id) return true;
+        return false;
+    }
+
     struct Entry {
         int id;
         int priority;

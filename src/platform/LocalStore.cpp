@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <system_error>
 
@@ -144,6 +146,57 @@ ReadFile readFile(const fs::path& path, uint64_t limit) {
     return file;
 }
 
+// JSON has no NaN or infinity: such a real is written as an object of the one key below, and
+// read back as the real, so a record keeps every value it held through a round trip.
+constexpr const char* NON_FINITE_KEY = "$real";
+
+bool holdsNonFinite(const nlohmann::json& value) {
+    if (value.is_number_float()) return !std::isfinite(value.get<double>());
+    if (value.is_structured())
+        for (const auto& item : value)
+            if (holdsNonFinite(item)) return true;
+    return false;
+}
+
+nlohmann::json encodeNonFinite(const nlohmann::json& value) {
+    if (value.is_number_float()) {
+        double v = value.get<double>();
+        if (std::isnan(v)) return {{NON_FINITE_KEY, "nan"}};
+        if (std::isinf(v)) return {{NON_FINITE_KEY, v > 0 ? "inf" : "-inf"}};
+        return value;
+    }
+    if (value.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& item : value) out.push_back(encodeNonFinite(item));
+        return out;
+    }
+    if (value.is_object()) {
+        nlohmann::json out = nlohmann::json::object();
+        for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = encodeNonFinite(it.value());
+        return out;
+    }
+    return value;
+}
+
+void decodeNonFinite(nlohmann::json& value) {
+    if (value.is_object() && value.size() == 1) {
+        auto found = value.find(NON_FINITE_KEY);
+        if (found != value.end() && found->is_string()) {
+            const std::string& text = found->get_ref<const std::string&>();
+            if (text == "nan") value = std::numeric_limits<double>::quiet_NaN();
+            else if (text == "inf") value = std::numeric_limits<double>::infinity();
+            else if (text == "-inf") value = -std::numeric_limits<double>::infinity();
+            if (!value.is_object()) return;
+        }
+    }
+    if (value.is_structured())
+        for (auto& item : value) decodeNonFinite(item);
+}
+
+std::string recordText(const nlohmann::json& data) {
+    return holdsNonFinite(data) ? encodeNonFinite(data).dump() : data.dump();
+}
+
 // A record nested deeper than MAX_DEPTH is refused while parsing, before its copy or its
 // comparison could recurse that deep.
 struct TooDeep {};
@@ -159,6 +212,7 @@ std::optional<nlohmann::json> parseRecord(const std::vector<uint8_t>& text) {
     try {
         auto parsed = nlohmann::json::parse(text.begin(), text.end(), limit, false);
         if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+        decodeNonFinite(parsed);
         return parsed;
     } catch (const TooDeep&) {
         return std::nullopt;
@@ -304,10 +358,45 @@ void LocalStoreRecord::clear() {
     _bytesDirty = false;
 }
 
+namespace {
+
+// The pair's commit: the renames still to be made, written and synced before the first of them,
+// so a kill between two renames is finished at the next start rather than leaving half a pair.
+constexpr const char* JOURNAL_NAME = ".commit-journal";
+
+std::function<void(size_t)> afterRenameHook;
+
+fs::path journalPath(const fs::path& dir) { return dir / JOURNAL_NAME; }
+
+void writeJournal(const fs::path& dir, const std::vector<PendingFile>& pending, const std::vector<fs::path>& stale) {
+    nlohmann::json journal = {{"renames", nlohmann::json::array()}, {"stale", nlohmann::json::array()}};
+    for (const auto& p : pending) journal["renames"].push_back({p.temp.filename().string(), p.target.filename().string()});
+    for (const auto& file : stale) journal["stale"].push_back(file.filename().string());
+    const std::string text = journal.dump();
+    PendingFile file = writeTemp(journalPath(dir), reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
+        int err = errno;
+        ::unlink(file.temp.c_str());
+        fail("Cannot replace", file.target, err);
+    }
+    syncDir(dir);
+}
+
+// A journal entry names a plain file of this folder and nothing else.
+bool plainName(const nlohmann::json& name) {
+    if (!name.is_string()) return false;
+    const auto& text = name.get_ref<const std::string&>();
+    return !text.empty() && text.find('/') == std::string::npos && text != "." && text != "..";
+}
+
+}  // namespace
+
 void LocalStore::flushTogether(std::initializer_list<LocalStoreRecord*> records) {
     std::vector<PendingFile> pending;
+    std::vector<fs::path> stale;
     auto dropPending = [&pending] {
-        for (const auto& p : pending) ::unlink(p.temp.c_str());
+        for (const auto& p : pending)
+            if (!p.temp.empty()) ::unlink(p.temp.c_str());
     };
     std::set<fs::path> dirs;
     try {
@@ -316,6 +405,7 @@ void LocalStore::flushTogether(std::initializer_list<LocalStoreRecord*> records)
             fs::create_directories(record->_dir, ec);
             if (ec) fail("Cannot create", record->_dir, ec.value());
             dirs.insert(record->_dir);
+            stale.push_back(record->pathFor(!record->_bytes));
             // What would be refused at the next start is not written over a record that loads.
             const auto refuseLarger = [record](uint64_t size) {
                 if (size > LocalStoreRecord::maxBytes(record->_bytes.has_value()))
@@ -329,7 +419,7 @@ void LocalStore::flushTogether(std::initializer_list<LocalStoreRecord*> records)
             }
             std::string text;
             try {
-                text = record->data.dump();
+                text = recordText(record->data);
             } catch (const nlohmann::json::exception& e) {
                 throw LocalStoreError("Cannot store record " + record->_name + ": " + e.what());
             }
@@ -341,18 +431,70 @@ void LocalStore::flushTogether(std::initializer_list<LocalStoreRecord*> records)
             std::error_code ec;
             if (fs::symlink_status(p.target, ec).type() == fs::file_type::directory) fail("Cannot replace", p.target, EISDIR);
         }
-        for (size_t i = 0; i < pending.size(); ++i) {
-            if (::rename(pending[i].temp.c_str(), pending[i].target.c_str()) != 0) fail("Cannot replace", pending[i].target);
-            pending[i].temp.clear();
-        }
     } catch (...) {
         dropPending();
         throw;
     }
-    for (LocalStoreRecord* record : records) removeIfPresent(record->pathFor(!record->_bytes));
+    // Several records in one folder commit as one: once the journal stands, the new set is the
+    // stored one, whatever stops the renames.
+    const bool journalled = pending.size() > 1 && dirs.size() == 1;
+    if (journalled) {
+        try {
+            writeJournal(*dirs.begin(), pending, stale);
+        } catch (...) {
+            dropPending();
+            throw;
+        }
+    }
+    if (afterRenameHook) afterRenameHook(0);
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (::rename(pending[i].temp.c_str(), pending[i].target.c_str()) != 0) {
+            int err = errno;
+            // With a journal the rest is made at the next start; without one nothing was renamed
+            // yet only for the first record.
+            if (!journalled) dropPending();
+            fail(journalled ? "Cannot replace (finished at the next start)" : "Cannot replace", pending[i].target, err);
+        }
+        pending[i].temp.clear();
+        if (afterRenameHook) afterRenameHook(i + 1);
+    }
+    for (const auto& file : stale) removeIfPresent(file);
     for (const auto& dir : dirs) syncDir(dir);
+    if (journalled) {
+        removeIfPresent(journalPath(*dirs.begin()));
+        syncDir(*dirs.begin());
+    }
     for (LocalStoreRecord* record : records) record->committed();
 }
+
+bool LocalStore::recover(const fs::path& dir) {
+    const fs::path journal = journalPath(dir);
+    auto contents = readFile(journal);
+    if (!contents) return false;
+    // Only a whole journal is ever renamed into place, so one that does not parse is no
+    // journal of ours: nothing of it is trusted.
+    auto parsed = nlohmann::json::parse(contents->begin(), contents->end(), nullptr, false);
+    if (parsed.is_object() && parsed.contains("renames") && parsed["renames"].is_array()) {
+        for (const auto& rename : parsed["renames"]) {
+            if (!rename.is_array() || rename.size() != 2 || !plainName(rename[0]) || !plainName(rename[1])) continue;
+            const fs::path temp = dir / rename[0].get<std::string>();
+            const fs::path target = dir / rename[1].get<std::string>();
+            std::error_code ec;
+            if (fs::symlink_status(temp, ec).type() == fs::file_type::regular) ::rename(temp.c_str(), target.c_str());
+        }
+        if (parsed.contains("stale") && parsed["stale"].is_array())
+            for (const auto& name : parsed["stale"])
+                if (plainName(name)) ::unlink((dir / name.get<std::string>()).c_str());
+    }
+    ::unlink(journal.c_str());
+    try {
+        syncDir(dir);
+    } catch (const LocalStoreError&) {
+    }
+    return true;
+}
+
+void LocalStore::setAfterRenameHook(std::function<void(size_t)> hook) { afterRenameHook = std::move(hook); }
 
 void LocalStore::setProblemListener(std::function<void(const LocalStoreProblem&)> listener) {
     problemListener = std::move(listener);
@@ -380,6 +522,8 @@ std::unique_ptr<LocalStoreLock> LocalStoreLock::acquire(const fs::path& root, Re
         return nullptr;
     }
     result = LOCKED;
+    // A commit that a kill interrupted is finished first: it needs its temporaries.
+    LocalStore::recover(root);
     // No other copy writes here now, so every temporary left is one a killed writer abandoned.
     for (auto it = fs::directory_iterator(root, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
         if (isTemporary(it->path().filename().string()) && it->is_regular_file(ec)) fs::remove(it->path(), ec);

@@ -147,8 +147,16 @@ public:
 
     // Replaces the records together: every new file is written in full before the first one
     // is renamed over its record, so a write that fails (a full disk, mostly) leaves all of
-    // them as they were. Throws LocalStoreError.
+    // them as they were. Records of one folder commit as one step: a journal of the renames is
+    // made durable before the first, so a kill between two renames leaves a set that recover()
+    // completes, never a new record beside an old one. Throws LocalStoreError.
     static void flushTogether(std::initializer_list<LocalStoreRecord*> records);
+    // Finishes a commit of `dir` that was stopped between its renames; true when there was one.
+    // Acquiring the lock does it before anything is read.
+    static bool recover(const std::filesystem::path& dir);
+    // Called before the first rename of a commit and after each, with the count made so far:
+    // the crash trials kill the process there.
+    static void setAfterRenameHook(std::function<void(size_t)> hook);
 
     // One listener for the whole store (the application's); an empty function drops it.
     static void setProblemListener(std::function<void(const LocalStoreProblem&)> listener);

@@ -85,5 +85,21 @@ TEST(FramePacerTest, StallDoesNotCauseABurst) {
     EXPECT_GT(pacer.delayAfterFrame(501), 15.0);
 }
 
+// The game loop that a save's end stops within a frame's notice is not stepped in that notice.
+TEST(NoticeListTest, AListenerRemovedDuringANoticeIsNotCalledByIt) {
+    NoticeList<SimpleNotice> list;
+    std::vector<std::string> calls;
+    int second = 0;
+    list.add([&](SimpleNotice&) {
+        calls.push_back("first");
+        list.remove(second);
+        list.add([&](SimpleNotice&) { calls.push_back("added"); });
+    });
+    second = list.add([&](SimpleNotice&) { calls.push_back("second"); });
+    SimpleNotice n;
+    list.dispatch(n);
+    EXPECT_EQ(calls, std::vector<std::string>{"first"});
+}
+
 }  // namespace
 }  // namespace tessaly::platform

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -92,6 +93,58 @@ TEST(LocalStoreCrashTest, TwoWritersKilledAtRandomInstantsLeaveAWholeRecord) {
     EXPECT_EQ(tally->failedFlushes.load(), 0);
     EXPECT_EQ(tally->badReads.load(), 0) << "of " << tally->reads.load() << " reads";
     munmap(tally, sizeof(Tally));
+    fs::remove_all(root);
+}
+
+// The player and the world are one save: a kill at any point of their commit, between the two
+// renames included, leaves the old pair or the new pair once the next start has locked the folder.
+TEST(LocalStoreCrashTest, APairKilledBetweenItsRenamesIsWholeAtTheNextStart) {
+    std::string pattern = (fs::temp_directory_path() / "tessaly-pair-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    fs::path root = pattern;
+    auto writePair = [&root](int generation) {
+        auto player = LocalStore::getLocal("player", root);
+        auto world = LocalStore::getLocal("world", root);
+        player->data = {{"generation", generation}, {"hours", std::nan("")}};
+        world->setBytes(std::vector<uint8_t>(100 + size_t(generation), uint8_t(generation)));
+        LocalStore::flushTogether({player.get(), world.get()});
+    };
+    writePair(1);
+    for (size_t killAt : {size_t(0), size_t(1), size_t(2)}) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            LocalStore::setAfterRenameHook([killAt](size_t renamed) {
+                if (renamed == killAt) ::kill(::getpid(), SIGKILL);
+            });
+            writePair(int(killAt) + 2);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << killAt;
+        if (killAt == 1) {
+            // What a reader would find without the recovery: a new player beside the old world.
+            EXPECT_EQ(LocalStore::getLocal("player", root)->data["generation"], 3);
+            EXPECT_NE(LocalStore::getLocal("world", root)->getBytes()->length(), 103);
+        }
+        LocalStoreLock::Result result;
+        std::string reason;
+        auto lock = LocalStoreLock::acquire(root, result, reason);
+        ASSERT_TRUE(lock) << reason;
+        auto player = LocalStore::getLocal("player", root);
+        auto world = LocalStore::getLocal("world", root);
+        const int generation = int(killAt) + 2;
+        EXPECT_EQ(player->data["generation"], generation) << "killed after " << killAt << " renames";
+        EXPECT_TRUE(std::isnan(player->data["hours"].get<double>()));
+        auto bytes = world->getBytes();
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(bytes->length(), 100 + generation) << "killed after " << killAt << " renames";
+        for (const auto& e : fs::directory_iterator(root)) {
+            std::string name = e.path().filename().string();
+            EXPECT_TRUE(name == "player.json" || name == "world.bin" || name == LocalStoreLock::FILE_NAME) << name;
+        }
+    }
     fs::remove_all(root);
 }
 
