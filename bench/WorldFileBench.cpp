@@ -1,16 +1,28 @@
 // Saving and loading the default planet, deflate and inflate included, against one-shot
-// compress2 and uncompress of the same bytes: the world file's own cost is the difference.
-// tessaly_bench --benchmark_filter=WorldFile
+// compress2 and uncompress of the same bytes: the world file's own cost is the difference. Then
+// the save roads' own compression (the manual save's one pass, the load's 10,240-byte steps)
+// against the same one-shot calls, and the autosave's frame slices over the full world.
+// tessaly_bench --benchmark_filter='WorldFile|SaveRoad'
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "Context.h"
 #include "assets/General.h"
 #include "platform/ByteBuffer.h"
-#include "standin/Saving.h"
+#include "platform/LocalStore.h"
+#include "main/saver/BackgroundPlanetSaver.h"
+#include "main/saver/PlanetSaver.h"
+#include "main/PlanetDecoder.h"
+#include "platform/display/Event.h"
+#include "utils/zlib/ZlibDecoderAsync.h"
+#include "utils/zlib/ZlibEncoder.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/earth/EarthWorld.h"
@@ -25,7 +37,10 @@ struct Planet {
         Wall::staticInit();
         Block::staticInit();
         auto stored = General::PLANET.take();
-        raw = GameLoader::inflate(std::vector<uint8_t>(stored.data(), stored.data() + stored.length()));
+        ZlibDecoderAsync decoder(1 << 20);
+        decoder.beginDecodeAsync(stored.bytes());
+        while (!decoder.complete) decoder.updateDecodeAsync();
+        raw = std::move(decoder.resultData);
         compressed = deflate(raw);
         platform::ByteBuffer file(raw);
         world.load(file);
@@ -85,6 +100,69 @@ void BM_WorldFileInflateOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Planet::inflate(p.compressed, p.raw.size()));
 }
 BENCHMARK(BM_WorldFileInflateOnly)->Unit(benchmark::kMillisecond);
+
+// The manual save's deflate: one pass of 131,072-byte steps; compare BM_WorldFileDeflateOnly.
+void BM_SaveRoadManualDeflate(benchmark::State& state) {
+    Planet& p = planet();
+    for (auto _ : state) benchmark::DoNotOptimize(ZlibEncoder(PlanetSaver::ENCODER_BUFFER_SIZE).encode(p.raw));
+}
+BENCHMARK(BM_SaveRoadManualDeflate)->Unit(benchmark::kMillisecond);
+
+// The load's inflate, all its 10,240-byte steps back to back; compare BM_WorldFileInflateOnly.
+void BM_SaveRoadLoadInflate(benchmark::State& state) {
+    Planet& p = planet();
+    for (auto _ : state) {
+        ZlibDecoderAsync decoder(PlanetDecoder::DECODER_BUFFER_SIZE);
+        decoder.beginDecodeAsync(p.compressed);
+        while (!decoder.complete) decoder.updateDecodeAsync();
+        benchmark::DoNotOptimize(decoder.resultData.data());
+    }
+}
+BENCHMARK(BM_SaveRoadLoadInflate)->Unit(benchmark::kMillisecond);
+
+// One whole autosave of the full planet: the snapshot in the frame of the request, then one
+// slice per frame. Counters: the longest copying or compressing slice, the request frame, the
+// last frame (which also writes the records, into a scratch folder) and the frames it takes.
+void BM_SaveRoadAutosaveSlices(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    Planet& p = planet();
+    std::string scratch = (std::filesystem::temp_directory_path() / "tessaly-bench-XXXXXX").string();
+    if (!mkdtemp(scratch.data())) throw std::runtime_error("mkdtemp");
+    platform::LocalStore::setRoot(scratch);
+    platform::display::EventDispatcher frames;
+    double longest = 0, request = 0, last = 0;
+    int count = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        WorldPartialData partial;
+        p.world.savePartial(partial.firstData, partial.secondData);
+        partial.tilesData = &p.world.tilesDataPartial;
+        auto saver = std::make_shared<BackgroundPlanetSaver>(frames);
+        saver->save(nlohmann::json::object(), partial);
+        request = std::max(request, ms(Clock::now() - start));
+        count = 0;
+        while (!saver->ended()) {
+            auto sliceStart = Clock::now();
+            platform::display::Event e(platform::display::Event::ENTER_FRAME);
+            platform::display::EventDispatcher::broadcast(e);
+            const double slice = ms(Clock::now() - sliceStart);
+            ++count;
+            if (saver->ended())
+                last = std::max(last, slice);
+            else
+                longest = std::max(longest, slice);
+        }
+        if (saver->state() != PlanetSaverBase::State::STORED) throw std::runtime_error("the autosave was not stored");
+    }
+    platform::LocalStore::setRoot({});
+    std::filesystem::remove_all(scratch);
+    state.counters["longest_slice_ms"] = longest;
+    state.counters["request_frame_ms"] = request;
+    state.counters["storing_frame_ms"] = last;
+    state.counters["frames"] = count;
+}
+BENCHMARK(BM_SaveRoadAutosaveSlices)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace tessaly

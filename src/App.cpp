@@ -15,16 +15,20 @@
 #include "Text.h"
 #include "assets/General.h"
 #include "assets/Sounds.h"
+#include "data/LocalDataProvider.h"
+#include "data/SettingsProvider.h"
+#include "main/GameLoader.h"
+#include "main/saver/GameSaver.h"
 #include "platform/LocalStore.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SystemInfo.h"
+#include "platform/Timer.h"
 #include "platform/Window.h"
 #include "platform/display/Stage.h"
 #include "quality/DebugLogger.h"
 #include "sounds/SoundManager.h"
 #include "standin/Game.h"
-#include "standin/Saving.h"
 #include "ui/base/DialogEvent.h"
 #include "ui/base/UI.h"
 #include "ui/base/UIStyle.h"
@@ -156,7 +160,7 @@ void App::initAfterLoadResources() {
             std::fprintf(stderr, "%s", report.c_str());
             if (logger) logger->critical(report);
         };
-    saver = std::make_unique<GameSaver>(this);
+    saver = std::make_unique<GameSaver>(*this);
     createStarBackground();
     Context::startingPlayerData = nlohmann::json{{"gender", true}, {"hair", 1}, {"head", 1}, {"hair_color", 0}};
     auto process = std::make_shared<GameProcess>(nullptr, *_runtime, General::KAZRU_WORKER_PROGRAM);
@@ -349,27 +353,32 @@ void App::startGame() {
         lobby.reset();
     }
     setBackgroundCaption(Text::getValue("ui_background_loading"));
-    GameLoader(this).loadGameData(
-        [this](const GameData& loaded) {
-            Context::gameWasLoaded = true;
-            GameData data = loaded;
-            if (Context::savedCustomize) {
-                for (const char* key : {"gender", "hair", "head", "hair_color"})
-                    if (Context::savedCustomize->contains(key)) data.player[key] = (*Context::savedCustomize)[key];
-                Context::savedCustomize.reset();
-            }
-            gameProcess->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
-            try {
-                gameProcess->readGameData(data);
-            } catch (const std::exception& e) {
-                // The half-read world stays with the game process until the next game replaces it.
-                if (data.storedWorld) GameLoader::setStoredWorldAside();
-                returnToLobby(e.what());
-                return;
-            }
-            runGame();
+    GameLoader(*this).loadGameData(
+        [this](GameData loaded) {
+            // The game starts at the head of the next frame, as every start does, so that its
+            // first step runs in that frame and reads the input of it.
+            platform::Timers::shared().setTimeout(0, [this, loaded] { startLoadedGame(loaded); });
         },
         [this](const std::string& error) { returnToLobby(error); });
+}
+
+void App::startLoadedGame(GameData data) {
+    Context::gameWasLoaded = true;
+    if (Context::savedCustomize) {
+        for (const char* key : {"gender", "hair", "head", "hair_color"})
+            if (Context::savedCustomize->contains(key)) data.player[key] = (*Context::savedCustomize)[key];
+        Context::savedCustomize.reset();
+    }
+    gameProcess->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+    try {
+        gameProcess->readGameData(data);
+    } catch (const std::exception& e) {
+        // The half-read world stays with the game process until the next game replaces it.
+        if (data.storedWorld) LocalDataProvider::setWorldAside();
+        returnToLobby(e.what());
+        return;
+    }
+    runGame();
 }
 
 void App::returnToLobby(const std::string& error) {
@@ -413,7 +422,7 @@ void App::quitGame() {
 }
 
 void App::loadPlayerData(std::function<void()> onComplete) {
-    GameLoader(this).loadPlayerData([this, onComplete](const nlohmann::json&) {
+    GameLoader(*this).loadPlayerData([this, onComplete](const nlohmann::json&) {
         hideWaiting();
         if (onComplete) onComplete();
     });

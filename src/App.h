@@ -14,6 +14,7 @@ class Console;
 class ILogger;
 class GameProcess;
 class GameSaver;
+struct GameData;
 class LobbyScreenUI;
 class WaitingScreenUI;
 class StarBackgroundUI;
@@ -92,6 +93,7 @@ private:
     void openLobby();
     void createStarBackground();
     void setBackgroundCaption(const std::string& caption, const std::string& hint = "");
+    void startLoadedGame(GameData data);
     void runGame();
     void returnToLobby(const std::string& error);
     void storeProblem(const platform::LocalStoreProblem& problem);

@@ -6,14 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "GameComponent.h"
+#include "SavingType.h"
 
 namespace tessaly {
 
 class Console;
 class ILogger;
-
-// Where games are stored; the lobby switches it to LOCAL before it touches a record.
-enum class SavingType { NONE = 0, ONLINE = 1, LOCAL = 2 };
 
 // The service locator. Services are borrowed pointers; an owner that goes away withdraws what it
 // provided (provides nullptr), so no reader ever finds a dead service. The services that game

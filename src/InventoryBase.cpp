@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Context.h"
+#include "quality/ILogger.h"
+
 namespace tessaly {
 
 void InventoryBase::arrayToItems(const nlohmann::json& array, Slots& slots) {
@@ -11,7 +14,12 @@ void InventoryBase::arrayToItems(const nlohmann::json& array, Slots& slots) {
     const size_t n = std::min(array.size(), slots.size());
     for (size_t i = 0; i < n; ++i) {
         if (array[i].is_null()) continue;
-        if (ItemStackPtr stack = ItemStack::fromArray(array[i])) slots[i] = std::move(stack);
+        if (ItemStackPtr stack = ItemStack::fromArray(array[i])) {
+            slots[i] = std::move(stack);
+            continue;
+        }
+        // An id no item has (or an entry that is no stack): that slot stays empty, the rest loads.
+        if (Context::logger) Context::logger->warning("Stored item entry {0} dropped: {1}", std::to_string(i), array[i].dump());
     }
 }
 

@@ -12,7 +12,8 @@
 #include "platform/display/TextField.h"
 #include "sounds/SoundManager.h"
 #include "standin/Game.h"
-#include "standin/Saving.h"
+#include "main/PlanetDecoder.h"
+#include "utils/zlib/ZlibEncoder.h"
 #include "support/ProgramFixture.h"
 #include "platform/LocalStore.h"
 #include "ui/general/ConfirmDialogUI.h"
@@ -31,7 +32,7 @@ std::string slurp(const fs::path& file) {
 }
 
 std::string deflated(const std::string& raw) {
-    auto out = GameSaver::deflate(std::vector<uint8_t>(raw.begin(), raw.end()));
+    auto out = ZlibEncoder().encode(std::vector<uint8_t>(raw.begin(), raw.end()));
     return {out.begin(), out.end()};
 }
 
@@ -167,7 +168,7 @@ TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
         // Inflates well, but is no world file: the world's reader refuses it.
         {"not a world", full},
         // A few hundred kilobytes that would inflate to more than any world can be.
-        {"inflates beyond any world", deflated(std::string(GameLoader::MAX_WORLD_FILE + 1, '\0'))},
+        {"inflates beyond any world", deflated(std::string(PlanetDecoder::MAX_WORLD_FILE + 1, '\0'))},
     };
     for (const auto& [what, bytes] : worlds) {
         SCOPED_TRACE(what);
@@ -187,15 +188,6 @@ TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
         EXPECT_FALSE(fs::exists(store / "world.bin"));
         startSurvival();  // the default planet
     }
-}
-
-TEST(GameLoaderTest, InflatesUpToTheLimitAndNoFurther) {
-    std::vector<uint8_t> raw(1000, 7);
-    auto packed = GameSaver::deflate(raw);
-    EXPECT_EQ(GameLoader::inflate(packed, 1000), raw);
-    EXPECT_THROW(GameLoader::inflate(packed, 999), std::runtime_error);
-    // An empty world file of the full planet fits with room to spare.
-    EXPECT_GT(GameLoader::MAX_WORLD_FILE, size_t{1200092} * 8);
 }
 
 TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave) {

@@ -17,7 +17,8 @@
 #include "standin/Catalogues.h"
 #include "standin/Game.h"
 #include "standin/Managers.h"
-#include "standin/Saving.h"
+#include "main/PlayerRecord.h"
+#include "main/saver/GameSaver.h"
 #include "worlds/World.h"
 
 namespace tessaly {
@@ -91,18 +92,24 @@ void SurvivalGame::updatePlayer(int ms) {
 void SurvivalGame::saveAndQuit() {
     App* app = Context::app;
     app->showWaiting(App::SAVING_WAITING);
-    // The save finishes on a later frame, outside the loop, so quitting never runs mid-step.
-    app->saver->saveGame(
-        savePlayer(),
-        [app] {
-            app->hideWaiting();
-            app->quitGame();
-        },
-        [this, app](const std::string& reason) {
-            app->hideWaiting();
-            app->showSaveFailed(reason, [this] { saveAndQuit(); }, [app] { app->quitGame(); },
-                                [this] { _quitting = false; });
-        });
+    auto onComplete = [app] {
+        app->hideWaiting();
+        app->quitGame();
+    };
+    auto onError = [this, app](const std::string& reason) {
+        app->hideWaiting();
+        app->showSaveFailed(reason, [this] { saveAndQuit(); }, [app] { app->quitGame(); }, [this] { _quitting = false; });
+    };
+    // The snapshot is taken now; the store finishes on a later frame, outside the loop, so
+    // quitting never runs mid-step. A world that is not all there leaves the stored one as it was.
+    World* w = Context::world;
+    if (!w || !w->created) {
+        app->saver->hardSavePlayer(savePlayer(), onComplete, onError);
+        return;
+    }
+    platform::ByteBuffer file;
+    w->save(file);
+    app->saver->hardSavePlanet(savePlayer(), file.bytes(), onComplete, onError);
 }
 
 void SurvivalGame::read(const GameData& data) {
@@ -115,28 +122,13 @@ void SurvivalGame::read(const GameData& data) {
 
 void SurvivalGame::readPlayerData(const nlohmann::json& data) {
     playerData = data;
-    if (!data.is_object()) return;
-    if (auto another = data.find("another_data"); another != data.end()) {
-        _inventory.load(*another);
-        if (auto hand = another->find("item_in_hand"); hand != another->end() && hand->is_number_integer())
-            _controller.setSelectedItemIndex(static_cast<int>(std::clamp<int64_t>(hand->get<int64_t>(), 0, 8)));
-    }
-    if (auto stored = data.find("warehouse_data"); stored != data.end()) _warehouse.load(*stored);
-    _player.load(data);
+    record().load(data);
 }
 
-nlohmann::json SurvivalGame::savePlayer() const {
-    nlohmann::json record = playerData.is_object() ? playerData : nlohmann::json::object();
-    // The keepers not built yet leave what they stored in "another_data" as it was read.
-    nlohmann::json& another = record["another_data"];
-    if (!another.is_object()) another = nlohmann::json::object();
-    _inventory.save(another);
-    another["item_in_hand"] = _controller.selectedItemIndex;
-    nlohmann::json warehouse;
-    _warehouse.save(warehouse);
-    record["warehouse_data"] = warehouse["result"];
-    _player.save(record);
-    return record;
+nlohmann::json SurvivalGame::savePlayer() { return record().save(); }
+
+PlayerRecord SurvivalGame::record() {
+    return {_inventory, _warehouse, _statistics, _player, _controller, _carriedRecord};
 }
 
 }  // namespace tessaly

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tessaly {
+
+// The game's two stored records: "player" (the player record as an object tree) and "world"
+// (the zlib stream of the world file). A record counts as present when its stored size is above 0.
+class LocalDataProvider final {
+public:
+    LocalDataProvider() = delete;
+
+    static constexpr const char* PLAYER_RECORD = "player";
+    static constexpr const char* WORLD_RECORD = "world";
+
+    static bool hasWorldData();
+    static bool hasPlayerData();
+    // An empty object when nothing usable is stored.
+    static nlohmann::json getPlayerData();
+    // Empty when nothing is stored.
+    static std::vector<uint8_t> getWorldData();
+    // The pair commits as one: a failure or a kill at any point leaves the old pair or the new.
+    // Throws platform::LocalStoreError.
+    static void setGameData(const nlohmann::json& player, const std::vector<uint8_t>& world);
+    // The "world" record is left as it was. Throws platform::LocalStoreError.
+    static void setGameDataPlayer(const nlohmann::json& player);
+    // A stored world that cannot be inflated or read goes aside, so the next start begins on
+    // the default planet and the bad file is kept for a look.
+    static void setWorldAside();
+};
+
+}  // namespace tessaly

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace tessaly {
+
+// The "settings" record: an object whose only key is `sound` (absent means on).
+class SettingsProvider final {
+public:
+    SettingsProvider() = delete;
+    static constexpr const char* SETTINGS_RECORD = "settings";
+
+    // A new empty object when nothing usable is stored.
+    static nlohmann::json getSettings();
+    // A failed write is reported once and tried again at the next call; play goes on. False,
+    // with the reason, when it was not stored.
+    static bool setSettings(const nlohmann::json& settings, std::string* reason = nullptr);
+};
+
+}  // namespace tessaly

@@ -1,0 +1,72 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/display/EventDispatcher.h"
+
+namespace tessaly {
+
+// One requested save, from its snapshot to its end. Its work runs from the per-frame notice;
+// every save ends in exactly one of the end states and runs its handlers once, there.
+class PlanetSaverBase : public std::enable_shared_from_this<PlanetSaverBase> {
+public:
+    enum class State {
+        QUEUED,       // waits for the save before it to end
+        WAITING,      // lets one frame pass so that the saving screen is drawn
+        COPYING,      // turns the tile words into bytes, a slice per frame
+        COMPRESSING,  // deflates, a step per frame
+        // End states.
+        STORED,      // the records are written: the complete handlers ran
+        SUPERSEDED,  // a newer save stored everything this one held: the complete handlers ran
+        FAILED,      // nothing of it was written: the error handlers ran
+        CANCELLED,   // its owner went: stopped unstored, no handler ran
+    };
+    using CompleteHandler = std::function<void()>;
+    using ErrorHandler = std::function<void(const std::string& reason)>;
+
+    explicit PlanetSaverBase(platform::display::EventDispatcher& frames);
+    virtual ~PlanetSaverBase();
+    PlanetSaverBase(const PlanetSaverBase&) = delete;
+    PlanetSaverBase& operator=(const PlanetSaverBase&) = delete;
+
+    void addHandlers(CompleteHandler onComplete, ErrorHandler onError);
+    State state() const { return _state; }
+    bool ended() const { return _state >= State::STORED; }
+    static const char* stateName(State state);
+
+    // Runs once when the save has ended, before its handlers (the saver's owner lets it go there).
+    std::function<void(PlanetSaverBase&)> onEnded;
+    // The order in which the snapshots were taken.
+    uint64_t generation = 0;
+    nlohmann::json player;
+
+    void supersede() { transition(State::SUPERSEDED); }
+    void cancel() { transition(State::CANCELLED); }
+
+protected:
+    // The one way a save changes state: it subscribes to the frames in a working state, and at
+    // an end state unsubscribes, tells its owner and runs its handlers once. Leaving an end state
+    // is refused.
+    void transition(State next, const std::string& reason = {});
+    virtual void onFrame() = 0;
+    // The compression failed: logged, and the save ends unstored.
+    void handleCompressError(const std::exception& error);
+    // Stores the pair or the player alone and ends the save by the outcome.
+    void sendGameData(const nlohmann::json& record, const std::vector<uint8_t>& world);
+    void sendGameDataPlayer(const nlohmann::json& record);
+
+private:
+    void store(const std::function<void()>& write);
+
+    platform::display::EventDispatcher& _frames;
+    platform::display::ListenerId _frameListener = platform::display::EventDispatcher::NO_LISTENER;
+    State _state = State::QUEUED;
+    std::vector<CompleteHandler> _completeHandlers;
+    std::vector<ErrorHandler> _errorHandlers;
+};
+
+}  // namespace tessaly

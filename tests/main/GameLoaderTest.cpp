@@ -1,0 +1,115 @@
+#include "main/GameLoader.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+
+#include "Context.h"
+#include "assets/General.h"
+#include "data/LocalDataProvider.h"
+#include "platform/LocalStore.h"
+#include "platform/display/Event.h"
+#include "platform/display/EventDispatcher.h"
+#include "utils/zlib/ZlibEncoder.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
+#include "worlds/earth/EarthWorld.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::display::Event;
+using platform::display::EventDispatcher;
+
+class GameLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tessaly-loader-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        platform::LocalStore::setRoot(root);
+        Context::startingPlayerData = nlohmann::json{{"gender", true}, {"hair", 1}, {"head", 1}, {"hair_color", 0}};
+    }
+    void TearDown() override {
+        platform::LocalStore::setRoot({});
+        Context::startingPlayerData.reset();
+        Context::cachedPlayerData.reset();
+        fs::remove_all(root);
+    }
+    // Frames until the load answers; how many it took.
+    int load(std::optional<GameData>& data, std::string& error) {
+        GameLoader(frames).loadGameData([&](GameData d) { data = std::move(d); },
+                                        [&](const std::string& why) { error = why; });
+        int n = 0;
+        while (!data && error.empty() && n < 100000) {
+            Event e(Event::ENTER_FRAME);
+            EventDispatcher::broadcast(e);
+            ++n;
+        }
+        return n;
+    }
+    static std::vector<uint8_t> defaultPlanetFile() {
+        auto stream = General::PLANET.take();
+        std::vector<uint8_t> out(8 << 20);
+        uLongf size = uLongf(out.size());
+        EXPECT_EQ(uncompress(out.data(), &size, stream.data(), uLong(stream.length())), Z_OK);
+        out.resize(size);
+        return out;
+    }
+    fs::path root;
+    EventDispatcher frames;
+};
+
+TEST_F(GameLoaderTest, NothingStoredGivesTheStartingPlayerOnTheDefaultPlanetASliceAFrame) {
+    std::optional<GameData> data;
+    std::string error;
+    const int took = load(data, error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_EQ(data->player, *Context::startingPlayerData);
+    EXPECT_FALSE(data->storedWorld);
+    EXPECT_EQ(data->world, defaultPlanetFile());
+    EXPECT_GE(took, int(data->world.size() / 10240));
+    EXPECT_FALSE(Context::cachedPlayerData) << "the start of a stored game caches nothing";
+}
+
+TEST_F(GameLoaderTest, AStoredWorldWithBytesAfterItsLastFieldLoads) {
+    Wall::staticInit();
+    Block::staticInit();
+    auto file = defaultPlanetFile();
+    file.insert(file.end(), 5000, 0xAB);
+    LocalDataProvider::setGameData({{"gender", false}, {"hair", 4}}, ZlibEncoder().encode(file));
+    std::optional<GameData> data;
+    std::string error;
+    load(data, error);
+    ASSERT_TRUE(data) << error;
+    EXPECT_TRUE(data->storedWorld);
+    EXPECT_EQ(data->player["hair"], 4);
+    EarthWorld world;
+    platform::ByteBuffer bytes(data->world);
+    EXPECT_NO_THROW(world.load(bytes));
+}
+
+TEST_F(GameLoaderTest, AStreamThatDoesNotInflateEndsTheLoadAndGoesAside) {
+    auto stream = ZlibEncoder().encode(defaultPlanetFile());
+    const std::pair<const char*, std::vector<uint8_t>> bad[] = {
+        {"cut short", std::vector<uint8_t>(stream.begin(), stream.begin() + long(stream.size() / 2))},
+        {"damaged header", std::vector<uint8_t>{0x12, 0x34, 0x56, 0x78}},
+    };
+    for (const auto& [what, bytes] : bad) {
+        SCOPED_TRACE(what);
+        LocalDataProvider::setGameData(nlohmann::json::object(), bytes);
+        std::optional<GameData> data;
+        std::string error;
+        load(data, error);
+        EXPECT_FALSE(data);
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(LocalDataProvider::hasWorldData()) << "kept aside: the next start plays the default planet";
+        EXPECT_TRUE(fs::exists(root / "world.bin.corrupt"));
+        fs::remove(root / "world.bin.corrupt");
+    }
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,182 @@
+#include "main/PlayerRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Context.h"
+#include "Controller.h"
+#include "Statistics.h"
+#include "inventories/CharacterInventory.h"
+#include "inventories/WarehouseInventory.h"
+#include "platform/LocalStore.h"
+#include "quality/ILogger.h"
+#include "support/Catalogues.h"
+#include "worlds/entities/PlayerEntity.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingLogger : public ILogger {
+public:
+    void log(int, std::string_view message, const std::vector<std::string>& args) override {
+        std::string line(message);
+        for (const auto& a : args) line += " | " + a;
+        lines.push_back(line);
+    }
+    std::vector<std::string> lines;
+};
+
+// One character's keepers, as a game holds them.
+struct Keepers {
+    CharacterInventory inventory;
+    WarehouseInventory warehouse;
+    Statistics statistics;
+    PlayerEntity player;
+    Controller controller;
+    nlohmann::json carried;
+    PlayerRecord record{inventory, warehouse, statistics, player, controller, carried};
+    Keepers() { player.setInventory(&inventory); }
+};
+
+ItemStackPtr stack(const Item* item, int count, int32_t data = 0) { return std::make_shared<ItemStack>(item, data, count); }
+
+// The record as the store gives it back: through the file's own encoding.
+nlohmann::json throughTheStore(const nlohmann::json& record) {
+    std::string pattern = (fs::temp_directory_path() / "tessaly-record-XXXXXX").string();
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+    {
+        auto out = platform::LocalStore::getLocal("player", pattern);
+        out->data = record;
+        out->flush();
+    }
+    nlohmann::json back = platform::LocalStore::getLocal("player", pattern)->data;
+    fs::remove_all(pattern);
+    return back;
+}
+
+// Equal, NaN included, and integers kept apart from reals.
+void expectSameTree(const nlohmann::json& a, const nlohmann::json& b, const std::string& at = "") {
+    // Signed or unsigned is the parser's choice; an integer against a real is a fault.
+    if (a.is_number_integer() && b.is_number_integer()) {
+        EXPECT_EQ(a.get<int64_t>(), b.get<int64_t>()) << at;
+        return;
+    }
+    ASSERT_EQ(a.type(), b.type()) << at;
+    if (a.is_number_float() && std::isnan(a.get<double>())) {
+        EXPECT_TRUE(std::isnan(b.get<double>())) << at;
+    } else if (a.is_object()) {
+        ASSERT_EQ(a.size(), b.size()) << at;
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            ASSERT_TRUE(b.contains(it.key())) << at << "/" << it.key();
+            expectSameTree(it.value(), b[it.key()], at + "/" + it.key());
+        }
+    } else if (a.is_array()) {
+        ASSERT_EQ(a.size(), b.size()) << at;
+        for (size_t i = 0; i < a.size(); ++i) expectSameTree(a[i], b[i], at + "/" + std::to_string(i));
+    } else {
+        EXPECT_EQ(a, b) << at;
+    }
+}
+
+class PlayerRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::buildItemCatalogues();
+        previousLogger = Context::logger;
+        Context::provideLogger(&logger);
+    }
+    void TearDown() override { Context::provideLogger(previousLogger); }
+    RecordingLogger logger;
+    ILogger* previousLogger = nullptr;
+};
+
+TEST_F(PlayerRecordTest, TheStartingPlayerRestoresTheLookAloneAndSavesEveryKey) {
+    Keepers k;
+    k.record.load({{"gender", true}, {"hair", 1}, {"head", 1}, {"hair_color", 0}});
+    EXPECT_EQ(k.player.level, 1);
+    EXPECT_EQ(k.player.health, 100);
+    EXPECT_EQ(k.controller.selectedItemIndex, 0);
+    nlohmann::json saved = k.record.save();
+    const nlohmann::json& another = saved["another_data"];
+    for (const char* key : {"items", "armors", "social_armors", "projectiles", "completed", "cur_task", "timer_spent",
+                            "tasks", "hints", "achievs", "quests", "rewards", "item_in_hand", "health",
+                            "experience_version", "killed_mob_count", "reward_last_enterance_hours"})
+        EXPECT_TRUE(another.contains(key)) << key;
+    EXPECT_EQ(another.size(), 4u + 8u + 42u + 3u);
+    EXPECT_EQ(another["items"].size(), 45u);
+    EXPECT_EQ(another["tasks"].size(), 12u);
+    EXPECT_EQ(saved["warehouse_data"], nlohmann::json::array()) << "a warehouse that never received anything";
+    EXPECT_TRUE(saved["name"].is_null());
+    EXPECT_EQ(saved["level"], 1);
+    EXPECT_EQ(saved["gender"], true);
+}
+
+TEST_F(PlayerRecordTest, SaveLoadSaveThroughTheStoreGivesTheSameRecord) {
+    Keepers k;
+    k.record.load({{"gender", false}, {"hair", 2}, {"head", 3}, {"hair_color", 4}});
+    k.inventory.items[0] = stack(Item::WOOD, 30);
+    k.inventory.items[44] = stack(Item::IRON_BAR, 2);
+    k.inventory.armors[0] = stack(Item::LEATHER_HELMET, 1, Item::LEATHER_HELMET->durability - 5);
+    k.warehouse.add(stack(Item::APPLE, 3));
+    k.warehouse.add(stack(Item::TORCH, 10));
+    k.warehouse.items[0] = nullptr;  // an empty slot before a stack
+    k.statistics.killedMobCount = 7;
+    k.statistics.shadowTyrantKilledCount = 2;
+    k.statistics.crystalLifeIndices = {5};
+    k.statistics.crystalLifeFound = 1;
+    k.statistics.savedPlanet = true;
+    k.controller.setSelectedItemIndex(4);
+    k.player.setExperience(1500);
+    k.player.health = k.player.maxHealth() - 10;
+    // What the managers not built yet stored, a quest id no quest has included.
+    k.carried["hints"] = {"set_torch", "bailer"};
+    k.carried["quests"] = {{"completed_quest_count", 2}, {"all_quests_completed", false}, {"first_night", true},
+                           {"a_quest_of_later", true}};
+    k.carried["achievs"] = {{"hero", {{"open", true}, {"value", 12}}}};
+    k.carried["rewards"] = {"daily_3"};
+    k.carried["cur_task"] = 5;
+    k.carried["timer_spent"] = 1234;
+
+    const nlohmann::json first = k.record.save();
+    EXPECT_TRUE(std::isnan(first["another_data"]["reward_last_enterance_hours"].get<double>()));
+    Keepers again;
+    again.record.load(throughTheStore(first));
+    EXPECT_EQ(again.player.health, k.player.health);
+    EXPECT_EQ(again.warehouse.items.size(), 2u);
+    EXPECT_FALSE(again.warehouse.items[0]);
+    expectSameTree(first, throughTheStore(again.record.save()));
+    EXPECT_TRUE(logger.lines.empty());
+}
+
+TEST_F(PlayerRecordTest, BadEntriesAreDroppedOrBoundedAndTheRestLoads) {
+    Keepers k;
+    nlohmann::json record = {{"gender", true}, {"hair", 1}, {"head", 1}, {"hair_color", 0}};
+    record["another_data"] = {
+        {"items", {{Item::WOOD->id, 0, 5}, {4095, 0, 1}, {Item::APPLE->id, 0, 2}}},
+        {"cur_task", 40},
+        {"item_in_hand", 77},
+        {"health", 100000},
+        {"hints", "not a list"},
+    };
+    k.record.load(record);
+    ASSERT_TRUE(k.inventory.items[0]);
+    EXPECT_FALSE(k.inventory.items[1]) << "an id no item has";
+    ASSERT_TRUE(k.inventory.items[2]);
+    EXPECT_EQ(k.inventory.items[2]->count, 2);
+    ASSERT_EQ(logger.lines.size(), 1u);
+    EXPECT_NE(logger.lines[0].find("4095"), std::string::npos) << logger.lines[0];
+    EXPECT_EQ(k.controller.selectedItemIndex, 8);
+    EXPECT_EQ(k.player.health, k.player.maxHealth());
+    auto saved = k.record.save();
+    EXPECT_EQ(saved["another_data"]["cur_task"], 12);
+    EXPECT_EQ(saved["another_data"]["hints"], nlohmann::json::array()) << "a mistyped key gives the new game's value";
+}
+
+}  // namespace
+}  // namespace tessaly
