@@ -469,22 +469,25 @@ void LocalStore::flushTogether(std::initializer_list<LocalStoreRecord*> records)
 
 bool LocalStore::recover(const fs::path& dir) {
     const fs::path journal = journalPath(dir);
-    auto contents = readFile(journal);
-    if (!contents) return false;
+    // A journal names a few files; one larger is none of ours.
+    constexpr uint64_t MAX_JOURNAL_BYTES = 64 * 1024;
+    auto contents = readFile(journal, MAX_JOURNAL_BYTES);
+    std::error_code ec;
+    if (contents.result == ReadFile::UNREADABLE && !fs::exists(journal, ec)) return false;
     // Only a whole journal is ever renamed into place, so one that does not parse is no
     // journal of ours: nothing of it is trusted.
-    auto parsed = nlohmann::json::parse(contents->begin(), contents->end(), nullptr, false);
+    auto parsed = nlohmann::json::parse(contents.bytes.begin(), contents.bytes.end(), nullptr, false);
     if (parsed.is_object() && parsed.contains("renames") && parsed["renames"].is_array()) {
         for (const auto& rename : parsed["renames"]) {
             if (!rename.is_array() || rename.size() != 2 || !plainName(rename[0]) || !plainName(rename[1])) continue;
-            const fs::path temp = dir / rename[0].get<std::string>();
-            const fs::path target = dir / rename[1].get<std::string>();
+            const fs::path temp = dir / rename[0].template get<std::string>();
+            const fs::path target = dir / rename[1].template get<std::string>();
             std::error_code ec;
             if (fs::symlink_status(temp, ec).type() == fs::file_type::regular) ::rename(temp.c_str(), target.c_str());
         }
         if (parsed.contains("stale") && parsed["stale"].is_array())
             for (const auto& name : parsed["stale"])
-                if (plainName(name)) ::unlink((dir / name.get<std::string>()).c_str());
+                if (plainName(name)) ::unlink((dir / name.template get<std::string>()).c_str());
     }
     ::unlink(journal.c_str());
     try {
