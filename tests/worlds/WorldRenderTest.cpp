@@ -133,13 +133,25 @@ TEST_F(WorldRenderTest, ShadowClassesAndTheWorldsRightEdge) {
     EXPECT_EQ(shadows.infos[0].block, BlocksShadowRender::SOLID_BLOCK);
     EXPECT_EQ(shadows.infos[1].wall, BlocksShadowRender::EMPTY);
     EXPECT_EQ(shadows.infos[1].block, BlocksShadowRender::EMPTY);  // not both hard and solid
-    // Against the right edge only the columns up to the last are visited.
+    // Against the right edge only the columns up to the last are visited, and the grid's column
+    // past the edge holds nothing, whatever an earlier frame left in it.
+    BlocksShadowRender& grid = *world._blocksShadowRender;
+    for (int j = 0; j < grid.height; ++j) {
+        BlockShadowInfo& stale = grid.infos[size_t(grid.width - 1 + j * grid.width)];
+        stale.wall = BlocksShadowRender::WALL;
+        stale.block = BlocksShadowRender::SOLID_BLOCK;
+    }
     put(world.tilesX - 1, 0, plain.get());
     screen->setPosition(world.borderX, 0);
     EXPECT_EQ(screen->endTileX + 1, world.tilesX + 1);
     world.render(*batch);
     EXPECT_EQ(batch->vertexCount(), 2 * 4);  // the block and its glow
     EXPECT_EQ(shadows.begX, screen->tileX);
+    ASSERT_EQ(world.tilesX - shadows.begX, grid.width - 1);
+    for (int j = 0; j < grid.height; ++j) {
+        EXPECT_EQ(grid.infos[size_t(grid.width - 1 + j * grid.width)].wall, BlocksShadowRender::EMPTY) << j;
+        EXPECT_EQ(grid.infos[size_t(grid.width - 1 + j * grid.width)].block, BlocksShadowRender::EMPTY) << j;
+    }
 }
 
 // Records what the world asks of it.
