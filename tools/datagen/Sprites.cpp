@@ -120,13 +120,13 @@ void drawCrumb(Canvas& c) {
     c.set(4, 3, PALE);
 }
 
-// Shown far below its size: a plain round body with a bright glint and no dark outline, so a
-// few pixels of it still read as water.
+// Shown far below its size: a bright rim round a see-through body with a glint, and no dark
+// outline, so a few pixels of it still read as water and a larger one as a bubble.
 Canvas droplet() {
     Canvas c(24, 24);
-    c.disc(12, 12, 11, withAlpha(WHITE, 150));
-    c.disc(12, 12, 9.5, PALE);
-    c.disc(8.5, 8.5, 3, WHITE);
+    c.disc(12, 12, 11, withAlpha(WHITE, 235));
+    c.disc(12, 12, 8.6, withAlpha(PALE, 120));
+    c.disc(8.5, 8.5, 2.6, WHITE);
     return c;
 }
 
