@@ -18,6 +18,7 @@
 #include "platform/PngEncoder.h"
 #include "platform/Resources.h"
 #include "standin/Managers.h"
+#include "support/Catalogues.h"
 #include "support/DrawnCatalogues.h"
 #include "support/EffectHolders.h"
 #include "utils/Random.h"
@@ -48,11 +49,13 @@ protected:
         BatchFixture::SetUp();
         if (HasFatalFailure()) return;
         test::buildDrawnCatalogues(manager, true);
+        test::buildItemCatalogues();  // the item rows bind the block rows just made
         Effect::staticInit();
     }
     void TearDown() override {
         Context::provideLighting(nullptr);
         test::restoreBareCatalogues(manager);
+        test::buildItemCatalogues();  // bound to the bare rows again, as the next test expects
         BatchFixture::TearDown();
     }
     void save(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "graphics/AtlasManager.h"
 #include "graphics/BatchFixture.h"
 #include "standin/Managers.h"
+#include "support/Catalogues.h"
 #include "worlds/FlyShip.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
@@ -30,6 +31,7 @@ protected:
         manager.createAtlas("effects", Atlases::EFFECTS.encoded(), Atlases::EFFECTS_XML.text());
         Wall::staticInit();
         Block::staticInit();
+        test::buildItemCatalogues();  // the items bind the block rows just made: grass sprouts flowers through them
         Context::provideLighting(&lights);
         Context::provideWorld(&world);
         world.create();
@@ -42,6 +44,7 @@ protected:
         Context::provideAtlases(nullptr);
         Wall::staticInit();
         Block::staticInit();
+        test::buildItemCatalogues();  // bound to the bare rows again, as the next test expects
         manager.dispose();
         BatchFixture::TearDown();
     }
