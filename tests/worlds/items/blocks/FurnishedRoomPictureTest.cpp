@@ -35,6 +35,16 @@ protected:
         test::buildItemCatalogues();  // bound to the bare rows again, as the next test expects
         BatchFixture::TearDown();
     }
+    // A room underground, lit by its fixtures alone. Every fixture placed lights up from dark;
+    // a few dozen frames bring them to full strength.
+    void drawLit(const char* file) {
+        lights.naturalLightness = 0;
+        for (int i = 0; i < 40; ++i) lights.update(16);
+        gpu().clear(0, 0, 0, 1);
+        world.render(*batch);
+        batch->render();
+        saveFrame(file);
+    }
     // Places through the item's own test, as the player would.
     void place(Item* item, int x, int y, int facing = -1) {
         auto* blockItem = dynamic_cast<BlockItem*>(item);
@@ -62,31 +72,34 @@ TEST_F(FurnishedRoomPictureTest, ATableWithALampTorchesOnTheWallsAndChandeliers)
             if (shell) world.setBlock(x, y, *Block::STONE_BRICK);
             world.setWall(x, y, y > G - 11 && y < G ? *Wall::PLANKED : *Wall::STONE);
         }
+    screen->setPosition(X * Tile::SIZE, (G - H + 4) * Tile::SIZE);
+    // The room the evening finds: a lamp on the table, two torches on the walls, one beside the
+    // stone, a chandelier, and the unlit building elements.
     for (int x = X + 2; x <= X + 5; ++x) place(Item::WOOD_PLATE, x, G - 6, Direction::UP);  // a shelf
-    place(Item::LAMP, X + 4, G - 7);                                                          // on the shelf
     place(Item::TORCH, X + 2, G - 3);  // fastened to the stone on its left
-    place(Item::CHANDELIER, X + 5, G - 10);
     place(Item::TORCH, X + 7, G - 5);
     place(Item::TABLE, X + 9, G - 1);
     place(Item::LAMP, X + 10, G - 2);
-    place(Item::IRON_CHANDELIER_SMALL, X + 11, G - 8);
-    place(Item::LAMP, X + 13, G - 10);  // hanging under the ceiling
-    place(Item::TORCH, X + 13, G - 5);
-    place(Item::IRON_CHANDELIER, X + 15, G - 10);
-    place(Item::GREAT_TABLE, X + 15, G - 1);
-    place(Item::SMALL_TORCH, X + 16, G - 2);  // a table holds no torch, the wall behind it does
+    place(Item::CHANDELIER, X + 11, G - 10);
+    place(Item::TORCH, X + 16, G - 5);
     place(Item::PILLAR, X + 19, G - 1);
     place(Item::STATUE, X + 19, G - 4);
     for (int y = G - 1; y >= G - 8; --y) place(Item::LADDER, X + 21, y);
-    place(Item::IRON_LAMP, X + 22, G - 6);  // on the stone on its right
+    drawLit("furnished_room.png");
 
-    screen->setPosition(X * Tile::SIZE, (G - H + 4) * Tile::SIZE);
-    gpu().clear(0.1f, 0.1f, 0.14f, 1);
-    world.render(*batch);
-    batch->render();
-    saveFrame("furnished_room.png");
+    // Every other fixture joins: lamps on the shelf and under the ceiling, the iron lamp, the
+    // small torch behind a table, and the two iron chandeliers.
+    place(Item::LAMP, X + 4, G - 7);
+    place(Item::LAMP, X + 7, G - 10);  // hanging under the ceiling
+    place(Item::IRON_CHANDELIER_SMALL, X + 11, G - 7);
+    place(Item::IRON_CHANDELIER, X + 15, G - 10);
+    place(Item::GREAT_TABLE, X + 14, G - 1);
+    place(Item::SMALL_TORCH, X + 15, G - 2);  // a table holds no torch, the wall behind it does
+    place(Item::IRON_LAMP, X + 22, G - 6);    // on the stone on its right
+    drawLit("furnished_room_every_fixture.png");
+
     EXPECT_EQ(world.tileAt(X + 10, G - 2).blockData() & 3, LampItem::BOTTOM_POS);
-    EXPECT_EQ(world.tileAt(X + 13, G - 10).blockData() & 3, LampItem::UP_POS);
+    EXPECT_EQ(world.tileAt(X + 7, G - 10).blockData() & 3, LampItem::UP_POS);
     EXPECT_EQ(world.tileAt(X + 2, G - 3).blockData() & 3, TorchItem::LEFT_POS);
     EXPECT_EQ(world.tileAt(X + 7, G - 5).blockData() & 3, TorchItem::ON_WALL_POS);
     EXPECT_EQ(world.tileAt(X + 22, G - 6).blockData() & 3, TorchItem::RIGHT_POS);
