@@ -22,21 +22,26 @@ using platform::display::Matrix;
 
 namespace {
 
-// The icon at slot size, made once per item and shared by every slot. Scaled without smoothing,
-// so the pixel art stays crisp.
+// The icon at slot size, made once per picture and shared by every slot. Scaled without
+// smoothing, so the pixel art stays crisp.
 const std::shared_ptr<BitmapData>& slotIcon(int itemId) {
-    static std::map<int, std::shared_ptr<BitmapData>> icons;
-    auto [it, made] = icons.try_emplace(itemId);
-    if (made) {
-        const auto& picture = Images::get(Images::ITEMS, itemId);
-        if (auto source = picture.width > 0 ? UIBitmaps::of(picture) : nullptr) {
-            const double scale = double(ItemViewerUI::ICON_SIZE) / source->width();
-            const int h = std::max(1, int(std::lround(source->height() * scale)));
-            it->second = BitmapData::create(ItemViewerUI::ICON_SIZE, h, true, 0);
-            it->second->draw(*source, Matrix::box(scale, scale, 0, 0, 0), false);
-        }
+    struct Scaled {
+        std::shared_ptr<BitmapData> source, icon;
+    };
+    static std::map<int, Scaled> icons;
+    static const std::shared_ptr<BitmapData> NONE;
+    const auto& picture = Images::get(Images::ITEMS, itemId);
+    if (picture.width <= 0) return NONE;
+    auto source = UIBitmaps::of(picture);
+    Scaled& s = icons[itemId];
+    if (source && s.source != source) {
+        const double scale = double(ItemViewerUI::ICON_SIZE) / source->width();
+        const int h = std::max(1, int(std::lround(source->height() * scale)));
+        s.icon = BitmapData::create(ItemViewerUI::ICON_SIZE, h, true, 0);
+        s.icon->draw(*source, Matrix::box(scale, scale, 0, 0, 0), false);
+        s.source = std::move(source);
     }
-    return it->second;
+    return s.icon;
 }
 
 }  // namespace

@@ -106,8 +106,16 @@ void PlayerDialogUI::scaleForStage() {
     if (!s) return;
     const double w = s->stageWidth(), h = s->stageHeight();
     double scale = 1;
-    if (w > LARGE_STAGE_WIDTH)
-        scale = std::max(1.0, std::min({LARGE_STAGE_SCALE, w / _backgroundPanel->width(), h / _backgroundPanel->height()}));
+    if (w > LARGE_STAGE_WIDTH) {
+        // The body is centred on the stage; what it shows (the character reaches above it) must
+        // stay on the stage at the scale chosen.
+        UI& body = *_backgroundPanel;
+        const Rect shown = body.getBounds(&body);
+        const double cx = body.width() / 2, cy = body.height() / 2;
+        const double halfW = std::max(cx - shown.x, shown.right() - cx);
+        const double halfH = std::max(cy - shown.y, shown.bottom() - cy);
+        scale = std::max(1.0, std::min({LARGE_STAGE_SCALE, w / 2 / halfW, h / 2 / halfH}));
+    }
     setScaleX(scale);
     setScaleY(scale);
     setX((w - _width * scale) / 2);

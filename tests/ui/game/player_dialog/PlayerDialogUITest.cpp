@@ -284,3 +284,64 @@ TEST_F(PlayerDialogUITest, LevelTextAndLevelFramesFollowTheLevelWhileOpen) {
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+TEST_F(PlayerDialogUITest, TooltipFollowsWhatASlotHoldsAfterAClick) {
+    inventory.items[0] = stack(Item::IRON_SWORD);
+    open();
+    clickSlot(0);
+    EXPECT_FALSE(window->toolTip().visible());  // the slot is empty now
+    clickSlot(5);                              // the pointer stays on the slot that took the sword
+    ASSERT_TRUE(window->toolTip().visible());
+    EXPECT_EQ(window->toolTip().currentTarget(), &slot(5));
+    EXPECT_NE(window->toolTip().itemName().text().find(Item::IRON_SWORD->name), std::string::npos);
+}
+
+TEST_F(PlayerDialogUITest, OnAWideStageTheWindowGrowsAboutTheCentreButStaysOnIt) {
+    inventory.items[0] = stack(stone(), 9);
+    stage.setSize(1600, 1280);
+    open();
+    window->scaleForStage();
+    frame();
+    EXPECT_DOUBLE_EQ(window->scaleX(), PlayerDialogUI::LARGE_STAGE_SCALE);
+    // The body's own box (its character picture reaches a little above it).
+    auto corners = [&] {
+        auto& body = window->backgroundPanel();
+        return std::pair{body.localToGlobal({0, 0}), body.localToGlobal({body.width(), body.height()})};
+    };
+    auto [topLeft, bottomRight] = corners();
+    EXPECT_NEAR((topLeft.x + bottomRight.x) / 2, 800, 1);
+    EXPECT_NEAR((topLeft.y + bottomRight.y) / 2, 640, 1);
+    // Picked up off the slot's centre, the stack keeps that grab point under the pointer.
+    auto corner = slot(0).localToGlobal({4, 6});
+    click(corner.x, corner.y);
+    move(corner.x + 100, corner.y - 50);
+    auto held = window->movingItemViewer().localToGlobal({4, 6});
+    EXPECT_NEAR(held.x, corner.x + 100, 3);
+    EXPECT_NEAR(held.y, corner.y - 50, 3);
+    window->dispose();
+
+    // A stage too small for 2.2 takes the largest scale that keeps the body whole.
+    stage.setSize(1000, 800);
+    open();
+    window->scaleForStage();
+    frame();
+    EXPECT_LT(window->scaleX(), PlayerDialogUI::LARGE_STAGE_SCALE);
+    EXPECT_GT(window->scaleX(), 1.0);
+    auto shown = window->backgroundPanel().getBounds(&stage);
+    EXPECT_GE(shown.x, -0.5);
+    EXPECT_GE(shown.y, -0.5);
+    EXPECT_LE(shown.right(), 1000.5);
+    EXPECT_LE(shown.bottom(), 800.5);
+    window->dispose();
+
+    stage.setSize(800, 640);
+    open();
+    window->scaleForStage();
+    EXPECT_DOUBLE_EQ(window->scaleX(), 1.0);
+}
+
+}  // namespace
+}  // namespace tessaly
