@@ -41,7 +41,8 @@ protected:
         frame();
         EXPECT_FALSE(window.toolTip().visible());
         scene::expectOnStage(stage, window.backgroundPanel(), "the body");
-        EXPECT_GE(scene::expectTextsShown(stage, window, 4), 9);
+        // Small CJK glyphs at 12 pixels keep few pixels of the pure text colour.
+        EXPECT_GE(scene::expectTextsShown(stage, window, 2), 9);
         auto at = centreOf(slot);
         move(at.x, at.y);
         keep(picture);
@@ -60,8 +61,12 @@ TEST_F(PlayerDialogSceneTest, WindowWithAnItemTooltipInEnglishRussianAndChinese)
         auto& panel = window->inventoryPanel();
         expectShownWithTooltipOf(*window, panel.slot(0), std::string("inventory-window-") + code + ".png");
         EXPECT_FALSE(window->toolTip().shownGeneralText());
-        // A stack in hand over an empty ammunition slot, which explains itself.
+        // A stack in hand refused by the body armour slot, over an empty ammunition slot, which
+        // explains itself.
         clickOn(panel.slot(0));
+        clickOn(panel.slot(51));  // refused, with the hint of that slot
+        run(400);
+        EXPECT_GT(window->hint().alpha(), 0.9);
         expectShownWithTooltipOf(*window, panel.slot(57), std::string("inventory-window-holding-") + code + ".png");
         EXPECT_TRUE(window->movingItemViewer().visible());
         clickOn(panel.slot(0));
