@@ -31,14 +31,10 @@ auto findIn(List& list, const T* object) {
     return std::find_if(list.begin(), list.end(), [object](const auto& entry) { return entry.get() == object; });
 }
 
-// Empties a list the world owns by destroying its members; handles to them read empty after.
+// Takes out the members the step marked as leaving, keeping the others' order.
 template <class List>
-void destroyMembers(List& list) {
-    for (auto& entry : list) {
-        entry->destroy();
-        entry->lifeToken().end();
-    }
-    list.clear();
+void sweep(List& list) {
+    std::erase_if(list, [](const auto& entry) { return entry->leaving; });
 }
 
 template <class List, class T>
@@ -119,7 +115,6 @@ void World::worldGenerated() {
     removeAllParticles();
     removeAllProjectiles();
     while (!decors.empty()) removeDecor(decors.back().get());
-    _leftCreatures.clear();
     worldCreated();
 }
 
@@ -187,35 +182,57 @@ bool outsideCentred(const Entity& e, const Band& band) {
     return outside(e.position.x - e.width / 2.0, e.position.y - e.height / 2.0, e.width, e.height, band);
 }
 
-// Out of the list first, so that whatever its destroy adds to the list stays valid.
-template <class List>
-void takeOut(List& list, size_t i) {
-    auto owned = std::move(list[i]);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    owned->destroy();
-    owned->lifeToken().end();
+}  // namespace
+
+// One rule for every list the world walks in its step: a member that goes is marked as leaving,
+// its removal runs at once (its destroy, handles to it read empty), and it stays in its list,
+// skipped by every walk, until the step's end sweeps the lists. Outside a step it goes at once.
+// So no walk ever meets a freed member or loses its place.
+template <class List, class T>
+void World::letGo(List& list, T* member) {
+    if (member->leaving) return;
+    member->leaving = true;
+    member->destroy();
+    member->lifeToken().end();
+    if (!_stepping) sweep(list);
 }
 
-// Updates every member, taking out each one that went inactive.
 template <class List>
-void updateAll(List& list, int ms) {
-    for (size_t i = 0; i < list.size();) {
-        list[i]->update(ms);
-        if (i < list.size() && !list[i]->active) {
-            takeOut(list, i);
-        } else {
-            ++i;
-        }
+void World::letGoAll(List& list) {
+    // By index: a destroy may add to the list, and what it adds goes too.
+    const bool stepping = std::exchange(_stepping, true);
+    for (size_t i = 0; i < list.size(); ++i) letGo(list, list[i].get());
+    _stepping = stepping;
+    if (!_stepping) sweep(list);
+}
+
+// Updates every member still there, letting go of each one that went inactive.
+template <class List>
+void World::updateAll(List& list, int ms) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto* member = list[i].get();
+        if (member->leaving) continue;
+        member->update(ms);
+        if (!member->active) letGo(list, member);
     }
 }
 
-}  // namespace
+void World::sweepLists() {
+    sweep(entitiesOnGround);
+    sweep(creatures);
+    sweep(particles);
+    sweep(entities);
+    sweep(projectiles);
+    sweep(decors);
+    sweep(colliders);
+}
 
 void World::update(int ms) {
     const View view = currentView(screen);
     const double margin = RADIUS_ENTITIES_UPDATE_IN_PIXELS;
     const UpdateBand band{view.x - margin, view.y - margin, view.endX + margin, view.endY + margin};
 
+    _stepping = true;
     updateGroundEntities(ms, band);
     if (player && player->active && player->health > 0) player->update(ms);
     updateCreatures(ms, band);
@@ -224,6 +241,8 @@ void World::update(int ms) {
     updateProjectiles(ms, band);
     updateDecors(ms, band);
     updateColliders(ms);
+    _stepping = false;
+    sweepLists();
 
     if (spawnMobsEnabled) {
         _timerSpawnMobs += ms;
@@ -253,7 +272,6 @@ void World::update(int ms) {
         atmoEffectsCreationPass();
     }
 
-    _leftCreatures.clear();
     if (_blocksChanged) {
         _blocksChanged = false;
         blocksChangedSignal.dispatch();
@@ -261,54 +279,34 @@ void World::update(int ms) {
 }
 
 void World::updateGroundEntities(int ms, const UpdateBand& band) {
-    for (size_t i = 0; i < entitiesOnGround.size();) {
+    for (size_t i = 0; i < entitiesOnGround.size(); ++i) {
         Entity* e = entitiesOnGround[i].get();
-        if (outside(*e, band)) {
-            ++i;
-            continue;
-        }
+        if (e->leaving || outside(*e, band)) continue;
         e->update(ms);
-        if (i < entitiesOnGround.size() && !e->active) {
-            takeOut(entitiesOnGround, i);
-        } else {
-            ++i;
-        }
+        if (!e->active) letGo(entitiesOnGround, e);
     }
 }
 
 void World::updateCreatures(int ms, const UpdateBand& band) {
-    for (size_t i = 0; i < creatures.size();) {
+    for (size_t i = 0; i < creatures.size(); ++i) {
         CreatureEntity* c = creatures[i].get();
-        if (c == player) {
-            ++i;
-            continue;
-        }
+        if (c == player || c->leaving) continue;
         // Leaving the band takes a creature out quietly: no death, no loot.
         if (outside(*c, band)) c->active = false;
-        if (c->active) {
-            c->update(ms);
-            // A creature taken out stays allocated until the step ends, so it can be looked for.
-            if (i >= creatures.size() || creatures[i].get() != c) {
-                auto found = findIn(creatures, c);
-                if (found == creatures.end()) continue;  // its update had it removed already
-                i = static_cast<size_t>(found - creatures.begin());
-            }
-        }
-        if (c->active && c->alive) {
-            ++i;
-            continue;
-        }
+        if (c->active) c->update(ms);
+        if (c->leaving || (c->active && c->alive)) continue;  // its update may have had it removed
         if (!c->alive) {
             c->death();
             if (auto* mob = dynamic_cast<MobEntity*>(c)) mob->dropLoot();
         }
-        removeCreature(c);  // the next one moves into this index
+        removeCreature(c);
     }
 }
 
 void World::updateProjectiles(int ms, const UpdateBand& band) {
-    for (size_t i = 0; i < projectiles.size();) {
+    for (size_t i = 0; i < projectiles.size(); ++i) {
         ProjectileEntity* p = projectiles[i].get();
+        if (p->leaving) continue;
         p->update(ms);
         if (outsideCentred(*p, band)) {
             p->active = false;
@@ -316,55 +314,47 @@ void World::updateProjectiles(int ms, const UpdateBand& band) {
             // The first creature it overlaps takes the hit, even one that lets it pass unharmed.
             for (size_t k = 0; k < creatures.size(); ++k) {
                 CreatureEntity* c = creatures[k].get();
-                if (p->owner.is(c) || !overlap(*p, *c)) continue;
+                if (c->leaving || p->owner.is(c) || !overlap(*p, *c)) continue;
                 p->collided(*c);
                 break;
             }
         }
-        if (p->active) {
-            ++i;
-        } else {
-            takeOut(projectiles, i);
-        }
+        if (!p->active) letGo(projectiles, p);
     }
 }
 
 void World::updateDecors(int ms, const UpdateBand& band) {
-    // Backwards, so that taking one out moves none that is still to come; anything an update
-    // removes is passed by its handle.
     for (size_t i = decors.size(); i-- > 0;) {
-        if (i >= decors.size()) continue;
-        Handle<DecorEntity> d(decors[i].get());
-        if (!outside(*d.get(), band)) d->update(ms);
-        if (d && !d->active) removeDecor(d.get());
+        DecorEntity* d = decors[i].get();
+        if (d->leaving) continue;
+        if (!outside(*d, band)) d->update(ms);
+        if (!d->leaving && !d->active) removeDecor(d);
     }
 }
 
 void World::updateColliders(int ms) {
     for (size_t i = colliders.size(); i-- > 0;) {
-        if (i >= colliders.size()) continue;
-        Handle<ColliderEntity> collider(colliders[i].get());
+        ColliderEntity* collider = colliders[i].get();
+        if (collider->leaving) continue;
         collider->update(ms);
-        for (size_t k = 0; collider && k < creatures.size(); ++k) {
+        for (size_t k = 0; !collider->leaving && k < creatures.size(); ++k) {
             CreatureEntity* c = creatures[k].get();
+            if (c->leaving) continue;
             auto& targets = collider->targets;
-            const bool inside = collider->collidable && overlap(*collider.get(), *c);
+            const bool inside = collider->collidable && overlap(*collider, *c);
             auto listed = std::find_if(targets.begin(), targets.end(), [c](const auto& h) { return h.is(c); });
             if (inside) {
                 if (listed == targets.end()) {
                     targets.emplace_back(c);
                     collider->triggerEnter(*c);
                 }
-                if (collider) collider->triggerStay(*c);
+                if (!collider->leaving) collider->triggerStay(*c);
             } else if (listed != targets.end()) {
                 targets.erase(listed);
                 collider->triggerExit(*c);
             }
         }
-        if (collider && !collider->active) {
-            auto found = findIn(colliders, collider.get());
-            takeOut(colliders, static_cast<size_t>(found - colliders.begin()));
-        }
+        if (!collider->leaving && !collider->active) letGo(colliders, collider);
     }
 }
 
@@ -442,7 +432,6 @@ void World::atmoEffectsCreationPass() {
 void World::destroyAll() {
     // The player is lent; its entry lets go of it without deleting it.
     creatures.clear();
-    _leftCreatures.clear();
     _charactersRender.clear();
     _mobsRender.clear();
     _uniqueMobsRender.clear();
@@ -602,7 +591,8 @@ bool World::hasWallOrHardBlock(int x, int y) const {
 }
 bool World::hasLiquid(int x, int y) const { return inside(x, y) && tileAt(x, y).liquidId() != 0; }
 bool World::hasCreature(const CreatureEntity* creature) const {
-    return findIn(creatures, creature) != creatures.end();
+    auto found = findIn(creatures, creature);
+    return found != creatures.end() && !(*found)->leaving;
 }
 
 // --- area has… queries ---
@@ -698,7 +688,14 @@ void World::adoptCreature(Owned<CreatureEntity> creature) {
     CreatureEntity* c = creature.get();
     c->active = true;
     c->alive = true;
-    creatures.push_back(std::move(creature));
+    // Back in the step it left (only the lent player can be): its entry, still there, holds it.
+    if (c->leaving && findIn(creatures, c) != creatures.end()) {
+        c->leaving = false;
+        (void)creature.release();
+    } else {
+        c->leaving = false;
+        creatures.push_back(std::move(creature));
+    }
     if (auto* mob = dynamic_cast<MobEntity*>(c)) {
         (mob->unique ? _uniqueMobsRender : _mobsRender).push_back(mob);
     } else if (auto* character = dynamic_cast<CharacterEntity*>(c)) {
@@ -718,12 +715,11 @@ void World::addCreature(PlayerEntity* thePlayer) {
 
 void World::removeCreature(CreatureEntity* creature) {
     require(creature, REMOVE_CREATURE_ERROR);
-    auto found = findIn(creatures, creature);
-    if (found == creatures.end()) return;
+    if (creature->leaving || findIn(creatures, creature) == creatures.end()) return;
     creature->active = false;
     creature->alive = false;
-    _leftCreatures.push_back(std::move(*found));
-    creatures.erase(found);
+    // Gone for every reader from here on, though its entry waits for the sweep.
+    creature->leaving = true;
     if (auto* mob = dynamic_cast<MobEntity*>(creature)) {
         eraseFirst(mob->unique ? _uniqueMobsRender : _mobsRender, mob);
     } else if (auto* character = dynamic_cast<CharacterEntity*>(creature)) {
@@ -732,6 +728,7 @@ void World::removeCreature(CreatureEntity* creature) {
     creatureRemovedSignal.dispatch(creature);
     creature->destroy();
     creature->lifeToken().end();
+    if (!_stepping) sweep(creatures);
 }
 
 ParticleEntity* World::addParticle(std::unique_ptr<ParticleEntity> particle) {
@@ -754,11 +751,7 @@ ColliderEntity* World::addCollider(std::unique_ptr<ColliderEntity> collider) {
 
 void World::removeCollider(ColliderEntity* collider) {
     require(collider, REMOVE_COLLIDER_ERROR);
-    auto found = findIn(colliders, collider);
-    if (found == colliders.end()) return;
-    collider->destroy();
-    collider->lifeToken().end();
-    colliders.erase(found);
+    if (findIn(colliders, collider) != colliders.end()) letGo(colliders, collider);
 }
 
 DecorEntity* World::addDecor(std::unique_ptr<DecorEntity> decor, bool rear) {
@@ -773,11 +766,7 @@ DecorEntity* World::addDecor(std::unique_ptr<DecorEntity> decor, bool rear) {
 void World::removeDecor(DecorEntity* decor) {
     require(decor, REMOVE_DECOR_ERROR);
     eraseFirst(decor->rear ? _rearDecorsRender : _frontDecorsRender, decor);
-    auto found = findIn(decors, decor);
-    if (found == decors.end()) return;
-    decor->destroy();
-    decor->lifeToken().end();
-    decors.erase(found);
+    if (findIn(decors, decor) != decors.end()) letGo(decors, decor);
 }
 
 ProjectileEntity* World::addProjectile(std::unique_ptr<ProjectileEntity> projectile) {
@@ -844,7 +833,7 @@ void World::resetAllTileEntities() {
 }
 
 void World::setEntitiesOnGround(std::vector<Owned<Entity>> list) {
-    destroyMembers(entitiesOnGround);
+    letGoAll(entitiesOnGround);
     entitiesOnGround = std::move(list);
 }
 
@@ -856,10 +845,10 @@ void World::removeAllCreatures(bool includeNpcs) {
     }
 }
 
-void World::removeAllEntitiesOnGround() { destroyMembers(entitiesOnGround); }
-void World::removeAllParticles() { destroyMembers(particles); }
-void World::removeAllProjectiles() { destroyMembers(projectiles); }
-void World::removeAllGeneralEntities() { destroyMembers(entities); }
+void World::removeAllEntitiesOnGround() { letGoAll(entitiesOnGround); }
+void World::removeAllParticles() { letGoAll(particles); }
+void World::removeAllProjectiles() { letGoAll(projectiles); }
+void World::removeAllGeneralEntities() { letGoAll(entities); }
 
 // --- explosions ---
 
@@ -871,6 +860,7 @@ void World::explosion(int tx, int ty, int force, CreatureEntity* cause) {
     // By index: a creature's death may set off a nested blast over the same list.
     for (size_t i = 0; i < creatures.size(); ++i) {
         CreatureEntity* c = creatures[i].get();
+        if (c->leaving) continue;
         const double corners[4][2] = {{c->position.x, c->position.y},
                                       {c->position.x + c->width, c->position.y},
                                       {c->position.x, c->position.y + c->height},

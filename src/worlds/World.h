@@ -357,7 +357,8 @@ private:
     void destroyAll();
 
     // The parts of the fixed step, in the order it runs them. Every list is walked by index, so
-    // what an update appends is reached in the same step and nothing is read after it went.
+    // what an update appends is reached in the same step; what leaves is only marked until the
+    // step's end (letGo, sweepLists).
     struct UpdateBand {
         double left, top, right, bottom;
     };
@@ -372,8 +373,14 @@ private:
     void animationPass();
     void atmoEffectsCreationPass();
 
-    // Creatures that left during the current step, deleted once it is over.
-    std::vector<Owned<CreatureEntity>> _leftCreatures;
+    template <class List, class T>
+    void letGo(List& list, T* member);
+    template <class List>
+    void letGoAll(List& list);
+    template <class List>
+    void updateAll(List& list, int ms);
+    void sweepLists();
+    bool _stepping = false;
 };
 
 }  // namespace tessaly

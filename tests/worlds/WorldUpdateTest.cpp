@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -90,6 +91,26 @@ struct Arrow : ProjectileEntity {
     }
     bool breaks;
     CreatureEntity* hit = nullptr;
+};
+
+// Says when it is stepped and destroyed; may go in its own step, or do something first.
+template <class Base>
+struct Walker : Base {
+    template <class... A>
+    Walker(Log& journal, std::string id, bool goes, A... args) : Base(args...), log(journal), name(std::move(id)), leaves(goes) {}
+    void update(int) override {
+        log.push_back(name);
+        if (then) then();
+        if (leaves) this->active = false;
+    }
+    void destroy() override {
+        log.push_back(name + " gone");
+        Base::destroy();
+    }
+    Log& log;
+    std::string name;
+    bool leaves;
+    std::function<void()> then;
 };
 
 // A current world of the default size, viewed by a screen at the origin.
@@ -274,6 +295,50 @@ TEST_F(WorldUpdateTest, TheShotCullTakesTheShotsPositionAsTheMiddleOfItsBox) {
     steps(1);
     EXPECT_TRUE(kept) << "its box reaches back to 1598";
     EXPECT_FALSE(culled) << "its box begins at the band's edge";
+}
+
+TEST_F(WorldUpdateTest, WhatGoesDuringTheStepIsMarkedAndEveryListIsSweptAtItsEnd) {
+    // In every list the first member goes in its own step and the second stays; decors and
+    // colliders are walked last to first.
+    auto* g1 = world.entitiesOnGround.emplace_back(new Walker<Entity>(log, "g1", true, 100.0, 100.0, 8, 8)).get();
+    auto* g2 = static_cast<Walker<Entity>*>(
+        world.entitiesOnGround.emplace_back(new Walker<Entity>(log, "g2", false, 100.0, 100.0, 8, 8)).get());
+    auto* c1 = world.addCreature(std::make_unique<Walker<MobEntity>>(log, "c1", true, 100.0, 100.0, 32, 32));
+    world.addCreature(std::make_unique<Walker<MobEntity>>(log, "c2", false, 100.0, 100.0, 32, 32));
+    auto* p1 = world.addParticle(std::make_unique<Walker<ParticleEntity>>(log, "p1", true, 0.0, 0.0,
+                                                                          ParticleEntity::LEFT_ACCELERATION_TYPE, nullptr));
+    world.addParticle(std::make_unique<Walker<ParticleEntity>>(log, "p2", false, 0.0, 0.0,
+                                                               ParticleEntity::LEFT_ACCELERATION_TYPE, nullptr));
+    auto* e1 = world.addEntity(std::make_unique<Walker<Entity>>(log, "e1", true, 0.0, 0.0, 8, 8));
+    world.addEntity(std::make_unique<Walker<Entity>>(log, "e2", false, 0.0, 0.0, 8, 8));
+    auto* s1 = world.addProjectile(std::make_unique<Walker<ProjectileEntity>>(log, "s1", true, 400.0, 400.0, 8, 8));
+    world.addProjectile(std::make_unique<Walker<ProjectileEntity>>(log, "s2", false, 400.0, 400.0, 8, 8));
+    world.addDecor(std::make_unique<Walker<DecorEntity>>(log, "d1", false, 0.0, 0.0, 8, 8));
+    auto* d2 = world.addDecor(std::make_unique<Walker<DecorEntity>>(log, "d2", true, 0.0, 0.0, 8, 8));
+    auto* k1 = static_cast<Walker<ColliderEntity>*>(
+        world.addCollider(std::make_unique<Walker<ColliderEntity>>(log, "k1", false, 3000.0, 3000.0, 8, 8)));
+    auto* k2 = world.addCollider(std::make_unique<Walker<ColliderEntity>>(log, "k2", false, 3000.0, 3000.0, 8, 8));
+    // One removed by another member: it is not stepped again.
+    g2->then = [&] { world.removeCollider(k2); };
+    std::vector<Entity*> marked = {g1, c1, p1, e1, s1, d2, k2};
+    std::vector<Handle<Entity>> handles(marked.begin(), marked.end());
+    bool allStillListed = false;
+    k1->then = [&] {
+        allStillListed = world.entitiesOnGround.size() == 2 && world.creatures.size() == 2 &&
+                         world.particles.size() == 2 && world.entities.size() == 2 && world.projectiles.size() == 2 &&
+                         world.decors.size() == 2 && world.colliders.size() == 2;
+        for (Entity* e : marked) allStillListed = allStillListed && e->leaving;
+        for (const auto& h : handles) allStillListed = allStillListed && !h;
+    };
+    log.clear();
+    steps(1);
+    EXPECT_TRUE(allStillListed) << "marked, emptied handles, and still in their lists until the step's end";
+    EXPECT_EQ(log, (Log{"g1", "g1 gone", "g2", "k2 gone", "c1", "c1 gone", "c2", "p1", "p1 gone", "p2", "e1", "e1 gone",
+                        "e2", "s1", "s1 gone", "s2", "d2", "d2 gone", "d1", "k1"}));
+    for (size_t size : {world.entitiesOnGround.size(), world.creatures.size(), world.particles.size(),
+                        world.entities.size(), world.projectiles.size(), world.decors.size(), world.colliders.size()})
+        EXPECT_EQ(size, 1u);
+    EXPECT_FALSE(world.hasCreature(c1));
 }
 
 TEST_F(WorldUpdateTest, BandsOfTheTileTickAnimationAndRegions) {

@@ -199,7 +199,7 @@ void LuminaryActiveItem::holyPulse(int x, int y) {
     if (!world) return;
     for (size_t i = 0; i < world->creatures.size(); ++i) {
         auto* zombie = dynamic_cast<BaseZombieEntity*>(world->creatures[i].get());
-        if (zombie && Collision::entityWithRectangleCollision(*zombie, x - PULSE_REACH, y - PULSE_REACH,
+        if (zombie && !zombie->leaving && Collision::entityWithRectangleCollision(*zombie, x - PULSE_REACH, y - PULSE_REACH,
                                                               2 * PULSE_REACH + Tile::SIZE, 2 * PULSE_REACH + Tile::SIZE))
             zombie->activeFieryLight();
     }

@@ -45,6 +45,9 @@ public:
     LifeToken& lifeToken() { return _life; }
 
     bool active = true;
+    // Set by the world when the entity leaves during a fixed step: its removal has run, it is
+    // skipped for the rest of the step, and the step's end takes it out of its list.
+    bool leaving = false;
     int width = 0;
     int height = 0;
     // The light at the entity's centre tile, 0xFFRRGGBB, as last sampled.

@@ -178,7 +178,7 @@ bool PlayerEntity::inGnomesReach(const CreatureEntity& creature) const {
 void PlayerEntity::setGnomesCommander(CreatureEntity* commander) {
     if (!world) return;
     for (const auto& creature : world->creatures) {
-        if ((creature->type & GNOME_TYPE) == 0) continue;
+        if ((creature->type & GNOME_TYPE) == 0 || creature->leaving) continue;
         auto* gnome = dynamic_cast<CommanderMobEntity*>(creature.get());
         if (!gnome || !gnome->canBeInTeam()) continue;
         if (!commander) gnome->setCommander(nullptr);
@@ -196,7 +196,7 @@ void PlayerEntity::updateGnomes() {
 void PlayerEntity::informGnomesAboutAttack(CreatureEntity* attacker) {
     if (!world || !attacker) return;
     for (const auto& creature : world->creatures) {
-        if ((creature->type & GNOME_TYPE) == 0 || !creature->visible) continue;
+        if ((creature->type & GNOME_TYPE) == 0 || !creature->visible || creature->leaving) continue;
         auto* gnome = dynamic_cast<CommanderMobEntity*>(creature.get());
         if (gnome && gnome->canHelpInAttack() && inGnomesReach(*gnome)) gnome->addEnemy(attacker);
     }
