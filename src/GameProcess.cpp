@@ -177,13 +177,13 @@ void GameProcess::createNewWorld(std::optional<nlohmann::json> playerData, std::
     _worldCreatedPlayerData = std::move(playerData);
     _worldCreatedCallback = std::move(callback);
     _worldFailedCallback = std::move(failed);
-    _world->worldCreatedSignal.addOnce(this, &GameProcess::world_OnWorldCreated);
-    _world->worldFailedSignal.addOnce(this, &GameProcess::world_OnWorldFailed);
+    _worldCreated = _world->worldCreatedSignal.connectOnce(this, &GameProcess::world_OnWorldCreated);
+    _worldFailed = _world->worldFailedSignal.connectOnce(this, &GameProcess::world_OnWorldFailed);
     _world->create();
 }
 
 void GameProcess::world_OnWorldFailed(std::string reason) {
-    _world->worldCreatedSignal.remove(this, &GameProcess::world_OnWorldCreated);
+    _worldCreated.disconnect();
     auto failed = std::move(_worldFailedCallback);
     _worldFailedCallback = nullptr;
     _worldCreatedCallback = nullptr;
@@ -192,7 +192,7 @@ void GameProcess::world_OnWorldFailed(std::string reason) {
 }
 
 void GameProcess::world_OnWorldCreated() {
-    _world->worldFailedSignal.remove(this, &GameProcess::world_OnWorldFailed);
+    _worldFailed.disconnect();
     if (_worldCreatedPlayerData) _game->readPlayerData(*_worldCreatedPlayerData);
     auto callback = std::move(_worldCreatedCallback);
     _worldCreatedCallback = nullptr;

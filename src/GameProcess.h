@@ -70,6 +70,8 @@ private:
     // The stopped game and world stay readable through the locator until the next prepare.
     std::unique_ptr<World> _stoppedWorld;
     std::unique_ptr<Game> _stoppedGame;
+    Connection _worldCreated;
+    Connection _worldFailed;
     std::function<void()> _worldCreatedCallback;
     std::function<void(const std::string&)> _worldFailedCallback;
     std::optional<nlohmann::json> _worldCreatedPlayerData;

@@ -93,11 +93,10 @@ void MultipleMobSpawn::spawn(MobsSpawner& spawner, int x, int y) const {
     for (const auto& e : entries) spawner.spawnEntry(e, x, y, requiredWidth, requiredHeight);
 }
 
-MobsSpawner::MobsSpawner(World& world) : _world(world) {
-    _world.creatureRemovedSignal.add(this, &MobsSpawner::world_OnCreatureRemoved);
-}
+MobsSpawner::MobsSpawner(World& world)
+    : _world(world), _creatureRemoved(world.creatureRemovedSignal.connect(this, &MobsSpawner::world_OnCreatureRemoved)) {}
 
-MobsSpawner::~MobsSpawner() { _world.creatureRemovedSignal.remove(this, &MobsSpawner::world_OnCreatureRemoved); }
+MobsSpawner::~MobsSpawner() = default;
 
 MobSpawn& MobsSpawner::add(double chance, int firstRow, int lastRow) {
     auto rule = std::make_unique<MobSpawn>(chance, firstRow, lastRow);

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "utils/Signal.h"
+
 namespace tessaly {
 
 class CreatureEntity;
@@ -135,6 +137,7 @@ public:
 
 private:
     World& _world;
+    Connection _creatureRemoved;
     std::vector<std::unique_ptr<MobSpawnBase>> _rules;
     std::unordered_map<const MobClass*, int> _counts;
     std::unordered_map<const CreatureEntity*, const MobClass*> _spawned;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -12,6 +13,36 @@
 #include <vector>
 
 namespace tessaly {
+
+// A subscription that ends when this object goes: the listener keeps it as a member, so that it
+// never has to be removed by hand and a dispatch never reaches a listener that is gone. It may
+// outlive its signal; it then does nothing. Moving it moves the subscription.
+class Connection final {
+public:
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    Connection(Connection&& other) noexcept : _end(std::exchange(other._end, nullptr)) {}
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) {
+            disconnect();
+            _end = std::exchange(other._end, nullptr);
+        }
+        return *this;
+    }
+    ~Connection() { disconnect(); }
+
+    void disconnect() {
+        if (auto end = std::exchange(_end, nullptr)) end();
+    }
+    bool connected() const { return static_cast<bool>(_end); }
+
+private:
+    template <class... Args>
+    friend class Signal;
+    explicit Connection(std::function<void()> end) : _end(std::move(end)) {}
+    std::function<void()> _end;
+};
 
 // A typed notification list. The argument types are fixed by the template, so a dispatch with the
 // wrong count or kind of arguments does not compile (a null pointer passes any pointer type).
@@ -52,8 +83,33 @@ public:
     Signal() = default;
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
-    Signal(Signal&&) = default;
-    Signal& operator=(Signal&&) = default;
+    // Connections made before a move follow the signal to its new place.
+    Signal(Signal&& other) noexcept : _listeners(std::move(other._listeners)), _home(std::move(other._home)) {
+        if (_home) *_home = this;
+    }
+    Signal& operator=(Signal&& other) noexcept {
+        if (this != &other) {
+            _listeners = std::move(other._listeners);
+            _home = std::move(other._home);
+            if (_home) *_home = this;
+        }
+        return *this;
+    }
+
+    // As add and addOnce, for a listener that keeps the returned connection.
+    template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method> &&
+                 std::is_invocable_v<Method, T*, const Args&...>
+    [[nodiscard]] Connection connect(T* object, Method method) {
+        return connection(subscribe(memberKey(object, method), bind(object, method), false));
+    }
+
+    template <class T, class Method>
+        requires std::is_member_function_pointer_v<Method> &&
+                 std::is_invocable_v<Method, T*, const Args&...>
+    [[nodiscard]] Connection connectOnce(T* object, Method method) {
+        return connection(subscribe(memberKey(object, method), bind(object, method), true));
+    }
 
     template <class T, class Method>
         requires std::is_member_function_pointer_v<Method> &&
@@ -112,6 +168,14 @@ public:
 
 private:
     using Call = std::function<void(const Args&...)>;
+
+    // Ends the one subscription it was made for, never a later one of the same listener.
+    Connection connection(std::uint64_t id) {
+        if (!_home) _home = std::make_shared<Signal*>(this);
+        return Connection([home = std::weak_ptr<Signal*>(_home), id] {
+            if (auto signal = home.lock()) (*signal)->unsubscribeId(id);
+        });
+    }
     using Target = std::array<unsigned char, 4 * sizeof(void*)>;
 
     struct Key {
@@ -131,6 +195,7 @@ private:
         // Shared so that a listener which unsubscribes itself mid-call keeps running.
         std::shared_ptr<const Call> call;
         bool once = false;
+        std::uint64_t id = 0;
     };
 
     template <class T>
@@ -176,12 +241,21 @@ private:
         return [object, method](const Args&... args) { std::invoke(method, object, args...); };
     }
 
-    void subscribe(const Key& key, Call call, bool once) {
+    std::uint64_t subscribe(const Key& key, Call call, bool once) {
         if (!_listeners) _listeners.emplace();
         for (const Listener& listener : *_listeners) {
             if (listener.key == key) throw std::invalid_argument("Попытка добавить один и тот же обработчик сигнала.");
         }
-        _listeners->push_back(Listener{key, std::make_shared<const Call>(std::move(call)), once});
+        _listeners->push_back(Listener{key, std::make_shared<const Call>(std::move(call)), once, ++_lastId});
+        return _lastId;
+    }
+
+    void unsubscribeId(std::uint64_t id) {
+        if (!_listeners) return;
+        auto found = std::find_if(_listeners->begin(), _listeners->end(),
+                                  [id](const Listener& listener) { return listener.id == id; });
+        if (found != _listeners->end()) _listeners->erase(found);
+        if (_listeners->empty()) _listeners.reset();
     }
 
     void unsubscribe(const Key& key) {
@@ -208,6 +282,9 @@ private:
     // Absent until the first registration and again after the last removal; a sweep that empties
     // it leaves it present.
     std::optional<std::vector<Listener>> _listeners;
+    // Where the signal lives now, for its connections; they read it empty once it is gone.
+    std::shared_ptr<Signal*> _home;
+    std::uint64_t _lastId = 0;
 };
 
 }  // namespace tessaly

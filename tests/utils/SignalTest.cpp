@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -200,6 +202,40 @@ TEST_F(SignalTest, InnerDispatchSweepsBeforeTheOuterPassGoesOn) {
     // The inner sweep drops O, so B moves into the outer pass's next position.
     EXPECT_EQ(fire(), (Log{"A", "A", "O", "B", "B"}));
     EXPECT_EQ(signal.numListeners(), 2u);
+}
+
+TEST_F(SignalTest, AConnectionEndsItsSubscriptionWhenItGoes) {
+    {
+        Connection kept = signal.connect(&a, &Probe::onSignal);
+        Connection moved = signal.connect(&b, &Probe::onSignal);
+        Connection taker = std::move(moved);
+        EXPECT_FALSE(moved.connected());
+        EXPECT_EQ(fire(), (Log{"A", "B"}));
+    }
+    EXPECT_EQ(fire(), Log{}) << "both went with their connections";
+    EXPECT_EQ(signal.numListeners(), 0u);
+
+    // A signal that moves takes its connections along; one that goes leaves them harmless.
+    auto owned = std::make_unique<Signal<>>();
+    Connection c1 = owned->connect(&a, &Probe::onSignal);
+    Signal<> moved = std::move(*owned);
+    owned.reset();
+    c1.disconnect();
+    EXPECT_EQ(moved.numListeners(), 0u);
+    {
+        Signal<> shortLived;
+        c1 = shortLived.connect(&a, &Probe::onSignal);
+    }
+    c1.disconnect();  // its signal is gone: nothing to do, nothing touched
+}
+
+TEST_F(SignalTest, AnEndedOnceConnectionNeverTakesALaterSubscriptionOfTheSameListener) {
+    Connection first = signal.connectOnce(&a, &Probe::onSignal);
+    EXPECT_EQ(fire(), (Log{"A"}));
+    Connection second = signal.connectOnce(&a, &Probe::onSignal);
+    first.disconnect();
+    EXPECT_EQ(fire(), (Log{"A"})) << "the second subscription stands";
+    EXPECT_FALSE(signal.numListeners());
 }
 
 }  // namespace

@@ -66,24 +66,18 @@ void BossPointerActiveItem::removed() {
 }
 
 void BossPointerActiveItem::listen(bool on) {
-    if (on) {
-        _listenedWorld = world;
-        _listenedPlayer = dynamic_cast<PlayerEntity*>(&_character);
-        if (_listenedWorld) {
-            _listenedWorld->creatureAddedSignal.add(this, &BossPointerActiveItem::onCreature);
-            _listenedWorld->creatureRemovedSignal.add(this, &BossPointerActiveItem::onCreature);
-        }
-        if (_listenedPlayer) _listenedPlayer->levelUpSignal.add(this, &BossPointerActiveItem::onLevelUp);
+    if (!on) {
+        _creatureAdded.disconnect();
+        _creatureRemoved.disconnect();
+        _levelUp.disconnect();
         return;
     }
-    // A world that is no longer the current one has gone, and its signals with it.
-    if (_listenedWorld && _listenedWorld == world) {
-        _listenedWorld->creatureAddedSignal.remove(this, &BossPointerActiveItem::onCreature);
-        _listenedWorld->creatureRemovedSignal.remove(this, &BossPointerActiveItem::onCreature);
+    if (world) {
+        _creatureAdded = world->creatureAddedSignal.connect(this, &BossPointerActiveItem::onCreature);
+        _creatureRemoved = world->creatureRemovedSignal.connect(this, &BossPointerActiveItem::onCreature);
     }
-    if (_listenedPlayer) _listenedPlayer->levelUpSignal.remove(this, &BossPointerActiveItem::onLevelUp);
-    _listenedWorld = nullptr;
-    _listenedPlayer = nullptr;
+    if (auto* player = dynamic_cast<PlayerEntity*>(&_character))
+        _levelUp = player->levelUpSignal.connect(this, &BossPointerActiveItem::onLevelUp);
 }
 
 void BossPointerActiveItem::findUniqueMobsPoints() {

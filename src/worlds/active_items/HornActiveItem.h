@@ -4,6 +4,7 @@
 
 #include "effects/Effect.h"
 #include "worlds/active_items/ActiveItemInHand.h"
+#include "utils/Signal.h"
 
 namespace tessaly {
 
@@ -72,9 +73,9 @@ private:
     PulsedLightEffect* _hornLightEffect = nullptr;
     std::shared_ptr<Texture2D> _hornLightTexture;
     std::vector<TilePoint> _uniqueMobsPoints;
-    // Where the listeners went, so they are taken back from the same objects.
-    World* _listenedWorld = nullptr;
-    PlayerEntity* _listenedPlayer = nullptr;
+    Connection _creatureAdded;
+    Connection _creatureRemoved;
+    Connection _levelUp;
 };
 
 // The gargoyle horn: range 160 tiles; its golden light pulses faster as the boss nears, and its
