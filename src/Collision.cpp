@@ -71,6 +71,18 @@ Span rowsOf(const World& w, double y, int height) {
     return {truncIn(y / CELL, 0, w.tilesY), ceilIn((y + height) / CELL, 0, w.tilesY)};
 }
 
+// Whether `test` (column, tile) holds for a cell under the box: columns outer, rows inner, the
+// first that holds ends the walk.
+template <class Test>
+bool anyCellUnder(World& w, const Point& position, int width, int height, Test test) {
+    const Span columns = columnsOf(w, position.x, width);
+    const Span rows = rowsOf(w, position.y, height);
+    for (int c = columns.from; c < columns.to; ++c)
+        for (int r = rows.from; r < rows.to; ++r)
+            if (test(c, w.tileAt(c, r))) return true;
+    return false;
+}
+
 // The first hard cell of the row under the box's spanned columns; it becomes bottomTileCollided.
 bool firstHardInRow(World& w, double x, int width, int row) {
     const Span columns = columnsOf(w, x, width);
@@ -333,48 +345,28 @@ bool Collision::plateReverseCollision(Point& position, Point& velocity, int widt
 bool Collision::liquidCollision(const Point& position, int width, int height) {
     liquidId = -1;
     if (!world) return false;
-    World& w = *world;
-    const Span columns = columnsOf(w, position.x, width);
-    const Span rows = rowsOf(w, position.y, height);
-    for (int c = columns.from; c < columns.to; ++c) {
-        for (int r = rows.from; r < rows.to; ++r) {
-            const Tile& tile = w.tileAt(c, r);
-            const int liquid = tile.liquidId();
-            if (liquid != 0) liquidId = liquid;
-            if (liquid == 0 || tile.liquidState() < SUBMERGED_LEVEL) return false;
-        }
-    }
-    return true;
+    return !anyCellUnder(*world, position, width, height, [](int, const Tile& tile) {
+        const int liquid = tile.liquidId();
+        if (liquid != 0) liquidId = liquid;
+        return liquid == 0 || tile.liquidState() < SUBMERGED_LEVEL;
+    });
 }
 
 bool Collision::magmaCollision(const Point& position, int width, int height) {
     if (!world) return false;
-    World& w = *world;
-    const Span columns = columnsOf(w, position.x, width);
-    const Span rows = rowsOf(w, position.y, height);
-    for (int c = columns.from; c < columns.to; ++c) {
-        for (int r = rows.from; r < rows.to; ++r) {
-            if (w.tileAt(c, r).liquidId() == Liquids::MAGMA_ID) return true;
-        }
-    }
-    return false;
+    return anyCellUnder(*world, position, width, height,
+                        [](int, const Tile& tile) { return tile.liquidId() == Liquids::MAGMA_ID; });
 }
 
 bool Collision::ladderCollision(const Point& position, int width, int height) {
     if (!world) return false;
-    World& w = *world;
-    const Span columns = columnsOf(w, position.x, width);
-    const Span rows = rowsOf(w, position.y, height);
-    for (int c = columns.from; c < columns.to; ++c) {
+    return anyCellUnder(*world, position, width, height, [&](int c, const Tile& tile) {
+        // A box that reaches past the column's tolerance does not climb it, whatever it holds.
         const double ladderLeft = static_cast<double>(c) * CELL;
-        if (!(position.x - ladderLeft >= -LADDER_TOLERANCE && (position.x + width) - (ladderLeft + CELL) <= LADDER_TOLERANCE)) {
-            continue;  // the box reaches past this column's tolerance, whatever its rows hold
-        }
-        for (int r = rows.from; r < rows.to; ++r) {
-            if (dynamic_cast<const LadderBlock*>(blockOf(w.tileAt(c, r)))) return true;
-        }
-    }
-    return false;
+        return position.x - ladderLeft >= -LADDER_TOLERANCE &&
+               (position.x + width) - (ladderLeft + CELL) <= LADDER_TOLERANCE &&
+               dynamic_cast<const LadderBlock*>(blockOf(tile)) != nullptr;
+    });
 }
 
 bool Collision::lineCollision(double x1, double y1, double x2, double y2) { return line<false>(x1, y1, x2, y2); }

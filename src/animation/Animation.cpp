@@ -13,61 +13,33 @@ int frameTime(double passTime, int frameCount) {
 }  // namespace
 
 Animation::Animation(int time, int frameCount, bool playing, bool reverse)
-    : playing(playing), loop(playing), reverse(reverse), _frameCount(frameCount) {
+    : playing(playing), loop(playing), reverse(reverse) {
+    _clock.frameCount = frameCount;
     if (time > 0) {
         this->time = time;
-        _frameRate = frameTime(time, frameCount);
+        _clock.frameTime = frameTime(time, frameCount);
     }
     reset();
 }
 
 void Animation::setTime(int value) {
     time = value;
-    _frameRate = frameTime(time, _frameCount);
+    _clock.frameTime = frameTime(time, _clock.frameCount);
 }
 
 void Animation::setFrameCount(int frameCount) {
-    _frameCount = frameCount;
-    _frameRate = frameTime(time, _frameCount);
+    _clock.frameCount = frameCount;
+    _clock.frameTime = frameTime(time, _clock.frameCount);
 }
 
-void Animation::setFrameRateProcent(double factor) {
-    _frameRate = frameTime(time * factor, _frameCount);
-}
+void Animation::setFrameRateProcent(double factor) { _clock.frameTime = frameTime(time * factor, _clock.frameCount); }
 
-void Animation::reset() {
-    _timer = 0;
-    _currentFrame = reverse ? _frameCount - 1 : 0;
-}
+void Animation::reset() { _clock.restart(reverse); }
 
 bool Animation::update(int elapsedMs) {
-    if (!playing) {
-        return false;
-    }
-    _timer += elapsedMs;
-    while (_timer >= _frameRate) {
-        _timer -= _frameRate;
-        bool wrapped;
-        if (reverse) {
-            wrapped = --_currentFrame < 0;
-            if (wrapped) {
-                _currentFrame = _frameCount - 1;
-            }
-        } else {
-            wrapped = ++_currentFrame >= _frameCount;
-            if (wrapped) {
-                _currentFrame = 0;
-            }
-        }
-        if (wrapped) {
-            _timer = 0;
-            if (!loop) {
-                playing = false;
-            }
-            return true;
-        }
-    }
-    return false;
+    if (!playing || !_clock.advance(elapsedMs, reverse)) return false;
+    if (!loop) playing = false;
+    return true;
 }
 
 }  // namespace tessaly

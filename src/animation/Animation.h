@@ -1,4 +1,5 @@
 #pragma once
+#include "animation/FrameClock.h"
 #include "animation/IAnimation.h"
 
 namespace tessaly {
@@ -20,15 +21,12 @@ public:
     // Stretches the pass by `factor` (creatures slow down under liquid or when slowed).
     void setFrameRateProcent(double factor);
 
-    int currentFrame() const override { return _currentFrame; }
+    int currentFrame() const override { return _clock.frame; }
     void reset() override;
     bool update(int elapsedMs) override;
 
 private:
-    int _currentFrame = 0;
-    int _frameRate = 0;  // ms per frame
-    int _frameCount = 0;
-    int _timer = 0;
+    FrameClock _clock;
 };
 
 }  // namespace tessaly

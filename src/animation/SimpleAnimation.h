@@ -1,4 +1,5 @@
 #pragma once
+#include "animation/FrameClock.h"
 #include "animation/IAnimation.h"
 
 namespace tessaly {
@@ -8,17 +9,14 @@ class SimpleAnimation final : public IAnimation {
 public:
     explicit SimpleAnimation(int frameRate = 0, int frameCount = 0);
 
-    void setFrameCount(int frameCount) { _frameCount = frameCount; }
+    void setFrameCount(int frameCount) { _clock.frameCount = frameCount; }
 
-    int currentFrame() const override { return _currentFrame; }
-    void reset() override;
-    bool update(int elapsedMs) override;
+    int currentFrame() const override { return _clock.frame; }
+    void reset() override { _clock.restart(false); }
+    bool update(int elapsedMs) override { return _clock.advance(elapsedMs, false); }
 
 private:
-    int _currentFrame = 0;
-    int _frameRate = 0;  // ms per frame
-    int _frameCount = 0;
-    int _timer = 0;
+    FrameClock _clock;
 };
 
 }  // namespace tessaly

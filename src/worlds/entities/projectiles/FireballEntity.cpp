@@ -57,14 +57,7 @@ BallShotEntity::BallShotEntity(double x, double y, int damage, double chance, co
 void BallShotEntity::update(int) {
     tileTest(position, velocity);
     if (_kind.falls) velocity.y = std::min(velocity.y + FALL_STEP, MAX_FALL_SPEED);
-    if (anyContact()) {
-        active = false;
-        destruction(false, nullptr);
-        return;
-    }
-    _rotation += velocity.x * SPIN;
-    if (_rotation >= FULL_TURN) _rotation = 0;
-    setPosition(position.x + velocity.x, position.y + velocity.y);
+    if (!fly()) return;
     if (Effect* trail = _fireballEffect.get()) {
         trail->direction = std::atan2(velocity.y, velocity.x);
         trail->setPosition(center.x, center.y);

@@ -124,16 +124,21 @@ void ProjectileEntity::wade(bool& underliquid) {
     }
 }
 
-void ProjectileEntity::update(int) {
-    tileTest(position, velocity);
+bool ProjectileEntity::fly() {
     if (anyContact()) {
         active = false;
         destruction(false, nullptr);
-        return;
+        return false;
     }
     _rotation += velocity.x * SPIN;
     if (_rotation >= FULL_TURN) _rotation = 0;
     setPosition(position.x + velocity.x, position.y + velocity.y);
+    return true;
+}
+
+void ProjectileEntity::update(int) {
+    tileTest(position, velocity);
+    if (!fly()) return;
     if (Collision::liquidCollision(position, width, height)) {
         if (Collision::liquidId == Liquids::MAGMA_ID) {
             active = false;

@@ -60,6 +60,9 @@ protected:
     bool passesFriend(const CreatureEntity& creature) const;
     // Any side of the last tile test was blocked.
     static bool anyContact();
+    // The flight every kind shares, after its tile test: a contact ends the shot with its debris
+    // (false), else it spins and moves by its velocity.
+    bool fly();
     // The shot's own pictures, from the "projectiles" atlas; none without atlases.
     static std::shared_ptr<Texture2D> projectileTexture(const std::string& name);
     static std::shared_ptr<const FrameList> projectileFrames(const std::string& prefix);
