@@ -128,11 +128,11 @@ protected:
         world.tileAt(x0 + 22, y0 + 4).setBlockData(0);
     }
 
-    platform::Image drawPage(int tileX, int tileY) {
-        const int w = 800 * PAGE_VIEWS, h = 640 * PAGE_VIEWS;
+    platform::Image drawPage(int tileX, int tileY, int views = PAGE_VIEWS) {
+        const int w = 800 * views, h = 640 * views;
         platform::Image page{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
-        for (int vy = 0; vy < PAGE_VIEWS; ++vy)
-            for (int vx = 0; vx < PAGE_VIEWS; ++vx) {
+        for (int vy = 0; vy < views; ++vy)
+            for (int vx = 0; vx < views; ++vx) {
                 screen->setPosition((tileX + vx * VIEW_W) * Tile::SIZE, (tileY + vy * VIEW_H) * Tile::SIZE);
                 gpu().clear(0.36f, 0.56f, 0.78f, 1);  // a daytime sky behind it all
                 world.render(*batch);
@@ -174,6 +174,39 @@ TEST_F(WorldPictureTest, EveryBlockSheetEveryWallAndBothLiquidsDrawIntoPictures)
         }
     }
     for (int id = 1; id <= 30; ++id) EXPECT_NE(Wall::byId(id)->texture, nullptr) << id;
+}
+
+// A pond on the hillside, open to the sky on its left and before an earth wall on its right, and
+// underground a magma pool before a stone wall and, on its right, before nothing, with a plank
+// post standing in each: the liquids must read as a pond and a magma pool at a glance.
+TEST_F(WorldPictureTest, APondAndAMagmaPoolAsAPlayerMeetsThem) {
+    constexpr int X0 = 200, Y0 = 100;
+    for (int y = 0; y < VIEW_H; ++y)
+        for (int x = 0; x < VIEW_W; ++x) {
+            Tile& t = world.tileAt(X0 + x, Y0 + y);
+            const int look = ((x * 7 + y * 13) % 4) << 6;
+            const bool pond = y >= 4 && y < 8 && x >= 4 && x < 20 && !(y >= 6 && (x < 6 || x >= 18));
+            const bool pool = y >= 13 && y < 17 && x >= 5 && x < 21 && !(y == 16 && (x < 7 || x >= 19));
+            const Block* block = y < 4 ? nullptr : y < 11 ? Block::DIRT : Block::STONE;
+            if (y == 4) block = Block::GRASS;
+            if (pond || pool || (y >= 11 && y < 13 && x >= 3 && x < 23)) block = nullptr;
+            if (y >= 5 && y < 11 && !(pond && x < 12)) t.setWallId(Wall::DIRT->id);
+            if (y >= 11 && !(pool && x >= 14)) t.setWallId(Wall::STONE->id);
+            t.setWallTextureIndex((x + y) % 4);
+            if (block) t.setBlockId(block->id), t.setBlockData(look);
+            if (pond || pool) {
+                t.setLiquidId(pond ? Liquids::WATER_ID : Liquids::MAGMA_ID);
+                t.setLiquidState(Liquids::SOURCE_STATE);
+            }
+        }
+    for (int y : {5, 6, 7, 14, 15}) {
+        world.tileAt(X0 + 9, Y0 + y).setBlockId(Block::WOOD_PLANKS->id);
+        world.tileAt(X0 + 16, Y0 + y).setBlockId(Block::WOOD_PLANKS->id);
+    }
+    std::vector<uint8_t> png = platform::encodePng(drawPage(X0, Y0, 1));
+    std::ofstream("world_liquids.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    EXPECT_FALSE(png.empty());
 }
 
 }  // namespace

@@ -402,16 +402,34 @@ void effectsAtlas(SpriteList& out) {
 
 // --- liquids ---------------------------------------------------------------------------------
 
-// Deterministic speckle, repeating every tile so neighbouring tiles join without a seam.
-bool speckle(int x, int y, int salt) {
-    // Unsigned throughout: the mix relies on wrapping, which signed arithmetic must not do.
-    uint32_t h = uint32_t(x & 31) * 374761393u + uint32_t(y & 31) * 668265263u + uint32_t(salt) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return ((h ^ (h >> 16)) & 31) == 0;
+// Smooth noise that repeats every tile, so neighbouring tiles join without a seam: random values
+// on a lattice of `cell` pixels, blended between lattice points.
+double tileNoise(int x, int y, int cell, uint32_t salt) {
+    const int n = TILE / cell;
+    auto at = [&](int i, int j) {
+        uint32_t h = uint32_t((i % n + n) % n) * 374761393u + uint32_t((j % n + n) % n) * 668265263u + salt * 2246822519u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return double((h ^ (h >> 16)) & 0xFFFF) / 0xFFFF;
+    };
+    const double fx = (x + 0.5) / cell - 0.5, fy = (y + 0.5) / cell - 0.5;
+    const int i = int(std::floor(fx)), j = int(std::floor(fy));
+    auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+    const double u = smooth(fx - i), v = smooth(fy - j);
+    const double top = at(i, j) + (at(i + 1, j) - at(i, j)) * u;
+    const double bottom = at(i, j + 1) + (at(i + 1, j + 1) - at(i, j + 1)) * u;
+    return top + (bottom - top) * v;
 }
 
+// How hot magma is at a pixel, 0 to 1: two sizes of noise, so that no shape stands out enough to
+// show the tile's repeat.
+double magmaHeat(int x, int y) { return 0.7 * tileNoise(x, y, 8, 3) + 0.3 * tileNoise(x, y, 16, 7); }
+
 // Frame k of a liquid: levels 0-6 fill 4 to 28 rows from the bottom, 7 is a full tile with an
-// open surface, 8 a full tile under more liquid. The rear set (9-17) is the same, dimmer.
+// open surface, 8 a full tile under more liquid. The front set (0-8) is drawn over everything:
+// see-through water with a bright surface line fading into the body, and magma whose crust lets
+// its glow and what is in it show through. The rear set (9-17) is drawn only where no wall
+// stands behind: deeper and denser, so that water against the open background reads as the same
+// pond as water before a wall.
 Canvas liquidFrame(int frame, bool magma) {
     bool rear = frame >= LIQUID_FRAMES / 2;
     int k = frame % (LIQUID_FRAMES / 2);
@@ -423,17 +441,31 @@ Canvas liquidFrame(int frame, bool magma) {
         for (int x = 0; x < TILE; ++x) {
             uint32_t colour;
             if (magma) {
-                colour = MAGMA;
-                if (speckle(x, y, 1)) colour = MAGMA_LIGHT;
-                else if (speckle(x, y, 2) || speckle(x + 1, y, 2)) colour = MAGMA_DARK;
-                if (surface && depth == 0) colour = MAGMA_HOT;
-                else if (surface && depth == 1) colour = MAGMA_LIGHT;
+                const double heat = magmaHeat(x, y);
+                // Four steps of heat, as pixel art: cooled crust, body, glow, the hottest veins.
+                // Four close steps of heat, as pixel art: a thin crust, the body, its glow and a
+                // few hot veins; close enough that the tile's repeat does not show.
+                colour = heat < 0.22 ? withAlpha(mix(MAGMA, MAGMA_DARK, 0.4), 0xB0)
+                         : heat < 0.48 ? withAlpha(MAGMA, 0xA8)
+                         : heat < 0.72 ? withAlpha(mix(MAGMA, MAGMA_LIGHT, 0.55), 0xB8)
+                                       : withAlpha(mix(MAGMA, MAGMA_LIGHT, 0.8), 0xC0);
+                if (surface && depth == 0) colour = withAlpha(MAGMA_HOT, 0xF0);
+                else if (surface && depth == 1) colour = withAlpha(MAGMA_LIGHT, 0xE0);
+                else if (surface && depth == 2) colour = withAlpha(mix(MAGMA, MAGMA_LIGHT, 0.6), 0xC8);
+                if (rear) colour = withAlpha(scaled(colour, 0.75), 0xF0);
             } else {
-                colour = (y / 2 + x) % 16 == 0 && y % 4 == 0 ? WATER_DEEP : WATER;
+                // Ripples: short light dashes on every eighth row, shifted down the tile.
+                const bool ripple = y % 8 == 3 && (x + 8 * (y / 8)) % 16 < 3;
+                colour = ripple ? withAlpha(WATER_LIGHT, 0x78) : withAlpha(WATER, 0x60);
+                // Under the surface line the water is lighter, fading into its body.
+                if (surface && depth < 8) {
+                    const double t = (8 - depth) / 10.0;
+                    colour = withAlpha(mix(colour, WATER_LIGHT, t), uint32_t(std::lround(0x60 + (0x98 - 0x60) * t)));
+                }
                 if (surface && depth == 0) colour = WATER_FOAM;
-                else if (surface && depth == 1) colour = WATER_LIGHT;
+                if (rear) colour = withAlpha(scaled(WATER_DEEP, 0.6), surface && depth == 0 ? 0x80 : 0xC8);
             }
-            c.set(x, y, rear ? scaled(colour, 0.72) : colour);
+            c.set(x, y, colour);
         }
     }
     return c;
