@@ -65,6 +65,19 @@ TEST_F(ExperienceEntityTest, PickedUpAtRestEvenWithAFullInventory) {
     EXPECT_EQ(player.experienceCaught, 12);
 }
 
+TEST_F(ExperienceEntityTest, TheReachEndsFortyEightPixelsFromTheOrbsBox) {
+    auto& e = orb(400, 672 - 20);
+    for (int i = 0; i < 40; ++i) e.update(16);
+    ASSERT_FALSE(e.flyingToPlayer());
+    const double right = e.position.x + e.width;
+    standPlayer(right + 49, 672);
+    e.update(16);
+    EXPECT_FALSE(e.flyingToPlayer()) << "a pixel beyond the reach";
+    standPlayer(right + 48, 672);
+    e.update(16);
+    EXPECT_TRUE(e.flyingToPlayer()) << "at the reach's edge";
+}
+
 TEST_F(ExperienceEntityTest, OnlyABossOrbBurnsInMagma) {
     fillLiquid(30, 20, 30, 20, Liquids::MAGMA_ID);
     for (bool boss : {false, true}) {

@@ -88,6 +88,27 @@ TEST_F(ItemEntityTest, AThrownStackRestsOutOfReachUntilThePlayerWalksUp) {
     EXPECT_EQ(player.caught[0], thrown.itemStack);
 }
 
+TEST_F(ItemEntityTest, TheReachEndsFortyEightPixelsFromTheStacksBoxOnEverySide) {
+    auto& item = drop(400, 672 - 16);
+    steps(item, 20);
+    ASSERT_EQ(item.velocity().x, 0);
+    const double left = item.position.x, right = item.position.x + item.width, top = item.position.y;
+    const struct {
+        const char* side;
+        double x, y;
+    } beyond[] = {{"left", left - 49 - player.width, 672.0 - player.height},
+                  {"right", right + 49, 672.0 - player.height},
+                  {"above", left, top - 49 - player.height}};
+    for (const auto& b : beyond) {
+        player.setPosition(b.x, b.y);
+        item.update(16);
+        EXPECT_FALSE(item.flyingToPlayer()) << "a pixel beyond, " << b.side;
+    }
+    player.setPosition(right + 48, 672 - player.height);
+    item.update(16);
+    EXPECT_TRUE(item.flyingToPlayer()) << "at the reach's edge";
+}
+
 TEST_F(ItemEntityTest, AFullInventoryLeavesTheStackUntilASlotIsFree) {
     fillInventory();
     standPlayer(200, 672);
