@@ -115,6 +115,7 @@ void World::worldGenerated() {
     removeAllParticles();
     removeAllProjectiles();
     while (!decors.empty()) removeDecor(decors.back().get());
+    _leftCreatures.clear();
     worldCreated();
 }
 
@@ -206,6 +207,14 @@ void World::letGoAll(List& list) {
     if (!_stepping) sweep(list);
 }
 
+// A creature that left is kept allocated until the end of the step it left in, or of the next
+// one when it left between steps, so that whoever removed it may still read it meanwhile.
+void World::parkLeavingCreatures() {
+    for (auto& entry : creatures)
+        if (entry->leaving) _leftCreatures.push_back(std::move(entry));
+    std::erase_if(creatures, [](const auto& entry) { return !entry; });
+}
+
 // Updates every member still there, letting go of each one that went inactive.
 template <class List>
 void World::updateAll(List& list, int ms) {
@@ -219,7 +228,8 @@ void World::updateAll(List& list, int ms) {
 
 void World::sweepLists() {
     sweep(entitiesOnGround);
-    sweep(creatures);
+    parkLeavingCreatures();
+    _leftCreatures.clear();
     sweep(particles);
     sweep(entities);
     sweep(projectiles);
@@ -432,6 +442,7 @@ void World::atmoEffectsCreationPass() {
 void World::destroyAll() {
     // The player is lent; its entry lets go of it without deleting it.
     creatures.clear();
+    _leftCreatures.clear();
     _charactersRender.clear();
     _mobsRender.clear();
     _uniqueMobsRender.clear();
@@ -728,7 +739,7 @@ void World::removeCreature(CreatureEntity* creature) {
     creatureRemovedSignal.dispatch(creature);
     creature->destroy();
     creature->lifeToken().end();
-    if (!_stepping) sweep(creatures);
+    if (!_stepping) parkLeavingCreatures();
 }
 
 ParticleEntity* World::addParticle(std::unique_ptr<ParticleEntity> particle) {

@@ -380,7 +380,9 @@ private:
     template <class List>
     void updateAll(List& list, int ms);
     void sweepLists();
+    void parkLeavingCreatures();
     bool _stepping = false;
+    std::vector<Owned<CreatureEntity>> _leftCreatures;
 };
 
 }  // namespace tessaly
