@@ -58,6 +58,10 @@ protected:
         ASSERT_TRUE(AudioMixer::open());
         AudioMixer::haltAll();
         AudioMixer::holdDevice(true);
+        // A loud mix elsewhere in this process may have left the limiter down: let it back up.
+        AudioMixer::haltAll();
+        std::vector<int16_t> rest(AudioMixer::SAMPLE_RATE * 2);
+        AudioMixer::mix(rest);
         clip = AudioClip::fromPcm(pcm(1, std::vector<int16_t>(AudioMixer::SAMPLE_RATE * 5, 10)));
     }
     void TearDown() override {
