@@ -501,6 +501,8 @@ void LocalStore::setAfterRenameHook(std::function<void(size_t)> hook) { afterRen
 
 void LocalStore::setProblemListener(std::function<void(const LocalStoreProblem&)> listener) {
     problemListener = std::move(listener);
+    // Each streak is told once to whoever listens; a new listener has heard of none of them.
+    failingFiles.clear();
 }
 
 LocalStoreLock::~LocalStoreLock() {
