@@ -8,7 +8,7 @@
 #include "Context.h"
 #include "assets/Atlases.h"
 #include "graphics/AtlasManager.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "worlds/earth/EarthWorld.h"
 
 namespace tessaly {

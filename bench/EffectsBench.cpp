@@ -11,7 +11,7 @@
 #include "effects/EffectManager.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/SpriteBatch.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "utils/Random.h"
 #include "worlds/blocks_shadow/BlocksShadowRender.h"
 

@@ -14,7 +14,7 @@
 #include "graphics/SpriteBatch.h"
 #include "platform/GpuContext.h"
 #include "platform/Runtime.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"

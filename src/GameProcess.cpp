@@ -15,7 +15,7 @@
 #include "standin/Catalogues.h"
 #include "standin/Game.h"
 #include "effects/EffectManager.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "worlds/earth/EarthWorld.h"
 #include "ui/general/WaitingScreenUI.h"
 #include "utils/Fonts.h"

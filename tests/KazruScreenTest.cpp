@@ -38,7 +38,7 @@ protected:
         world._blocksShadowRender = std::make_unique<RecShadow>();
         world.borderX = World::DEFAULT_WORLD_WIDTH * Tile::SIZE;  // a world of the default size
         world.borderY = World::DEFAULT_WORLD_HEIGHT * Tile::SIZE;
-        light._lighting = &lighting;
+        light._lighting = std::make_unique<RecLighting>();
         hud._topPanel = &panel;
         game.lighting = &light;
         game._gameScreen = &hud;
@@ -61,7 +61,7 @@ protected:
         return {m[0] * px + m[1] * py + m[3], m[4] * px + m[5] * py + m[7]};
     }
 
-    RecLighting lighting;
+
     RecLight light;
     RecPanel panel;
     GameScreenUI hud;

@@ -1,15 +1,12 @@
 #include "assets/General.h"
 
+#include "LightingWorker.h"
 #include "platform/Resources.h"
 #include "platform/display/FontRegistry.h"
 
 namespace tessaly {
 
 namespace {
-// STAND-IN: the lighting worker has no work yet (the light field is computed on the main
-// thread); returning at once still gives the state notices that complete start-up.
-void lightingWorker(platform::WorkerScope& /*scope*/) {}
-
 // Latin, Cyrillic and Vietnamese share one face; Thai and Chinese need their own.
 constexpr const char* BODY = "fonts/DejaVuSans.ttf";
 constexpr const char* TITLE = "fonts/DejaVuSans-Bold.ttf";
@@ -23,7 +20,7 @@ constexpr platform::display::FontTuning THAI_TUNING{false, 0.94, 1.17};
 constexpr platform::display::FontTuning CHINESE_TITLE_TUNING{true, 1, 0};
 }  // namespace
 
-const ProgramResource General::KAZRU_WORKER_PROGRAM{&lightingWorker};
+const ProgramResource General::KAZRU_WORKER_PROGRAM{&lighting_worker::program};
 
 const FontResource General::IFLASH_FONT_CLASS{"iFlash", "fonts/DejaVuSansMono.ttf"};
 const FontResource General::AVDIRA_FONT_CLASS{"Avdira", BODY};

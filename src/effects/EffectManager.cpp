@@ -6,7 +6,7 @@
 #include "KazruScreen.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/Texture2D.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "utils/Random.h"
 #include "worlds/Tile.h"
 

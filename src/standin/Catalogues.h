@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "standin/Achiev.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "worlds/Buff.h"
 #include "worlds/Item.h"
 #include "worlds/Modification.h"

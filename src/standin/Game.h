@@ -14,7 +14,7 @@
 #include "inventories/WarehouseInventory.h"
 #include "main/PlayerRecord.h"
 #include "standin/GameItemsInteract.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "utils/Point.h"
 #include "worlds/entities/PlayerEntity.h"
 

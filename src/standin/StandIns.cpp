@@ -16,7 +16,7 @@
 #include "sounds/SoundManager.h"
 #include "standin/Catalogues.h"
 #include "standin/Game.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "main/PlayerRecord.h"
 #include "main/saver/GameSaver.h"
 #include "worlds/World.h"

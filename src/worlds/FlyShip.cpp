@@ -7,7 +7,7 @@
 #include "graphics/AtlasManager.h"
 #include "graphics/SpriteBatch.h"
 #include "sounds/SoundManager.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 
 namespace tessaly {
 

@@ -2,7 +2,7 @@
 
 #include "standin/Game.h"
 #include "EffectHelper.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 

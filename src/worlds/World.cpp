@@ -9,7 +9,8 @@
 #include "assets/Sounds.h"
 #include "sounds/SoundManager.h"
 #include "standin/Game.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "utils/GameError.h"
 #include "utils/Random.h"
 #include "worlds/blocks/Block.h"
@@ -890,9 +891,8 @@ void World::explosion(int tx, int ty, int force, CreatureEntity* cause) {
         if (wasAlive && !c->alive && player) player->onKilledCreature(*c);
     }
     if (lighting) {
-        auto flash = std::make_unique<FlashLightEffect>(EXPLOSION_LIGHT_RADIUS, EXPLOSION_LIGHT_COLOR, 1.0, 0.1);
-        flash->x = tx;
-        flash->y = ty;
+        auto flash = std::make_shared<FlashLightEffect>(EXPLOSION_LIGHT_RADIUS, EXPLOSION_LIGHT_COLOR, 1.0, 0.1);
+        flash->setPosition(tx, ty);
         lighting->addEffect(std::move(flash));
     }
     if (sounds) sounds->playEffect(Sounds::EXPLOSION, cx, cy);

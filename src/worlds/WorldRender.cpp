@@ -10,7 +10,7 @@
 #include "graphics/Texture2D.h"
 #include "graphics/TextureAtlas.h"
 #include "worlds/entities/CharacterEntity.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/PlateBlock.h"
@@ -31,11 +31,10 @@ struct LightWindow {
     int offsetX = 0, offsetY = 0;
     int tileX = 0, tileY = 0;
 
-    // The colour of a visible tile, 0xFFRRGGBB; past the window's far edge the last column or
-    // row stands in.
+    // The colour of a visible tile, 0xFFRRGGBB; beyond the window the nearest cell stands in.
     uint32_t at(int x, int y) const {
         if (!cells) return FULL_BRIGHT;
-        const int i = std::min(x - tileX + offsetX, width - 1), j = std::min(y - tileY + offsetY, height - 1);
+        const int i = std::clamp(x - tileX + offsetX, 0, width - 1), j = std::clamp(y - tileY + offsetY, 0, height - 1);
         const uint8_t* p = cells + (static_cast<size_t>(i) + static_cast<size_t>(j) * width) * 4;
         return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
     }
@@ -48,8 +47,8 @@ LightWindow lightWindow(const KazruScreen& view) {
     const LightManager* lights = GameComponent::lighting;
     const size_t cells = size_t(LightManager::LIGHT_TILES_WIDTH) * size_t(LightManager::LIGHT_TILES_HEIGHT);
     // A window not (yet) sized for the view reads as full bright rather than past its end.
-    if (!lights || lights->result.size() < cells * 4) return w;
-    w.cells = lights->result.data();
+    if (!lights || lights->result().size() < cells * 4) return w;
+    w.cells = lights->result().data();
     w.width = LightManager::LIGHT_TILES_WIDTH;
     w.height = LightManager::LIGHT_TILES_HEIGHT;
     w.offsetX = lights->offsetLightX;

@@ -56,7 +56,7 @@ TEST(GeneralTest, PlanetTakesAreEqualButSeparateAndInflate) {
     EXPECT_EQ(second.bytes(), General::PLANET.take().bytes());
 }
 
-TEST(GeneralTest, WorkerProgramGivesAFreshProgramThatRunsAndEnds) {
+TEST(GeneralTest, WorkerProgramGivesAFreshProgramThatRunsUntilStopped) {
     platform::Worker::Program a = General::KAZRU_WORKER_PROGRAM.take();
     platform::Worker::Program b = General::KAZRU_WORKER_PROGRAM();
     ASSERT_TRUE(a);
@@ -66,14 +66,10 @@ TEST(GeneralTest, WorkerProgramGivesAFreshProgramThatRunsAndEnds) {
     std::vector<platform::WorkerState> states;
     worker.onStateChange([&](platform::WorkerState state) { states.push_back(state); });
     worker.start();
-    auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (std::chrono::steady_clock::now() < deadline &&
-           (states.empty() || states.back() != platform::WorkerState::TERMINATED)) {
-        worker.poll();
-        std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_FALSE(states.empty());
-    EXPECT_EQ(states.front(), platform::WorkerState::RUNNING);
+    worker.poll();
+    ASSERT_EQ(states, std::vector<platform::WorkerState>{platform::WorkerState::RUNNING}) << "the start notice";
+    worker.terminate();
+    worker.poll();
     EXPECT_EQ(states.back(), platform::WorkerState::TERMINATED);
 }
 

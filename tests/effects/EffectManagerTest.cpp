@@ -8,7 +8,7 @@
 #include "Context.h"
 #include "EffectHelper.h"
 #include "effects/EffectManager.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/EffectHolders.h"
 #include "support/NoAtlases.h"
 #include "utils/Random.h"

@@ -17,7 +17,7 @@
 #include "graphics/BatchFixture.h"
 #include "platform/PngEncoder.h"
 #include "platform/Resources.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/Catalogues.h"
 #include "support/DrawnCatalogues.h"
 #include "support/EffectHolders.h"

@@ -3,7 +3,7 @@
 
 #include "Context.h"
 #include "standin/Game.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/Catalogues.h"
 #include "support/ScriptedRandom.h"
 #include "worlds/World.h"

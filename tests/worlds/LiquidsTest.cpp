@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "standin/Game.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "graphics/Texture2D.h"
 #include "support/WorldFixture.h"
 #include "worlds/Liquids.h"

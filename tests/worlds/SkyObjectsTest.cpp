@@ -6,7 +6,7 @@
 #include "Context.h"
 #include "KazruScreen.h"
 #include "sounds/SoundManager.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "utils/Random.h"
 #include "worlds/Background.h"
 #include "worlds/FlyShip.h"

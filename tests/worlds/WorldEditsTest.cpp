@@ -2,7 +2,7 @@
 
 #include "platform/ByteBuffer.h"
 
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/WorldFixture.h"
 #include "worlds/TileEntity.h"
 

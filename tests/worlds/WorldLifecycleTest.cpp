@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Timer.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/WorldFixture.h"
 #include "worlds/earth/EarthWorld.h"
 

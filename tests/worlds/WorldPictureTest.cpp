@@ -15,7 +15,7 @@
 #include "graphics/BatchFixture.h"
 #include "graphics/TextureAtlas.h"
 #include "platform/PngEncoder.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/DrawnCatalogues.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
@@ -49,6 +49,7 @@ protected:
         if (HasFatalFailure()) return;
         test::buildDrawnCatalogues(manager);
         Context::provideLighting(&lights);
+        std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), uint8_t(0xFF));  // every sheet at full light
         Context::provideWorld(&world);
         world.create();
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +8,7 @@
 #include "Context.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/BatchFixture.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/CatalogueSlots.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
@@ -53,6 +54,7 @@ protected:
         Context::provideAtlases(&manager);
         manager.createAtlas("tiles", tilesPicture().png(), tilesDescriptor());
         Context::provideLighting(&lights);
+        std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), uint8_t(0xFF));  // full bright
         Context::provideWorld(&world);
         world.create();
         Liquids::staticInit();
@@ -82,7 +84,7 @@ protected:
         if (water) t.setLiquidId(Liquids::WATER_ID), t.setLiquidState(Liquids::SOURCE_STATE);
     }
     void setLight(int x, int y, uint32_t argb) {
-        uint8_t* p = &lights.result[(size_t(x + lights.offsetLightX) + size_t(y + lights.offsetLightY) * LightManager::LIGHT_TILES_WIDTH) * 4];
+        uint8_t* p = &lights.mutableResult()[(size_t(x + lights.offsetLightX) + size_t(y + lights.offsetLightY) * LightManager::LIGHT_TILES_WIDTH) * 4];
         p[0] = uint8_t(argb >> 24), p[1] = uint8_t(argb >> 16), p[2] = uint8_t(argb >> 8), p[3] = uint8_t(argb);
     }
     void draw() {

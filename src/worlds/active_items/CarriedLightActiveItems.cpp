@@ -4,7 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "worlds/active_items/HeldItemDrawing.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/entities/CharacterEntity.h"
@@ -33,18 +34,6 @@ double tableRotation(const std::array<double, 20>& table, int frame, const Item*
 }
 }  // namespace
 
-LightEffect* followingCopy(const LightEffect& prototype, const Point& point) {
-    if (!GameComponent::lighting) return nullptr;
-    auto copy = prototype.clone();
-    copy->setTarget(&point);
-    return GameComponent::lighting->addEffect(std::move(copy));
-}
-
-void removeLight(LightEffect*& light) {
-    if (light && GameComponent::lighting) GameComponent::lighting->removeEffect(light);
-    light = nullptr;
-}
-
 // --- torch ---
 
 TorchActiveItem::~TorchActiveItem() { putOut(); }
@@ -60,15 +49,14 @@ void TorchActiveItem::lightUp() {
     _torchAnim.reset();
     _torchAnim.setFrameCount(held::frameCount(_torchFrames));
     if (const LightEffect* prototype = blockLight(_item)) {
-        _torchLightEffect = followingCopy(*prototype, _character.center);
-        fireUp(_torchLightEffect);
+        fireUp(followingCopy(_torchLightEffect, *prototype, _character.center));
     }
 }
 
 void TorchActiveItem::putOut() {
     if (!_torchOn) return;
     _torchOn = false;
-    removeLight(_torchLightEffect);
+    _torchLightEffect.release();
 }
 
 void TorchActiveItem::removed() { putOut(); }
@@ -95,19 +83,18 @@ void TorchActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo&
 
 // --- lamp ---
 
-LampActiveItem::~LampActiveItem() { removeLight(_lampLightEffect); }
+LampActiveItem::~LampActiveItem() = default;
 
 void LampActiveItem::added() {
     const auto* lamp = dynamic_cast<const LampItem*>(_item);
     _lampTexture = lamp ? lamp->lampTexture : nullptr;
     if (!_lampTexture && _item) _lampTexture = _item->texture;
     if (const LightEffect* prototype = blockLight(_item)) {
-        _lampLightEffect = followingCopy(*prototype, _character.center);
-        fireUp(_lampLightEffect);
+        fireUp(followingCopy(_lampLightEffect, *prototype, _character.center));
     }
 }
 
-void LampActiveItem::removed() { removeLight(_lampLightEffect); }
+void LampActiveItem::removed() { _lampLightEffect.release(); }
 
 void LampActiveItem::update(int) {
     if (_character.handFrame == CharacterEntity::IDLE_FRAME) _character.handFrame = LAMP_IN_HAND_FRAME;
@@ -149,14 +136,11 @@ void SwordDepthsActiveItem::added() {
 }
 
 void SwordDepthsActiveItem::removed() {
-    LightEffect* light = _friendlyLightEffect;
-    removeLight(light);
-    _friendlyLightEffect = nullptr;
+    _friendlyLightEffect.release();
 }
 
 void SwordDepthsActiveItem::update(int) {
-    if (!_friendlyLightEffect)
-        _friendlyLightEffect = static_cast<PulsedLightEffect*>(followingCopy(FRIENDLY_LIGHT_EFFECT(), _character.center));
+    if (!_friendlyLightEffect) followingCopy(_friendlyLightEffect, FRIENDLY_LIGHT_EFFECT(), _character.center);
 }
 
 void SwordDepthsActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) {

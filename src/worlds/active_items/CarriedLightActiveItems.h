@@ -4,6 +4,7 @@
 
 #include "animation/SimpleAnimation.h"
 #include "graphics/AtlasManager.h"
+#include "lighting/LightManager.h"
 #include "worlds/active_items/ActiveItemInHand.h"
 
 namespace tessaly {
@@ -31,7 +32,7 @@ public:
 
     bool lit() const { return _torchOn; }
     int frame() const { return _torchAnim.currentFrame(); }
-    const LightEffect* light() const { return _torchLightEffect; }
+    const LightEffect* light() const { return _torchLightEffect.get(); }
 
 private:
     void lightUp();
@@ -39,7 +40,7 @@ private:
 
     bool _torchOn = false;
     std::shared_ptr<const FrameList> _torchFrames;
-    LightEffect* _torchLightEffect = nullptr;
+    LightRegistration<LightEffect> _torchLightEffect;
     SimpleAnimation _torchAnim{FRAME_TIME};
 };
 
@@ -62,13 +63,13 @@ public:
     void renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) override;
 
     double swing() const { return _lampRotation; }
-    const LightEffect* light() const { return _lampLightEffect; }
+    const LightEffect* light() const { return _lampLightEffect.get(); }
 
 private:
     double _lampRotation = 0;
     // Starts at its end: a lamp newly taken up hangs still until its holder first stops.
     double _lampRotationTime = SWING_END;
-    LightEffect* _lampLightEffect = nullptr;
+    LightRegistration<LightEffect> _lampLightEffect;
     std::shared_ptr<Texture2D> _lampTexture;
 };
 
@@ -84,15 +85,21 @@ public:
     void update(int ms) override;
     void renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) override;
 
-    const PulsedLightEffect* light() const { return _friendlyLightEffect; }
+    const PulsedLightEffect* light() const { return _friendlyLightEffect.get(); }
 
 private:
     std::shared_ptr<Texture2D> _swordLightTexture;
-    PulsedLightEffect* _friendlyLightEffect = nullptr;
+    LightRegistration<PulsedLightEffect> _friendlyLightEffect;
 };
 
-// A copy of the light's prototype that follows the point, registered; none without lighting.
-LightEffect* followingCopy(const LightEffect& prototype, const Point& point);
-void removeLight(LightEffect*& light);
+// Registers in the slot a copy of the light's prototype that follows the point; answers it, or
+// null without lighting.
+template <class Kind, class Prototype>
+Kind* followingCopy(LightRegistration<Kind>& slot, const Prototype& prototype, const Point& point) {
+    if (!GameComponent::lighting) return nullptr;
+    auto copy = std::static_pointer_cast<Kind>(prototype.clone());
+    copy->setTarget(&point);
+    return slot.attach(std::move(copy));
+}
 
 }  // namespace tessaly

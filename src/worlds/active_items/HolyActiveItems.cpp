@@ -7,7 +7,8 @@
 #include "assets/Sounds.h"
 #include "sounds/SoundEffect.h"
 #include "sounds/SoundManager.h"
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "worlds/World.h"
 #include "worlds/active_items/HeldItemDrawing.h"
 #include "worlds/entities/CharacterEntity.h"
@@ -100,7 +101,7 @@ void GromonActiveItem::holyBlast(int tx, int ty, int power) {
         }
     }
     if (lighting) {
-        auto flash = std::make_unique<FlashLightEffect>(FLASH_RADIUS, HOLY_GOLD, 1, FLASH_STEP);
+        auto flash = std::make_shared<FlashLightEffect>(FLASH_RADIUS, HOLY_GOLD, 1, FLASH_STEP);
         flash->setPosition(tx, ty);
         lighting->addEffect(std::move(flash));
     }
@@ -155,7 +156,7 @@ void LuminaryActiveItem::activateSpecialAction() {
     if (lighting) {
         int x = 0, y = 0;
         lightTile(x, y);
-        _holyLightEffect = static_cast<FireLightEffect*>(lighting->addEffect(LUMINARY_LIGHT_EFFECT().clone(x, y)));
+        _holyLightEffect.attach(std::static_pointer_cast<FireLightEffect>(LUMINARY_LIGHT_EFFECT().clone(x, y)));
     }
     if (sounds) {
         _holySoundEffect = sounds->addEffect(Sounds::LUMINARY);
@@ -172,8 +173,7 @@ void LuminaryActiveItem::endActivateSpecialAction() {
 void LuminaryActiveItem::clearEffects() {
     if (effects) effects->removeEffect(_holyEffect);
     _holyEffect.reset();
-    if (_holyLightEffect && lighting) lighting->removeEffect(_holyLightEffect);
-    _holyLightEffect = nullptr;
+    _holyLightEffect.release();
     if (_holySoundEffect && sounds) sounds->removeEffect(_holySoundEffect);
     _holySoundEffect.reset();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "effects/Effect.h"
+#include "lighting/LightManager.h"
 #include "worlds/active_items/ActiveItemInHand.h"
 
 namespace tessaly {
@@ -63,7 +64,7 @@ public:
     void endActivateSpecialAction() override;
 
     bool powerActive() const { return _holyPowerActive; }
-    const FireLightEffect* light() const { return _holyLightEffect; }
+    const FireLightEffect* light() const { return _holyLightEffect.get(); }
     const SoundEffect* sound() const { return _holySoundEffect.get(); }
 
 private:
@@ -74,7 +75,7 @@ private:
     int _holyPowerTimer = 0;
     bool _holyPowerActive = false;
     EffectHandle _holyEffect;
-    FireLightEffect* _holyLightEffect = nullptr;
+    LightRegistration<FireLightEffect> _holyLightEffect;
     std::shared_ptr<SoundEffect> _holySoundEffect;
     std::shared_ptr<Texture2D> _lightTexture;
     std::shared_ptr<Texture2D> _superLightTexture;

@@ -6,7 +6,9 @@
 #include "assets/Sounds.h"
 #include "graphics/SpriteBatch.h"
 #include "sounds/SoundManager.h"
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
+#include "worlds/active_items/CarriedLightActiveItems.h"
 #include "worlds/World.h"
 #include "worlds/active_items/HeldItemDrawing.h"
 #include "worlds/entities/CharacterEntity.h"
@@ -101,25 +103,18 @@ void BossPointerActiveItem::pointerOut() {
     if (effects) effects->removeEffect(_hornEffect);
     _hornEffect.reset();
     _hornOn = false;
-    if (!_kind.candle && _hornLightEffect) {
-        if (lighting) lighting->removeEffect(_hornLightEffect);
-        _hornLightEffect = nullptr;
-    }
+    if (!_kind.candle) _hornLightEffect.release();
 }
 
 void BossPointerActiveItem::lightCandle() {
     _torchOn = true;
-    if (!lighting) return;
-    auto light = std::unique_ptr<PulsedLightEffect>(static_cast<PulsedLightEffect*>(_kind.light().clone().release()));
-    light->setTarget(&_character.center);
-    _hornLightEffect = static_cast<PulsedLightEffect*>(lighting->addEffect(std::move(light)));
+    followingCopy(_hornLightEffect, _kind.light(), _character.center);
 }
 
 void BossPointerActiveItem::candleOut() {
     if (!_kind.candle) return;
     _torchOn = false;
-    if (_hornLightEffect && lighting) lighting->removeEffect(_hornLightEffect);
-    _hornLightEffect = nullptr;
+    _hornLightEffect.release();
 }
 
 void BossPointerActiveItem::update(int ms) {
@@ -156,11 +151,7 @@ void BossPointerActiveItem::point(int ms) {
     if (!_hornOn) {
         _hornOn = true;
         if (effects) _hornEffect = &effects->addEffect(*_kind.pointerEffect)->setTarget(_character);
-        if (!_kind.candle && lighting) {
-            auto light = std::unique_ptr<PulsedLightEffect>(static_cast<PulsedLightEffect*>(_kind.light().clone().release()));
-            light->setTarget(&_character.center);
-            _hornLightEffect = static_cast<PulsedLightEffect*>(lighting->addEffect(std::move(light)));
-        }
+        if (!_kind.candle) followingCopy(_hornLightEffect, _kind.light(), _character.center);
     }
     if (Effect* pointer = _hornEffect.get()) {
         const Point hand = held::handPoint(_character);

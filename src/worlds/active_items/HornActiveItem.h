@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "effects/Effect.h"
+#include "lighting/LightManager.h"
 #include "worlds/active_items/ActiveItemInHand.h"
 #include "utils/Signal.h"
 
@@ -39,7 +40,7 @@ public:
     bool pointerOn() const { return _hornOn; }
     int heartbeatDelay() const { return _hornSoundDelay; }
     const Effect* pointer() const { return _hornEffect.get(); }
-    const PulsedLightEffect* light() const { return _hornLightEffect; }
+    const PulsedLightEffect* light() const { return _hornLightEffect.get(); }
 
 protected:
     struct Kind {
@@ -70,7 +71,7 @@ private:
     bool _torchOn = false;
     int _hornSoundDelay = 0;
     EffectHandle _hornEffect;
-    PulsedLightEffect* _hornLightEffect = nullptr;
+    LightRegistration<PulsedLightEffect> _hornLightEffect;
     std::shared_ptr<Texture2D> _hornLightTexture;
     std::vector<TilePoint> _uniqueMobsPoints;
     Connection _creatureAdded;

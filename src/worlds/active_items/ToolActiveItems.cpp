@@ -8,7 +8,8 @@
 #include "assets/Sounds.h"
 #include "sounds/SoundEffect.h"
 #include "sounds/SoundManager.h"
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "worlds/active_items/CarriedLightActiveItems.h"
 #include "worlds/active_items/HeldItemDrawing.h"
 #include "worlds/entities/CharacterEntity.h"
@@ -94,9 +95,7 @@ void FlameThrowerActiveItem::putOut() {
     if (effects) effects->removeEffect(_hornEffect);
     _hornEffect.reset();
     _hornOn = false;
-    LightEffect* light = _hornLightEffect;
-    removeLight(light);
-    _hornLightEffect = nullptr;
+    _hornLightEffect.release();
     _torchOn = false;
 }
 
@@ -134,7 +133,7 @@ void FlameThrowerActiveItem::update(int) {
     }
     if (!_torchOn) {
         _torchOn = true;
-        _hornLightEffect = static_cast<PulsedLightEffect*>(followingCopy(JET_LIGHT_EFFECT(), _character.center));
+        followingCopy(_hornLightEffect, JET_LIGHT_EFFECT(), _character.center);
     }
     if (--_hornSoundDelay <= 0) {
         if (sounds) sounds->playEffect(Sounds::JETPACK_LOOP, _character.center.x, _character.center.y);

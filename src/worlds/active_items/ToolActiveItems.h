@@ -5,6 +5,7 @@
 #include "assets/Sound.h"
 #include "graphics/AtlasManager.h"
 #include "effects/Effect.h"
+#include "lighting/LightManager.h"
 #include "worlds/active_items/ActiveItemInHand.h"
 
 namespace tessaly {
@@ -72,7 +73,7 @@ public:
     int shot = 0;
     bool burning() const { return _hornOn; }
     const Effect* jet() const { return _hornEffect.get(); }
-    const PulsedLightEffect* light() const { return _hornLightEffect; }
+    const PulsedLightEffect* light() const { return _hornLightEffect.get(); }
     int soundDelay() const { return _hornSoundDelay; }
 
 private:
@@ -82,7 +83,7 @@ private:
     bool _hornOn = false;
     EffectHandle _hornEffect;
     bool _torchOn = false;
-    PulsedLightEffect* _hornLightEffect = nullptr;
+    LightRegistration<PulsedLightEffect> _hornLightEffect;
     int _hornSoundDelay = 0;
 };
 

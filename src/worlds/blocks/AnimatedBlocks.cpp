@@ -2,7 +2,8 @@
 
 #include "EffectHelper.h"
 #include "effects/Effect.h"
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "utils/Random.h"
 #include "worlds/Tile.h"
 

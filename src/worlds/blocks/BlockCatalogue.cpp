@@ -1,6 +1,7 @@
 #include <memory>
 
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "worlds/blocks/AnimatedBlocks.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/DoorBlocks.h"

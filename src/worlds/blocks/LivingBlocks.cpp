@@ -7,7 +7,8 @@
 #include "sounds/SoundManager.h"
 #include "standin/Game.h"
 #include "effects/EffectManager.h"
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "worlds/World.h"
 
 namespace tessaly {

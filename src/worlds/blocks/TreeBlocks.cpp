@@ -3,7 +3,7 @@
 #include "standin/Game.h"
 #include "EffectHelper.h"
 #include "effects/Effect.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "utils/Random.h"
 #include "worlds/Item.h"
 #include "worlds/World.h"

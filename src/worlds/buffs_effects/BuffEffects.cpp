@@ -8,7 +8,8 @@
 #include "graphics/TextureAtlas.h"
 #include "sounds/SoundEffect.h"
 #include "sounds/SoundManager.h"
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "worlds/World.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "utils/Random.h"
@@ -97,10 +98,10 @@ FieryLightBuffEffect::FieryLightBuffEffect(Buff& b, int seconds, CreatureEntity&
         _fireSound->setTarget(&target.center);
     }
     if (lighting) {
-        auto light = std::make_unique<FireLightEffect>(LIGHT_RADIUS, lightColor, LIGHT_LIGHTNESS);
+        auto light = std::make_shared<FireLightEffect>(LIGHT_RADIUS, lightColor, LIGHT_LIGHTNESS);
         light->setFire();
         light->setTarget(&target.center);
-        _light = static_cast<FireLightEffect*>(lighting->addEffect(std::move(light)));
+        _light.attach(std::move(light));
     }
 }
 
@@ -114,8 +115,7 @@ void FieryLightBuffEffect::destroy() {
     if (_fireSound && sounds) sounds->removeEffect(_fireSound);
     _fireSound.reset();
     // The light follows the creature's centre: it must not outlive this effect.
-    if (_light && lighting) lighting->removeEffect(_light);
-    _light = nullptr;
+    _light.release();
 }
 
 BurnBuffEffect::BurnBuffEffect(Buff& b, int seconds, CreatureEntity& creature)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "effects/Effect.h"
+#include "lighting/LightManager.h"
 #include "worlds/BuffEffect.h"
 
 namespace tessaly {
@@ -81,7 +82,7 @@ public:
     ~FieryLightBuffEffect() override { FieryLightBuffEffect::destroy(); }
     void update(int ms) override;
     void destroy() override;
-    const FireLightEffect* light() const { return _light; }
+    const FireLightEffect* light() const { return _light.get(); }
 
 protected:
     FieryLightBuffEffect(Buff& buff, int seconds, CreatureEntity& creature, const EffectInfo& flames,
@@ -89,7 +90,7 @@ protected:
 
 private:
     std::shared_ptr<SoundEffect> _fireSound;
-    FireLightEffect* _light = nullptr;
+    LightRegistration<FireLightEffect> _light;
 };
 
 // Yellow flames, a warm light, and hurting on every tick.

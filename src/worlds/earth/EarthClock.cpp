@@ -5,7 +5,7 @@
 
 #include "KazruScreen.h"
 #include "standin/Game.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "utils/MathEx.h"
 #include "worlds/earth/EarthWorld.h"
 

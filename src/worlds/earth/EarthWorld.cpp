@@ -10,8 +10,8 @@
 #include "graphics/TextureAtlas.h"
 #include "platform/ByteBuffer.h"
 #include "sounds/SoundManager.h"
-#include "standin/LightKinds.h"
-#include "standin/Managers.h"
+#include "lighting/effect/LightEffects.h"
+#include "lighting/LightManager.h"
 #include "worlds/Background.h"
 #include "worlds/FlyShip.h"
 #include "worlds/Stars.h"
@@ -216,7 +216,7 @@ void EarthWorld::update(int ms) {
 
     if (_coreLightEffect && coreInView()) {
         _coreAnimation.update(ms);
-        _coreLightEffect->update();
+        _coreLightEffect->update(ms);
         if (lighting) lighting->coreLightness = _coreLightEffect->lightness;
     }
     World::update(ms);

@@ -10,7 +10,8 @@
 #include "assets/Sounds.h"
 #include "graphics/SpriteBatch.h"
 #include "sounds/SoundManager.h"
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "utils/Random.h"
 #include "worlds/Liquids.h"
 #include "worlds/World.h"
@@ -75,10 +76,7 @@ ThrownBombEntity::ThrownBombEntity(double x, double y, bool sticky, const char* 
     : Entity(x, y, BOX, BOX), _animation(SPIN_CYCLE, 0), _textures(frames(sequence, "projectiles")), _sticky(sticky) {
     textureRect = bounds(BOX, BOX);
     _animation.setFrameCount(_textures ? static_cast<int>(_textures->size()) : 0);
-    if (lighting) {
-        _lightEffect = static_cast<FireLightEffect*>(
-            lighting->addEffect(std::make_unique<FireLightEffect>(LIGHT_RADIUS, LIGHT_COLOR, LIGHT_LIGHTNESS)));
-    }
+    _lightEffect.attach(std::make_shared<FireLightEffect>(LIGHT_RADIUS, LIGHT_COLOR, LIGHT_LIGHTNESS));
 }
 
 ThrownBombEntity::~ThrownBombEntity() { releaseLight(); }
@@ -95,8 +93,7 @@ void ThrownBombEntity::setVelocityFromPoints(double x1, double y1, double x2, do
 }
 
 void ThrownBombEntity::releaseLight() {
-    if (_lightEffect && lighting) lighting->removeEffect(_lightEffect);
-    _lightEffect = nullptr;
+    _lightEffect.release();
 }
 
 void ThrownBombEntity::destroy() {

@@ -4,6 +4,7 @@
 #include "animation/Animation.h"
 #include "animation/SimpleAnimation.h"
 #include "graphics/AtlasManager.h"
+#include "lighting/LightManager.h"
 #include "worlds/entities/Entity.h"
 #include "worlds/entities/Handle.h"
 
@@ -43,7 +44,7 @@ public:
     double rotation() const { return _rotation; }
     int fuse() const { return _timerLive; }
     bool stuck() const { return _sticked; }
-    const FireLightEffect* light() const { return _lightEffect; }
+    const FireLightEffect* light() const { return _lightEffect.get(); }
 
 protected:
     ThrownBombEntity(double x, double y, bool sticky, const char* frames);
@@ -52,7 +53,7 @@ private:
     void explode();
     void releaseLight();
 
-    FireLightEffect* _lightEffect = nullptr;
+    LightRegistration<FireLightEffect> _lightEffect;
     double _speed = THROW_SPEED;
     double _rotation = 0;
     bool _underliquid = false;

@@ -11,8 +11,8 @@
 #include "assets/Sounds.h"
 #include "inventories/CharacterInventory.h"
 #include "sounds/SoundManager.h"
-#include "standin/LightKinds.h"
-#include "standin/Managers.h"
+#include "lighting/effect/LightEffects.h"
+#include "lighting/LightManager.h"
 #include "ui/CharacterIcon.h"
 #include "utils/Random.h"
 #include "worlds/Ability.h"
@@ -235,21 +235,15 @@ bool CharacterEntity::wantsEquipmentLight(int ability) const {
     return inventory->hasSocialModifier(ability);
 }
 
-void CharacterEntity::removeLight(LightEffect*& light) {
-    if (!light) return;
-    if (lighting) lighting->removeEffect(light);
-    light = nullptr;
-}
-
-void CharacterEntity::setLight(LightEffect*& light, bool wanted, const PulsedLightEffect& templateLight) {
+void CharacterEntity::setLight(LightRegistration<LightEffect>& light, bool wanted, const PulsedLightEffect& templateLight) {
     if (!wanted) {
-        removeLight(light);
+        light.release();
         return;
     }
-    if (light || !lighting) return;
+    if (light) return;
     auto made = templateLight.clone(truncated(center.x / Tile::SIZE), truncated(center.y / Tile::SIZE));
     made->setTarget(&center);
-    light = lighting->addEffect(std::move(made));
+    light.attach(std::move(made));
 }
 
 void CharacterEntity::updateEquipmentLights() {
@@ -287,9 +281,8 @@ bool CharacterEntity::addBuff(Buff& buff, int seconds) {
 void CharacterEntity::burnWeb() {
     if (Buff::web) removeBuff(*Buff::web);
     if (lighting) {
-        auto flash = std::make_unique<FlashLightEffect>(BURN_WEB_RADIUS, BURN_WEB_COLOR, 1, BURN_WEB_SPEED);
-        flash->x = truncated(center.x / Tile::SIZE);
-        flash->y = truncated(center.y / Tile::SIZE);
+        auto flash = std::make_shared<FlashLightEffect>(BURN_WEB_RADIUS, BURN_WEB_COLOR, 1, BURN_WEB_SPEED);
+        flash->setPosition(truncated(center.x / Tile::SIZE), truncated(center.y / Tile::SIZE));
         lighting->addEffect(std::move(flash));
     }
     if (effects && world)
@@ -347,9 +340,9 @@ void CharacterEntity::clearItemsEffects() {
         activeItemInHand->removed();
         activeItemInHand.reset();
     }
-    removeLight(_fireIronLightEffect);
-    removeLight(_anaptaniumLightEffect);
-    removeLight(_potionLightEffect);
+    _fireIronLightEffect.release();
+    _anaptaniumLightEffect.release();
+    _potionLightEffect.release();
 }
 
 void CharacterEntity::destroy() {

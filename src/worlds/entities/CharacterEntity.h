@@ -5,6 +5,7 @@
 
 #include "animation/SimpleTween.h"
 #include "graphics/AtlasManager.h"
+#include "lighting/LightManager.h"
 #include "utils/Point.h"
 #include "worlds/ItemStack.h"
 #include "worlds/active_items/ActiveItemInHand.h"
@@ -173,13 +174,12 @@ private:
     // Wanted by the equipment alone while no cosmetic piece is worn, else by the cosmetic pieces
     // when the equipment does not grant it.
     bool wantsEquipmentLight(int ability) const;
-    void setLight(LightEffect*& light, bool wanted, const PulsedLightEffect& templateLight);
-    void removeLight(LightEffect*& light);
+    void setLight(LightRegistration<LightEffect>& light, bool wanted, const PulsedLightEffect& templateLight);
     bool hasModifierAnywhere(int ability) const;
 
-    LightEffect* _fireIronLightEffect = nullptr;
-    LightEffect* _anaptaniumLightEffect = nullptr;
-    LightEffect* _potionLightEffect = nullptr;
+    LightRegistration<LightEffect> _fireIronLightEffect;
+    LightRegistration<LightEffect> _anaptaniumLightEffect;
+    LightRegistration<LightEffect> _potionLightEffect;
     bool _prevOnGround = false;
     double _prevFallDistance = 0;
     int _delayPlayHitSound = 0;

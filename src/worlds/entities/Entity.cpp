@@ -4,6 +4,7 @@
 
 #include "KazruScreen.h"
 #include "effects/EffectManager.h"
+#include "lighting/LightManager.h"
 #include "worlds/Tile.h"
 
 namespace tessaly {

@@ -6,7 +6,7 @@
 
 #include "GameComponent.h"
 #include "effects/EffectManager.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "utils/Point.h"
 #include "worlds/entities/Handle.h"
 

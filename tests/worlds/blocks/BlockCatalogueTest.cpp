@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "assets/Sounds.h"
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "worlds/Item.h"
 #include "worlds/blocks/Block.h"
 #include "support/BlockCatalogueFixture.h"
@@ -340,11 +341,11 @@ TEST_F(BlockCatalogueTest, NamedRowsListsAndLightPrototypes) {
     ASSERT_NE(pulsed, nullptr);
     EXPECT_EQ(pulsed->radius, 5);
     EXPECT_EQ(pulsed->color, 0x00FFFFu);
-    EXPECT_DOUBLE_EQ(pulsed->lowLightness, 0.05);
-    EXPECT_DOUBLE_EQ(pulsed->highLightness, 0.1);
+    EXPECT_DOUBLE_EQ(pulsed->minLightness(), 0.05);
+    EXPECT_DOUBLE_EQ(pulsed->maxLightness(), 0.1);
     auto mixing = std::dynamic_pointer_cast<const MixingLightEffect>(Block::GREEN_CORAL->lightEffect);
     ASSERT_NE(mixing, nullptr);
-    EXPECT_EQ(mixing->colors, (std::vector<uint32_t>{0x00D30E, 0x6EFF21, 0xDDFF05, 0x8EFF75}));
+    EXPECT_EQ(mixing->colors(), (std::vector<uint32_t>{0x00D30E, 0x6EFF21, 0xDDFF05, 0x8EFF75}));
     EXPECT_NE(std::dynamic_pointer_cast<const FadeLightEffect>(Block::PERESVET->lightEffect), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<const FireLightEffect>(Block::TORCH->lightEffect), nullptr);
     ASSERT_NE(Block::GARLANDS->lightEffect, nullptr);

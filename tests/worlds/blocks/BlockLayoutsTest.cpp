@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Context.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "worlds/Tile.h"
 #include "worlds/World.h"
 #include "worlds/blocks/AnimatedBlocks.h"

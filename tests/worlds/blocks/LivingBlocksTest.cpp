@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "support/LivingWorldFixture.h"
 #include "worlds/blocks/LivingBlocks.h"
 
@@ -57,7 +58,7 @@ TEST_F(LivingBlocksTest, APeresvetClosesWhileAVisibleCreatureReachesIntoItsSquar
         creatureAt(c.x, 600)->visible = c.visible;
         update(20, 20);
         EXPECT_EQ(dataAt(20, 20) & 1, c.open ? 1 : 0);
-        EXPECT_EQ(lights.light.on, c.open);
+        EXPECT_EQ(lights.light.on(), c.open);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "assets/Atlases.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/BatchFixture.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/Catalogues.h"
 #include "worlds/FlyShip.h"
 #include "worlds/blocks/Block.h"
@@ -66,6 +66,7 @@ protected:
         world.prepareToGame();
         screen->setPosition(300 * 32 - 400, 10 * 32);
         for (int i = 0; i < 30; ++i) world.update(16);  // clouds and strips find their places
+        lights.update(16);  // the ground takes the hour's light
         const uint32_t clear = world.sky().clearColor;
         gpu().clear(((clear >> 16) & 255) / 255.f, ((clear >> 8) & 255) / 255.f, (clear & 255) / 255.f, 1);
         world.render(*batch);

@@ -4,7 +4,7 @@
 
 #include "Context.h"
 #include "KazruScreen.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/BlockCatalogueFixture.h"
 #include "worlds/FlyShip.h"
 #include "worlds/blocks/Block.h"

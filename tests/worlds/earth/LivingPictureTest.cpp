@@ -11,7 +11,7 @@
 #include "graphics/AtlasManager.h"
 #include "graphics/BatchFixture.h"
 #include "platform/PngEncoder.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/Catalogues.h"
 #include "support/DrawnCatalogues.h"
 #include "support/ScriptedRandom.h"

@@ -62,10 +62,10 @@ TEST_F(BombEntityTest, MagmaBurnsABombUpWithoutABlast) {
     fillLiquid(9, 9, 10, 10, Liquids::MAGMA_ID);
     auto* bomb = static_cast<BombEntity*>(world.addEntity(std::make_unique<BombEntity>()));
     bomb->setPosition(300, 300);
-    EXPECT_EQ(lights.lights().size(), 1u);
+    EXPECT_EQ(lights.effects.size(), 1u);
     world.update(16);
     EXPECT_TRUE(world.entities.empty());
-    EXPECT_TRUE(lights.lights().empty());
+    EXPECT_TRUE(lights.effects.empty());
     EXPECT_EQ(world.tileAt(8, 8).blockId(), dirtBlock.id);
     EXPECT_TRUE(world.entitiesOnGround.empty());
 }
@@ -94,7 +94,7 @@ TEST_F(BombEntityTest, TheBlastTearsOutTheCommonBlocksOfTwentyOneCells) {
     EXPECT_EQ(world.tileAt(11, 11).blockId(), dirtBlock.id);
     EXPECT_EQ(world.entitiesOnGround.size(), 17u) << "each dirt block with its drop";
     EXPECT_GT(victim->byPlayer, 0);
-    EXPECT_TRUE(lights.lights().size() == 1 && dynamic_cast<FlashLightEffect*>(lights.lights()[0].get()))
+    EXPECT_TRUE(lights.effects.size() == 1 && dynamic_cast<FlashLightEffect*>(lights.effects[0].get()))
         << "the bomb's light went; the blast's flash came";
 
     ASSERT_EQ(world.entities.size(), 1u);

@@ -95,27 +95,27 @@ TEST_F(CharacterEntityTest, FireIronEquipmentBurnsWebsAndShinesUnlessLooksCoverI
     auto& glowing = helmetWith({{Ability::FIRE_IRON_LIGHT, 0}});
     inventory.armors[0] = worn(glowing);
     steps(1);
-    EXPECT_EQ(lights.lights().size(), 1u);
+    EXPECT_EQ(lights.effects.size(), 1u);
     soundsAsked();
     player.addBuff(*Buff::web, 10);
     EXPECT_FALSE(player.hasBuff(*Buff::web));
     EXPECT_EQ(started(Effect::BURN_WEB), 1);
     EXPECT_EQ(soundsAsked(), 1);
-    EXPECT_EQ(lights.lights().size(), 2u) << "the flare";
+    EXPECT_EQ(lights.effects.size(), 2u) << "the flare";
 
     // Any cosmetic piece puts the equipment's light out, even one that would shine itself.
     inventory.socialArmors[0] = worn(glowing);
     steps(1);
-    EXPECT_EQ(lights.lights().size(), 1u);
+    EXPECT_EQ(lights.effects.size(), 1u);
     // Looks alone shine but do not burn webs.
     inventory.armors[0] = nullptr;
     steps(1);
-    EXPECT_EQ(lights.lights().size(), 2u);
+    EXPECT_EQ(lights.effects.size(), 2u);
     player.addBuff(*Buff::web, 10);
     EXPECT_TRUE(player.hasBuff(*Buff::web));
     player.removeAllBuffs();
     world.removeCreature(&player);  // leaving the world puts its lights out
-    EXPECT_EQ(lights.lights().size(), 1u);
+    EXPECT_EQ(lights.effects.size(), 1u);
 }
 
 TEST_F(CharacterEntityTest, ExplosionProtectionLeavesTheCharacterUntouched) {

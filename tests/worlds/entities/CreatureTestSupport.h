@@ -5,7 +5,7 @@
 #include "Context.h"
 #include "graphics/Texture2D.h"
 #include "effects/EffectManager.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/EffectDefinitions.h"
 #include "support/WorldFixture.h"
 #include "worlds/entities/CreatureEntity.h"

@@ -9,7 +9,7 @@
 #include "graphics/TextureAtlas.h"
 #include "EffectHelper.h"
 #include "effects/EffectManager.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "worlds/earth/atmo_effects/AtmoEffects.h"
 
 namespace tessaly::atmo {

@@ -12,7 +12,8 @@
 #include "graphics/Texture2D.h"
 #include "standin/Game.h"
 #include "worlds/entities/PlayerEntity.h"
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/Knockback.h"
@@ -60,17 +61,13 @@ ArrowEntity::ArrowEntity(double x, double y, double strength, ArrowItem* item, c
         _partsIndeces = kind.partsIndeces;
     }
     _shootSounds = kind.shootSounds;
-    if (kind.glow > 0 && lighting) {
-        auto light = std::make_unique<FireLightEffect>(GLOW_RADIUS, GLOW_COLOR, kind.glow);
-        _lightEffect = static_cast<FireLightEffect*>(lighting->addEffect(std::move(light)));
-    }
+    if (kind.glow > 0) _lightEffect.attach(std::make_shared<FireLightEffect>(GLOW_RADIUS, GLOW_COLOR, kind.glow));
 }
 
 ArrowEntity::~ArrowEntity() { releaseLight(); }
 
 void ArrowEntity::releaseLight() {
-    if (_lightEffect && lighting) lighting->removeEffect(_lightEffect);
-    _lightEffect = nullptr;
+    _lightEffect.release();
 }
 
 void ArrowEntity::destroy() {

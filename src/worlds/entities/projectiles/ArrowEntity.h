@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lighting/LightManager.h"
 #include "worlds/entities/projectiles/ProjectileEntity.h"
 
 namespace tessaly {
@@ -70,7 +71,7 @@ protected:
     bool _underliquid = false;
     Point _prevPoisition;
     Point _prevVelocity;
-    FireLightEffect* _lightEffect = nullptr;
+    LightRegistration<FireLightEffect> _lightEffect;
 
 private:
     void lodgedStep();

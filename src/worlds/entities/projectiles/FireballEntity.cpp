@@ -8,7 +8,8 @@
 #include "effects/EffectManager.h"
 #include "assets/Sounds.h"
 #include "standin/Game.h"
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/World.h"
@@ -46,12 +47,10 @@ BallShotEntity::BallShotEntity(double x, double y, int damage, double chance, co
         trail->setTarget(*world).setPosition(x, y);
         _fireballEffect = trail;
     }
-    if (lighting) {
-        auto light = std::make_unique<FireLightEffect>(LIGHT_RADIUS, LIGHT_COLOR, LIGHT_LIGHTNESS);
-        light->setFire();
-        light->setTarget(&center);
-        _lightEffect = static_cast<FireLightEffect*>(lighting->addEffect(std::move(light)));
-    }
+    auto light = std::make_shared<FireLightEffect>(LIGHT_RADIUS, LIGHT_COLOR, LIGHT_LIGHTNESS);
+    light->setFire();
+    light->setTarget(&center);
+    _lightEffect.attach(std::move(light));
 }
 
 void BallShotEntity::update(int) {
@@ -105,8 +104,7 @@ void BallShotEntity::release() {
     if (effects) effects->removeEffect(_fireballEffect);
     _fireballEffect.reset();
     // The light follows this shot's centre: it must not outlive the shot.
-    if (_lightEffect && lighting) lighting->removeEffect(_lightEffect);
-    _lightEffect = nullptr;
+    _lightEffect.release();
 }
 
 void BallShotEntity::destroy() {

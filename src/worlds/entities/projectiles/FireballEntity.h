@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "effects/Effect.h"
+#include "lighting/LightManager.h"
 #include "worlds/entities/projectiles/ProjectileEntity.h"
 
 namespace tessaly {
@@ -47,7 +48,7 @@ protected:
     int _damage;
     double _chance;
     EffectHandle _fireballEffect;
-    FireLightEffect* _lightEffect = nullptr;
+    LightRegistration<FireLightEffect> _lightEffect;
 
 private:
     void release();

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "worlds/World.h"
 #include "worlds/active_items/HeldItemDrawing.h"
 #include "worlds/blocks/Block.h"

@@ -38,7 +38,7 @@ TEST_F(CreatureShotsTest, BallsHitForTheirDamageAndGiveTheirBuffByChance) {
         EXPECT_GE(buffed, c.low) << c.what;
         EXPECT_LE(buffed, c.high) << c.what;
     }
-    EXPECT_TRUE(lights.lights().empty()) << "every ball gave its light back";
+    EXPECT_TRUE(lights.effects.empty()) << "every ball gave its light back";
 }
 
 TEST_F(CreatureShotsTest, ABallGoesOutInLiquidWithoutSparksAndBreaksIntoSparksOnAWall) {

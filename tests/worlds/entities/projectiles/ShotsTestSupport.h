@@ -4,7 +4,8 @@
 
 #include "Context.h"
 #include "standin/Game.h"
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "worlds/Buff.h"
 #include "worlds/entities/CreatureTestSupport.h"
 #include "worlds/entities/projectiles/ProjectileEntity.h"
@@ -52,7 +53,7 @@ protected:
     }
     int lightsOf(uint32_t color) const {
         int n = 0;
-        for (const auto& l : lights.lights()) n += l->color == color;
+        for (const auto& l : lights.effects) n += l->color == color;
         return n;
     }
 

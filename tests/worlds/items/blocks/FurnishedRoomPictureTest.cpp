@@ -4,10 +4,12 @@
 // as a picture for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Context.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/BatchFixture.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/Catalogues.h"
 #include "support/DrawnCatalogues.h"
 #include "worlds/World.h"
@@ -25,6 +27,7 @@ protected:
         test::buildDrawnCatalogues(manager, true);
         test::buildItemCatalogues();
         Context::provideLighting(&lights);
+        std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), uint8_t(0xFF));  // the room at full light
         Context::provideWorld(&world);
         world.create();
     }

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "standin/LightKinds.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "worlds/blocks/TreeBlocks.h"
 #include "worlds/items/blocks/LightFixtureItems.h"
 #include "worlds/items/blocks/SupportTestSupport.h"

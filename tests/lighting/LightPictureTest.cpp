@@ -1,0 +1,113 @@
+// The default planet drawn headless under its own light, through the world's rendering: the
+// spawn at noon, dusk and midnight, the cave under the spawn side dark and then lit by a torch,
+// and the magma pool deep down. Written to the build folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Context.h"
+#include "assets/Atlases.h"
+#include "assets/General.h"
+#include "graphics/AtlasManager.h"
+#include "graphics/BatchFixture.h"
+#include "lighting/LightManager.h"
+#include "platform/ByteBuffer.h"
+#include "standin/Saving.h"
+#include "worlds/Liquids.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
+#include "worlds/earth/EarthWorld.h"
+
+namespace tessaly {
+namespace {
+
+class LightPictureTest : public test::BatchFixture {
+protected:
+    void SetUp() override {
+        BatchFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Context::provideAtlases(&manager);
+        manager.createAtlas("tiles", Atlases::TILES.encoded(), Atlases::TILES_XML.text());
+        manager.createAtlas("fly_ship", Atlases::FLY_SHIP.encoded(), Atlases::FLY_SHIP_XML.text());
+        manager.createAtlas("effects", Atlases::EFFECTS.encoded(), Atlases::EFFECTS_XML.text());
+        Context::provideLighting(&lights);
+        Wall::staticInit();
+        Block::staticInit();
+        Liquids::staticInit();
+        Context::provideWorld(&world);
+        auto planet = General::PLANET.take();
+        platform::ByteBuffer file(
+            GameLoader::inflate(std::vector<uint8_t>(planet.data(), planet.data() + planet.length())));
+        world.load(file);
+        world.init();
+        world.prepareToGame();
+        world.gameTimeEnabled = false;
+    }
+    void TearDown() override {
+        world.dispose();
+        Context::provideWorld(nullptr);
+        Context::provideLighting(nullptr);
+        Context::provideAtlases(nullptr);
+        Wall::staticInit();
+        Block::staticInit();
+        Liquids::staticInit();
+        manager.dispose();
+        BatchFixture::TearDown();
+    }
+
+    // Frames the view on a world tile at an hour, lets the light settle over a few frames as
+    // the game would, draws, saves and answers the brightness (sum of channels) at a view pixel.
+    int drawAt(int tileX, int tileY, int gameTime, const std::string& file, int probeX = 400, int probeY = 320) {
+        world.gameTime = gameTime;
+        screen->setPosition(tileX * Tile::SIZE - 400, tileY * Tile::SIZE - 320);
+        for (int i = 0; i < 30; ++i) {
+            world.update(16);
+            lights.update(16);
+        }
+        const uint32_t clear = world.sky().clearColor;
+        gpu().clear(((clear >> 16) & 255) / 255.f, ((clear >> 8) & 255) / 255.f, (clear & 255) / 255.f, 1);
+        world.render(*batch);
+        batch->render();
+        saveFrame(file);
+        const uint32_t p = pixel(probeX, probeY);
+        return int((p >> 16) & 255) + int((p >> 8) & 255) + int(p & 255);
+    }
+    // The first tile below (x, y) that holds a hard block.
+    int floorBelow(int x, int y) const {
+        while (y < world.tilesY && !world.hasHardBlock(x, y)) ++y;
+        return y;
+    }
+
+    AtlasManager manager;
+    LightManager lights;
+    EarthWorld world;
+};
+
+TEST_F(LightPictureTest, NightFallsOverTheSpawnAndATorchLightsTheCave) {
+    const int sx = world.spawnPlayerX, sy = world.spawnPlayerY;
+    // The ground a little below the view's middle: the probe sits on the first row of dirt.
+    const int ground = floorBelow(sx, sy);
+    const int noon = drawAt(sx, ground - 2, 12 * 60000, "light_spawn_noon.png", 400, 320 + 2 * 32 + 40);
+    const int dusk = drawAt(sx, ground - 2, 19 * 60000 + 30000, "light_spawn_dusk.png", 400, 320 + 2 * 32 + 40);
+    const int midnight = drawAt(sx, ground - 2, 0, "light_spawn_midnight.png", 400, 320 + 2 * 32 + 40);
+    EXPECT_GT(noon, dusk);
+    EXPECT_GT(dusk, midnight);
+    EXPECT_GT(midnight, 0) << "the night sky still shows a little";
+
+    // The cave under the spawn side: black at noon until a torch stands on its floor.
+    const int caveX = 205, caveFloor = floorBelow(205, 205);
+    const int dark = drawAt(caveX, caveFloor - 3, 12 * 60000, "light_cave_dark.png", 400 + 3 * 32, 320 + 2 * 32 + 16);
+    world.setBlock(caveX, caveFloor - 1, *Block::TORCH);
+    const int lit = drawAt(caveX, caveFloor - 3, 12 * 60000, "light_cave_torch.png", 400 + 3 * 32, 320 + 2 * 32 + 16);
+    EXPECT_EQ(dark, 0) << "no sky reaches the cave";
+    EXPECT_GT(lit, 150) << "the torch lights the wall three tiles away";
+
+    // The magma pool glows orange in its dark chamber.
+    drawAt(416, 448, 0, "light_magma_pool.png");  // the chamber's west end
+    const uint32_t glow = lights.getLight(425, 450);
+    EXPECT_GT((glow >> 16) & 255, 2 * (glow & 255));
+    EXPECT_GT((glow >> 16) & 255, 150u);
+}
+
+}  // namespace
+}  // namespace tessaly
