@@ -6,6 +6,7 @@
 // and the world's batch, the GPU left out.
 // Run headless: SDL_VIDEODRIVER=offscreen tessaly_bench --benchmark_filter='Lighting|PlayFrame'
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <memory>
@@ -21,7 +22,6 @@
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
 #include "platform/ByteBuffer.h"
-#include "standin/Saving.h"
 #include "worlds/Liquids.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
@@ -30,6 +30,17 @@
 
 namespace tessaly {
 namespace {
+
+// The embedded default planet's world file, inflated in one go.
+std::vector<uint8_t> defaultPlanetFile() {
+    platform::ByteBuffer stream = General::PLANET.take();
+    std::vector<uint8_t> file(4 << 20);
+    uLongf size = uLongf(file.size());
+    if (uncompress(file.data(), &size, stream.data(), uLong(stream.length())) != Z_OK) return {};
+    file.resize(size);
+    return file;
+}
+
 
 namespace be = big_endian;
 
@@ -224,8 +235,7 @@ void PlayFrame_CaveWithLight(benchmark::State& state) {
         Liquids::staticInit();
         EarthWorld world;
         Context::provideWorld(&world);
-        auto planet = General::PLANET.take();
-        platform::ByteBuffer file(GameLoader::inflate(std::vector<uint8_t>(planet.data(), planet.data() + planet.length())));
+        platform::ByteBuffer file(defaultPlanetFile());
         world.load(file);
         world.init();
         world.prepareToGame();
