@@ -129,8 +129,9 @@ public:
     // bottom of the view with opaque pictures: the view's height when they do not reach it.
     int coveredFrom(const KazruScreen& view) const;
     int skyHiddenFrom = 0;
-    // Off, the sky is drawn whole and blended everywhere: the reference its savings are held to.
-    bool economicSky = true;
+    // Off, the sky is drawn whole and every layer blended, walls and blocks in their order: the
+    // reference that the savings are held to.
+    bool economicDrawing = true;
     virtual void renderWallsAndBlocks(SpriteBatch& batch);
     virtual void renderLiquids(SpriteBatch& batch);
     virtual void renderEntities(SpriteBatch& batch);

@@ -122,7 +122,7 @@ int World::coveredFrom(const KazruScreen& view) const {
 
 void World::render(SpriteBatch& batch) {
     if (screen && screen->tileY < skyBorderTileX()) {
-        skyHiddenFrom = economicSky ? coveredFrom(*screen) : KazruScreen::HEIGHT;
+        skyHiddenFrom = economicDrawing ? coveredFrom(*screen) : KazruScreen::HEIGHT;
         if (skyHiddenFrom > 0) renderBackground(batch);
         batch.setClip(std::nullopt);
     }
@@ -143,6 +143,22 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
     shadows.begY = view.tileY;
     clearShadowsOutside(shadows, tilesX, tilesY);
     const int endX = std::min(view.endTileX + 1, tilesX), endY = std::min(view.endTileY + 1, tilesY);
+    // An opaque block hides its wall and rear liquid, and its opaque picture covers its whole
+    // cell, which no other tile draws into: such blocks go first, in one unblended run.
+    auto drawnFirst = [this](const Block* block, const TextureCell& cell) {
+        return economicDrawing && block && block->opaque && block->texture &&
+               cellOpaque(*block->texture, cell.x * PITCH, cell.y * PITCH);
+    };
+    for (int y = std::max(0, view.tileY); y < endY; ++y)
+        for (int x = std::max(0, view.tileX); x < endX; ++x) {
+            const Tile& tile = tileAt(x, y);
+            const Block* block = tile.blockId() ? blockAt(x, y) : nullptr;
+            if (!block) continue;
+            const TextureCell cell = block->textureCell(tile.blockData());
+            if (drawnFirst(block, cell))
+                batch.draw(*block->texture, float(x * CELL - view.x), float(y * CELL - view.y), cell.x * PITCH,
+                           cell.y * PITCH, CELL, CELL, tint(light.at(x, y)), 1, 0, SpriteBatch::OPAQUE_BLEND_MODE);
+        }
     TextureCell cell;
     for (int y = std::max(0, view.tileY); y < endY; ++y)
         for (int x = std::max(0, view.tileX); x < endX; ++x) {
@@ -166,7 +182,8 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
                 batch.draw(*wall->texture, px, py, tile.wallTextureIndex() * PITCH, 0, CELL, CELL, colour);
             if (!block) continue;
             cell = block->textureCell(data);
-            if (block->texture) batch.draw(*block->texture, px, py, cell.x * PITCH, cell.y * PITCH, CELL, CELL, colour);
+            if (block->texture && !drawnFirst(block, cell))
+                batch.draw(*block->texture, px, py, cell.x * PITCH, cell.y * PITCH, CELL, CELL, colour);
             // The glow keeps its brightness in the dark.
             if (block->lightTexture)
                 batch.draw(*block->lightTexture, px, py, cell.x * PITCH, cell.y * PITCH, CELL, CELL, SpriteBatch::WHITE);

@@ -243,7 +243,7 @@ void EarthWorld::renderBackground(SpriteBatch& batch) {
     int hiddenBeforeStrip[std::size(STRIPS)] = {};
     for (size_t i = _backgrounds.size(); i-- > 0;) {
         if (i < std::size(STRIPS)) hiddenBeforeStrip[i] = hidden;
-        const auto [top, bottom] = economicSky ? _backgrounds[i]->coveredRows() : std::pair{0, 0};
+        const auto [top, bottom] = economicDrawing ? _backgrounds[i]->coveredRows() : std::pair{0, 0};
         if (top < bottom && top < hidden && bottom >= hidden) hidden = std::max(0, top);
     }
     auto clipAbove = [&batch](int row) {
@@ -255,12 +255,12 @@ void EarthWorld::renderBackground(SpriteBatch& batch) {
     clipAbove(hidden);
     if (hidden > 0) {
         // The gradient covers the night sky and the stars wherever it is opaque itself.
-        const bool skyOpaque = economicSky && _skyTexture && _skyOpaque && s.skyLeftTopAlpha >= 1 && s.skyRightTopAlpha >= 1 &&
+        const bool skyOpaque = economicDrawing && _skyTexture && _skyOpaque && s.skyLeftTopAlpha >= 1 && s.skyRightTopAlpha >= 1 &&
                                s.skyLeftBottomAlpha >= 1 && s.skyRightBottomAlpha >= 1;
         if (_nightSkyTexture && s.nightSkyAlpha > 0 && !skyOpaque)
             batch.drawEx(*_nightSkyTexture, 0, 0, float(scale * NIGHT_SKY_SCALE), float(scale * NIGHT_SKY_SCALE), 0, 0,
                          0, SpriteBatch::WHITE, float(s.nightSkyAlpha), 0,
-                         economicSky && _nightSkyOpaque && s.nightSkyAlpha >= 1 ? SpriteBatch::OPAQUE_BLEND_MODE
+                         economicDrawing && _nightSkyOpaque && s.nightSkyAlpha >= 1 ? SpriteBatch::OPAQUE_BLEND_MODE
                                                                  : SpriteBatch::DEFAULT_BLEND_MODE);
         if (_stars && s.starsAlpha > 0 && !skyOpaque) _stars->render(batch, s.starsAlpha);
         if (_skyTexture)

@@ -77,11 +77,11 @@ protected:
 
     // The world as it stands, drawn with or without the sky's savings.
     std::vector<uint32_t> frame(bool economic) {
-        world.economicSky = economic;
+        world.economicDrawing = economic;
         gpu().clear(0.2f, 0.3f, 0.4f, 1);
         world.render(*batch);
         batch->render();
-        world.economicSky = true;
+        world.economicDrawing = true;
         return gpu().readBackBuffer();
     }
 
