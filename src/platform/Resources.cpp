@@ -60,9 +60,22 @@ std::vector<uint8_t> Resources::read(const std::string& relativePath) { return r
 
 std::vector<uint8_t> Resources::read(const std::filesystem::path& folder, const std::string& relativePath) {
     auto path = resolve(folder, relativePath);
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw ResourceError(relativePath, std::string("cannot be opened (") + std::strerror(errno) + ") in " + folder.string());
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The whole file in one read: taken a byte at a time, a file of megabytes is copied over and
+    // over as its buffer grows.
+    const std::streamoff size = in.tellg();
+    std::vector<uint8_t> bytes;
+    if (size > 0 && in.seekg(0)) {
+        bytes.resize(static_cast<size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        // A file cut short since it was opened gives what it still held.
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        in.clear();
+        in.seekg(0);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) throw ResourceError(relativePath, "cannot be read");
     return bytes;
 }

@@ -1,12 +1,32 @@
 #include "platform/Runtime.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/GpuContext.h"
 #include "platform/Timer.h"
 
 namespace tessaly::platform {
 
+namespace {
+// The software renderer allocates and frees megabytes for every frame; by default the C library
+// hands such memory back to the system at once, and every frame then faults it in afresh. Kept,
+// it is reused from frame to frame.
+void keepFrameMemory() {
+#ifdef __GLIBC__
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 16 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        return true;
+    }();
+    (void)once;
+#endif
+}
+}  // namespace
+
 Runtime::Runtime(const WindowConfig& config)
-    : _window(std::make_unique<Window>(config)), _surface(std::make_unique<GpuSurface>(*_window)) {
+    : _window((keepFrameMemory(), std::make_unique<Window>(config))), _surface(std::make_unique<GpuSurface>(*_window)) {
     _window->size(_publishedWidth, _publishedHeight);
     _events.exposed.add([this](SimpleNotice&) {
         if (GpuContext* gpu = _surface->context()) gpu->invalidateWindow();
