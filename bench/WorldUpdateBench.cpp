@@ -126,9 +126,14 @@ void BM_WorldUpdateFixedStepOfBusyWorld(benchmark::State& state) {
         Drifter(double x, double y) : ParticleEntity(x, y, LEFT_ACCELERATION_TYPE, nullptr) { setSize(4, 4); }
         void update(int) override { setPosition(position.x + 0.5, position.y); }
     };
-    for (int i = 0; i < 60; ++i) {
+    constexpr size_t CREATURES = 60;
+    for (size_t i = 0; i < CREATURES; ++i) {
         const Point p = inView(32);
-        world.addCreature(std::make_unique<MobEntity>(p.x, p.y, 32, 48));
+        auto mob = std::make_unique<MobEntity>(p.x, p.y, 32, 48);
+        // A creature is made with no health and would die on its first step; this much outlives
+        // every drowning and fall of the run.
+        mob->setHealth(1 << 30);
+        world.addCreature(std::move(mob));
     }
     for (int i = 0; i < 400; ++i) {
         const Point p = inView(4);
@@ -154,6 +159,11 @@ void BM_WorldUpdateFixedStepOfBusyWorld(benchmark::State& state) {
     for (int y = scene.screen.tileY; y < scene.screen.endTileY; y += 2)
         for (int x = scene.screen.tileX; x < scene.screen.endTileX; x += 3) world.setBlock(x, y, *Block::TORCH);
 
+    world.update(16);
+    if (world.creatures.size() != CREATURES) {
+        state.SkipWithError("creatures were lost on the first step: the world is no longer busy");
+        return;
+    }
     for (auto _ : state) {
         world.update(16);
         benchmark::ClobberMemory();
