@@ -30,4 +30,4 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export LD_PRELOAD="$preload"
 ctest --test-dir build-sanitize --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 900
 echo "The whole binary as one process under the sanitizers:"
-build-sanitize/tests/tessaly_tests --gtest_shuffle --gtest_brief=1
+(cd build-sanitize/tests && ./tessaly_tests --gtest_shuffle --gtest_brief=1)
