@@ -56,6 +56,7 @@ void TextureAtlas::createSource() {
     platform::premultiplyAlpha(decoded);
     _maskWords = (decoded.width + 63) / 64;
     _opaqueMask.assign(static_cast<size_t>(_maskWords) * decoded.height, 0);
+    _opaqueAnswers.clear();
     for (int y = 0; y < decoded.height; ++y) {
         const uint8_t* row = &decoded.rgba[static_cast<size_t>(y) * decoded.width * 4];
         uint64_t* bits = &_opaqueMask[static_cast<size_t>(y) * _maskWords];
@@ -127,16 +128,23 @@ void TextureAtlas::readDescriptor(const std::string& descriptor) {
 bool TextureAtlas::opaque(int left, int top, int right, int bottom) const {
     if (left < 0 || top < 0 || right > width || bottom > height || left >= right || top >= bottom) return false;
     if (_opaqueMask.empty()) return false;
-    for (int y = top; y < bottom; ++y) {
+    const uint64_t key = uint64_t(left) << 48 | uint64_t(top) << 32 | uint64_t(right) << 16 | uint64_t(bottom);
+    if (auto known = _opaqueAnswers.find(key); known != _opaqueAnswers.end()) return known->second;
+    bool full = true;
+    for (int y = top; y < bottom && full; ++y) {
         const uint64_t* bits = &_opaqueMask[static_cast<size_t>(y) * _maskWords];
         for (int x = left; x < right;) {
             const int word = x >> 6, from = x & 63, to = std::min(64, from + (right - x));
             const uint64_t want = (to == 64 ? ~uint64_t(0) : (uint64_t(1) << to) - 1) & ~((uint64_t(1) << from) - 1);
-            if ((bits[word] & want) != want) return false;
+            if ((bits[word] & want) != want) {
+                full = false;
+                break;
+            }
             x += to - from;
         }
     }
-    return true;
+    _opaqueAnswers.emplace(key, full);
+    return full;
 }
 
 bool TextureAtlas::opaqueWhenDrawn(const Texture2D& t) const {

@@ -59,6 +59,8 @@ private:
     // One bit a pixel, rows of _maskWords words: set where alpha is full.
     std::vector<uint64_t> _opaqueMask;
     int _maskWords = 0;
+    // Answers already found, by rectangle: the world asks of the same cells every frame.
+    mutable std::unordered_map<uint64_t, bool> _opaqueAnswers;
 };
 
 }  // namespace tessaly
