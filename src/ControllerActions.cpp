@@ -94,16 +94,10 @@ const SoundVector& swingSound(const Item* item) {
     return Sounds::SWING_DEFAULT;
 }
 
-// STAND-IN: the item kinds' own effect of being eaten or drunk, once the item behaviours land.
-void consume(const Item& item, PlayerEntity& player) {
-    if (const auto* potion = dynamic_cast<const PotionItem*>(&item); potion && potion->buff)
-        player.addBuff(*potion->buff, potion->buffTime);
-    if (const auto* healing = dynamic_cast<const HealingPotionItem*>(&item)) player.addHealth(healing->health);
-    if (const auto* food = dynamic_cast<const FoodItem*>(&item)) player.addHealth(food->health);
-}
-
-bool isHealing(const Item& item) {
-    return dynamic_cast<const HealingPotionItem*>(&item) || dynamic_cast<const FoodItem*>(&item);
+// Drunk rather than eaten: it plays the swallow.
+bool isDrink(const Item& item) {
+    return dynamic_cast<const PotionItem*>(&item) || dynamic_cast<const BottleWithWaterItem*>(&item) ||
+           dynamic_cast<const ChangeGenderPotionItem*>(&item) || dynamic_cast<const ChangePositionPotionItem*>(&item);
 }
 
 }  // namespace
@@ -283,9 +277,9 @@ bool Controller::shootProjectile(std::unique_ptr<ArrowEntity> (*make)(double, do
 // --- consuming, tools, activated items, explosives, bagpipes ---
 
 void Controller::tryConsume() {
-    if (!_itemStackInHand || !_itemInHand) return;
-    const Item& item = *_itemInHand;
-    if (isHealing(item)) {
+    const auto* item = dynamic_cast<const ConsumableItem*>(_itemInHand);
+    if (!_itemStackInHand || !item) return;
+    if (item->healing) {
         if (_player->health == _player->maxHealth()) {
             if (game) game->showPlayerTooltip(Text::getValue("hint_healing_not_required"));
             _action = NONE_ACTION;
@@ -296,29 +290,42 @@ void Controller::tryConsume() {
             _action = NONE_ACTION;
             return;
         }
-        const auto* potion = dynamic_cast<const HealingPotionItem*>(&item);
+        const auto* potion = dynamic_cast<const HealingPotionItem*>(item);
         if (Buff::healing) _player->addBuff(*Buff::healing, potion ? potion->healingTime : HEALING_SECONDS);
-    } else if (dynamic_cast<const PotionItem*>(&item) && !dynamic_cast<const AntidotePotionItem*>(&item) && game &&
+    } else if (dynamic_cast<const PotionItem*>(item) && !dynamic_cast<const AntidotePotionItem*>(item) && game &&
                game->statistics && !game->statistics->drankFirstPotion) {
         game->statistics->drankFirstPotion = true;
         game->showPlayerTooltip(Text::getValue("hint_drank_first_potion"));
     }
     --_itemStackInHand->count;
-    consume(item, *_player);
+    item->consumable(*_player);
     _action = CONSUME_ACTION;
     _player->handAnimation();
-    const bool drink = dynamic_cast<const PotionItem*>(&item) || dynamic_cast<const BottleWithWaterItem*>(&item);
-    if (sounds) sounds->playRandomEffect(drink ? Sounds::HUMAN_SWALLOW : Sounds::HUMAN_CHEW, _player->center.x, _player->center.y);
+    if (sounds)
+        sounds->playRandomEffect(isDrink(*item) ? Sounds::HUMAN_SWALLOW : Sounds::HUMAN_CHEW, _player->center.x,
+                                 _player->center.y);
 }
 
-void Controller::useSpecialTool(int, int) {
-    // STAND-IN: the special tools' own use on a tile (seeds, bailers, buckets, bottles, cages),
-    // once the item behaviours land; until then a tool changes nothing and starts no action.
+void Controller::useSpecialTool(int x, int y) {
+    const auto* tool = dynamic_cast<const SpecialToolItem*>(_itemInHand);
+    if (!_itemStackInHand || !tool) return;
+    const ItemStackPtr before = _itemStackInHand;
+    const int count = before->count;
+    const int32_t data = before->itemData;
+    ItemStackPtr after = tool->useItem(x, y, before);
+    if (after == before && after && after->count == count && after->itemData == data) return;
+    _inventory->items[static_cast<size_t>(_inventory->itemInHandIndex)] = after;
+    _itemStackInHand = after;
+    _itemInHand = after ? after->item : nullptr;
+    _action = SPECIAL_TOOL_ACTION;
+    _player->handAnimation();
 }
 
 void Controller::tryActivate() {
-    // STAND-IN: the activated items' own use (scrolls, the horn, the stick), once the item
-    // behaviours land; until then nothing is activated.
+    const auto* item = dynamic_cast<const ActivatedItem*>(_itemInHand);
+    if (!_itemStackInHand || !item || !item->activate(*_itemStackInHand)) return;
+    _action = ACTIVATED_ACTION;
+    _player->handAnimation();
 }
 
 void Controller::throwFirework(int, int) {

@@ -11,12 +11,14 @@
 #include "support/ControllerFixture.h"
 #include "utils/Random.h"
 #include "worlds/Buff.h"
+#include "worlds/BuffEffect.h"
 #include "worlds/entities/BombEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/entities/projectiles/ArrowEntity.h"
 #include "worlds/items/ActivatedItems.h"
 #include "worlds/items/ConsumableItems.h"
 #include "worlds/items/ProjectileItems.h"
+#include "worlds/items/TileToolItems.h"
 #include "worlds/items/WeaponItems.h"
 
 namespace tessaly {
@@ -67,6 +69,13 @@ protected:
         controller.update(16);
         input.mouseDown = false;
         controller.update(16);
+    }
+
+    // The time a running buff has left, -1 when it does not run.
+    int secondsLeft(const Buff& buff) const {
+        for (const auto& effect : player.buffsEffects.effects())
+            if (&effect->buff == &buff) return effect->time;
+        return -1;
     }
 
     ArrowItem arrows{1071};
@@ -189,6 +198,149 @@ TEST_F(ControllerActionsTest, AHealingPotionIsKeptWhenNotNeededAndTheFirstOtherP
     game.playerTooltip.clear();
     click();
     EXPECT_TRUE(game.playerTooltip.empty()) << "only the first";
+}
+
+TEST_F(ControllerActionsTest, FoodAndPotionsHealBuffAndCoolDownByTheirKind) {
+    MeatItem meat(1306);
+    meat.setHealth(25);
+    AppleItem apple(1307);
+    apple.setHealth(5);
+    EggItem egg(1308);
+    egg.setHealth(10);
+    HealingPotionItem great(1309);
+    great.setHealth(9999).setHealingTime(30);
+    // Meat at 99 of 100 adds one point and starts a minute's cool-down; a second is refused.
+    player.health = player.maxHealth() - 1;
+    hold(meat, 2);
+    click();
+    EXPECT_EQ(player.health, player.maxHealth());
+    ASSERT_TRUE(player.hasBuff(*Buff::healing));
+    EXPECT_EQ(secondsLeft(*Buff::healing), 60);
+    player.health = 50;
+    click();
+    EXPECT_EQ(inventory.itemInHand()->count, 1);
+    EXPECT_EQ(game.playerTooltip, Text::getValue("hint_cant_healing"));
+    // Apples and eggs are no healing items: eaten at full health and in the cool-down alike.
+    for (const FoodItem* snack : {static_cast<const FoodItem*>(&apple), static_cast<const FoodItem*>(&egg)}) {
+        player.health = 50;
+        hold(*snack, 1);
+        click();
+        EXPECT_EQ(player.health, 50 + snack->health);
+        player.health = player.maxHealth();
+        hold(*snack, 1);
+        click();
+        EXPECT_EQ(inventory.itemInHand(), nullptr) << "eaten at full health";
+    }
+    // A great healing potion fills up and cools down for 30 seconds.
+    player.removeBuff(*Buff::healing);
+    player.health = 1;
+    hold(great, 1);
+    click();
+    EXPECT_EQ(player.health, player.maxHealth());
+    EXPECT_EQ(secondsLeft(*Buff::healing), 30);
+}
+
+TEST_F(ControllerActionsTest, TheWaterBottlePutsOutFireAndTheAntidoteCuresPoisonOnly) {
+    BottleWithWaterItem water(1310);
+    AntidotePotionItem antidote(1311);
+    PotionItem gills(1312);
+    gills.setBuff(Buff::gills, 300);
+    player.addBuff(*Buff::burn, 10);
+    player.addBuff(*Buff::poison, 10);
+    hold(water, 1);
+    click();
+    EXPECT_FALSE(player.hasBuff(*Buff::burn));
+    EXPECT_TRUE(player.hasBuff(*Buff::poison));
+    hold(antidote, 1);
+    click();
+    EXPECT_FALSE(player.hasBuff(*Buff::poison));
+    EXPECT_FALSE(statistics.drankFirstPotion) << "the antidote is no first potion";
+    hold(gills, 1);
+    click();
+    EXPECT_EQ(secondsLeft(*Buff::gills), 300);
+    EXPECT_TRUE(statistics.drankFirstPotion);
+}
+
+TEST_F(ControllerActionsTest, TheGenderPotionFlipsTheLookAndBack) {
+    ChangeGenderPotionItem potion(1313);
+    const bool before = player.gender;
+    hold(potion, 2);
+    click();
+    EXPECT_EQ(player.gender, !before);
+    click();
+    EXPECT_EQ(player.gender, before);
+    EXPECT_EQ(inventory.itemInHand(), nullptr);
+    EXPECT_FALSE(statistics.drankFirstPotion) << "not of the potion kind";
+}
+
+TEST_F(ControllerActionsTest, TheScrollTakesThePlayerToTheSpawnPointAndIsUsedUp) {
+    ScrollTeleportItem scroll(1314);
+    world.spawnPlayerX = 20;
+    world.spawnPlayerY = 5;
+    hold(scroll, 1);
+    click();
+    EXPECT_EQ(player.position.x, 20 * 32);
+    EXPECT_EQ(player.position.y, 5 * 32);
+    player.handBusy = false;
+    controller.update(16);
+    EXPECT_EQ(inventory.items[size_t(inventory.itemInHandIndex)], nullptr) << "the empty stack is cleared";
+}
+
+TEST_F(ControllerActionsTest, ThePositionPotionLandsOnAFreePlaceOrElseTheSpawnPoint) {
+    ChangePositionPotionItem potion(1315);
+    // Row 12 is stone all along the first 40 columns: the draws name (5, 10), free over it.
+    struct Case {
+        int x, y;
+        bool free;
+    } cases[] = {{5, 10, true}, {5, 9, false}, {5, 11, false}, {50, 10, false}};
+    world.setBlock(7, 10, stone);
+    for (const auto& c : cases) EXPECT_EQ(ChangePositionPotionItem::isFreePlace(c.x, c.y), c.free) << c.x << "," << c.y;
+    EXPECT_FALSE(ChangePositionPotionItem::isFreePlace(7, 10)) << "rock in the upper tiles";
+    world.spawnPlayerX = 3;
+    world.spawnPlayerY = 10;
+    // Nothing is ever free in this world but the first 40 columns, so the draw gives up there.
+    for (int c = 0; c < 40; ++c) world.tileAt(c, 12).setBlockId(0);
+    hold(potion, 1);
+    click();
+    EXPECT_EQ(player.position.x, 3 * 32) << "the spawn point, not an untested tile";
+    EXPECT_EQ(player.position.y, 10 * 32);
+}
+
+// Answers a fresh stack each time it is used, or the same one when told to refuse.
+class SwapTool : public SpecialToolItem {
+public:
+    using SpecialToolItem::SpecialToolItem;
+    ItemStackPtr useItem(int, int, const ItemStackPtr& stack) const override {
+        ++uses;
+        return refuse ? stack : std::make_shared<ItemStack>(this, 0, 1);
+    }
+    bool refuse = false;
+    mutable int uses = 0;
+};
+
+TEST_F(ControllerActionsTest, ASpecialToolThatChangesItsStackReplacesTheHandAndStartsItsAction) {
+    SwapTool tool(1316);
+    tool.refuse = true;
+    hold(tool, 1);
+    const auto held = inventory.items[size_t(inventory.itemInHandIndex)];
+    input.mouseX = player.center.x + 40 - view.x;
+    input.mouseY = player.center.y - view.y;
+    input.mouseDown = true;
+    controller.update(16);
+    EXPECT_EQ(tool.uses, 1);
+    EXPECT_EQ(inventory.items[size_t(inventory.itemInHandIndex)], held);
+    EXPECT_NE(controller.action(), Controller::SPECIAL_TOOL_ACTION);
+    tool.refuse = false;
+    controller.update(16);
+    EXPECT_NE(inventory.items[size_t(inventory.itemInHandIndex)], held);
+    EXPECT_EQ(controller.action(), Controller::SPECIAL_TOOL_ACTION);
+    // Out of reach nothing is tried.
+    const int uses = tool.uses;
+    player.handBusy = false;
+    input.mouseX = player.center.x + 600 - view.x;
+    controller.update(16);
+    EXPECT_EQ(tool.uses, uses);
+    input.mouseDown = false;
 }
 
 TEST_F(ControllerActionsTest, AThrownDynamiteLeavesTheHandOwnedByThePlayer) {

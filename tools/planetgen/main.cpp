@@ -1,11 +1,13 @@
 // planetgen <file>: the default planet, a deflated world file.
 //
 // STAND-IN: replaced by the world generator's own planet. Until then this lays a simple one of
-// the full size by hand: grass over dirt over stone on rolling ground, a cave, a pond, a magma
-// pool, a vein of every ore, walls below the surface and bedrock at the bottom.
+// the full size by hand: grass over dirt over stone on rolling ground, trees from the tree builder,
+// a cave open to the surface near the spawn point and a deep one, a pond, a magma pool, a vein of
+// every ore, walls below the surface and bedrock at the bottom.
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -16,9 +18,14 @@
 #include "Context.h"
 #include "platform/ByteBuffer.h"
 #include "standin/WorldParts.h"
+#include "utils/Random.h"
+#include "worlds/Buff.h"
+#include "worlds/Item.h"
+#include "worlds/Modification.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/earth/EarthWorld.h"
+#include "worlds/generators/TreesGenerator.h"
 
 namespace tessaly {
 namespace {
@@ -65,6 +72,23 @@ struct Ore {
     int veins;
 };
 
+// Trees of all three sizes every few columns, clear of the spawn point, the cave's mouth and the
+// pond. The builder draws from the shared stream, seeded so every build lays the same forest.
+void plantTrees(EarthWorld& world) {
+    const uint32_t seed = Random::seed();
+    Random::setSeed(20261228);
+    TreesGenerator trees(world);
+    for (int x = 8; x < W - 8; x += 7 + int(hash(x, 0, 5) % 9)) {
+        if (std::abs(x - W / 2) < 10 || (x > 318 && x < 346) || (x > 404 && x < 456)) continue;
+        const int kind = int(hash(x, 1, 5) % 5);
+        const int ground = surface(x);
+        if (kind < 2) trees.tryAddSmallTree(x, ground);
+        else if (kind < 4) trees.tryAddMediumTree(x, ground);
+        else trees.tryAddBigTree(x, ground);
+    }
+    Random::setSeed(seed);
+}
+
 void lay(EarthWorld& world) {
     world.create();
     for (int x = 0; x < W; ++x) {
@@ -103,6 +127,20 @@ void lay(EarthWorld& world) {
     for (int x = 150; x < 260; ++x)
         for (int y = 180; y < 230; ++y)
             if (inEllipse(x, y, 205, 205, 50, 14 + int(hash(x, 0, 3) % 3))) putBlock(world.tileAt(x, y), nullptr, x, y);
+    // A cave open to the surface east of the spawn point: a sloping tunnel down into a chamber
+    // in the stone, so stone is a short walk and dig away.
+    const int mouth = 330;
+    for (int step = 0; step <= 40; ++step) {
+        const int cx = mouth + step;
+        const int cy = surface(mouth) + step * 3 / 4;
+        for (int y = cy - 1; y <= cy + 1; ++y) putBlock(world.tileAt(cx, y), nullptr, cx, y);
+    }
+    const int chamberX = mouth + 52, chamberY = surface(mouth) + 34;
+    for (int x = chamberX - 16; x <= chamberX + 16; ++x)
+        for (int y = chamberY - 7; y <= chamberY + 7; ++y)
+            if (inEllipse(x, y, chamberX, chamberY, 16, 5 + int(hash(x, 0, 4) % 2))) putBlock(world.tileAt(x, y), nullptr, x, y);
+    for (int y = surface(mouth) + 29; y <= chamberY; ++y)
+        for (int x = mouth + 38; x <= mouth + 42; ++x) putBlock(world.tileAt(x, y), nullptr, x, y);
     // A pond in a dip of the ground, its banks left as they are.
     const int pondSurface = surface(430);
     for (int x = 412; x <= 448; ++x)
@@ -123,6 +161,7 @@ void lay(EarthWorld& world) {
     // The player starts on the ground in the middle, two rows above the first hard tile.
     world.spawnPlayerX = W / 2;
     world.spawnPlayerY = surface(W / 2) - 2;
+    plantTrees(world);
 }
 
 void writePlanet(const std::filesystem::path& file) {
@@ -130,8 +169,14 @@ void writePlanet(const std::filesystem::path& file) {
     Context::provideLighting(nullptr);
     Wall::staticInit();
     Block::staticInit();
+    // The tree builder places crowns and branches through their items.
+    Modification::staticInit();
+    Buff::staticInit();
+    Item::staticInit();
     EarthWorld world;
+    Context::provideWorld(&world);
     lay(world);
+    Context::provideWorld(nullptr);
     platform::ByteBuffer raw;
     world.save(raw);
     uLongf length = compressBound(uLong(raw.length()));

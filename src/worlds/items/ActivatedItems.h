@@ -3,20 +3,29 @@
 
 namespace tessaly {
 
+class ItemStack;
 class PlayerEntity;
 
+// Used from the hand without a target.
 class ActivatedItem : public Item {
 public:
     using Item::Item;
+    // Uses the item held in the stack, taking what it uses from it; true when it was used.
+    virtual bool activate(ItemStack& /*stack*/) const { return false; }
 };
 
+// Takes the player back to the spawn point.
 class ScrollTeleportItem : public ActivatedItem {
 public:
     explicit ScrollTeleportItem(int itemId) : ActivatedItem(itemId) {
         maxStackSize = 10;
         useAnimType = SCROLL_ANIM_TYPE;
     }
+    bool activate(ItemStack& stack) const override;
 };
+
+// The flash, sparkle and sound of the world's player arriving by magic where it now stands.
+void showTeleportArrival(PlayerEntity& player);
 
 // The legendary items that act while held.
 class HeldPowerItem : public ActivatedItem {

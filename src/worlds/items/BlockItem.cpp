@@ -40,6 +40,16 @@ BlockItem::BlockItem(int n, Block* itemBlock) : Item(n + BEG_BLOCKS_ITEMS_ID), b
 void BlockItem::notifyNearestBlocks(int x, int y) {
     Cascade& work = cascade();
     for (const auto& side : SIDES) work.pending.emplace_back(x + side[0], y + side[1]);
+    drainCascade();
+}
+
+void BlockItem::notifyTile(int x, int y) {
+    cascade().pending.emplace_back(x, y);
+    drainCascade();
+}
+
+void BlockItem::drainCascade() {
+    Cascade& work = cascade();
     if (work.running) return;
     work.running = true;
     // A re-test that throws leaves no half-done collapse behind for the next caller.

@@ -37,6 +37,8 @@ public:
     // in turn; those tiles join one work list that the outermost call drains, so a collapse of
     // any height runs in a loop rather than down the call stack.
     static void notifyNearestBlocks(int x, int y);
+    // Asks the object on one tile to re-test, through the same work list.
+    static void notifyTile(int x, int y);
 
     int defaultDirection() const { return acceptedDirections.front(); }
     virtual bool canInteract(int x, int y, int data, CreatureEntity* creature);
@@ -86,6 +88,8 @@ protected:
     }
 
 private:
+    static void drainCascade();
+
     std::shared_ptr<Texture2D> _hitTexture;
     bool _hitTextureGlow = false;
 };

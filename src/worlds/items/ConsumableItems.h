@@ -4,13 +4,20 @@
 namespace tessaly {
 
 class Buff;
+class CreatureEntity;
 
+// Eaten or drunk from the hand. A healing item is refused at full health and while the healing
+// cool-down runs, and starts that cool-down.
 class ConsumableItem : public Item {
 public:
     explicit ConsumableItem(int itemId) : Item(itemId) {
         speed = 20;
         useAnimType = CONSUME_ANIM_TYPE;
     }
+    // The item's effect on whoever consumed it; the controller always passes the player.
+    virtual void consumable(CreatureEntity& /*creature*/) const {}
+
+    bool healing = false;
 };
 
 // Drinking gives `buff` for `buffTime` seconds.
@@ -25,6 +32,7 @@ public:
         buffTime = seconds;
         return *this;
     }
+    void consumable(CreatureEntity& creature) const override;
 
     Buff* buff = nullptr;
     int buffTime = 0;
@@ -34,7 +42,7 @@ public:
 class HealingPotionItem : public PotionItem {
 public:
     static constexpr int DEFAULT_HEALING_TIME = 60;
-    using PotionItem::PotionItem;
+    explicit HealingPotionItem(int itemId) : PotionItem(itemId) { healing = true; }
     HealingPotionItem& setHealth(int value) {
         health = value;
         return *this;
@@ -43,29 +51,43 @@ public:
         healingTime = value;
         return *this;
     }
+    void consumable(CreatureEntity& creature) const override;
 
     int health = 0;
     int healingTime = DEFAULT_HEALING_TIME;
 };
 
+// Cures poison.
 class AntidotePotionItem : public PotionItem {
 public:
     using PotionItem::PotionItem;
+    void consumable(CreatureEntity& creature) const override;
 };
 
-class ChangeGenderPotionItem : public PotionItem {
+// Turns the world's player into the other gender.
+class ChangeGenderPotionItem : public ConsumableItem {
 public:
-    using PotionItem::PotionItem;
+    explicit ChangeGenderPotionItem(int itemId) : ConsumableItem(itemId) { maxStackSize = 10; }
+    void consumable(CreatureEntity& creature) const override;
 };
 
-class ChangePositionPotionItem : public PotionItem {
+// Moves the world's player to a random free place.
+class ChangePositionPotionItem : public ConsumableItem {
 public:
-    using PotionItem::PotionItem;
+    // Candidates drawn after the first before the search gives up.
+    static constexpr int MAX_RETRIES = 10000;
+
+    explicit ChangePositionPotionItem(int itemId) : ConsumableItem(itemId) { maxStackSize = 10; }
+    void consumable(CreatureEntity& creature) const override;
+    // Two tiles of room over a hard, solid floor.
+    static bool isFreePlace(int x, int y);
 };
 
+// Puts out a fire.
 class BottleWithWaterItem : public ConsumableItem {
 public:
     explicit BottleWithWaterItem(int itemId) : ConsumableItem(itemId) { maxStackSize = 10; }
+    void consumable(CreatureEntity& creature) const override;
 };
 
 // Food that restores `health`.
@@ -76,15 +98,18 @@ public:
         health = value;
         return *this;
     }
+    void consumable(CreatureEntity& creature) const override;
 
     int health = 0;
 };
 
+// Meat and fish dishes: they heal, with the cool-down.
 class MeatItem : public FoodItem {
 public:
-    using FoodItem::FoodItem;
+    explicit MeatItem(int itemId) : FoodItem(itemId) { healing = true; }
 };
 
+// A snack: eaten at any time, with no cool-down.
 class AppleItem : public FoodItem {
 public:
     using FoodItem::FoodItem;

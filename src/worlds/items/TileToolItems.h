@@ -1,12 +1,17 @@
 #pragma once
 #include "worlds/Item.h"
+#include "worlds/ItemStack.h"
 
 namespace tessaly {
 
 // Seeds and the tools a player uses on the tile under the cursor: buckets, bottles, shears, cages …
+// A tool that does not suit the tile gives the stack back unchanged and nothing happens.
 class SpecialToolItem : public Item {
 public:
     explicit SpecialToolItem(int itemId) : Item(itemId) { maxStackSize = 1; }
+    // Applies the tool to the tile with the hand stack; answers the stack the hand is to hold
+    // afterwards: the same one, perhaps with a changed count or data, or a new one.
+    virtual ItemStackPtr useItem(int /*x*/, int /*y*/, const ItemStackPtr& stack) const { return stack; }
 };
 
 // What the seed items share: they are thrown on the ground like a shot.
@@ -28,6 +33,7 @@ public:
 
     // The seed recorded for the flower type; none for an unknown type.
     static FlowerSeedItem* getFlowerSeed(int flowerType);
+    ItemStackPtr useItem(int x, int y, const ItemStackPtr& stack) const override;
 
     const int flowerBlockId;
     const int flowerType;
@@ -37,13 +43,16 @@ public:
 class VegetableSeedItem : public SeedItem {
 public:
     VegetableSeedItem(int itemId, int seedlingBlock) : SeedItem(itemId), seedlingBlockId(seedlingBlock) {}
+    ItemStackPtr useItem(int x, int y, const ItemStackPtr& stack) const override;
 
     const int seedlingBlockId;
 };
 
+// Plants a gilliweed seedling in the water over the tile it is used on.
 class GilliweedSeedItem : public SeedItem {
 public:
     using SeedItem::SeedItem;
+    ItemStackPtr useItem(int x, int y, const ItemStackPtr& stack) const override;
 };
 
 // Carries water in its stack's general counter.
@@ -55,11 +64,15 @@ public:
         rotationOffset = -40;
         useAnimType = BAILER_ANIM_TYPE;
     }
+    // Fills up at any water; waters dry plowed dirt one level at a time.
+    ItemStackPtr useItem(int x, int y, const ItemStackPtr& stack) const override;
 };
 
+// The hoe: turns grass or dirt into plowed dirt.
 class PickerItem : public SpecialToolItem {
 public:
     explicit PickerItem(int itemId) : SpecialToolItem(itemId) { speed = 20; }
+    ItemStackPtr useItem(int x, int y, const ItemStackPtr& stack) const override;
 };
 
 class ShearsItem : public SpecialToolItem {
@@ -68,6 +81,8 @@ public:
         speed = 18;
         useAnimType = SHOOT_ANIM_TYPE;
     }
+    // Cuts grass down to dirt, leaves and webs, keeping what it cuts.
+    ItemStackPtr useItem(int x, int y, const ItemStackPtr& stack) const override;
 };
 
 // Holds one liquid id: 0 none, 1 water, 2 magma.
@@ -78,6 +93,8 @@ public:
         rotationOffset = -40;
         useAnimType = DIGGING_ANIM_TYPE;
     }
+    // A full bucket pours a source; an empty one scoops up a source.
+    ItemStackPtr useItem(int x, int y, const ItemStackPtr& stack) const override;
 
     const int liquidId;
 };
@@ -90,6 +107,8 @@ public:
         rotationOffset = -20;
         useAnimType = DIGGING_ANIM_TYPE;
     }
+    // Every bottle of the stack fills at any water.
+    ItemStackPtr useItem(int x, int y, const ItemStackPtr& stack) const override;
 };
 
 // Holds one animal, or none (-1).
@@ -103,6 +122,9 @@ public:
         rotationOffset = -50;
         useAnimType = CAGE_ANIM_TYPE;
     }
+    // Works from the cursor's point: catches the chicken or fennec under it, or lets the animal
+    // go on the tile under it.
+    ItemStackPtr useItem(int x, int y, const ItemStackPtr& stack) const override;
 
     const int animal;
 };

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "support/GroundDrops.h"
 #include "support/WorldFixture.h"
 #include "worlds/items/blocks/BuildingItems.h"
 #include "worlds/items/blocks/TableItem.h"
@@ -35,21 +36,8 @@ public:
 class SupportFixture : public WorldFixture {
 protected:
     // The items lying on the ground, as "item id@tile x,tile y".
-    std::vector<std::string> drops() const {
-        std::vector<std::string> out;
-        for (const auto& e : world.entitiesOnGround) {
-            const auto* drop = dynamic_cast<const ItemEntity*>(e.get());
-            if (!drop) continue;
-            // A tile's drop stands on the bottom of that tile.
-            const int tx = int(drop->position.x) / Tile::SIZE;
-            const int ty = (int(drop->position.y) - Tile::SIZE) / Tile::SIZE;
-            out.push_back(std::to_string(drop->itemStack->item->id) + "@" + std::to_string(tx) + "," + std::to_string(ty));
-        }
-        return out;
-    }
-    static std::string at(const Item& item, int x, int y) {
-        return std::to_string(item.id) + "@" + std::to_string(x) + "," + std::to_string(y);
-    }
+    std::vector<std::string> drops() const { return groundDrops(world); }
+    static std::string at(const Item& item, int x, int y) { return dropAt(item, x, y); }
     void upperPlate(int x, int y) { woodPlateItem.setItemDir(x, y, Direction::UP); }
     void lowerPlate(int x, int y) { woodPlateItem.setItemDir(x, y, Direction::DOWN); }
     void stoneRow(int x, int y, int w) {
