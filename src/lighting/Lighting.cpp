@@ -8,15 +8,6 @@ namespace tessaly {
 
 namespace be = big_endian;
 
-uint32_t MathExLight::interpolateColor(uint32_t c1, uint32_t c2, double t) {
-    if (t > 1) t = 1;
-    const double u = 1 - t;
-    const auto channel = [&](int shift) {
-        return static_cast<uint32_t>(double((c1 >> shift) & 0xFF) * u + double((c2 >> shift) & 0xFF) * t);
-    };
-    return 0xFF000000u | channel(16) << 16 | channel(8) << 8 | channel(0);
-}
-
 Lighting::Lighting(int viewWidth, int viewHeight) {
     updateVariables(viewWidth, viewHeight);
     for (int r = MIN_LIGHT_RADIUS; r <= MAX_LIGHT_RADIUS; ++r) {
@@ -29,6 +20,15 @@ Lighting::Lighting(int viewWidth, int viewHeight) {
                 const int d2 = dx * dx + dy * dy;
                 if (d2 <= r * r) shape[size_t(dx + r - 1) + size_t(dy + r - 1) * size_t(n)] = (1 / (1 + d2 / 20.0) - k) * m;
             }
+        auto& spans = _shapeSpans[size_t(r - MIN_LIGHT_RADIUS)];
+        spans.assign(size_t(n), {0, 0});
+        for (int row = 0; row < n; ++row) {
+            const double* weights = shape.data() + size_t(row) * size_t(n);
+            int first = 0, last = n;
+            while (first < n && weights[first] == 0) ++first;
+            while (last > first && weights[last - 1] == 0) --last;
+            spans[size_t(row)] = {first, last};
+        }
     }
 }
 
@@ -41,7 +41,11 @@ void Lighting::updateVariables(int viewWidth, int viewHeight) {
     lightTilesHeight = 2 * LIGHT_TILES_RADIUS + heightInTiles;
     lightsRectWidth = 2 * MAX_LIGHT_RADIUS + lightTilesWidth;
     lightsRectHeight = 2 * MAX_LIGHT_RADIUS + lightTilesHeight;
-    _lights.assign(size_t(lightTilesWidth) * size_t(lightTilesHeight), Light{});
+    const size_t cells = size_t(lightTilesWidth) * size_t(lightTilesHeight);
+    _values.assign(cells, 0);
+    _naturalLightness.assign(cells, 0);
+    _magmaLightness.assign(cells, 0);
+    _coreLightness.assign(cells, 0);
 }
 
 int Lighting::clampRadius(int radius) { return std::clamp(radius, MIN_LIGHT_RADIUS, MAX_LIGHT_RADIUS); }
@@ -68,10 +72,12 @@ void Lighting::readMainInfo() {
 }
 
 void Lighting::calculateLight() {
-    const size_t cells = _lights.size();
+    const size_t cells = _values.size();
     const size_t rectCells = size_t(lightsRectWidth) * size_t(lightsRectHeight);
     if (lightsResult.size() < cells * 4) return;
-    std::fill(_lights.begin(), _lights.end(), Light{});
+    std::fill(_values.begin(), _values.end(), 0);
+    for (auto* lightness : {&_naturalLightness, &_magmaLightness, &_coreLightness})
+        std::fill(lightness->begin(), lightness->end(), 0.0);
     if (mainLightsInfo.size() < MAIN_INFO_SIZE || specialLightsInfo.size() < rectCells) {
         std::fill_n(lightsResult.begin(), cells * 4, uint8_t(0));
         return;
@@ -112,11 +118,11 @@ void Lighting::calculateLight() {
     }
 
     uint8_t* out = lightsResult.data();
-    for (Light& cell : _lights) {
-        uint32_t v = cell.value;
-        if (magmaLightness != 0) v = MathExLight::interpolateColor(v, magmaColor, cell.magmaLightness);
-        if (coreLightness != 0) v = MathExLight::interpolateColor(v, coreColor, cell.coreLightness);
-        if (naturalLightness != 0) v = MathExLight::interpolateColor(v, naturalColor, cell.naturalLightness);
+    for (size_t i = 0; i < cells; ++i) {
+        uint32_t v = _values[i];
+        if (magmaLightness != 0) v = MathExLight::interpolateColor(v, magmaColor, _magmaLightness[i]);
+        if (coreLightness != 0) v = MathExLight::interpolateColor(v, coreColor, _coreLightness[i]);
+        if (naturalLightness != 0) v = MathExLight::interpolateColor(v, naturalColor, _naturalLightness[i]);
         be::writeU32(out, v);
         out += 4;
     }
@@ -127,9 +133,9 @@ Lighting::Area Lighting::clipToWindow(int x, int y, int radius) const {
             std::max(y - (radius - 1), lightTilesY), std::min(y + radius, lightTilesY + lightTilesHeight)};
 }
 
-double& Lighting::lightnessOf(Light& cell, int kind) const {
-    if (kind == NATURAL_SPECIAL_LIGHT_TYPE) return cell.naturalLightness;
-    return kind == MAGMA_SPECIAL_LIGHT_TYPE ? cell.magmaLightness : cell.coreLightness;
+std::vector<double>& Lighting::lightnessOf(int kind) {
+    if (kind == NATURAL_SPECIAL_LIGHT_TYPE) return _naturalLightness;
+    return kind == MAGMA_SPECIAL_LIGHT_TYPE ? _magmaLightness : _coreLightness;
 }
 
 void Lighting::addSpecialLight(int kind, int x, int y, int radius, double lightness) {
@@ -142,17 +148,18 @@ void Lighting::addSpecialLight(int kind, int x, int y, int radius, double lightn
     if (a.right > x + 1 && x + 1 < lightsRectWidth && flag(x + 1, y) == kind) a.right = x + 1;
     if (a.top < y && y - 1 >= 0 && flag(x, y - 1) == kind) a.top = y;
     if (a.bottom > y + 1 && y + 1 < lightsRectHeight && flag(x, y + 1) == kind) a.bottom = y + 1;
-    forEachLitCell(a, x, y, radius, [&](Light& cell, double s) {
-        const double v = s * lightness;
-        double& current = lightnessOf(cell, kind);
-        if (current < v) current = v;
+    double* field = lightnessOf(kind).data();
+    forEachLitRow(a, x, y, radius, [&](size_t first, const double* weights, int count) {
+        double* cells = field + first;
+        for (int i = 0; i < count; ++i) cells[i] = std::max(cells[i], weights[i] * lightness);
     });
 }
 
 void Lighting::addCircleLight(int x, int y, int radius, uint32_t color, double lightness) {
     radius = clampRadius(radius);
-    forEachLitCell(clipToWindow(x, y, radius), x, y, radius, [&](Light& cell, double s) {
-        cell.value = MathExLight::interpolateColor(cell.value, color, s * lightness);
+    forEachLitRow(clipToWindow(x, y, radius), x, y, radius, [&](size_t first, const double* weights, int count) {
+        uint32_t* cells = _values.data() + first;
+        for (int i = 0; i < count; ++i) cells[i] = MathExLight::interpolateColor(cells[i], color, weights[i] * lightness);
     });
 }
 

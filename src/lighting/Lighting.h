@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,15 +14,15 @@ namespace tessaly {
 class MathExLight final {
 public:
     MathExLight() = delete;
-    static uint32_t interpolateColor(uint32_t c1, uint32_t c2, double t);
-};
-
-// One cell of the light window.
-struct Light {
-    uint32_t value = 0;  // 0xFFRRGGBB once a blend touched it, else 0
-    double naturalLightness = 0;
-    double magmaLightness = 0;
-    double coreLightness = 0;
+    // Inline: the light pass calls it for every lit cell of every light.
+    static uint32_t interpolateColor(uint32_t c1, uint32_t c2, double t) {
+        if (t > 1) t = 1;
+        const double u = 1 - t;
+        const auto channel = [&](int shift) {
+            return uint32_t(int(double((c1 >> shift) & 0xFF) * u + double((c2 >> shift) & 0xFF) * t));
+        };
+        return 0xFF000000u | channel(16) << 16 | channel(8) << 8 | channel(0);
+    }
 };
 
 // The light of every cell of the window around the view, from three big-endian input buffers
@@ -91,23 +92,32 @@ private:
         int left, right, top, bottom;
     };
     Area clipToWindow(int x, int y, int radius) const;
-    // Calls visit(cell, weight) for every cell of the area that a light of the radius centred
-    // on rectangle cell (x, y) reaches with a non-zero weight, rows outer.
+    // Calls visit(cells, weights, count) for each row of the area that a light of the radius
+    // centred on rectangle cell (x, y) reaches, with the row's first window cell and the weights
+    // from there: only the cells of non-zero weight, which are one run in every row of a circle.
     template <class Visit>
-    void forEachLitCell(const Area& a, int x, int y, int radius, Visit visit) {
+    void forEachLitRow(const Area& a, int x, int y, int radius, Visit visit) {
+        const size_t shapeIndex = size_t(radius - MIN_LIGHT_RADIUS);
         const int n = 2 * radius - 1;
-        const double* shape = _lightCircleShapes[size_t(radius - MIN_LIGHT_RADIUS)].data();
+        const double* shape = _lightCircleShapes[shapeIndex].data();
+        const auto& spans = _shapeSpans[shapeIndex];
         for (int w = a.top; w < a.bottom; ++w) {
-            const double* shapeRow = shape + size_t(w - y + radius - 1) * size_t(n);
-            Light* cells = _lights.data() + size_t(w - lightTilesY) * size_t(lightTilesWidth);
-            for (int c = a.left; c < a.right; ++c)
-                if (const double s = shapeRow[c - x + radius - 1]; s != 0) visit(cells[c - lightTilesX], s);
+            const int row = w - y + radius - 1;
+            const int from = std::max(a.left, x - (radius - 1) + spans[size_t(row)].first);
+            const int to = std::min(a.right, x - (radius - 1) + spans[size_t(row)].second);
+            if (from >= to) continue;
+            visit(size_t(w - lightTilesY) * size_t(lightTilesWidth) + size_t(from - lightTilesX),
+                  shape + size_t(row) * size_t(n) + size_t(from - x + radius - 1), to - from);
         }
     }
-    double& lightnessOf(Light& cell, int kind) const;
+    std::vector<double>& lightnessOf(int kind);
 
-    std::vector<Light> _lights;
+    // The window's cells, one array per quantity so the passes run over contiguous rows.
+    std::vector<uint32_t> _values;  // 0xFFRRGGBB once a blend touched the cell, else 0
+    std::vector<double> _naturalLightness, _magmaLightness, _coreLightness;
     std::array<std::vector<double>, SHAPES> _lightCircleShapes;
+    // Per shape row, the columns [first, second) of non-zero weight.
+    std::array<std::vector<std::pair<int, int>>, SHAPES> _shapeSpans;
 };
 
 }  // namespace tessaly
