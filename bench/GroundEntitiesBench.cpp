@@ -7,7 +7,7 @@
 
 #include "Context.h"
 #include "KazruScreen.h"
-#include "standin/Game.h"
+#include "Game.h"
 #include "utils/Random.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"

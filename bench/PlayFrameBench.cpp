@@ -20,7 +20,10 @@
 #include "Program.h"
 #include "platform/FramePacer.h"
 #include "platform/LocalStore.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "Key.h"
+#include "platform/Events.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "worlds/World.h"
 
 namespace tessaly {
@@ -70,6 +73,9 @@ public:
             state.SkipWithError("the game never started");
             return false;
         }
+        // A key skips the intro, as a player would.
+        platform::KeyNotice skip{Key::ENTER, 0, false};
+        program->runtime().events().keys.dispatch(skip);
         if (!runUntil([&] {
                 const PlayerEntity* p = Context::game ? Context::game->player : nullptr;
                 return p && p->onGround && p->velocity.y == 0;

@@ -9,7 +9,7 @@
 
 #include "Context.h"
 #include "KazruScreen.h"
-#include "standin/Game.h"
+#include "Game.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 

@@ -1,7 +1,8 @@
 #include "Camera.h"
 
 #include "KazruScreen.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "worlds/entities/PlayerEntity.h"
 
 namespace tessaly {
 

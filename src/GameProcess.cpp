@@ -13,9 +13,12 @@
 #include "platform/Resources.h"
 #include "sounds/SoundManager.h"
 #include "standin/Catalogues.h"
-#include "standin/Game.h"
 #include "effects/EffectManager.h"
 #include "lighting/LightManager.h"
+#include "Game.h"
+#include "GameData.h"
+#include "PlanetType.h"
+#include "games/SurvivalGame.h"
 #include "worlds/earth/EarthWorld.h"
 #include "ui/general/WaitingScreenUI.h"
 #include "utils/Fonts.h"
@@ -164,7 +167,10 @@ void GameProcess::prepareGameProcess(int type, int planet) {
     planetType = planet;
     _world.reset(planet == PlanetType::EARTH ? new EarthWorld() : nullptr);
     Context::provideWorld(_world.get());
+    // Two phases: the kind's own setup runs once the whole object exists, and before anyone
+    // reads the game through the locator.
     _game.reset(type == GameType::SURVIVAL ? new SurvivalGame(type, *this) : nullptr);
+    if (_game) _game->init();
     Context::provideGame(_game.get());
     _stoppedGame.reset();
     _stoppedWorld.reset();

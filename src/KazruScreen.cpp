@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/GpuContext.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "standin/GameScreenUI.h"
+#include "standin/Managers.h"
 #include "worlds/World.h"
 #include "worlds/Tile.h"
 

@@ -11,7 +11,7 @@
 #include "platform/Timer.h"
 #include "platform/display/TextField.h"
 #include "sounds/SoundManager.h"
-#include "standin/Game.h"
+#include "Game.h"
 #include "main/PlanetDecoder.h"
 #include "utils/zlib/ZlibEncoder.h"
 #include "support/ProgramFixture.h"
@@ -197,11 +197,14 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
     const std::string previous = slurp(store / "player.json");
     for (const char* choice : {"play on", "leave unsaved", "retry"}) {
         SCOPED_TRACE(choice);
-        if (!app()->gameProcess->gameLoopRuns) startSurvival();
+        if (!app()->gameProcess->gameLoopRuns) {
+            app()->startGame();
+            ASSERT_TRUE(enterGame());
+        }
         // A folder where the world record goes: the save cannot be completed.
         fs::remove_all(store / "world.bin");
         fs::create_directories(store / "world.bin" / "x");
-        key(SDL_SCANCODE_ESCAPE);
+        ASSERT_TRUE(quitThroughPause());
         ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; })) << "the failure was silent";
         auto* dialog = onApp<ConfirmDialogUI>();
         EXPECT_EQ(dialog->confirmButton().text(), Text::getValue("ui_btn_retry"));
@@ -223,7 +226,7 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
         if (std::string(choice) == "play on") {
             EXPECT_TRUE(app()->gameProcess->gameLoopRuns);
             fs::remove_all(store / "world.bin");
-            key(SDL_SCANCODE_ESCAPE);  // and the player can try again
+            ASSERT_TRUE(quitThroughPause());  // and the player can try again
             ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }));
             writeRecord("player.json", previous);
             continue;

@@ -5,7 +5,7 @@
 #include "Languages.h"
 #include "Text.h"
 #include "sounds/SoundManager.h"
-#include "standin/Game.h"
+#include "Game.h"
 #include "worlds/World.h"
 #include "support/ProgramFixture.h"
 #include "ui/lobby/HomePageUI.h"
@@ -101,7 +101,7 @@ TEST_F(AppTest, LoadRoadAppliesThePendingLookAndNewPlanetKeepsIt) {
     app()->startGame();
     ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
     EXPECT_FALSE(Context::savedCustomize.has_value());
-    auto& player = static_cast<SurvivalGame*>(Context::game)->playerData;
+    auto& player = Context::game->playerData();
     for (const char* key : {"gender", "hair", "head", "hair_color"}) EXPECT_EQ(player[key], look[key]) << key;
 }
 

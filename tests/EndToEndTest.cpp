@@ -2,7 +2,11 @@
 #include "KazruScreen.h"
 #include "platform/GpuContext.h"
 #include "platform/PngEncoder.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "worlds/entities/PlayerEntity.h"
+#include "inventories/CharacterInventory.h"
+#include "Controller.h"
+#include "standin/GameDialogs.h"
 #include "support/ProgramFixture.h"
 #include "ui/lobby/HomePageUI.h"
 #include "ui/lobby/LobbyScreenUI.h"
@@ -31,7 +35,7 @@ TEST_F(EndToEndTest, LobbyGameSaveAndQuitLobbyAgain) {
     auto& start = *app()->lobby->_homePage->mainScreen().part(MainScreenArt::START);
     auto r = start.getBounds(&program->stage());
     clickAt(r.x + r.width / 2, r.y + r.height / 2);
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; })) << "the game never started";
+    ASSERT_TRUE(enterGame()) << "the game never started";
     EXPECT_EQ(app()->lobby, nullptr);
     EXPECT_TRUE(Context::gameWasLoaded);
     frames(10);
@@ -40,7 +44,7 @@ TEST_F(EndToEndTest, LobbyGameSaveAndQuitLobbyAgain) {
     EXPECT_TRUE(Context::game->player->active) << "the player was not let into the world";
     EXPECT_NE(app()->gameProcess->gpuContext->readPixel(400, 440), 0xFF7EC0EEu) << "the planet is not drawn";
 
-    key(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(quitThroughPause());
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; })) << "no way back";
     EXPECT_TRUE(fs::exists(store / "player.json"));
     EXPECT_TRUE(fs::exists(store / "world.bin"));
@@ -62,7 +66,7 @@ TEST_F(EndToEndTest, PlayLoadsTheDefaultPlanetAndAGameLeftWithEscapeKeepsItsWorl
     startProgram();
     ASSERT_TRUE(reachLobby());
     app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(enterGame());
     World* world = Context::world;
     ASSERT_TRUE(world && world->created);
     // The planet stands on ground: the spawn point is two rows above grass, with dirt below.
@@ -73,10 +77,10 @@ TEST_F(EndToEndTest, PlayLoadsTheDefaultPlanetAndAGameLeftWithEscapeKeepsItsWorl
     world->tileAt(x, y).setBlockId(Block::WOOD->id);
     world->spawnPlayerX = x + 1;
 
-    key(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(quitThroughPause());
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
     app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(enterGame());
     world = Context::world;
     ASSERT_TRUE(world && world->created);
     EXPECT_EQ(world->spawnPlayerX, x + 1);
@@ -183,7 +187,7 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     startProgram();
     ASSERT_TRUE(reachLobby());
     app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(enterGame());
     World* world = Context::world;
     ASSERT_TRUE(runUntil([&] { return standing(); })) << "the player never landed";
     saveFrame("e2e_play_0_spawned.png");
@@ -261,16 +265,72 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     EXPECT_TRUE(Context::game->controller->previewShown());
     Context::game->inventory->items[8].reset();
 
-    key(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(quitThroughPause());
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
     app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(enterGame());
     world = Context::world;
     EXPECT_EQ(world->tileAt(digX, digY).blockId(), 0) << "the dug tile came back";
     // Grass may have grown over the placed dirt meanwhile; a block it is.
     EXPECT_NE(world->tileAt(placeX, placeY).blockId(), 0) << "the placed block was lost";
     frames(5);
     saveFrame("e2e_play_5_again.png");
+}
+
+TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeverOpensItAgain) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    app()->startGame();
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    Game& game = *Context::game;
+    frames(10);
+    EXPECT_TRUE(game.cutsceneMode()) << "no intro";
+    EXPECT_FALSE(player().active);
+    key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(runUntil([&] { return !game.cutsceneMode() && player().active; })) << "the key did not skip the intro";
+    EXPECT_EQ(game.openDialogs(), 0) << "the key that skipped reached the game";
+    ASSERT_TRUE(runUntil([&] { return standing(); }));
+    const double startX = player().position.x;
+    hold(SDL_SCANCODE_D, true);
+    ASSERT_TRUE(runUntil([&] { return player().position.x > startX + 64; }, 10)) << "the player does not walk";
+    hold(SDL_SCANCODE_D, false);
+
+    // Something falls from high above, and the inventory opens while it does.
+    World* world = Context::world;
+    world->dropLoot(player().center.x, player().position.y - 600, std::make_shared<ItemStack>(Item::COAL, 0, 1), -1);
+    ASSERT_FALSE(world->entitiesOnGround.empty());
+    const Entity* falling = world->entitiesOnGround.back().get();
+    frames(3);
+    key(SDL_SCANCODE_E);
+    ASSERT_TRUE(runUntil([&] { return game.currentDialog() != nullptr; })) << "E opened nothing";
+    frames(2);
+    const double heldY = falling->position.y;
+    const int heldTime = world->gameTime;
+    frames(30);
+    EXPECT_EQ(falling->position.y, heldY) << "the world moved under the dialog";
+    EXPECT_EQ(world->gameTime, heldTime) << "the clock ran under the dialog";
+    saveStage("e2e_dialog_over_world.png");
+
+    key(SDL_SCANCODE_E);
+    ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }));
+    frames(20);
+    EXPECT_EQ(game.openDialogs(), 0) << "the E that closed the window opened it again";
+    EXPECT_GT(falling->position.y, heldY) << "the world did not go on";
+    EXPECT_FALSE(game.gameLoopPause());
+
+    // The pause dialog, closed with each of its keys.
+    for (SDL_Scancode closing : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P, SDL_SCANCODE_E}) {
+        SCOPED_TRACE(closing);
+        key(SDL_SCANCODE_ESCAPE);
+        ASSERT_TRUE(runUntil([&] { return game.currentDialog() != nullptr; }));
+        EXPECT_NE(dynamic_cast<StandinPauseDialogUI*>(game.currentDialog()), nullptr);
+        frames(2);
+        key(closing);
+        ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }));
+        frames(10);
+        EXPECT_EQ(game.openDialogs(), 0) << "closing it opened it again";
+        EXPECT_FALSE(game.gameLoopPause());
+    }
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
 #include "standin/Catalogues.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "PlanetType.h"
+#include "games/SurvivalGame.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Wall.h"
 
@@ -113,7 +116,7 @@ TEST_F(GameProcessTest, NewWorldReadsThePlayerThenCallsBack) {
     nlohmann::json player = {{"gender", false}, {"hair", 3}};
     process->createNewWorld(player, [&] {
         called = true;
-        EXPECT_EQ(static_cast<SurvivalGame*>(Context::game)->playerData, player);
+        EXPECT_EQ(Context::game->playerData(), player);
     });
     EXPECT_FALSE(called);  // generation runs on later frames
     frames(2);
@@ -124,7 +127,7 @@ TEST_F(GameProcessTest, NewWorldReadsThePlayerThenCallsBack) {
     process->createNewWorld(std::nullopt, [&] { second = true; });
     frames(2);
     EXPECT_TRUE(second);
-    EXPECT_TRUE(static_cast<SurvivalGame*>(Context::game)->playerData.is_null());
+    EXPECT_TRUE(Context::game->playerData().is_null());
 }
 
 TEST_F(GameProcessTest, LanguageChangeRereadsCatalogueNames) {
@@ -170,28 +173,6 @@ TEST(GameProcessBuildTest, BadCatalogueDataIsReportedNotSwallowed) {
     EXPECT_EQ(message, "Wrong item name.");
     for (int i = 0; i < 5; ++i) runtime.runFrame();
     EXPECT_FALSE(completed);
-}
-
-TEST_F(GameProcessTest, ADeadPlayerLeavesTheWorldAndComesBackAtTheSpawnPointWithHalfItsHealth) {
-    process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
-    auto& game = static_cast<SurvivalGame&>(*Context::game);
-    World& world = *Context::world;
-    world.spawnPlayerX = 10;
-    world.spawnPlayerY = 14;
-    game.run();
-    PlayerEntity& player = game._player;
-    ASSERT_TRUE(world.hasCreature(&player));
-    player.trapDamage(10000);
-    game.update(16);
-    EXPECT_FALSE(world.hasCreature(&player));
-    EXPECT_TRUE(player.killed);
-    for (int t = 16; t < SurvivalGame::RESPAWN_DELAY; t += 16) game.update(16);
-    EXPECT_FALSE(world.hasCreature(&player));
-    game.update(16);
-    ASSERT_TRUE(world.hasCreature(&player));
-    EXPECT_TRUE(player.alive);
-    EXPECT_EQ(player.health, player.maxHealth() / 2);
-    EXPECT_EQ(player.position.x, 320);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "Camera.h"
 #include "Context.h"
 #include "KazruScreen.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "standin/GameScreenUI.h"
+#include "worlds/entities/PlayerEntity.h"
+#include "standin/Managers.h"
 #include "worlds/World.h"
 
 namespace tessaly {

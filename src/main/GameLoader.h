@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "standin/Game.h"
+#include "GameData.h"
 
 namespace tessaly {
 

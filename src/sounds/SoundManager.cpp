@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "GameComponent.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "utils/Random.h"
 
 namespace tessaly {

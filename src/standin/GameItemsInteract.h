@@ -14,6 +14,8 @@ public:
         item.interact(x, y, data, creature);
         item.endInteract(x, y, data, creature);
     }
+    // A dialog the game opened has closed: an interaction that waited for it ends.
+    virtual void onUiClose() {}
 };
 
 }  // namespace tessaly

@@ -1,7 +1,10 @@
 #include "worlds/Crafting.h"
 
 #include "Context.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "Statistics.h"
+#include "worlds/entities/PlayerEntity.h"
+#include "inventories/CharacterInventory.h"
 
 namespace tessaly {
 

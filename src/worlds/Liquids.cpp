@@ -1,8 +1,8 @@
 #include "worlds/Liquids.h"
 
-#include "standin/Game.h"
 #include "EffectHelper.h"
 #include "lighting/LightManager.h"
+#include "Game.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ByteBuffer.h"
-#include "standin/Game.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "worlds/ItemStack.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"

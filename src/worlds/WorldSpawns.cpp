@@ -1,7 +1,7 @@
 // Placing the player, and the registry of boss spawners among the tile entities.
 #include <cmath>
 
-#include "standin/Game.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "worlds/World.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
 

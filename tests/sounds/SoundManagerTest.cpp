@@ -6,7 +6,8 @@
 
 #include "Context.h"
 #include "platform/AudioMixer.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "utils/Random.h"
 
 namespace tessaly {

@@ -3,7 +3,9 @@
 #include "Input.h"
 #include "KazruScreen.h"
 #include "platform/Events.h"
-#include "standin/Game.h"
+#include "support/RecordingGame.h"
+#include "Statistics.h"
+#include "inventories/CharacterInventory.h"
 #include "support/WorldFixture.h"
 #include "worlds/entities/PlayerEntity.h"
 
@@ -52,7 +54,7 @@ protected:
     platform::EventHub hub;
     Input input{hub};
     KazruScreen view;
-    Game game;
+    RecordingGame game;
     CharacterInventory inventory;
     Statistics statistics;
     PlayerEntity player;

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "Context.h"
-#include "standin/Game.h"
 #include "lighting/LightManager.h"
+#include "Game.h"
+#include "Statistics.h"
 #include "support/Catalogues.h"
 #include "support/ScriptedRandom.h"
 #include "worlds/World.h"

@@ -12,12 +12,15 @@
 
 #include "App.h"
 #include "Context.h"
+#include "Game.h"
 #include "GameProcess.h"
 #include "Program.h"
 #include "platform/LocalStore.h"
 #include "platform/PngEncoder.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "standin/GameDialogs.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "utils/Fonts.h"
 #include "utils/console/Console.h"
 
@@ -99,6 +102,29 @@ protected:
         push(e);
         e.type = SDL_KEYUP;
         push(e);
+    }
+    // The game has started and its intro is skipped by a key, as a player would: true once the
+    // player stands in the world with the interface back.
+    bool enterGame() {
+        if (!runUntil([&] { return app()->gameProcess->gameLoopRuns && Context::game; })) return false;
+        frames(2);
+        key(SDL_SCANCODE_RETURN);
+        return runUntil([&] { return !Context::game->cutsceneMode() && Context::game->player->active; });
+    }
+    // Escape opens the pause dialog, whose quit button saves and leaves for the lobby.
+    bool quitThroughPause() {
+        key(SDL_SCANCODE_ESCAPE);
+        StandinPauseDialogUI* pause = nullptr;
+        if (!runUntil([&] {
+                pause = Context::game ? dynamic_cast<StandinPauseDialogUI*>(Context::game->currentDialog()) : nullptr;
+                return pause != nullptr;
+            }))
+            return false;
+        frames(2);
+        auto& quit = pause->quitButton();
+        auto p = quit.localToGlobal({quit.width() / 2, quit.height() / 2});
+        clickAt(p.x, p.y);
+        return true;
     }
     void saveStage(const std::string& name) {
         auto image = program->stage().snapshot()->toImage();

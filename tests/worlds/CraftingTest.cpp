@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Context.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "worlds/entities/PlayerEntity.h"
+#include "inventories/CharacterInventory.h"
 #include "support/Catalogues.h"
 #include "worlds/Crafting.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "standin/Game.h"
 #include "lighting/LightManager.h"
+#include "Game.h"
 #include "graphics/Texture2D.h"
 #include "support/WorldFixture.h"
 #include "worlds/Liquids.h"

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "standin/Game.h"
+#include "Game.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "support/WorldFixture.h"
 
 namespace tessaly {

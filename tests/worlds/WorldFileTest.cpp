@@ -6,7 +6,8 @@
 #include <string>
 
 #include "platform/ByteBuffer.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "support/WorldFixture.h"
 #include "worlds/WorldPartialData.h"
 #include "worlds/earth/EarthWorld.h"

@@ -9,7 +9,7 @@
 
 #include "Context.h"
 #include "KazruScreen.h"
-#include "standin/Game.h"
+#include "Game.h"
 #include "support/CatalogueSlots.h"
 #include "support/NoAtlases.h"
 #include "utils/Random.h"

@@ -28,7 +28,8 @@
 #include "platform/ByteBuffer.h"
 #include "platform/LocalStore.h"
 #include "platform/Runtime.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "Statistics.h"
 #include "utils/zlib/ZlibDecoderAsync.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
@@ -59,11 +60,11 @@ void say(int fd, const std::string& line) {
     Context::savingType = SavingType::LOCAL;
     app()->startGame();
     while (!app()->gameProcess->gameLoopRuns) frame();
-    auto* game = static_cast<SurvivalGame*>(Context::game);
-    int generation = game->_statistics.openedTreasureChests;
+    Game* game = Context::game;
+    int generation = game->statistics->openedTreasureChests;
     for (int n = 0;; ++n) {
         ++generation;
-        game->_statistics.openedTreasureChests = generation;
+        game->statistics->openedTreasureChests = generation;
         Context::world->worldId = generation;
         const bool manual = n % 2 == 0;
         bool ended = false;

@@ -1,9 +1,10 @@
 #include "worlds/blocks/FarmBlocks.h"
 
-#include "standin/Game.h"
 #include "EffectHelper.h"
 #include "effects/Effect.h"
 #include "lighting/LightManager.h"
+#include "Game.h"
+#include "Statistics.h"
 #include "utils/Random.h"
 #include "worlds/World.h"
 #include "worlds/blocks/GrassBlocks.h"

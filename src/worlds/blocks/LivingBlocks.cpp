@@ -5,10 +5,12 @@
 #include "Collision.h"
 #include "assets/Sounds.h"
 #include "sounds/SoundManager.h"
-#include "standin/Game.h"
 #include "effects/EffectManager.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
+#include "Game.h"
+#include "Statistics.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "worlds/World.h"
 
 namespace tessaly {

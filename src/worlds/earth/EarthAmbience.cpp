@@ -5,8 +5,8 @@
 #include "KazruScreen.h"
 #include "assets/Sounds.h"
 #include "sounds/SoundManager.h"
-#include "standin/Game.h"
 #include "utils/Random.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "worlds/earth/EarthWorld.h"
 
 namespace tessaly {

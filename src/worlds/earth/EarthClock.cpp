@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "KazruScreen.h"
-#include "standin/Game.h"
 #include "lighting/LightManager.h"
+#include "Game.h"
 #include "utils/MathEx.h"
 #include "worlds/earth/EarthWorld.h"
 

@@ -9,7 +9,7 @@
 #include "graphics/SpriteBatch.h"
 #include "graphics/Texture2D.h"
 #include "graphics/TextureAtlas.h"
-#include "standin/Game.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "utils/Random.h"
 #include "worlds/World.h"
 

@@ -5,6 +5,7 @@
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
 #include "support/LivingWorldFixture.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "worlds/blocks/LivingBlocks.h"
 
 namespace tessaly {

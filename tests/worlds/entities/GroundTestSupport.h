@@ -2,7 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "standin/Game.h"
+#include "Game.h"
+#include "worlds/entities/PlayerEntity.h"
+#include "inventories/CharacterInventory.h"
 #include "worlds/entities/CreatureTestSupport.h"
 
 namespace tessaly::test {

@@ -2,7 +2,9 @@
 
 #include "Context.h"
 #include "Text.h"
-#include "standin/Game.h"
+#include "Game.h"
+#include "inventories/CharacterInventory.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "ui/base/UIStyle.h"
 #include "ui/game/player_dialog/ItemInfo.h"
 #include "worlds/items/ArmorItems.h"

@@ -5,12 +5,14 @@
 #include <numbers>
 
 #include "Collision.h"
+#include "Controller.h"
+#include "Game.h"
 #include "EffectHelper.h"
 #include "KazruScreen.h"
 #include "assets/Sounds.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/Texture2D.h"
-#include "standin/Game.h"
+#include "Statistics.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"

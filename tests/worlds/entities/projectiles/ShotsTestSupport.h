@@ -3,9 +3,10 @@
 #include <string>
 
 #include "Context.h"
-#include "standin/Game.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
+#include "Game.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "worlds/Buff.h"
 #include "worlds/entities/CreatureTestSupport.h"
 #include "worlds/entities/projectiles/ProjectileEntity.h"

@@ -1,0 +1,393 @@
+#include "Game.h"
+
+#include <algorithm>
+
+#include "App.h"
+#include "Camera.h"
+#include "Context.h"
+#include "Controller.h"
+#include "CreatureTooltipManager.h"
+#include "GameData.h"
+#include "GameProcess.h"
+#include "Hotkeys.h"
+#include "Input.h"
+#include "KazruScreen.h"
+#include "Statistics.h"
+#include "main/PlayerRecord.h"
+#include "Text.h"
+#include "inventories/CharacterInventory.h"
+#include "inventories/WarehouseInventory.h"
+#include "other/CreepyEffect.h"
+#include "platform/ByteBuffer.h"
+#include "platform/GpuSurface.h"
+#include "platform/Timer.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Tween.h"
+#include "sounds/SoundManager.h"
+#include "standin/GameItemsInteract.h"
+#include "standin/GameScreenUI.h"
+#include "ui/base/DialogUI.h"
+#include "ui/game/CreatureHintUI.h"
+#include "utils/console/Console.h"
+#include "worlds/World.h"
+#include "worlds/entities/PlayerEntity.h"
+
+namespace tessaly {
+
+// What a running game owns; a bare holder owns nothing.
+struct Game::Owned {
+    std::unique_ptr<Controller> controller;
+    std::unique_ptr<Statistics> statistics;
+    std::unique_ptr<PlayerEntity> player;
+    std::unique_ptr<CharacterInventory> inventory;
+    std::unique_ptr<WarehouseInventory> warehouse;
+    std::unique_ptr<GameItemsInteract> itemsInteract;
+    std::shared_ptr<UI> tooltipsLayer, backLayer, middleLayer, topLayer;
+    std::shared_ptr<GameScreenUI> gameScreen;
+    std::shared_ptr<EntityHintUI> tileTooltip;
+    std::shared_ptr<CreatureHintUI> playerTooltip;
+    nlohmann::json playerData;
+    // The keys of the managers not built yet, carried from the record read to the next save.
+    nlohmann::json carried = PlayerRecord::newCarried();
+};
+
+Game::Game() : _creepyEffect(std::make_unique<CreepyEffect>()) {}
+
+Game::Game(int kind, GameProcess& process)
+    : type(kind), gameProcess(&process), _creepyEffect(std::make_unique<CreepyEffect>()) {
+    app = Context::app;
+    stage = process.stage();
+    gpuView = process.gpuSurface;
+    input = Context::input;
+    atlases = Context::atlases;
+    lighting = Context::lighting;
+    sounds = Context::sounds;
+    effects = Context::effects;
+    screen = Context::screen;
+    camera = Context::camera;
+    world = Context::world;
+    _mainUiLayer = &process;
+}
+
+Game::~Game() {
+    stopFade();
+    if (_owned && _owned->player) {
+        _owned->player->levelUpSignal.removeAll();
+        _owned->player->killedCreatureSignal.removeAll();
+    }
+    dispose();
+}
+
+void Game::init() {
+    _owned = std::make_unique<Owned>();
+    Owned& o = *_owned;
+    o.controller = createController();
+    o.statistics = createStatistics();
+    o.player = std::make_unique<PlayerEntity>();
+    o.player->active = false;  // not in the world until it is spawned
+    o.inventory = createPlayerInventory();
+    o.warehouse = std::make_unique<WarehouseInventory>();
+    // STAND-IN: the tutorial, the hint manager, the achievement and quest managers come with
+    // progression; their polling and the traveller's-book arrow hang on them.
+    _creaturesHints = std::make_unique<CreatureTooltipManager>(*this);
+    _timerAutosave = AUTOSAVE_TIME;
+    controller = o.controller.get();
+    statistics = o.statistics.get();
+    player = o.player.get();
+    inventory = o.inventory.get();
+    warehouseInventory = o.warehouse.get();
+    controller->setInventory(inventory);
+    player->setInventory(inventory);
+    player->levelUpSignal.add(this, &Game::player_OnLevelUp);
+    player->killedCreatureSignal.add(this, &Game::player_OnKilledCreature);
+}
+
+std::unique_ptr<Controller> Game::createController() { return std::make_unique<Controller>(); }
+std::unique_ptr<Statistics> Game::createStatistics() { return std::make_unique<Statistics>(); }
+std::unique_ptr<CharacterInventory> Game::createPlayerInventory() { return std::make_unique<CharacterInventory>(); }
+std::shared_ptr<GameScreenUI> Game::createGameScreen(UI* parent) { return UI::create<GameScreenUI>(parent); }
+
+void Game::setItemsInteract(std::unique_ptr<GameItemsInteract> interact) {
+    _itemsInteract = interact.get();
+    if (controller) controller->setItemsInteract(_itemsInteract);
+    if (_owned) _owned->itemsInteract = std::move(interact);
+}
+
+// --- lifecycle ---
+
+void Game::run() {
+    runned = true;
+    // From here the planet's clock colours the frame: black but for the dawn and the dusk.
+    setBackgroundColor(0);
+    if (world) {
+        world->init();
+        world->setPlayer(player);
+        world->prepareToGame();
+    }
+    createInterface();
+    if (sounds) sounds->effectsVolume = 0;
+    afterRun();
+}
+
+void Game::stop() {
+    runned = false;
+    afterStop();
+}
+
+void Game::stopFade() {
+    if (_fadeTimer) platform::Timers::shared().clear(_fadeTimer);
+    _fadeTimer = 0;
+    if (_blackScreenTween) _blackScreenTween->kill();
+    if (_volumeTween) _volumeTween->kill();
+    _blackScreenTween.reset();
+    _volumeTween.reset();
+}
+
+void Game::dispose() {
+    if (_disposed || !_owned) return;
+    _disposed = true;
+    // The sounds are cleared after the game: a rise still running must not undo that.
+    stopFade();
+    Owned& o = *_owned;
+    for (auto& weak : _dialogs)
+        if (auto dialog = weak.lock()) dialog->dispose();
+    _dialogs.clear();
+    for (auto* layer : {o.topLayer.get(), o.middleLayer.get(), o.backLayer.get(), o.tooltipsLayer.get()})
+        if (layer) layer->dispose();
+    if (_blackScreen && _blackScreen->parent()) _blackScreen->parent()->removeChild(_blackScreen.get());
+    _blackScreen.reset();
+    _gameScreen = nullptr;
+    _tileTooltip = nullptr;
+    _playerTooltip = nullptr;
+    tooltipsUiLayer = backUiLayer = middleUiLayer = topUiLayer = nullptr;
+}
+
+void Game::createInterface() {
+    if (!_owned || !_mainUiLayer) return;
+    Owned& o = *_owned;
+    o.tooltipsLayer = UI::create<UI>(_mainUiLayer);
+    o.backLayer = UI::create<UI>(_mainUiLayer);
+    o.middleLayer = UI::create<UI>(_mainUiLayer);
+    o.topLayer = UI::create<UI>(_mainUiLayer);
+    tooltipsUiLayer = o.tooltipsLayer.get();
+    backUiLayer = o.backLayer.get();
+    middleUiLayer = o.middleLayer.get();
+    topUiLayer = o.topLayer.get();
+    o.gameScreen = createGameScreen(topUiLayer);
+    _gameScreen = o.gameScreen.get();
+    // Over every layer until the intro has ended; it always covers the stage.
+    _blackScreen = std::make_shared<platform::display::Shape>();
+    auto* s = _mainUiLayer->stage();
+    const int side = std::max({BLACK_SCREEN_SIZE, s ? s->stageWidth() : 0, s ? s->stageHeight() : 0});
+    _blackScreen->graphics().beginFill(0x000000, 1);
+    _blackScreen->graphics().drawRect(0, 0, side, side);
+    _blackScreen->graphics().endFill();
+    if (gpuView) {
+        _blackScreen->setX(gpuView->x);
+        _blackScreen->setY(gpuView->y);
+    }
+    _mainUiLayer->addChild(_blackScreen);
+    o.tileTooltip = UI::create<EntityHintUI>(backUiLayer);
+    o.playerTooltip = UI::create<CreatureHintUI>(backUiLayer);
+    _tileTooltip = o.tileTooltip.get();
+    _playerTooltip = o.playerTooltip.get();
+    _playerTooltip->setTarget(player);
+}
+
+// --- the fixed step ---
+
+void Game::update(int ms) {
+    const bool alive = player && player->alive;
+    if (!_isCutsceneMode && input) {
+        if (input->keyUp(Hotkeys::INTERFACE) && alive) {
+            if (_gameScreen && _gameScreen->visible())
+                hideInterface();
+            else
+                showInterface();
+        }
+        updateCommands();
+    }
+    if (camera) camera->update();
+    if (screen) screen->update();
+    if (!_isCutsceneMode) {
+        if (_tileTooltip && _tileTooltip->shown()) hideTileTooltip();
+        if (controller) controller->update(ms);
+    }
+    if (world && world->created) world->update(ms);
+    updatePlayer(ms);
+    if (_isCutsceneMode) return;
+    if (_creaturesHints) _creaturesHints->update(ms);
+    if (_playerTooltip && _playerTooltip->updateHint(ms) && _needShowTutorialQuest) {
+        _needShowTutorialQuest = false;
+        if (_gameScreen) _gameScreen->showTutorialQuest(_tutorialQuestText, _tutorialQuestIcon);
+    }
+    updateSaveTimers(ms);
+    if (_warehouseEnabled) updateWarehouse(ms);
+    if (_creepyEffect->active) _creepyEffect->update(ms);
+    updateHighscores(ms);
+}
+
+void Game::updateSaveTimers(int ms) {
+    if (!_saveEnabled) return;
+    _savingCooldownTimer = std::max(0, _savingCooldownTimer - ms);
+    // The count stands while any save runs: the end of that save starts it again from the full
+    // period, so one elapsed period asks for one autosave.
+    if (_saving || _autosaving || !statistics || !statistics->savedPlanet) return;
+    _timerAutosave -= ms;
+    if (_timerAutosave > 0) return;
+    if (!requestAutosave()) _timerAutosave = AUTOSAVE_TIME;
+}
+
+void Game::updateWarehouse(int ms) {
+    if (!warehouseInventory) return;
+    WarehouseInventory& w = *warehouseInventory;
+    if (!_warehouseShown && !w.empty) {
+        _warehouseShown = true;
+        if (_gameScreen) _gameScreen->showWarehouseInfo();
+    } else if (_warehouseShown && w.empty) {
+        _warehouseShown = false;
+        if (_gameScreen) _gameScreen->hideWarehouseInfo();
+    }
+    if (w.hasNewItem) {
+        w.hasNewItem = false;
+        _warehouseNotificationTimer = WAREHOUSE_NOTIFICATION_TIME;
+    }
+    if (_warehouseNotificationTimer <= 0) return;
+    _warehouseNotificationTimer -= ms;
+    if (_warehouseNotificationTimer > 0) return;
+    _warehouseNotificationTimer = 0;
+    if (_gameScreen) _gameScreen->showWarehouseNotification(Text::getValue("warehouse_has_new_item"));
+}
+
+void Game::updateHighscores(int ms) {
+    _timerHighscores += ms;
+    if (_timerHighscores < HIGHSCORES_TIME) return;
+    _timerHighscores = 0;
+    const int experience = player ? player->experience() : 0;
+    if (experience == _lastHighscores) return;
+    _lastHighscores = experience;
+    if (Context::console) Context::console->writeResult("submit highscore: " + std::to_string(experience));
+}
+
+void Game::render(SpriteBatch& batch) {
+    if (world) world->render(batch);
+    if (controller) controller->render(batch);
+    // STAND-IN: the tutorial's arrows in the world come with the tutorial.
+}
+
+// --- pause ---
+
+bool Game::gameLoopPause() const { return gameProcess && gameProcess->gameLoopPause(); }
+
+void Game::setGameLoopPause(bool value) {
+    if (_gameScreen) {
+        _gameScreen->setActive(!value);
+        _gameScreen->setEnabled(!value);
+        _gameScreen->onPaused(value);
+    }
+    if (gameProcess) gameProcess->setGameLoopPause(value);
+}
+
+void Game::holdPause() {
+    if (!gameLoopPause()) setGameLoopPause(true);
+}
+
+void Game::releasePause() {
+    if (_openDialogs > 0 || _savePaused) return;
+    if (gameLoopPause()) setGameLoopPause(false);
+}
+
+// --- presentation ---
+
+double Game::blackScreenAlpha() const { return _blackScreen ? _blackScreen->alpha() : 0; }
+
+void Game::setBlackScreenAlpha(double alpha) {
+    if (!_blackScreen) return;
+    _blackScreen->setAlpha(alpha);
+    // A clear screen is left out of the interface's drawing altogether.
+    _blackScreen->setVisible(alpha > 0);
+}
+
+void Game::setBackgroundColor(uint32_t color) {
+    if (gameProcess) gameProcess->backgroundColor = color;
+}
+
+void Game::runCreepyEffect(double fade, double hold) { _creepyEffect->run(fade, hold); }
+
+void Game::showInterface() {
+    if (_gameScreen) _gameScreen->setVisible(true);
+    checkDailyBonus();
+}
+
+void Game::hideInterface() {
+    if (_gameScreen) _gameScreen->setVisible(false);
+}
+
+void Game::setCutsceneMode(bool on) {
+    _isCutsceneMode = on;
+    if (on) {
+        hideInterface();
+        hidePlayerTooltip();
+    } else {
+        showInterface();
+    }
+}
+
+void Game::runed() { fadeBlackscreen(); }
+
+void Game::fadeBlackscreen() {
+    // Tweens and timers run from the application's per-frame notice, not from the fixed step,
+    // so the fade and the volume rise go on under a dialog opened as the intro ends.
+    if (_fadeTimer) platform::Timers::shared().clear(_fadeTimer);
+    _fadeTimer = platform::Timers::shared().setTimeout(1, [this] {
+        _fadeTimer = 0;
+        if (_blackScreen) {
+            platform::display::TweenVars vars;
+            vars.alpha = 0;
+            vars.onComplete = [this] {
+                if (_blackScreen && _blackScreen->parent()) _blackScreen->parent()->removeChild(_blackScreen.get());
+                _blackScreen.reset();
+            };
+            _blackScreenTween = platform::display::Tween::to(_blackScreen.get(), BLACK_SCREEN_FADE_SECONDS, std::move(vars));
+        }
+        if (sounds) {
+            SoundManager* s = sounds;
+            platform::display::TweenVars volume;
+            volume.property([s] { return s->effectsVolume; }, [s](double v) { s->effectsVolume = v; }, 1);
+            _volumeTween = platform::display::Tween::to(EFFECTS_VOLUME_RISE_SECONDS, std::move(volume));
+        }
+    });
+}
+
+// --- the player record and the world ---
+
+void Game::read(const GameData& data) {
+    if (world) {
+        platform::ByteBuffer file(data.world);
+        world->load(file);
+    }
+    readPlayerData(data.player);
+}
+
+const nlohmann::json& Game::playerData() const {
+    static const nlohmann::json NONE;
+    return _owned ? _owned->playerData : NONE;
+}
+
+void Game::readPlayerData(const nlohmann::json& data) {
+    if (!_owned || !player) return;
+    _owned->playerData = data;
+    record().load(data);
+}
+
+nlohmann::json Game::savePlayer() {
+    if (!_owned || !player) return nlohmann::json::object();
+    return record().save();
+}
+
+PlayerRecord Game::record() {
+    return {*inventory, *warehouseInventory, *statistics, *player, *controller, _owned->carried};
+}
+
+}  // namespace tessaly

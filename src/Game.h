@@ -1,0 +1,296 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "GameComponent.h"
+#include "GameType.h"
+
+namespace tessaly {
+
+class BurnerTileEntity;
+class Controller;
+class CharacterInventory;
+class CreatureEntity;
+class CreatureHintUI;
+class CreatureTooltipManager;
+class CreepyEffect;
+class DialogUI;
+class EntityHintUI;
+class FurnaceTileEntity;
+class GameItemsInteract;
+class GameProcess;
+class GameScreenUI;
+class ItemStack;
+class MarkerTileEntity;
+class PlayerEntity;
+class RobotPanelTileEntity;
+class SpriteBatch;
+class Statistics;
+class TrapTileEntity;
+class UI;
+class WarehouseInventory;
+struct GameData;
+struct PlayerRecord;
+namespace platform {
+struct Image;
+}
+namespace platform::display {
+class BitmapData;
+class DisplayObjectContainer;
+class Shape;
+class Stage;
+class Tween;
+}  // namespace platform::display
+
+// One period of play on one planet, from the start of the game loop to the return to the lobby.
+// It owns the player, the controller, the inventories, the statistics and the interface layers,
+// runs the three phases of every fixed step, draws the world, opens every in-game dialog and
+// bubble, turns the player's death into a timed respawn and starts the saves.
+//
+// Made in two phases: the constructor takes the services from the game process, init() builds
+// what the game owns and runs the kind's own setup. A game made without a process is a bare
+// holder of service pointers that its user fills (tests, tools); it owns nothing.
+//
+// What a pause stops. While an in-game dialog is open or a save behind the saving screen runs,
+// the game process's loop runs no fixed step, no variable step and no drawing: the world, the
+// controller, the clock, spawning and the tile ticks stand still (the inventory window included).
+// Tweens, timers, the interface's per-frame work and the savers' sliced work run from the
+// application's per-frame notice and go on, so whatever must move during a pause (the black
+// screen's fade, the effects volume rise, the saving caption) is a tween or a timer, never
+// a counter of the fixed step. The pause ends only when the last dialog the game opened has
+// closed and no paused save runs; releasing it frees every key and button, so the release
+// that closed a dialog never reaches the game.
+class Game : public IDisposable {
+public:
+    static constexpr int AUTOSAVE_TIME = 600'000;
+    static constexpr int SAVING_COOLDOWN = 30'000;
+    static constexpr int WAREHOUSE_NOTIFICATION_TIME = 5'000;
+    static constexpr int HIGHSCORES_TIME = 60'000;
+    static constexpr double DIALOG_SCALE = 2.2;
+    static constexpr int SCALE_DIALOGS_ABOVE_WIDTH = 800;
+    static constexpr int BLACK_SCREEN_SIZE = 3000;
+    static constexpr double BLACK_SCREEN_FADE_SECONDS = 0.8;
+    static constexpr double EFFECTS_VOLUME_RISE_SECONDS = 8;
+    static constexpr int TILE_TOOLTIP_GAP = 10;
+
+    Game();
+    Game(int type, GameProcess& process);
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // The second phase of construction; a kind extends it after the base's work.
+    virtual void init();
+
+    // --- lifecycle ---
+    // The game loop has started: the world and the player are made ready, the interface is built
+    // and the kind's start runs (the survival kind plays the intro).
+    virtual void run();
+    virtual void stop();
+    // The interface layers and everything in them; once.
+    void dispose() override;
+
+    // --- one fixed step, in this order, then one drawing per displayed frame ---
+    virtual void preUpdate(int /*ms*/) {}
+    virtual void update(int ms);
+    virtual void postUpdate(int /*ms*/) {}
+    virtual void render(SpriteBatch& batch);
+
+    // --- pause ---
+    bool gameLoopPause() const;
+    // Direct control of the loop's pause (the save-and-quit road); the dialog road and paused
+    // saves go through holdPause and releasePause instead.
+    void setGameLoopPause(bool value);
+    // How many dialogs the game opened are open now.
+    int openDialogs() const { return _openDialogs; }
+
+    // --- the player record and the world ---
+    virtual void read(const GameData& data);
+    virtual void readPlayerData(const nlohmann::json& data);
+    // The player record of this moment.
+    virtual nlohmann::json savePlayer();
+    // The record last read (null for none).
+    const nlohmann::json& playerData() const;
+
+    // --- saves: the one seam the save road fills ---
+    // Whether a manual save may start now; a refusal is said in the player's bubble.
+    virtual bool canSave();
+    // The heads-up display's save button.
+    virtual void save();
+    // The daily bonus's reward: the player record alone.
+    virtual void saveOnlyPlayer();
+    // The heads-up display's lobby button: saves, then returns to the lobby.
+    virtual void saveAndQuit();
+    // The save road reports here: a save started (paused behind the saving screen or not) and
+    // ended (whether it succeeded). The end restarts the autosave count and the cooldown.
+    void saveStarted(bool paused);
+    void saveEnded();
+    bool saving() const { return _saving || _autosaving; }
+    int autosaveTimer() const { return _timerAutosave; }
+    int savingCooldownTimer() const { return _savingCooldownTimer; }
+
+    // --- presentation ---
+    double blackScreenAlpha() const;
+    void setBlackScreenAlpha(double alpha);
+    bool blackScreenShown() const { return _blackScreen != nullptr; }
+    void setBackgroundColor(uint32_t color);
+    // Dims the fire lights and the game sounds over `fade` seconds, holds them dark for `hold`
+    // seconds and brings them back; a second call while it runs starts nothing.
+    virtual void runCreepyEffect(double fade, double hold);
+    virtual void showInterface();
+    virtual void hideInterface();
+    bool cutsceneMode() const { return _isCutsceneMode; }
+
+    // --- dialogs (each pauses the game while it is open) ---
+    void showInventory();
+    void showInventory_Crafting(int utility);
+    void showInventory_Chest(std::vector<std::shared_ptr<ItemStack>>* items);
+    void showInventory_TreasureChest(std::vector<std::shared_ptr<ItemStack>>* items);
+    void showInventory_Warehouse();
+    void showInventory_Burner(BurnerTileEntity* burner);
+    void showInventory_Robot(RobotPanelTileEntity* robot);
+    void showInventory_Furnace(FurnaceTileEntity* furnace);
+    void showTrap(TrapTileEntity* trap);
+    void showPause();
+    void showBookShadows();
+    void showbookOfMemories(int part);
+    void showBookTraveler();
+    void showMarker(int tileX, int tileY, MarkerTileEntity* marker);
+    void showShopExchange();
+    void showRewardPublication();
+    // The dialog on screen that the game opened last, or null.
+    DialogUI* currentDialog() const;
+
+    // --- bubbles and banners ---
+    virtual void showTileTooltip(double x, double y, const std::string& text);
+    virtual void hideTileTooltip();
+    virtual bool playerTooltipShown() const;
+    // A catalogue picture lives for the run; the bubble keeps only its address.
+    virtual void showPlayerTooltip(const std::string& text, const platform::Image* icon = nullptr);
+    virtual void hidePlayerTooltip();
+    void showTutorialQuest(const std::string& text, const platform::Image* icon = nullptr);
+    void hideTutorialQuest();
+    void showAchievUnlock(const std::string& achievId, const std::string& name, int rewardId = -1);
+    void showLevelUp(int level);
+    void showQuestDone(const std::string& questId, int rewardId = -1);
+    void addReward(int rewardId, const std::string& title);
+    // Newest first.
+    const std::vector<int>& rewards() const { return _rewardsList; }
+    bool creatureTooltipShown(const CreatureEntity* creature) const;
+    void showCreatureTooltip(CreatureEntity* creature, const std::string& text);
+
+    // --- what everyone reads ---
+    // A GameType; water and magma turn to stone only in a survival game.
+    int type = GameType::SURVIVAL;
+    bool runned = false;
+    App* app = nullptr;
+    platform::display::Stage* stage = nullptr;
+    platform::GpuSurface* gpuView = nullptr;
+    GameProcess* gameProcess = nullptr;
+    Input* input = nullptr;
+    AtlasManager* atlases = nullptr;
+    LightManager* lighting = nullptr;
+    SoundManager* sounds = nullptr;
+    EffectManager* effects = nullptr;
+    KazruScreen* screen = nullptr;
+    Camera* camera = nullptr;
+    World* world = nullptr;
+
+    Controller* controller = nullptr;
+    Statistics* statistics = nullptr;
+    PlayerEntity* player = nullptr;
+    CharacterInventory* inventory = nullptr;
+    WarehouseInventory* warehouseInventory = nullptr;
+
+    UI* tooltipsUiLayer = nullptr;
+    UI* backUiLayer = nullptr;
+    UI* middleUiLayer = nullptr;
+    UI* topUiLayer = nullptr;
+    // The heads-up display; the screen reaches its top panel when the view size changes.
+    GameScreenUI* _gameScreen = nullptr;
+
+    // Makes and shows one dialog under the given parent.
+    using DialogFactory = std::function<std::shared_ptr<DialogUI>(platform::display::DisplayObjectContainer* parent)>;
+
+protected:
+    // Each dialog of the road: made on the application's root, disposed when it closes;
+    // `beforeAfterClose` runs before the pause ends, `afterClose` after it.
+    void openDialog(const DialogFactory& make, std::function<void()> beforeAfterClose = nullptr,
+                    std::function<void()> afterClose = nullptr, bool playerDialog = false);
+
+    virtual std::unique_ptr<Controller> createController();
+    virtual std::unique_ptr<Statistics> createStatistics();
+    virtual std::unique_ptr<CharacterInventory> createPlayerInventory();
+    virtual std::shared_ptr<GameScreenUI> createGameScreen(UI* parent);
+    void setItemsInteract(std::unique_ptr<GameItemsInteract> interact);
+
+    virtual void afterRun() {}
+    virtual void afterStop() {}
+    virtual void updateCommands() {}
+    virtual void updatePlayer(int /*ms*/) {}
+    // The end of the intro: the black screen fades.
+    void runed();
+    void fadeBlackscreen();
+    void stopFade();
+    virtual void setCutsceneMode(bool on);
+    virtual void onOpenPlayerDialog(DialogUI& /*dialog*/) {}
+    virtual void player_OnLevelUp(int /*level*/) {}
+    virtual void player_OnKilledCreature(CreatureEntity* /*creature*/) {}
+    void createInterface();
+    // Pauses for a dialog or a paused save; the pause ends when every hold is released.
+    void holdPause();
+    void releasePause();
+    // The daily bonus, when a new day is counted.
+    void checkDailyBonus();
+    // Asks for an autosave; false when it cannot start now.
+    virtual bool requestAutosave();
+
+    void updateWarehouse(int ms);
+    void updateHighscores(int ms);
+    void updateSaveTimers(int ms);
+    // The pieces of the player record; the game must own them (init has run).
+    PlayerRecord record();
+
+    bool _isCutsceneMode = false;
+    bool _saveEnabled = false;
+    bool _warehouseEnabled = false;
+    bool _saving = false;
+    bool _autosaving = false;
+    bool _savePaused = false;
+    int _timerAutosave = AUTOSAVE_TIME;
+    int _savingCooldownTimer = 0;
+    bool _warehouseShown = false;
+    int _warehouseNotificationTimer = 0;
+    int _timerHighscores = 0;
+    int _lastHighscores = 0;
+    bool _needShowTutorialQuest = false;
+    std::string _tutorialQuestText;
+    const platform::Image* _tutorialQuestIcon = nullptr;
+    std::vector<int> _rewardsList;
+
+    platform::display::DisplayObjectContainer* _mainUiLayer = nullptr;
+    std::shared_ptr<platform::display::Shape> _blackScreen;
+    std::shared_ptr<platform::display::Tween> _blackScreenTween;
+    std::shared_ptr<platform::display::Tween> _volumeTween;
+    uint32_t _fadeTimer = 0;
+    EntityHintUI* _tileTooltip = nullptr;
+    CreatureHintUI* _playerTooltip = nullptr;
+    std::unique_ptr<CreepyEffect> _creepyEffect;
+    std::unique_ptr<CreatureTooltipManager> _creaturesHints;
+    GameItemsInteract* _itemsInteract = nullptr;
+
+private:
+    struct Owned;
+    std::unique_ptr<Owned> _owned;
+    int _openDialogs = 0;
+    // The dialogs the game opened that are still open, the last opened last.
+    std::vector<std::weak_ptr<DialogUI>> _dialogs;
+    bool _disposed = false;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,256 @@
+// The running game's dialog road, its bubbles and its banners.
+#include <cmath>
+
+#include "App.h"
+#include "Context.h"
+#include "CreatureTooltipManager.h"
+#include "Game.h"
+#include "KazruScreen.h"
+#include "Text.h"
+#include "assets/Images.h"
+#include "inventories/WarehouseInventory.h"
+#include "platform/GpuSurface.h"
+#include "platform/display/Stage.h"
+#include "standin/GameDialogs.h"
+#include "standin/GameItemsInteract.h"
+#include "standin/GameScreenUI.h"
+#include "Statistics.h"
+#include "ui/base/DialogEvent.h"
+#include "ui/game/CreatureHintUI.h"
+#include "ui/game/player_dialog/PlayerDialogUI.h"
+#include "worlds/Recipe.h"
+#include "worlds/entities/PlayerEntity.h"
+
+namespace tessaly {
+
+namespace {
+// STAND-IN: each dialog not built yet opens the stand-in panel in its place.
+Game::DialogFactory standin(std::string kind, std::string titleKey = "") {
+    return [kind = std::move(kind), titleKey = std::move(titleKey)](platform::display::DisplayObjectContainer* parent) {
+        auto dialog = UI::create<StandinDialogUI>(parent);
+        dialog->showStandin(kind, titleKey.empty() ? std::string() : Text::getValue(titleKey));
+        return std::static_pointer_cast<DialogUI>(dialog);
+    };
+}
+
+// The crafting window and the traveller's book fill a wide stage at 2.2 times, centred.
+void scaleForStage(DialogUI& dialog) {
+    auto* stage = dialog.stage();
+    if (!stage || stage->stageWidth() <= Game::SCALE_DIALOGS_ABOVE_WIDTH) return;
+    dialog.setScaleX(Game::DIALOG_SCALE);
+    dialog.setScaleY(Game::DIALOG_SCALE);
+    dialog.setX((stage->stageWidth() - dialog.width() * Game::DIALOG_SCALE) / 2);
+    dialog.setY((stage->stageHeight() - dialog.height() * Game::DIALOG_SCALE) / 2);
+}
+}  // namespace
+
+// Every in-game dialog comes this way: the world's step stops while it is open (see the class
+// comment), the dialog lies over the whole game on the application's root, and when it closes
+// it is disposed, its follow-up runs, the pause ends unless another dialog of the road is still
+// open (a follow-up may open the next one), and the item interaction that waited for it ends.
+void Game::openDialog(const DialogFactory& make, std::function<void()> beforeAfterClose,
+                      std::function<void()> afterClose, bool playerDialog) {
+    platform::display::DisplayObjectContainer* parent = app;
+    if (!parent) parent = _mainUiLayer;
+    if (!parent) return;  // a bare game has nowhere to show one
+    ++_openDialogs;
+    holdPause();
+    std::shared_ptr<DialogUI> dialog = make(parent);
+    if (!dialog) {
+        --_openDialogs;
+        releasePause();
+        return;
+    }
+    _dialogs.push_back(dialog);
+    if (playerDialog) onOpenPlayerDialog(*dialog);
+    std::weak_ptr<DialogUI> weak = dialog;
+    dialog->on<DialogEvent>(DialogEvent::CLOSED, [this, weak, beforeAfterClose, afterClose](DialogEvent&) {
+        auto closed = weak.lock();
+        if (!closed) return;
+        std::erase_if(_dialogs, [&](const std::weak_ptr<DialogUI>& d) { return d.expired() || d.lock() == closed; });
+        closed->dispose();
+        if (beforeAfterClose) beforeAfterClose();
+        --_openDialogs;
+        releasePause();
+        if (_itemsInteract) _itemsInteract->onUiClose();
+        if (afterClose) afterClose();
+    });
+}
+
+DialogUI* Game::currentDialog() const {
+    for (auto it = _dialogs.rbegin(); it != _dialogs.rend(); ++it)
+        if (auto d = it->lock()) return d.get();
+    return nullptr;
+}
+
+void Game::showInventory() { showInventory_Crafting(Recipe::HAND_UTILITY); }
+
+void Game::showInventory_Crafting(int utility) {
+    openDialog([utility](auto* parent) {
+        auto window = UI::create<PlayerDialogUI>(parent);
+        window->showCraftingPanel(utility);
+        window->scaleForStage();
+        return std::static_pointer_cast<DialogUI>(window);
+    }, nullptr, nullptr, true);
+}
+
+void Game::showInventory_Chest(std::vector<std::shared_ptr<ItemStack>>* /*items*/) {
+    openDialog(standin("inventory_chest"), nullptr, nullptr, true);  // STAND-IN: the chest panel
+}
+
+void Game::showInventory_TreasureChest(std::vector<std::shared_ptr<ItemStack>>* /*items*/) {
+    openDialog(standin("inventory_treasure_chest", "ui_lbl_treasure_chest"), nullptr, nullptr, true);  // STAND-IN
+}
+
+void Game::showInventory_Warehouse() {
+    openDialog(standin("inventory_warehouse"), nullptr, [this] {
+        _warehouseNotificationTimer = 0;
+        if (warehouseInventory) {
+            warehouseInventory->hasNewItem = false;
+            warehouseInventory->checkEmpty();
+        }
+    }, true);  // STAND-IN: the warehouse panel
+}
+
+void Game::showInventory_Burner(BurnerTileEntity* /*burner*/) {
+    openDialog(standin("inventory_burner"), nullptr, nullptr, true);  // STAND-IN: the burner panel
+}
+
+void Game::showInventory_Robot(RobotPanelTileEntity* /*robot*/) {
+    openDialog(standin("inventory_robot"), nullptr, nullptr, true);  // STAND-IN: the robot panel
+}
+
+void Game::showInventory_Furnace(FurnaceTileEntity* /*furnace*/) {
+    openDialog(standin("inventory_furnace"), nullptr, nullptr, true);  // STAND-IN: the furnace panel
+}
+
+void Game::showTrap(TrapTileEntity* /*trap*/) { openDialog(standin("trap")); }  // STAND-IN
+
+void Game::showPause() {
+    // STAND-IN: the pause dialog; its quit button does what the display's lobby button will.
+    openDialog([this](auto* parent) {
+        auto dialog = UI::create<StandinPauseDialogUI>(parent);
+        dialog->onQuit = [this] { saveAndQuit(); };
+        dialog->showPause();
+        return std::static_pointer_cast<DialogUI>(dialog);
+    });
+}
+
+void Game::showBookShadows() { openDialog(standin("book_shadows")); }  // STAND-IN
+
+void Game::showbookOfMemories(int part) {
+    // STAND-IN: the book's text is "ui_tooltip_memories_book", with the part + 1 after it above 0.
+    openDialog(standin("book_of_memories_" + std::to_string(part)));
+}
+
+void Game::showBookTraveler() {
+    auto make = standin("book_traveler");  // STAND-IN
+    openDialog([make](auto* parent) {
+        auto dialog = make(parent);
+        scaleForStage(*dialog);
+        return dialog;
+    });
+    // STAND-IN: closing it removes the tutorial-complete arrow, which comes with the tutorial.
+}
+
+void Game::showMarker(int /*tileX*/, int /*tileY*/, MarkerTileEntity* /*marker*/) {
+    openDialog(standin("marker"));  // STAND-IN
+}
+
+void Game::showShopExchange() { openDialog(standin("shop_exchange")); }  // STAND-IN
+
+void Game::showRewardPublication() {
+    if (_rewardsList.empty()) return;
+    // STAND-IN: the reward dialog gives the newest reward's items into the warehouse as it opens.
+    openDialog(standin("reward_" + std::to_string(_rewardsList.front())), [this] {
+        if (!_rewardsList.empty()) _rewardsList.erase(_rewardsList.begin());
+        if (_rewardsList.empty() && _gameScreen) _gameScreen->hideRewards();
+    });
+}
+
+void Game::checkDailyBonus() {
+    if (!statistics) return;
+    statistics->setCounterDays();
+    const int day = statistics->rewardDayCounter;
+    if (!statistics->newDay || day < 1 || day > 10) return;
+    // STAND-IN: the daily bonus dialog; its button gives the day's item and saves the player,
+    // and the end of that save ends the pause.
+    openDialog(standin("daily_bonus_" + std::to_string(day)));
+}
+
+// --- bubbles ---
+
+void Game::showTileTooltip(double x, double y, const std::string& text) {
+    if (!_tileTooltip) return;
+    _tileTooltip->showHint(text);
+    const double zoom = KazruScreen::currentZoom;
+    const double vx = gpuView ? gpuView->x : 0, vy = gpuView ? gpuView->y : 0;
+    const double sx = screen ? screen->x : 0, sy = screen ? screen->y : 0;
+    _tileTooltip->setX((x - sx + vx) * zoom - _tileTooltip->width() / 2);
+    _tileTooltip->setY((y - sy + vy) * zoom - (_tileTooltip->height() + TILE_TOOLTIP_GAP));
+}
+
+void Game::hideTileTooltip() {
+    if (_tileTooltip) _tileTooltip->hideHint();
+}
+
+bool Game::playerTooltipShown() const { return _playerTooltip && _playerTooltip->shown(); }
+
+void Game::showPlayerTooltip(const std::string& text, const platform::Image* icon) {
+    if (!_playerTooltip) return;
+    _playerTooltip->setTarget(player);
+    _playerTooltip->showHint(text, icon);
+}
+
+void Game::hidePlayerTooltip() {
+    if (_playerTooltip) _playerTooltip->hideHint();
+}
+
+void Game::showTutorialQuest(const std::string& text, const platform::Image* icon) {
+    showPlayerTooltip(text, icon);
+    _tutorialQuestText = text;
+    _tutorialQuestIcon = icon;
+    _needShowTutorialQuest = true;
+}
+
+void Game::hideTutorialQuest() {
+    _needShowTutorialQuest = false;
+    if (_gameScreen) _gameScreen->hideTutorialQuest();
+}
+
+bool Game::creatureTooltipShown(const CreatureEntity* creature) const {
+    return _creaturesHints && _creaturesHints->tooltipShown(creature);
+}
+
+void Game::showCreatureTooltip(CreatureEntity* creature, const std::string& text) {
+    if (_creaturesHints) _creaturesHints->showTooltip(creature, text);
+}
+
+// --- banners and rewards ---
+
+void Game::showAchievUnlock(const std::string& achievId, const std::string& name, int rewardId) {
+    if (_gameScreen)
+        _gameScreen->showComplete(Text::getValue("ui_lbl_achiev_unlocked"), name,
+                                  &Images::get(Images::ACHIEVEMENTS, achievId).image());
+    if (rewardId >= 0) addReward(rewardId, name);
+}
+
+void Game::showLevelUp(int level) {
+    if (_gameScreen)
+        _gameScreen->showComplete(Text::getValue("ui_lbl_level_up"), Text::getValue("achiev_levelup", level),
+                                  &Images::LEVELUP.image());
+}
+
+void Game::showQuestDone(const std::string& questId, int rewardId) {
+    const std::string text = Text::getValue("quest_" + questId);
+    if (_gameScreen) _gameScreen->showComplete(Text::getValue("ui_lbl_quest_complete"), text, &Images::QUEST.image());
+    if (rewardId >= 0) addReward(rewardId, text);
+}
+
+void Game::addReward(int rewardId, const std::string& /*title*/) {
+    // STAND-IN: the reward catalogue keeps the title for its dialog; the list holds the ids.
+    _rewardsList.insert(_rewardsList.begin(), rewardId);
+    if (_gameScreen) _gameScreen->showRewards();
+}
+
+}  // namespace tessaly

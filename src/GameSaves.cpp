@@ -1,0 +1,122 @@
+// The running game's save roads: the one seam through which the game starts saves and hears that
+// they ended. Each save takes its snapshot now; the saver stores it on later frames.
+#include "App.h"
+#include "Context.h"
+#include "Game.h"
+#include "Statistics.h"
+#include "Text.h"
+#include "main/saver/GameSaver.h"
+#include "platform/ByteBuffer.h"
+#include "worlds/World.h"
+#include "worlds/WorldPartialData.h"
+
+namespace tessaly {
+
+void Game::saveStarted(bool paused) {
+    if (paused) {
+        _saving = true;
+        _savePaused = true;
+        holdPause();
+    } else {
+        _autosaving = true;
+    }
+}
+
+void Game::saveEnded() {
+    _saving = false;
+    _autosaving = false;
+    _savePaused = false;
+    _timerAutosave = AUTOSAVE_TIME;
+    _savingCooldownTimer = SAVING_COOLDOWN;
+    releasePause();
+}
+
+bool Game::canSave() {
+    if (!saving() && !(app && app->saver && app->saver->busy())) return true;
+    showPlayerTooltip(Text::getValue("ui_tooltip_already_saving"));
+    return false;
+}
+
+namespace {
+// The player record and, when the world is all there, the world file; else the player alone.
+void hardSave(App& app, nlohmann::json player, GameSaver::CompleteHandler done, GameSaver::ErrorHandler failed) {
+    World* w = Context::world;
+    if (!w || !w->created) {
+        app.saver->hardSavePlayer(std::move(player), std::move(done), std::move(failed));
+        return;
+    }
+    platform::ByteBuffer file;
+    w->save(file);
+    app.saver->hardSavePlanet(std::move(player), file.bytes(), std::move(done), std::move(failed));
+}
+}  // namespace
+
+void Game::save() {
+    if (!app || !app->saver || !canSave()) return;
+    if (statistics) statistics->savedPlanet = true;
+    saveStarted(true);
+    app->showWaiting(App::SAVING_WAITING);
+    App* shell = app;
+    hardSave(
+        *shell, savePlayer(),
+        [this, shell] {
+            shell->hideWaiting();
+            saveEnded();
+        },
+        [this, shell](const std::string& reason) {
+            shell->hideWaiting();
+            saveEnded();
+            shell->showSaveFailed(reason, [this] { save(); }, nullptr, nullptr);
+        });
+}
+
+void Game::saveOnlyPlayer() {
+    if (!app || !app->saver || !canSave()) return;
+    if (statistics) statistics->savedPlanet = true;
+    saveStarted(true);
+    App* shell = app;
+    shell->showWaiting(App::SAVING_WAITING);
+    shell->saver->hardSavePlayer(
+        savePlayer(),
+        [this, shell] {
+            shell->hideWaiting();
+            saveEnded();
+        },
+        [this, shell](const std::string&) {
+            shell->hideWaiting();
+            saveEnded();
+        });
+}
+
+bool Game::requestAutosave() {
+    World* w = Context::world;
+    if (!app || !app->saver || saving() || !w || !w->created) return false;
+    WorldPartialData partial;
+    w->savePartial(partial.firstData, partial.secondData);
+    partial.tilesData = &w->tilesDataPartial;
+    const bool started = app->saver->backgroundSavePlanet(savePlayer(), partial, [this] { saveEnded(); },
+                                                          [this](const std::string&) { saveEnded(); });
+    if (started) saveStarted(false);
+    return started;
+}
+
+void Game::saveAndQuit() {
+    if (!app || !app->saver || !canSave()) return;
+    App* shell = app;
+    saveStarted(true);
+    shell->showWaiting(App::SAVING_WAITING);
+    // The store finishes on a later frame, outside the loop, so quitting never runs mid-step.
+    hardSave(
+        *shell, savePlayer(),
+        [shell] {
+            shell->hideWaiting();
+            shell->quitGame();
+        },
+        [this, shell](const std::string& reason) {
+            shell->hideWaiting();
+            saveEnded();
+            shell->showSaveFailed(reason, [this] { saveAndQuit(); }, [shell] { shell->quitGame(); }, nullptr);
+        });
+}
+
+}  // namespace tessaly

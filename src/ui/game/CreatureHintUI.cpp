@@ -1,0 +1,66 @@
+#include "ui/game/CreatureHintUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Context.h"
+#include "KazruScreen.h"
+#include "platform/GpuSurface.h"
+#include "worlds/entities/CreatureEntity.h"
+
+namespace tessaly {
+
+int CreatureHintUI::displayTimeFor(const std::string& text, bool withIcon) {
+    // Continuation bytes of UTF-8 are not characters of their own.
+    int characters = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++characters;
+    return std::max(MIN_DISPLAY_TIME, TIME_PER_CHARACTER * characters) + (withIcon ? ICON_TIME : 0);
+}
+
+void CreatureHintUI::setTarget(CreatureEntity* target) { _target = Handle<CreatureEntity>(target); }
+
+void CreatureHintUI::init() {
+    EntityHintUI::init();
+    setMouseEnabled(true);
+}
+
+void CreatureHintUI::addEventListeners() {
+    on<platform::display::MouseEvent>(platform::display::MouseEvent::MOUSE_DOWN, [this](platform::display::MouseEvent& e) {
+        e.stopPropagation();
+        cancelHint();
+    });
+}
+
+void CreatureHintUI::showHint(const std::string& text, const platform::Image* icon) {
+    EntityHintUI::showHint(text, icon);
+    _displayTime = displayTimeFor(text, icon != nullptr);
+    _timer = 0;
+    placeOverTarget();
+}
+
+bool CreatureHintUI::updateHint(int ms) {
+    if (!_shown) return false;
+    _timer += ms;
+    CreatureEntity* creature = _target.get();
+    if (_timer >= _displayTime || !creature || !creature->active || !creature->alive) {
+        hideHint();
+        return true;
+    }
+    placeOverTarget();
+    return false;
+}
+
+void CreatureHintUI::placeOverTarget() {
+    CreatureEntity* creature = _target.get();
+    if (!creature || !Context::screen) return;
+    const double zoom = KazruScreen::currentZoom;
+    const double viewX = Context::gpuSurface ? Context::gpuSurface->x : 0;
+    const double viewY = Context::gpuSurface ? Context::gpuSurface->y : 0;
+    const double sx = (creature->center.x - Context::screen->x + viewX) * zoom;
+    const double sy = (creature->position.y - Context::screen->y + viewY) * zoom;
+    setX(std::round(sx - width() * 0.5));
+    setY(std::round(sy - height() - ARROW_HEIGHT - 4));
+}
+
+}  // namespace tessaly

@@ -1,0 +1,397 @@
+#include "games/SurvivalGame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Camera.h"
+#include "Context.h"
+#include "GameProcess.h"
+#include "Hotkeys.h"
+#include "Input.h"
+#include "KazruScreen.h"
+#include "PlanetType.h"
+#include "Text.h"
+#include "WorldPreview.h"
+#include "inventories/WarehouseInventory.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
+#include "platform/Runtime.h"
+#include "platform/Timer.h"
+#include "platform/display/Tween.h"
+#include "sounds/SoundManager.h"
+#include "standin/GameDialogs.h"
+#include "standin/GameScreenUI.h"
+#include "standin/Managers.h"
+#include "Statistics.h"
+#include "ui/game/CreatureHintUI.h"
+#include "ui/game/player_dialog/PlayerDialogUI.h"
+#include "support/Catalogues.h"
+#include "worlds/FlyShip.h"
+#include "worlds/Item.h"
+#include "worlds/earth/EarthWorld.h"
+#include "worlds/entities/PlayerEntity.h"
+
+namespace tessaly {
+namespace {
+
+// A survival game whose autosave requests are counted, and whose dialog road tests can drive.
+class ProbeGame : public SurvivalGame {
+public:
+    using SurvivalGame::SurvivalGame;
+    int autosaveRequests = 0;
+    bool autosaveStarts = true;
+    bool requestAutosave() override {
+        ++autosaveRequests;
+        if (autosaveStarts) saveStarted(false);
+        return autosaveStarts;
+    }
+    void openStandin(const std::string& kind, std::function<void()> followUp = nullptr) {
+        openDialog(
+            [kind](auto* parent) {
+                auto dialog = UI::create<StandinDialogUI>(parent);
+                dialog->showStandin(kind);
+                return std::static_pointer_cast<DialogUI>(dialog);
+            },
+            std::move(followUp));
+    }
+};
+
+// The running game on a created, empty planet, its steps driven by hand with the frame clock
+// stopped, so every count of steps is exact.
+class SurvivalGameTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::buildItemCatalogues(); }
+    void SetUp() override {
+        platform::Clock::use(&clock);
+        KazruScreen::resetStatics();
+        Text::init(R"({"warehouse_has_new_item": "New!", "ui_lbl_level_up": "Level up", "achiev_levelup": "Level {0}"})");
+        platform::WindowConfig config;
+        config.hidden = true;
+        runtime = std::make_unique<platform::Runtime>(config);
+        process = std::make_unique<GameProcess>(nullptr, *runtime, [] { return [](platform::WorkerScope&) {}; });
+        bool ready = false;
+        process->initCompletedSignal.addOnce(this, [&ready] { ready = true; });
+        process->init();
+        for (int i = 0; i < 100 && !ready; ++i) runtime->runFrame();
+        ASSERT_TRUE(ready);
+        process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+        bool created = false;
+        process->createNewWorld(std::nullopt, [&created] { created = true; });
+        for (int i = 0; i < 5 && !created; ++i) runtime->runFrame();
+        ASSERT_TRUE(created);
+        world = Context::world;
+        world->spawnPlayerX = 10;
+        world->spawnPlayerY = 14;
+        game = std::make_unique<ProbeGame>(GameType::SURVIVAL, *process);
+        game->init();
+        Context::provideGame(game.get());
+        input = Context::input;
+    }
+    void TearDown() override {
+        game.reset();
+        Context::provideGame(nullptr);
+        process.reset();
+        runtime.reset();
+        platform::Clock::use(nullptr);
+    }
+    // One fixed step as the loop runs it: the release edges are seen by this step only.
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            game->preUpdate(16);
+            game->update(16);
+            game->postUpdate(16);
+            input->release();
+        }
+    }
+    void release(int code) {
+        platform::KeyNotice down{code, 0, true};
+        runtime->events().keys.dispatch(down);
+        platform::KeyNotice up{code, 0, false};
+        runtime->events().keys.dispatch(up);
+    }
+    // Started and the intro skipped by a key: the player is in the world.
+    void play() {
+        game->run();
+        release(Key::ENTER);
+        step();
+        ASSERT_FALSE(game->cutsceneMode());
+    }
+    GameScreenUI& hud() const { return *game->_gameScreen; }
+    // The close cross of the dialog on top.
+    void closeDialog() {
+        auto* dialog = dynamic_cast<StandinDialogUI*>(game->currentDialog());
+        ASSERT_NE(dialog, nullptr);
+        platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
+        dialog->closeButton().dispatchEvent(click);
+    }
+    const std::string* dialogKind() const {
+        auto* d = dynamic_cast<StandinDialogUI*>(game->currentDialog());
+        return d ? &d->kind() : nullptr;
+    }
+
+    platform::ManualClock clock{1000};
+    std::unique_ptr<platform::Runtime> runtime;
+    std::unique_ptr<GameProcess> process;
+    std::unique_ptr<ProbeGame> game;
+    World* world = nullptr;
+    Input* input = nullptr;
+};
+
+TEST_F(SurvivalGameTest, ADeadPlayerComesBackAfterFiveSecondsAtTheSpawnPointWithHalfItsFullHealth) {
+    play();
+    PlayerEntity& player = *game->player;
+    for (auto [full, back] : {std::pair{150, 75}, std::pair{125, 62}}) {
+        SCOPED_TRACE(full);
+        player.setMaxHealth(full);
+        player.health = full;
+        player.trapDamage(100000);
+        step();
+        EXPECT_FALSE(world->hasCreature(&player));
+        EXPECT_FALSE(hud().visible()) << "the interface hides while dead";
+        step(SurvivalGame::TIME_PLAYER_RESURRECT / 16);  // 4,992 ms
+        EXPECT_FALSE(world->hasCreature(&player)) << "back too early";
+        step();
+        ASSERT_TRUE(world->hasCreature(&player));
+        EXPECT_TRUE(player.alive);
+        EXPECT_EQ(player.health, back);
+        EXPECT_EQ(player.position.x, 10 * 32);
+        EXPECT_TRUE(hud().visible());
+    }
+}
+
+TEST_F(SurvivalGameTest, WhileDeadTheInventoryAndInterfaceKeysDoNothingButEscapeStillPauses) {
+    play();
+    game->player->trapDamage(100000);
+    step();
+    ASSERT_FALSE(game->player->alive);
+    release(Hotkeys::INVENTORY);
+    release(Hotkeys::INTERFACE);
+    step();
+    EXPECT_EQ(game->openDialogs(), 0);
+    EXPECT_FALSE(hud().visible());
+    release(Hotkeys::PAUSE1);
+    step();
+    ASSERT_NE(dialogKind(), nullptr);
+    EXPECT_EQ(*dialogKind(), "pause");
+    EXPECT_TRUE(game->gameLoopPause());
+}
+
+TEST_F(SurvivalGameTest, TheInterfaceKeyTogglesTheInterfaceAndTheInventoryKeyOpensTheCraftingWindow) {
+    play();
+    release(Hotkeys::INTERFACE);
+    step();
+    EXPECT_FALSE(hud().visible());
+    release(Hotkeys::INTERFACE);
+    step();
+    EXPECT_TRUE(hud().visible());
+    release(Hotkeys::INVENTORY);
+    step();
+    EXPECT_NE(dynamic_cast<PlayerDialogUI*>(game->currentDialog()), nullptr);
+    EXPECT_TRUE(game->gameLoopPause());
+}
+
+TEST_F(SurvivalGameTest, TheIntroRunsTwoSecondsFifteenOfFlightAndFiveOfFadeThenSpawnsThePlayer) {
+    game->run();
+    WorldPreview* intro = game->worldPreview();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(std::pair(Context::screen->x, Context::screen->y), std::pair(6624, 1120));
+    auto* earth = static_cast<EarthWorld*>(world);
+    EXPECT_FALSE(earth->flyShip->active);
+    EXPECT_TRUE(earth->smallFlyShip->active);
+    EXPECT_FALSE(world->gameTimeEnabled);
+    EXPECT_FALSE(world->spawnMobsEnabled);
+    EXPECT_FALSE(game->player->active);
+    EXPECT_DOUBLE_EQ(Context::sounds->effectsVolume, 0);
+    step(124);
+    EXPECT_EQ(intro->state(), WorldPreview::WAITING);
+    EXPECT_DOUBLE_EQ(game->blackScreenAlpha(), 1);
+    step();
+    EXPECT_EQ(intro->state(), WorldPreview::FLYING);
+    const int startX = Context::screen->x;
+    step(938);
+    EXPECT_EQ(intro->state(), WorldPreview::FADING);
+    EXPECT_DOUBLE_EQ(game->blackScreenAlpha(), 0);
+    EXPECT_EQ(Context::screen->x - startX, 938 * WorldPreview::MOVE_SPEED);
+    step(312);
+    EXPECT_TRUE(game->cutsceneMode());
+    step();
+    EXPECT_FALSE(game->cutsceneMode());
+    EXPECT_DOUBLE_EQ(game->blackScreenAlpha(), 1);
+    EXPECT_TRUE(world->hasCreature(game->player));
+    EXPECT_TRUE(earth->flyShip->active);
+    EXPECT_FALSE(earth->smallFlyShip->active);
+    EXPECT_FALSE(Context::camera->free);
+    EXPECT_TRUE(world->gameTimeEnabled && world->spawnMobsEnabled);
+}
+
+TEST_F(SurvivalGameTest, AnyReleaseSkipsTheIntroInEachStateAndTheBlackScreenFadesFromWhereItStood) {
+    struct Case {
+        int steps;
+        double alpha;
+    };
+    // Waiting (black), flying (clear), fading (part way to black).
+    for (Case c : {Case{10, 1.0}, Case{125 + 100, 0.0}, Case{125 + 938 + 157, 157 * 16 / 5000.0}}) {
+        SCOPED_TRACE(c.steps);
+        TearDown();
+        SetUp();
+        game->run();
+        step(c.steps);
+        release(Key::ESCAPE);
+        step();
+        EXPECT_FALSE(game->cutsceneMode());
+        EXPECT_FALSE(Context::camera->free) << "the camera follows the player from the same step";
+        EXPECT_TRUE(world->hasCreature(game->player));
+        EXPECT_NEAR(game->blackScreenAlpha(), c.alpha, 1e-9);
+        EXPECT_EQ(game->openDialogs(), 0) << "the release that skipped reached the keys";
+        // The fade starts 1 ms later and runs on the frame clock, whatever the game's step does.
+        clock.advance(2);
+        platform::Timers::shared().poll();
+        platform::display::Tweens::shared().advance(Game::BLACK_SCREEN_FADE_SECONDS * 1000 + 1);
+        EXPECT_FALSE(game->blackScreenShown());
+        platform::display::Tweens::shared().advance(Game::EFFECTS_VOLUME_RISE_SECONDS * 1000);
+        EXPECT_DOUBLE_EQ(Context::sounds->effectsVolume, 1);
+    }
+}
+
+TEST_F(SurvivalGameTest, ALeftOrRightButtonReleaseSkipsTheIntroToo) {
+    game->run();
+    step(5);
+    platform::PointerNotice down{platform::PointerKind::LEFT_DOWN, 100, 100};
+    runtime->events().pointer.dispatch(down);
+    platform::PointerNotice up{platform::PointerKind::LEFT_UP, 100, 100};
+    runtime->events().pointer.dispatch(up);
+    step();
+    EXPECT_FALSE(game->cutsceneMode());
+}
+
+TEST_F(SurvivalGameTest, TheCreepyEffectDimsOverItsFadeHoldsAndComesBack) {
+    play();
+    game->runCreepyEffect(2.5, 4.5);
+    LightManager& light = *Context::lighting;
+    SoundManager& sound = *Context::sounds;
+    sound.effectsVolume = 1;
+    int steps = 0;
+    while (light.fireLigthnessFactor > 0.1 && steps < 1000) {
+        step();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 157);
+    EXPECT_DOUBLE_EQ(light.fireLigthnessFactor, 0.1);
+    EXPECT_DOUBLE_EQ(sound.effectsVolume, 0.1);
+    game->runCreepyEffect(1, 1);  // a second voice while it runs starts nothing
+    step(282);
+    EXPECT_DOUBLE_EQ(light.fireLigthnessFactor, 0.1) << "still held";
+    steps = 0;
+    while (light.fireLigthnessFactor < 1 && steps < 1000) {
+        step();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 157);
+    EXPECT_DOUBLE_EQ(light.fireLigthnessFactor, 1);
+    EXPECT_DOUBLE_EQ(sound.effectsVolume, 1);
+}
+
+TEST_F(SurvivalGameTest, ACreepyVoiceDuringTheIntroDimsNothingUntilTheIntroEnds) {
+    game->run();
+    game->runCreepyEffect(2.5, 4.5);
+    step(50);
+    EXPECT_DOUBLE_EQ(Context::lighting->fireLigthnessFactor, 1);
+    release(Key::SPACE);
+    step(2);
+    EXPECT_LT(Context::lighting->fireLigthnessFactor, 1);
+}
+
+TEST_F(SurvivalGameTest, TheWarehouseButtonShowsAtOnceAndTheNoticeFiveSecondsAfterTheLastArrival) {
+    play();
+    game->warehouseInventory->add(std::make_shared<ItemStack>(Item::COAL, 0, 1));
+    step();
+    EXPECT_TRUE(hud().warehouseInfoShown);
+    step(3000 / 16);
+    game->warehouseInventory->add(std::make_shared<ItemStack>(Item::COAL, 0, 1));
+    step(5000 / 16);
+    EXPECT_TRUE(hud().warehouseNotifications.empty()) << "a second arrival restarts the 5,000 ms";
+    step();
+    ASSERT_EQ(hud().warehouseNotifications.size(), 1u);
+    EXPECT_EQ(hud().warehouseNotifications[0], "New!");
+    step(400);
+    EXPECT_EQ(hud().warehouseNotifications.size(), 1u);
+}
+
+TEST_F(SurvivalGameTest, TheAutosaveWaitsForAFirstSaveAndAsksOncePerPeriodEvenWhileAnotherSaveRuns) {
+    play();
+    const int period = Game::AUTOSAVE_TIME / 16 + 1;
+    step(period);
+    EXPECT_EQ(game->autosaveRequests, 0) << "a player who never saved";
+    game->statistics->savedPlanet = true;
+    game->saveStarted(true);  // a manual save runs meanwhile
+    step(period + 100);
+    EXPECT_EQ(game->autosaveRequests, 0);
+    game->saveEnded();
+    EXPECT_FALSE(game->gameLoopPause());
+    step(period - 2);
+    EXPECT_EQ(game->autosaveRequests, 0) << "the count starts again from the end of that save";
+    step(2);
+    EXPECT_EQ(game->autosaveRequests, 1);
+    step(200);  // the autosave is slow: still one request
+    EXPECT_EQ(game->autosaveRequests, 1);
+    game->saveEnded();
+    EXPECT_EQ(game->autosaveTimer(), Game::AUTOSAVE_TIME);
+    EXPECT_EQ(game->savingCooldownTimer(), Game::SAVING_COOLDOWN);
+}
+
+TEST_F(SurvivalGameTest, TheLastDialogToCloseEndsThePauseAndASaveEndingUnderADialogDoesNot) {
+    play();
+    // A follow-up that opens the next dialog keeps the pause for it.
+    game->openStandin("first", [this] { game->openStandin("second"); });
+    ASSERT_TRUE(game->gameLoopPause());
+    closeDialog();
+    ASSERT_NE(dialogKind(), nullptr);
+    EXPECT_EQ(*dialogKind(), "second");
+    EXPECT_TRUE(game->gameLoopPause());
+    // An autosave that ends under the dialog leaves it paused.
+    game->saveStarted(false);
+    game->saveEnded();
+    EXPECT_TRUE(game->gameLoopPause());
+    closeDialog();
+    EXPECT_EQ(game->currentDialog(), nullptr);
+    EXPECT_EQ(game->openDialogs(), 0);
+    EXPECT_FALSE(game->gameLoopPause());
+}
+
+TEST_F(SurvivalGameTest, RewardsShowNewestFirstOneDialogPerPressAndTheButtonHidesAfterTheLast) {
+    play();
+    game->addReward(3, "three");
+    game->addReward(7, "seven");
+    EXPECT_TRUE(hud().rewardsShown);
+    for (const char* expected : {"reward_7", "reward_3"}) {
+        game->showRewardPublication();
+        ASSERT_NE(dialogKind(), nullptr);
+        EXPECT_EQ(*dialogKind(), expected);
+        closeDialog();
+    }
+    EXPECT_FALSE(hud().rewardsShown);
+    EXPECT_TRUE(game->rewards().empty());
+}
+
+TEST_F(SurvivalGameTest, ALevelAboveOneShowsItsBannerAndATaskWaitsForThePlayersBubbleToEnd) {
+    play();
+    game->player->levelUpSignal.dispatch(2);
+    ASSERT_EQ(hud().banners.size(), 1u);
+    EXPECT_EQ(hud().banners[0].title, "Level up");
+    EXPECT_EQ(hud().banners[0].text, "Level 2");
+    game->player->levelUpSignal.dispatch(1);
+    EXPECT_EQ(hud().banners.size(), 1u);
+
+    game->showTutorialQuest("Dig");
+    EXPECT_TRUE(game->playerTooltipShown());
+    step(CreatureHintUI::MIN_DISPLAY_TIME / 16 - 1);
+    EXPECT_FALSE(hud().tutorialQuestShown);
+    step(2);
+    EXPECT_FALSE(game->playerTooltipShown());
+    EXPECT_TRUE(hud().tutorialQuestShown);
+    EXPECT_EQ(hud().tutorialQuest, "Dig");
+}
+
+}  // namespace
+}  // namespace tessaly
