@@ -25,6 +25,7 @@ class FurnaceTileEntity;
 class GameItemsInteract;
 class GameProcess;
 class GameScreenUI;
+class Item;
 class ItemStack;
 class MarkerTileEntity;
 class PlayerEntity;
@@ -126,10 +127,11 @@ public:
     virtual void saveOnlyPlayer();
     // The heads-up display's lobby button: saves, then returns to the lobby.
     virtual void saveAndQuit();
-    // The save road reports here: a save started (paused behind the saving screen or not) and
-    // ended (whether it succeeded). The end restarts the autosave count and the cooldown.
+    // The save road reports here: a save started (paused behind the saving screen, or the
+    // autosave beside play) and that save ended (whether it succeeded). The end restarts the
+    // autosave count and the cooldown; the pause ends with the last paused save.
     void saveStarted(bool paused);
-    void saveEnded();
+    void saveEnded(bool paused);
     bool saving() const { return _saving || _autosaving; }
     int autosaveTimer() const { return _timerAutosave; }
     int savingCooldownTimer() const { return _savingCooldownTimer; }
@@ -163,6 +165,10 @@ public:
     void showMarker(int tileX, int tileY, MarkerTileEntity* marker);
     void showShopExchange();
     void showRewardPublication();
+    // The day's item of the ten-day bonus track (days outside 1 to 10 take the nearest end).
+    static const Item* dailyBonusItem(int day);
+    // The daily bonus dialog's get button: the day's item into the warehouse, then the player saved.
+    void takeDailyBonus(int day);
     // The dialog on screen that the game opened last, or null.
     DialogUI* currentDialog() const;
 
@@ -262,6 +268,7 @@ protected:
     bool _saving = false;
     bool _autosaving = false;
     bool _savePaused = false;
+    int _pausedSaves = 0;
     int _timerAutosave = AUTOSAVE_TIME;
     int _savingCooldownTimer = 0;
     bool _warehouseShown = false;

@@ -1,4 +1,5 @@
 // The running game's dialog road, its bubbles and its banners.
+#include <algorithm>
 #include <cmath>
 
 #include "App.h"
@@ -18,6 +19,8 @@
 #include "ui/base/DialogEvent.h"
 #include "ui/game/CreatureHintUI.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
+#include "worlds/Item.h"
+#include "worlds/ItemStack.h"
 #include "worlds/Recipe.h"
 #include "worlds/entities/PlayerEntity.h"
 
@@ -173,9 +176,28 @@ void Game::checkDailyBonus() {
     statistics->setCounterDays();
     const int day = statistics->rewardDayCounter;
     if (!statistics->newDay || day < 1 || day > 10) return;
-    // STAND-IN: the daily bonus dialog; its button gives the day's item and saves the player,
-    // and the end of that save ends the pause.
-    openDialog(standin("daily_bonus_" + std::to_string(day)));
+    // STAND-IN: the daily bonus dialog. Its button gives the day's item and saves the player;
+    // the pause that save holds outlasts the dialog and ends with the save.
+    openDialog([this, day](auto* parent) {
+        auto dialog = UI::create<StandinDailyBonusDialogUI>(parent);
+        dialog->onGet = [this, day] { takeDailyBonus(day); };
+        dialog->showDailyBonus(day);
+        return std::static_pointer_cast<DialogUI>(dialog);
+    });
+}
+
+const Item* Game::dailyBonusItem(int day) {
+    const Item* track[] = {Item::HEALING_POTION,       Item::BOWLER_HAT,          Item::RUDE_MACE,
+                           Item::HORSE_MASK,           Item::DAMZAN_EAGLE,        Item::BOOK_OF_MEMORIES,
+                           Item::SPACE_MARINE_GREAVES, Item::SPACE_MARINE_CHESTPLATE, Item::SPACE_MARINE_HELMET,
+                           Item::HERO_STATUE};
+    return track[std::clamp(day - 1, 0, 9)];
+}
+
+void Game::takeDailyBonus(int day) {
+    if (const Item* item = dailyBonusItem(day); item && warehouseInventory)
+        warehouseInventory->add(std::make_shared<ItemStack>(item, 0, 1));
+    saveOnlyPlayer();
 }
 
 // --- bubbles ---

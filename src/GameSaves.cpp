@@ -1,5 +1,7 @@
 // The running game's save roads: the one seam through which the game starts saves and hears that
 // they ended. Each save takes its snapshot now; the saver stores it on later frames.
+#include <algorithm>
+
 #include "App.h"
 #include "Context.h"
 #include "Game.h"
@@ -12,26 +14,33 @@
 
 namespace tessaly {
 
+// Each save ends its own part of the state: an autosave ending beside a paused save (the saver
+// ends an overtaken one at once) leaves that save's pause and flag alone.
 void Game::saveStarted(bool paused) {
-    if (paused) {
-        _saving = true;
-        _savePaused = true;
-        holdPause();
-    } else {
+    if (!paused) {
         _autosaving = true;
+        return;
     }
+    ++_pausedSaves;
+    _saving = true;
+    _savePaused = true;
+    holdPause();
 }
 
-void Game::saveEnded() {
-    _saving = false;
-    _autosaving = false;
-    _savePaused = false;
+void Game::saveEnded(bool paused) {
+    if (paused) {
+        _pausedSaves = std::max(0, _pausedSaves - 1);
+        _saving = _savePaused = _pausedSaves > 0;
+    } else {
+        _autosaving = false;
+    }
     _timerAutosave = AUTOSAVE_TIME;
     _savingCooldownTimer = SAVING_COOLDOWN;
     releasePause();
 }
 
 bool Game::canSave() {
+    if (!_saveEnabled) return false;
     if (!saving() && !(app && app->saver && app->saver->busy())) return true;
     showPlayerTooltip(Text::getValue("ui_tooltip_already_saving"));
     return false;
@@ -61,17 +70,18 @@ void Game::save() {
         *shell, savePlayer(),
         [this, shell] {
             shell->hideWaiting();
-            saveEnded();
+            saveEnded(true);
         },
         [this, shell](const std::string& reason) {
             shell->hideWaiting();
-            saveEnded();
+            saveEnded(true);
             shell->showSaveFailed(reason, [this] { save(); }, nullptr, nullptr);
         });
 }
 
+// Asked by the daily bonus whatever else runs: the saver queues it behind a foreground save.
 void Game::saveOnlyPlayer() {
-    if (!app || !app->saver || !canSave()) return;
+    if (!app || !app->saver) return;
     if (statistics) statistics->savedPlanet = true;
     saveStarted(true);
     App* shell = app;
@@ -80,11 +90,13 @@ void Game::saveOnlyPlayer() {
         savePlayer(),
         [this, shell] {
             shell->hideWaiting();
-            saveEnded();
+            saveEnded(true);
         },
-        [this, shell](const std::string&) {
+        [this, shell](const std::string& reason) {
             shell->hideWaiting();
-            saveEnded();
+            saveEnded(true);
+            // The day's item stays in the warehouse and goes with the next save.
+            shell->showSaveFailed(reason, [this] { saveOnlyPlayer(); }, nullptr, nullptr);
         });
 }
 
@@ -94,14 +106,15 @@ bool Game::requestAutosave() {
     WorldPartialData partial;
     w->savePartial(partial.firstData, partial.secondData);
     partial.tilesData = &w->tilesDataPartial;
-    const bool started = app->saver->backgroundSavePlanet(savePlayer(), partial, [this] { saveEnded(); },
-                                                          [this](const std::string&) { saveEnded(); });
+    const bool started = app->saver->backgroundSavePlanet(savePlayer(), partial, [this] { saveEnded(false); },
+                                                          [this](const std::string&) { saveEnded(false); });
     if (started) saveStarted(false);
     return started;
 }
 
+// Not refused while another save runs: the saver queues it, and an autosave it overtakes ends.
 void Game::saveAndQuit() {
-    if (!app || !app->saver || !canSave()) return;
+    if (!app || !app->saver) return;
     App* shell = app;
     saveStarted(true);
     shell->showWaiting(App::SAVING_WAITING);
@@ -114,7 +127,7 @@ void Game::saveAndQuit() {
         },
         [this, shell](const std::string& reason) {
             shell->hideWaiting();
-            saveEnded();
+            saveEnded(true);
             shell->showSaveFailed(reason, [this] { saveAndQuit(); }, [shell] { shell->quitGame(); }, nullptr);
         });
 }

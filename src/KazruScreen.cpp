@@ -5,7 +5,7 @@
 #include "platform/GpuContext.h"
 #include "Game.h"
 #include "standin/GameScreenUI.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "worlds/World.h"
 #include "worlds/Tile.h"
 

@@ -193,7 +193,13 @@ TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
 TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave) {
     startProgram();
     ASSERT_TRUE(reachLobby());
-    writeRecord("player.json", R"({ "level": 1 })");
+    // A player already counted today, so no daily bonus saves over the record first.
+    const double hoursNow = double(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count()) /
+                            3'600'000;
+    writeRecord("player.json", R"({ "level": 1, "another_data": { "reward_day_counter": 1, "reward_last_enterance_hours": )" +
+                                   std::to_string(hoursNow) + " } }");
     const std::string previous = slurp(store / "player.json");
     for (const char* choice : {"play on", "leave unsaved", "retry"}) {
         SCOPED_TRACE(choice);
@@ -242,15 +248,16 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
 TEST_F(AppRecordsTest, AFailedFirstSaveDoesNotSpeakOfAPreviousOne) {
     startProgram();
     ASSERT_TRUE(reachLobby());
-    startSurvival();
-    ASSERT_FALSE(fs::exists(store / "player.json"));
+    // Folders where both records go; the first save of a new player is the daily bonus's.
+    fs::create_directories(store / "player.json" / "x");
     fs::create_directories(store / "world.bin" / "x");
-    key(SDL_SCANCODE_ESCAPE);
+    app()->startGame();
+    ASSERT_TRUE(enterGame());
     ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }));
     const std::string shown = onApp<ConfirmDialogUI>()->messageLabel().text();
     const std::string none = Text::getValue("error_save_failed_none_kept", "");
     EXPECT_NE(shown.find(none.substr(none.find('\n'))), std::string::npos) << shown;
-    EXPECT_FALSE(fs::exists(store / "player.json"));
+    EXPECT_FALSE(fs::is_regular_file(store / "player.json"));
 }
 
 TEST_F(AppRecordsTest, ADamagedOrOversizedPlayerRecordIsToldBeforePlayGoesOn) {

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "inventories/CharacterInventory.h"
+#include "inventories/WarehouseInventory.h"
 #include "Controller.h"
 #include "standin/GameDialogs.h"
 #include "support/ProgramFixture.h"
@@ -288,7 +289,19 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     EXPECT_FALSE(player().active);
     key(SDL_SCANCODE_RETURN);
     ASSERT_TRUE(runUntil([&] { return !game.cutsceneMode() && player().active; })) << "the key did not skip the intro";
-    EXPECT_EQ(game.openDialogs(), 0) << "the key that skipped reached the game";
+    frames(2);
+    // A new player's first day: only the daily bonus opened, and neither E nor Escape closes it.
+    EXPECT_EQ(game.openDialogs(), 1) << "the key that skipped reached the game";
+    ASSERT_NE(dynamic_cast<StandinDailyBonusDialogUI*>(game.currentDialog()), nullptr);
+    key(SDL_SCANCODE_E);
+    key(SDL_SCANCODE_ESCAPE);
+    frames(5);
+    EXPECT_EQ(game.openDialogs(), 1);
+    ASSERT_TRUE(takeDailyBonus());
+    ASSERT_TRUE(runUntil([&] { return !game.gameLoopPause(); })) << "the bonus's save never ended";
+    EXPECT_EQ(game.openDialogs(), 0);
+    EXPECT_FALSE(game.warehouseInventory->empty) << "the day's item is not in the warehouse";
+    EXPECT_TRUE(fs::exists(store / "player.json"));
     ASSERT_TRUE(runUntil([&] { return standing(); }));
     const double startX = player().position.x;
     hold(SDL_SCANCODE_D, true);

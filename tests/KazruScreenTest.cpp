@@ -9,7 +9,7 @@
 #include "Game.h"
 #include "standin/GameScreenUI.h"
 #include "worlds/entities/PlayerEntity.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "worlds/World.h"
 
 namespace tessaly {

@@ -2,7 +2,7 @@
 
 #include "Context.h"
 #include "sounds/SoundManager.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 
 namespace tessaly {
 

@@ -64,4 +64,32 @@ void StandinPauseDialogUI::showPause() {
     showStandin("pause", Text::getValue("ui_lbl_pause"));
 }
 
+void StandinDailyBonusDialogUI::construct() {
+    StandinDialogUI::construct();
+    _canBeClosedEsc = false;
+}
+
+void StandinDailyBonusDialogUI::addChildren() {
+    StandinDialogUI::addChildren();
+    _closeButton->setVisible(false);
+    auto* panel = static_cast<UI*>(getChildAt(0));
+    _getButton = dialog_parts::textButton(panel, 110, 154, Images::BUTTON_SET_AVATAR, Text::getValue("ui_btn_get"));
+}
+
+void StandinDailyBonusDialogUI::addEventListeners() {
+    DialogUI::addEventListeners();
+    _clicks.add(_getButton, [this] {
+        auto get = onGet;
+        if (get) get();
+        close(true);
+    });
+}
+
+void StandinDailyBonusDialogUI::onKeyUp(platform::display::KeyboardEvent& /*e*/) {}
+
+void StandinDailyBonusDialogUI::showDailyBonus(int day) {
+    _day = day;
+    showStandin("daily_bonus_" + std::to_string(day), Text::getValue("ui_lbl_daily_bonus"));
+}
+
 }  // namespace tessaly

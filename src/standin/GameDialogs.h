@@ -55,4 +55,24 @@ private:
     std::shared_ptr<ButtonUI> _quitButton;
 };
 
+// The daily bonus dialog: no key and no cross close it; its get button takes the day's item
+// (handed to `onGet`, which starts the player-only save) and closes it.
+class StandinDailyBonusDialogUI final : public StandinDialogUI {  // STAND-IN
+public:
+    void showDailyBonus(int day);
+    int day() const { return _day; }
+    std::function<void()> onGet;
+    ButtonUI& getButton() { return *_getButton; }
+
+protected:
+    void construct() override;
+    void addChildren() override;
+    void addEventListeners() override;
+    void onKeyUp(platform::display::KeyboardEvent& e) override;
+
+private:
+    std::shared_ptr<ButtonUI> _getButton;
+    int _day = 1;
+};
+
 }  // namespace tessaly

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 
 #include "Camera.h"
@@ -22,7 +24,7 @@
 #include "sounds/SoundManager.h"
 #include "standin/GameDialogs.h"
 #include "standin/GameScreenUI.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "Statistics.h"
 #include "ui/game/CreatureHintUI.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
@@ -30,6 +32,7 @@
 #include "worlds/FlyShip.h"
 #include "worlds/Item.h"
 #include "worlds/earth/EarthWorld.h"
+#include "worlds/entities/CreatureEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 
 namespace tessaly {
@@ -85,6 +88,8 @@ protected:
         world->spawnPlayerY = 14;
         game = std::make_unique<ProbeGame>(GameType::SURVIVAL, *process);
         game->init();
+        game->statistics->clock = [] { return 100.0 * 3'600'000; };
+        game->statistics->rewardLastEnteranceHours = 100;
         Context::provideGame(game.get());
         input = Context::input;
     }
@@ -110,8 +115,10 @@ protected:
         platform::KeyNotice up{code, 0, false};
         runtime->events().keys.dispatch(up);
     }
-    // Started and the intro skipped by a key: the player is in the world.
-    void play() {
+    // Started and the intro skipped by a key: the player is in the world. Unless the day is new,
+    // today's visit was counted already and no daily bonus opens.
+    void play(bool newDay = false) {
+        if (newDay) game->statistics->rewardLastEnteranceHours = std::nan("");
         game->run();
         release(Key::ENTER);
         step();
@@ -327,7 +334,7 @@ TEST_F(SurvivalGameTest, TheAutosaveWaitsForAFirstSaveAndAsksOncePerPeriodEvenWh
     game->saveStarted(true);  // a manual save runs meanwhile
     step(period + 100);
     EXPECT_EQ(game->autosaveRequests, 0);
-    game->saveEnded();
+    game->saveEnded(true);
     EXPECT_FALSE(game->gameLoopPause());
     step(period - 2);
     EXPECT_EQ(game->autosaveRequests, 0) << "the count starts again from the end of that save";
@@ -335,7 +342,7 @@ TEST_F(SurvivalGameTest, TheAutosaveWaitsForAFirstSaveAndAsksOncePerPeriodEvenWh
     EXPECT_EQ(game->autosaveRequests, 1);
     step(200);  // the autosave is slow: still one request
     EXPECT_EQ(game->autosaveRequests, 1);
-    game->saveEnded();
+    game->saveEnded(false);
     EXPECT_EQ(game->autosaveTimer(), Game::AUTOSAVE_TIME);
     EXPECT_EQ(game->savingCooldownTimer(), Game::SAVING_COOLDOWN);
 }
@@ -351,7 +358,7 @@ TEST_F(SurvivalGameTest, TheLastDialogToCloseEndsThePauseAndASaveEndingUnderADia
     EXPECT_TRUE(game->gameLoopPause());
     // An autosave that ends under the dialog leaves it paused.
     game->saveStarted(false);
-    game->saveEnded();
+    game->saveEnded(false);
     EXPECT_TRUE(game->gameLoopPause());
     closeDialog();
     EXPECT_EQ(game->currentDialog(), nullptr);
@@ -391,6 +398,37 @@ TEST_F(SurvivalGameTest, ALevelAboveOneShowsItsBannerAndATaskWaitsForThePlayersB
     EXPECT_FALSE(game->playerTooltipShown());
     EXPECT_TRUE(hud().tutorialQuestShown);
     EXPECT_EQ(hud().tutorialQuest, "Dig");
+}
+
+TEST_F(SurvivalGameTest, ANewDayOpensTheDailyBonusThatOnlyItsButtonClosesGivingTheDaysItem) {
+    play(true);
+    auto* bonus = dynamic_cast<StandinDailyBonusDialogUI*>(game->currentDialog());
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(bonus->day(), 1);
+    EXPECT_TRUE(game->gameLoopPause());
+    for (int code : {Key::E, Key::ESCAPE}) release(code);
+    EXPECT_EQ(game->currentDialog(), bonus);
+    platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
+    bonus->getButton().dispatchEvent(click);
+    EXPECT_EQ(game->currentDialog(), nullptr);
+    EXPECT_EQ(game->warehouseInventory->count(Item::HEALING_POTION), 1);
+    // The same day again (the interface key twice) opens nothing; the tenth day is the statue.
+    release(Key::H);
+    step();
+    release(Key::H);
+    step();
+    EXPECT_EQ(game->currentDialog(), nullptr);
+    EXPECT_EQ(Game::dailyBonusItem(10), Item::HERO_STATUE);
+}
+
+TEST_F(SurvivalGameTest, AKilledMobIsCountedOnceAndOtherCreaturesNotAtAll) {
+    play();
+    MobEntity mob;
+    mob.empty = true;  // no orb to drop
+    game->player->onKilledCreature(mob);
+    CreatureEntity other;
+    game->player->onKilledCreature(other);
+    EXPECT_EQ(game->statistics->killedMobCount, 1);
 }
 
 }  // namespace

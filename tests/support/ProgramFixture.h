@@ -104,12 +104,24 @@ protected:
         push(e);
     }
     // The game has started and its intro is skipped by a key, as a player would: true once the
-    // player stands in the world with the interface back.
+    // player stands in the world with the interface back, the day's bonus taken when one came.
     bool enterGame() {
         if (!runUntil([&] { return app()->gameProcess->gameLoopRuns && Context::game; })) return false;
         frames(2);
         key(SDL_SCANCODE_RETURN);
-        return runUntil([&] { return !Context::game->cutsceneMode() && Context::game->player->active; });
+        if (!runUntil([&] { return !Context::game->cutsceneMode() && Context::game->player->active; })) return false;
+        frames(2);
+        if (!takeDailyBonus()) return true;
+        return runUntil([&] { return !Context::game->gameLoopPause(); });
+    }
+    // Clicks the daily bonus's get button; false when no bonus is open.
+    bool takeDailyBonus() {
+        auto* bonus = Context::game ? dynamic_cast<StandinDailyBonusDialogUI*>(Context::game->currentDialog()) : nullptr;
+        if (!bonus) return false;
+        auto& get = bonus->getButton();
+        auto p = get.localToGlobal({get.width() / 2, get.height() / 2});
+        clickAt(p.x, p.y);
+        return true;
     }
     // Escape opens the pause dialog, whose quit button saves and leaves for the lobby.
     bool quitThroughPause() {

@@ -114,7 +114,6 @@ void PlayerEntity::onKilledCreature(CreatureEntity& creature) {
         xp = static_cast<int>(std::trunc(xp * mob->percentDamage));
         if (xp > 0 && world) world->dropExperience(mob->center.x, mob->position.y, xp, mob->percentDamage, mob->unique);
     }
-    if (mob && game && game->statistics) game->statistics->addKilledMob(*mob);
     killedCreatureSignal.dispatch(&creature);
 }
 

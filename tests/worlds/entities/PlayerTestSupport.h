@@ -8,7 +8,7 @@
 #include "Game.h"
 #include "Statistics.h"
 #include "worlds/entities/PlayerEntity.h"
-#include "standin/Managers.h"
+#include "lighting/LightManager.h"
 #include "support/Catalogues.h"
 #include "worlds/Modification.h"
 #include "worlds/entities/CreatureTestSupport.h"
