@@ -18,6 +18,7 @@ void Liquids::staticInit() {
     if (atlases) {
         WATER_FRAMES = atlases->getFrames("water", "tiles");
         MAGMA_FRAMES = atlases->getFrames("magma", "tiles");
+        MAGMA_PATTERN_FRAMES = atlases->getFrames("magma_pattern", "tiles");
     }
     if (lighting) {
         lighting->magmaColor = MAGMA_LIGHT_COLOR;
@@ -265,8 +266,14 @@ int Liquids::frameIndex(int x, int y, const Tile& tile, bool rear) const {
 }
 
 const Texture2D* Liquids::getTexture(int x, int y, const Tile& tile, bool rear) const {
-    const auto& frames = tile.liquidId() == MAGMA_ID ? MAGMA_FRAMES : WATER_FRAMES;
+    const bool magma = tile.liquidId() == MAGMA_ID;
     const int index = frameIndex(x, y, tile, rear);
+    const int part = x % MAGMA_PATTERN_ACROSS + MAGMA_PATTERN_ACROSS * (y % MAGMA_PATTERN_ACROSS);
+    if (magma && part > 0 && MAGMA_PATTERN_FRAMES && index >= 0 && index < FRAMES) {
+        const size_t patterned = size_t(part - 1) * FRAMES + size_t(index);
+        if (patterned < MAGMA_PATTERN_FRAMES->size()) return (*MAGMA_PATTERN_FRAMES)[patterned].get();
+    }
+    const auto& frames = magma ? MAGMA_FRAMES : WATER_FRAMES;
     if (!frames || index < 0 || static_cast<size_t>(index) >= frames->size()) return nullptr;
     return (*frames)[static_cast<size_t>(index)].get();
 }

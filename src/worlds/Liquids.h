@@ -35,6 +35,9 @@ public:
     // Frames per liquid: the front layer's nine (levels 0-6, a full tile with a surface, a full
     // tile under more liquid), then the rear layer's nine.
     static constexpr int FRAMES = 18;
+    // Magma's picture spans a square of this many tiles across: tile (x, y) draws part
+    // x % 3 + 3 * (y % 3), part 0 from the frames above, the others from the pattern frames.
+    static constexpr int MAGMA_PATTERN_ACROSS = 3;
 
     // The frames from atlas "tiles" and the magma glow's colour, radius and first lightness.
     static void staticInit();
@@ -64,6 +67,8 @@ public:
 
     static inline std::shared_ptr<const FrameList> WATER_FRAMES;
     static inline std::shared_ptr<const FrameList> MAGMA_FRAMES;
+    // Parts 1-8 of magma's square, FRAMES each, in order.
+    static inline std::shared_ptr<const FrameList> MAGMA_PATTERN_FRAMES;
 
 private:
     // The parts of a tile's settle still to run once a nested settle has finished.

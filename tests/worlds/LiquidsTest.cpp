@@ -472,18 +472,26 @@ TEST_F(LiquidsTest, FramesByLevelLayerAndWhatLiesAbove) {
     EXPECT_EQ(liquids.frameIndex(5, 0, world.tileAt(5, 0), false), 7);  // row 0 has nothing above
 
     // The frame is taken from the sequence of the tile's liquid.
-    const auto keptWater = Liquids::WATER_FRAMES, keptMagma = Liquids::MAGMA_FRAMES;
-    auto frames = [] {
+    // Magma draws its part of a 3 x 3 tile pattern: (5, 0) is part 2, (6, 0) part 0.
+    const auto keptWater = Liquids::WATER_FRAMES, keptMagma = Liquids::MAGMA_FRAMES,
+               keptPattern = Liquids::MAGMA_PATTERN_FRAMES;
+    auto frames = [](int count) {
         auto list = std::make_shared<FrameList>();
-        for (int i = 0; i < Liquids::FRAMES; ++i) list->push_back(std::make_shared<Texture2D>());
+        for (int i = 0; i < count; ++i) list->push_back(std::make_shared<Texture2D>());
         return list;
     };
-    Liquids::WATER_FRAMES = frames();
-    Liquids::MAGMA_FRAMES = frames();
+    Liquids::WATER_FRAMES = frames(Liquids::FRAMES);
+    Liquids::MAGMA_FRAMES = frames(Liquids::FRAMES);
+    Liquids::MAGMA_PATTERN_FRAMES = frames(8 * Liquids::FRAMES);
+    world.setLiquid(6, 0, L::MAGMA_ID);
     EXPECT_EQ(liquids.getTexture(OX + 2, OY + 1, world.tileAt(OX + 2, OY + 1), true), (*Liquids::WATER_FRAMES)[17].get());
+    EXPECT_EQ(liquids.getTexture(5, 0, world.tileAt(5, 0), false), (*Liquids::MAGMA_PATTERN_FRAMES)[Liquids::FRAMES + 7].get());
+    EXPECT_EQ(liquids.getTexture(6, 0, world.tileAt(6, 0), false), (*Liquids::MAGMA_FRAMES)[7].get());
+    Liquids::MAGMA_PATTERN_FRAMES.reset();  // without its pattern, magma is drawn from its own frames
     EXPECT_EQ(liquids.getTexture(5, 0, world.tileAt(5, 0), false), (*Liquids::MAGMA_FRAMES)[7].get());
     Liquids::WATER_FRAMES = keptWater;
     Liquids::MAGMA_FRAMES = keptMagma;
+    Liquids::MAGMA_PATTERN_FRAMES = keptPattern;
 }
 
 TEST_F(LiquidsTest, TheMagmaGlowPulsesBetweenItsBoundsAndReachesTheLighting) {

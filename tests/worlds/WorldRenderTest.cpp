@@ -70,6 +70,7 @@ protected:
         slots.reset();
         Liquids::WATER_FRAMES.reset();
         Liquids::MAGMA_FRAMES.reset();
+        Liquids::MAGMA_PATTERN_FRAMES.reset();
         Context::provideWorld(nullptr);
         Context::provideLighting(nullptr);
         Context::provideAtlases(nullptr);

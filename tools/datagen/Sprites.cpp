@@ -402,10 +402,11 @@ void effectsAtlas(SpriteList& out) {
 
 // --- liquids ---------------------------------------------------------------------------------
 
-// Smooth noise that repeats every tile, so neighbouring tiles join without a seam: random values
-// on a lattice of `cell` pixels, blended between lattice points.
-double tileNoise(int x, int y, int cell, uint32_t salt) {
-    const int n = TILE / cell;
+// Smooth noise that repeats every `period` pixels (a tile unless asked otherwise), so neighbouring
+// tiles join without a seam: random values on a lattice of `cell` pixels, blended between
+// lattice points.
+double tileNoise(int x, int y, int cell, uint32_t salt, int period = TILE) {
+    const int n = period / cell;
     auto at = [&](int i, int j) {
         uint32_t h = uint32_t((i % n + n) % n) * 374761393u + uint32_t((j % n + n) % n) * 668265263u + salt * 2246822519u;
         h = (h ^ (h >> 13)) * 1274126177u;
@@ -420,17 +421,25 @@ double tileNoise(int x, int y, int cell, uint32_t salt) {
     return top + (bottom - top) * v;
 }
 
-// How hot magma is at a pixel, 0 to 1: two sizes of noise, so that no shape stands out enough to
-// show the tile's repeat.
-double magmaHeat(int x, int y) { return 0.7 * tileNoise(x, y, 8, 3) + 0.3 * tileNoise(x, y, 16, 7); }
+// Magma's pattern spans a square of 3 x 3 tiles, each tile drawn with its own part of it, so a
+// pool shows no 32-pixel repeat.
+constexpr int MAGMA_ACROSS = 3;
+constexpr int MAGMA_PERIOD = MAGMA_ACROSS * TILE;
+
+// How hot magma is at a pixel of that square, 0 to 1: two sizes of noise, so that no shape stands
+// out enough to show the square's repeat either.
+double magmaHeat(int x, int y) {
+    return 0.65 * tileNoise(x, y, 8, 3, MAGMA_PERIOD) + 0.35 * tileNoise(x, y, 24, 7, MAGMA_PERIOD);
+}
 
 // Frame k of a liquid: levels 0-6 fill 4 to 28 rows from the bottom, 7 is a full tile with an
 // open surface, 8 a full tile under more liquid. The front set (0-8) is drawn over everything:
 // see-through water with a bright surface line fading into the body, and magma whose crust lets
 // its glow and what is in it show through. The rear set (9-17) is drawn only where no wall
 // stands behind: deeper and denser, so that water against the open background reads as the same
-// pond as water before a wall.
-Canvas liquidFrame(int frame, bool magma) {
+// pond as water before a wall. Magma's `part` is the tile's place in its pattern's square.
+Canvas liquidFrame(int frame, bool magma, int part = 0) {
+    const int partX = TILE * (part % MAGMA_ACROSS), partY = TILE * (part / MAGMA_ACROSS);
     bool rear = frame >= LIQUID_FRAMES / 2;
     int k = frame % (LIQUID_FRAMES / 2);
     int height = k <= 6 ? 4 * (k + 1) : TILE;
@@ -441,8 +450,7 @@ Canvas liquidFrame(int frame, bool magma) {
         for (int x = 0; x < TILE; ++x) {
             uint32_t colour;
             if (magma) {
-                const double heat = magmaHeat(x, y);
-                // Four steps of heat, as pixel art: cooled crust, body, glow, the hottest veins.
+                const double heat = magmaHeat(partX + x, partY + y);
                 // Four close steps of heat, as pixel art: a thin crust, the body, its glow and a
                 // few hot veins; close enough that the tile's repeat does not show.
                 colour = heat < 0.22 ? withAlpha(mix(MAGMA, MAGMA_DARK, 0.4), 0xB0)
@@ -474,6 +482,10 @@ Canvas liquidFrame(int frame, bool magma) {
 void tilesAtlas(SpriteList& out) {
     for (int i = 0; i < LIQUID_FRAMES; ++i) out.push_back({"water_" + std::to_string(i), liquidFrame(i, false)});
     for (int i = 0; i < LIQUID_FRAMES; ++i) out.push_back({"magma_" + std::to_string(i), liquidFrame(i, true)});
+    // The other eight parts of magma's square, each a whole set of frames.
+    for (int part = 1; part < MAGMA_ACROSS * MAGMA_ACROSS; ++part)
+        for (int i = 0; i < LIQUID_FRAMES; ++i)
+            out.push_back({"magma_pattern_" + std::to_string((part - 1) * LIQUID_FRAMES + i), liquidFrame(i, true, part)});
 }
 
 // The item pictures are drawn by imagegen, beside the interface's item icons.
