@@ -17,7 +17,7 @@
 #include "sounds/SoundManager.h"
 #include "Game.h"
 #include "worlds/entities/PlayerEntity.h"
-#include "standin/GameItemsInteract.h"
+#include "games/GameItemsInteract.h"
 #include "worlds/Buff.h"
 #include "worlds/Item.h"
 #include "worlds/World.h"
@@ -366,7 +366,7 @@ void Controller::selectCursor(int cx, int cy, double wx, double wy) {
         choice = Cursors::BUILD;
     }
     if (choice == Cursors::ACTIVE && game) {
-        if (const auto* marker = dynamic_cast<const MarkerTileEntity*>(world->getTileEntity(cx, cy));
+        if (const auto* marker = world->getTileEntity<MarkerTileEntity>(cx, cy);
             marker && dynamic_cast<const MarkerBlock*>(block) && !marker->message.empty())
             game->showTileTooltip(cx * Tile::SIZE + Tile::HALF_SIZE, cy * Tile::SIZE, marker->message);
     }

@@ -25,7 +25,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 #include "sounds/SoundManager.h"
-#include "standin/GameItemsInteract.h"
+#include "games/GameItemsInteract.h"
 #include "standin/GameScreenUI.h"
 #include "ui/base/DialogUI.h"
 #include "ui/game/CreatureHintUI.h"

@@ -13,7 +13,7 @@
 #include "platform/GpuSurface.h"
 #include "platform/display/Stage.h"
 #include "standin/GameDialogs.h"
-#include "standin/GameItemsInteract.h"
+#include "games/GameItemsInteract.h"
 #include "standin/GameScreenUI.h"
 #include "Statistics.h"
 #include "ui/base/DialogEvent.h"

@@ -4,7 +4,7 @@
 #include "Hotkeys.h"
 #include "Input.h"
 #include "WorldPreview.h"
-#include "standin/GameItemsInteract.h"
+#include "games/DefaultItemsInteract.h"
 #include "standin/GameScreenUI.h"
 #include "Statistics.h"
 #include "worlds/World.h"
@@ -19,8 +19,7 @@ SurvivalGame::~SurvivalGame() = default;
 
 void SurvivalGame::init() {
     Game::init();
-    // STAND-IN: the item interaction dispatcher that opens the objects' windows.
-    setItemsInteract(std::make_unique<GameItemsInteract>());
+    setItemsInteract(std::make_unique<DefaultItemsInteract>());
     _worldPreview = std::make_unique<WorldPreview>(*this);
     _worldPreview->completeSignal.addOnce(this, &SurvivalGame::onWorldPreviewComplete);
     _saveEnabled = true;

@@ -39,8 +39,12 @@ struct BlockRow {
     bool noBurn = false;
     bool legendary = false;
     std::optional<HandPosition> hand = {};
-    // The kind's further constructor argument: a rack's height, a beam's colour.
+    // The kind's further constructor argument: a rack's height, a beam's colour, a door's opened
+    // block.
     int arg = 0;
+    // Binds its blocks but keeps none as its own: the door kinds and the furnace, which place
+    // several blocks by their own rules.
+    bool noBlock = false;
 };
 
 template <class Kind>
@@ -117,11 +121,11 @@ const BlockRow BLOCK_ROWS[] = {
     {.n = 29, .constant = &Item::STONE_PLATE, .make = &make<PlateItem>, .blocks = {34}, .hit = "stone", .name = "block_stone_plate", .desc = "item_desc_plate"},
     {.n = 30, .constant = &Item::BRICK_PLATE, .make = &make<PlateItem>, .blocks = {35}, .hit = "brick", .name = "block_brick_plate", .desc = "item_desc_plate"},
     {.n = 31, .constant = &Item::GLASS, .make = &make<BlockItem>, .blocks = {37}, .hit = "glass", .name = "block_glass", .desc = "item_desc_glass"},
-    {.n = 32, .constant = &Item::WOOD_DOOR, .make = &make<DoorItem>, .blocks = {38, 39}, .hit = "wood", .name = "block_wood_door", .desc = "item_desc_door"},
-    {.n = 33, .constant = &Item::GNOME_DOOR, .make = &make<GnomeDoorItem>, .blocks = {40, 41}, .hit = "wood", .name = "block_gnome_door", .desc = "item_desc_door"},
-    {.n = 34, .constant = &Item::WOOD_TRAPDOOR, .make = &make<TrapdoorItem>, .blocks = {42, 43}, .hit = "wood", .name = "block_wood_trapdoor", .desc = "item_desc_trapdoor"},
+    {.n = 32, .constant = &Item::WOOD_DOOR, .make = &make<DoorItem>, .blocks = {38, 39}, .hit = "wood", .name = "block_wood_door", .desc = "item_desc_door", .arg = 39, .noBlock = true},
+    {.n = 33, .constant = &Item::GNOME_DOOR, .make = &make<GnomeDoorItem>, .blocks = {40, 41}, .hit = "wood", .name = "block_gnome_door", .desc = "item_desc_door", .noBlock = true},
+    {.n = 34, .constant = &Item::WOOD_TRAPDOOR, .make = &make<TrapdoorItem>, .blocks = {42, 43}, .hit = "wood", .name = "block_wood_trapdoor", .desc = "item_desc_trapdoor", .noBlock = true},
     {.n = 35, .constant = &Item::WORKBENCH, .make = &make<WorkbenchItem>, .blocks = {44}, .hit = "wood", .name = "block_workbench", .desc = "item_desc_workbench"},
-    {.n = 36, .constant = &Item::FURNACE, .make = &make<FurnaceItem>, .blocks = {45, 46, 47}, .hit = "stone", .name = "block_furnace", .desc = "item_desc_furnace"},
+    {.n = 36, .constant = &Item::FURNACE, .make = &make<FurnaceItem>, .blocks = {45, 46, 47}, .hit = "stone", .name = "block_furnace", .desc = "item_desc_furnace", .noBlock = true},
     {.n = 37, .constant = &Item::ANVIL, .make = &make<AnvilItem>, .blocks = {48}, .hit = "bronze", .name = "block_anvil", .desc = "item_desc_anvil"},
     {.n = 38, .constant = &Item::ALCHEMICAL_TABLE, .make = &make<AlchemicalTableItem>, .blocks = {49}, .hit = "wood", .name = "block_alchemical_table", .desc = "item_desc_alchemical_table"},
     {.n = 39, .constant = &Item::BED, .make = &make<BedItem>, .blocks = {50}, .hit = "wood", .name = "block_bed", .desc = "item_desc_bed"},
@@ -224,7 +228,7 @@ const BlockRow BLOCK_ROWS[] = {
     {.n = 142, .constant = &Item::IRON_BED, .make = &make<BedItem>, .blocks = {145}, .hit = "iron", .name = "block_iron_bed", .desc = "item_desc_bed"},
     {.n = 143, .constant = &Item::IRON_CHANDELIER_SMALL, .make = &make<IronChandelierSmallItem>, .blocks = {146}, .hit = "iron", .name = "block_iron_chandelier_small"},
     {.n = 144, .constant = &Item::IRON_CHANDELIER, .make = &make<IronChandelierItem>, .blocks = {147}, .hit = "gold", .name = "block_iron_chandelier"},
-    {.n = 145, .constant = &Item::IRON_DOOR, .make = &make<DoorItem>, .blocks = {148, 149}, .hit = "iron", .name = "block_iron_door", .desc = "item_desc_door"},
+    {.n = 145, .constant = &Item::IRON_DOOR, .make = &make<DoorItem>, .blocks = {148, 149}, .hit = "iron", .name = "block_iron_door", .desc = "item_desc_door", .arg = 149, .noBlock = true},
     {.n = 146, .constant = &Item::IRON_LADDER, .make = &make<LadderItem>, .blocks = {150}, .hit = "iron", .name = "block_iron_ladder", .desc = "item_desc_ladder"},
     {.n = 149, .constant = &Item::IRON_CHAIR, .make = &make<ChairItem>, .blocks = {151}, .hit = "iron", .name = "block_iron_chair"},
     {.n = 150, .constant = &Item::IRON_TABLE, .make = &make<TableItem>, .blocks = {152}, .hit = "iron", .name = "block_iron_table"},
@@ -263,8 +267,8 @@ const BlockRow BLOCK_ROWS[] = {
     {.n = 187, .constant = &Item::TILEROOF, .make = &make<BlockItem>, .blocks = {187}, .hit = "wood", .name = "block_tileroof", .desc = "item_desc_tileroof"},
     {.n = 188, .constant = &Item::TECHNO_BED, .make = &make<BedItem>, .blocks = {188}, .hit = "wood", .name = "block_techno_bed", .desc = "item_desc_bed"},
     {.n = 189, .constant = &Item::TECHNO_CHAIR, .make = &make<ChairItem>, .blocks = {189}, .hit = "wood", .name = "block_techno_chair"},
-    {.n = 190, .constant = &Item::GOLD_DOOR, .make = &make<DoorItem>, .blocks = {190, 191}, .hit = "gold", .name = "block_gold_door", .desc = "item_desc_door"},
-    {.n = 191, .constant = &Item::TECHNO_DOOR, .make = &make<DoorItem>, .blocks = {192, 193}, .hit = "wood", .name = "block_techno_door", .desc = "item_desc_door"},
+    {.n = 190, .constant = &Item::GOLD_DOOR, .make = &make<DoorItem>, .blocks = {190, 191}, .hit = "gold", .name = "block_gold_door", .desc = "item_desc_door", .arg = 191, .noBlock = true},
+    {.n = 191, .constant = &Item::TECHNO_DOOR, .make = &make<DoorItem>, .blocks = {192, 193}, .hit = "wood", .name = "block_techno_door", .desc = "item_desc_door", .arg = 193, .noBlock = true},
     {.n = 192, .constant = &Item::BOOKCASE_IRON, .make = &make<BookcaseItem>, .blocks = {194}, .hit = "iron", .name = "block_bookcase_iron"},
     {.n = 193, .constant = &Item::BOOKCASE_GOLD, .make = &make<BookcaseItem>, .blocks = {195}, .hit = "gold", .name = "block_bookcase_gold"},
     {.n = 194, .constant = &Item::IRON_SOFA, .make = &make<SofaItem>, .blocks = {196}, .hit = "iron", .name = "block_iron_sofa", .desc = "item_desc_sofa"},
@@ -282,7 +286,7 @@ const BlockRow BLOCK_ROWS[] = {
     {.n = 206, .constant = &Item::BRONZE_PLATE, .make = &make<PlateItem>, .blocks = {208}, .hit = "bronze", .name = "block_bronze_plate", .desc = "item_desc_plate"},
     {.n = 207, .constant = &Item::CHICKEN_HOUSE, .make = &make<ChickenHouseItem>, .blocks = {209}, .hit = "wood", .name = "block_chicken_house"},
     {.n = 208, .constant = &Item::SPACE_SHIP, .make = &make<SpaceShipItem>, .blocks = {210}, .hit = "iron", .name = "block_space_ship"},
-    {.n = 209, .constant = &Item::WINDOW_DOOR, .make = &make<DoorItem>, .blocks = {211, 212}, .hit = "glass", .name = "block_window", .desc = "item_desc_window"},
+    {.n = 209, .constant = &Item::WINDOW_DOOR, .make = &make<DoorItem>, .blocks = {211, 212}, .hit = "glass", .name = "block_window", .desc = "item_desc_window", .arg = 212, .noBlock = true},
     {.n = 210, .constant = &Item::LIGHTHOUSE_LAMP, .make = &make<LighthouseLampItem>, .blocks = {213}, .hit = "glass", .name = "lighthouse_lamp"},
     {.n = 211, .constant = &Item::AQUARIUM, .make = &make<AquariumItem>, .blocks = {214}, .hit = "glass", .name = "block_aquarium"},
     {.n = 212, .constant = &Item::TVFORWALL, .make = &make<TvForWallItem>, .blocks = {215}, .hit = "glass", .name = "block_tvforwall"},
@@ -332,7 +336,7 @@ void bind(const Binding& binding) {
         return;
     }
     auto& item = static_cast<BlockItem&>(*binding.item);
-    item.block = Block::byId(binding.blockRow->blocks.front());
+    item.block = binding.blockRow->noBlock ? nullptr : Block::byId(binding.blockRow->blocks.front());
     for (int id : binding.blockRow->blocks)
         if (Block* block = Block::byId(id)) block->setItem(&item);
 }

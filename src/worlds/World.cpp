@@ -541,15 +541,15 @@ TileEntity* World::addTileEntity(int x, int y, std::unique_ptr<TileEntity> entit
     return tilesEntities.back().get();
 }
 
-TileEntity* World::getTileEntity(int x, int y) const {
+TileEntity* World::getTileEntity(int x, int y, int type) const {
     for (const auto& entity : tilesEntities)
-        if (entity->x == x && entity->y == y) return entity.get();
+        if (entity->x == x && entity->y == y && entity->type == type) return entity.get();
     return nullptr;
 }
 
-bool World::removeTileEntity(int x, int y) {
-    auto found = std::find_if(tilesEntities.begin(), tilesEntities.end(), [x, y](const auto& entity) {
-        return entity->hasBinding && entity->x == x && entity->y == y;
+bool World::removeTileEntity(int x, int y, int type) {
+    auto found = std::find_if(tilesEntities.begin(), tilesEntities.end(), [x, y, type](const auto& entity) {
+        return entity->hasBinding && entity->x == x && entity->y == y && entity->type == type;
     });
     if (found == tilesEntities.end()) return false;
     (*found)->remove();

@@ -187,8 +187,15 @@ public:
     void removeUnstableBlocks(int x, int y, int w, int h);
     void removeBlockByPosition(int x, int y);
     TileEntity* addTileEntity(int x, int y, std::unique_ptr<TileEntity> entity);
-    TileEntity* getTileEntity(int x, int y) const;
-    bool removeTileEntity(int x, int y);
+    // Tile entities are found and removed by tile and kind: two objects may keep theirs at one
+    // tile (a home registered outside its station, a marker placed there).
+    TileEntity* getTileEntity(int x, int y, int type) const;
+    template <class Kind>
+    Kind* getTileEntity(int x, int y) const {
+        return static_cast<Kind*>(getTileEntity(x, y, Kind::TYPE));
+    }
+    // The first one of the kind at the tile that is bound to its block; false for none.
+    bool removeTileEntity(int x, int y, int type);
     void removeTileEntityByRef(const TileEntity* entity);
 
     // --- tile queries: single tiles are false outside the grid ---

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ByteBuffer.h"
+#include "support/Catalogues.h"
 #include "worlds/TileEntity.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
 
@@ -18,7 +19,36 @@ Bytes saved(const TileEntity& entity) {
     return out.bytes();
 }
 
-TEST(TileEntityTest, RegistryMakesEveryTypeWithItsFlags) {
+ItemStackPtr stack(const Item* item, int32_t data, int32_t count) { return std::make_shared<ItemStack>(item, data, count); }
+
+// Real stacks in the slots of every kind that holds any: a plain stack, a worn and modified tool
+// in the last slot, so the whole row is read back.
+void fill(TileEntity& entity) {
+    if (auto* slots = dynamic_cast<SlotsTileEntity*>(&entity)) {
+        slots->items[5] = stack(Item::GOLD_BAR, 7, 3);
+        slots->items.back() = stack(Item::IRON_SWORD, 0x00020031, 1);
+    }
+    if (auto* treasure = dynamic_cast<TreasureChestTileEntity*>(&entity)) treasure->open();
+    if (auto* furnace = dynamic_cast<FurnaceTileEntity*>(&entity)) {
+        furnace->timerSmelt = 7;
+        furnace->fuelBurnTime = 80;
+        furnace->timerFuelBurn = 33;
+        furnace->items = {stack(Item::IRON_ORE, 0, 9), nullptr, stack(Item::IRON_BAR, 0, 50)};
+    }
+    if (auto* marker = dynamic_cast<MarkerTileEntity*>(&entity)) marker->message = "Mine \u2192 left, d\u00e9j\u00e0 vu";
+    if (auto* spawner = dynamic_cast<UMobTileEntity*>(&entity)) {
+        spawner->active = true;
+        spawner->respawnTimer = 1440;
+        spawner->spawnPositions = {{1, 2}, {3, 4}};
+    }
+}
+
+class TileEntityTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::buildItemCatalogues(); }
+};
+
+TEST_F(TileEntityTest, RegistryMakesEveryTypeWithItsFlags) {
     // needUpdate, hasBinding, needCheckRegion, by type id.
     const char* flags[TileEntity::TYPES_COUNT] = {
         "-B-", "UB-", "-BR", "-B-", "U-R", "U-R", "U-R", "U-R", "U-R", "-B-", "UBR",
@@ -48,17 +78,12 @@ TEST(TileEntityTest, RegistryMakesEveryTypeWithItsFlags) {
 
 // Every kind, saved, read back from its record and saved again, writes the same bytes, and the
 // reader stops exactly at the record's end.
-TEST(TileEntityTest, EveryPayloadRoundTripsToTheByte) {
+TEST_F(TileEntityTest, EveryPayloadRoundTripsToTheByte) {
     for (int type = 0; type < TileEntity::TYPES_COUNT; ++type) {
         auto entity = TileEntity::createTileEntity(type);
         entity->x = 300;
         entity->y = 45;
-        if (auto* chest = dynamic_cast<BaseChestTileEntity*>(entity.get())) chest->slots.records[5] = {1030, 7, 3};
-        if (auto* spawner = dynamic_cast<UMobTileEntity*>(entity.get())) {
-            spawner->active = true;
-            spawner->respawnTimer = 1440;
-            spawner->spawnPositions = {{1, 2}, {3, 4}};
-        }
+        fill(*entity);
         platform::ByteBuffer record;
         entity->save(record);
         record.writeInt(0x7E57);  // the next record
@@ -72,16 +97,21 @@ TEST(TileEntityTest, EveryPayloadRoundTripsToTheByte) {
     }
 }
 
-TEST(TileEntityTest, PayloadsHaveTheirStoredShapes) {
+TEST_F(TileEntityTest, PayloadsHaveTheirStoredShapes) {
     MarkerTileEntity marker;
     marker.x = 300;
     marker.y = 45;
     EXPECT_EQ(saved(marker), (Bytes{0x00, 0x09, 0x01, 0x2C, 0x00, 0x2D, 0x00, 0x00}));
 
     ChestTileEntity chest;
-    EXPECT_EQ(saved(chest).size(), 6u + 160u);
-    chest.slots.records[5] = {1030, 7, 3};
-    EXPECT_EQ(saved(chest).size(), 6u + 168u);
+    EXPECT_EQ(saved(chest), Bytes(6u + 160u, 0));  // a head of type 0 at tile 0, 0 and forty empty slots
+    chest.items[5] = stack(Item::GOLD_BAR, 7, 3);
+    const Bytes one = saved(chest);
+    ASSERT_EQ(one.size(), 6u + 168u);
+    EXPECT_EQ(Bytes(one.begin() + 26, one.begin() + 38),
+              (Bytes{0x00, 0x00, 0x04, 0x06, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x03}));
+    EXPECT_EQ(saved(TreasureChestTileEntity{}).size(), 6u + 80u + 1u);
+    EXPECT_EQ(saved(FurnaceTileEntity{}).size(), 6u + 24u);
 
     FireTrapTileEntity fire;
     fire.duration = 45000;
@@ -105,7 +135,7 @@ TEST(TileEntityTest, PayloadsHaveTheirStoredShapes) {
     EXPECT_EQ(saved(*pet)[6], 0x00);
 }
 
-TEST(TileEntityTest, RecordEndingInsideItsPayloadStopsTheRead) {
+TEST_F(TileEntityTest, RecordEndingInsideItsPayloadStopsTheRead) {
     platform::ByteBuffer cut(Bytes{0x00, 0x01, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00});
     EXPECT_THROW(TileEntity::loadAndCreateTileEntity(cut), platform::EndOfDataError);
 }

@@ -4,6 +4,7 @@
 
 #include "lighting/LightManager.h"
 #include "support/WorldFixture.h"
+#include "worlds/tile_entities/TileEntityKinds.h"
 #include "worlds/TileEntity.h"
 
 namespace tessaly {
@@ -123,17 +124,23 @@ TEST_F(WorldEditsTest, RemovingALitBlockDropsItsLightOnlyInACreatedWorld) {
     Context::provideLighting(previous);
 }
 
-TEST_F(WorldEditsTest, TileEntitiesByTileAndBinding) {
-    auto* first = world.addTileEntity(30, 40, TileEntity::createTileEntity(TileEntity::CHEST_TYPE));
-    world.addTileEntity(30, 40, TileEntity::createTileEntity(TileEntity::MARKER_TYPE));
+// Two objects may keep their tile entities at one tile (a home registered outside its station,
+// a marker placed there): each is found and removed by its kind, never taking the other's.
+TEST_F(WorldEditsTest, TileEntitiesByTileKindAndBinding) {
+    auto* chest = world.addTileEntity(30, 40, TileEntity::createTileEntity(TileEntity::CHEST_TYPE));
+    auto* marker = world.addTileEntity(30, 40, TileEntity::createTileEntity(TileEntity::MARKER_TYPE));
     auto* spawner = world.addTileEntity(31, 40, TileEntity::createTileEntity(TileEntity::GNOME_TYPE));
-    EXPECT_EQ(first->x, 30);
-    EXPECT_EQ(world.getTileEntity(30, 40), first);
-    EXPECT_EQ(world.getTileEntity(1, 1), nullptr);
-    EXPECT_FALSE(world.removeTileEntity(31, 40));  // a boss spawner is never bound
-    EXPECT_EQ(world.getTileEntity(31, 40), spawner);
-    EXPECT_TRUE(world.removeTileEntity(30, 40));
-    EXPECT_EQ(world.getTileEntity(30, 40)->type, TileEntity::MARKER_TYPE);
+    EXPECT_EQ(chest->x, 30);
+    EXPECT_EQ(world.getTileEntity(30, 40, TileEntity::CHEST_TYPE), chest);
+    EXPECT_EQ(world.getTileEntity<MarkerTileEntity>(30, 40), marker);
+    EXPECT_EQ(world.getTileEntity(30, 40, TileEntity::FURNACE_TYPE), nullptr);
+    EXPECT_EQ(world.getTileEntity(1, 1, TileEntity::CHEST_TYPE), nullptr);
+    EXPECT_FALSE(world.removeTileEntity(31, 40, TileEntity::GNOME_TYPE));  // a boss spawner is never bound
+    EXPECT_EQ(world.getTileEntity(31, 40, TileEntity::GNOME_TYPE), spawner);
+    EXPECT_FALSE(world.removeTileEntity(30, 40, TileEntity::FURNACE_TYPE));
+    EXPECT_TRUE(world.removeTileEntity(30, 40, TileEntity::MARKER_TYPE));
+    EXPECT_EQ(world.getTileEntity(30, 40, TileEntity::CHEST_TYPE), chest);
+    EXPECT_EQ(world.getTileEntity(30, 40, TileEntity::MARKER_TYPE), nullptr);
     world.removeTileEntityByRef(spawner);
     world.removeTileEntityByRef(spawner);
     EXPECT_EQ(world.tilesEntities.size(), 1u);

@@ -6,7 +6,10 @@
 #include "worlds/items/TreeItems.h"
 #include "worlds/items/blocks/BuildingItems.h"
 #include "worlds/items/blocks/DecorItems.h"
+#include "worlds/items/blocks/DoorItems.h"
+#include "worlds/items/blocks/FurnitureItems.h"
 #include "worlds/items/blocks/LightFixtureItems.h"
+#include "worlds/items/blocks/MachineItems.h"
 #include "worlds/items/blocks/TableItem.h"
 #include "worlds/items/blocks/base/SupportBases.h"
 
@@ -21,44 +24,22 @@ namespace tessaly {
 TESSALY_BLOCK_KIND(SlidingPlateTrapItem, OnWallBlockItem, maxStackSize = 1;)
 // A trap faces one of the four directions, UP unless told.
 TESSALY_BLOCK_KIND(TrapItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(AlchemicalTableItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(AnvilItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(ArrowTrapItem, TrapItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(BedBigItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(BedItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(BigWebItem, BlockItem, )
 TESSALY_BLOCK_KIND(BluetailHomeItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(BookOfMemoriesItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(BookOfMemoriesPart2Item, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(BookShadowsItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(BookcaseItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(BurnerItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(ChairItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(ChestItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(ChickenHouseItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(DoorItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(FireTrapItem, TrapItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(FireballTrapItem, TrapItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(FurnaceItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(GargoyleItem, BlockItem, )
-TESSALY_BLOCK_KIND(GnomeDoorItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(MarkerItem, BlockItem, maxStackSize = 10;)
 TESSALY_BLOCK_KIND(MechanicalGuardItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(PurpleHomeItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(SawTrapItem, TrapItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(ShopExchangeItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(ShopItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(SlugColumnItem, BlockItem, )
 TESSALY_BLOCK_KIND(SlugEggsItem, BlockItem, )
-TESSALY_BLOCK_KIND(SofaItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(SpikesTrapItem, TrapItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(SurinotHomeItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(TechnoWorkbenchItem, BlockItem, maxStackSize = 1;)
 TESSALY_BLOCK_KIND(TotemItem, BlockItem, maxStackSize = 10;)
-TESSALY_BLOCK_KIND(TrapdoorItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(TreasureChestItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(WorkbenchItem, BlockItem, maxStackSize = 1;)
-TESSALY_BLOCK_KIND(WorkshopItem, BlockItem, maxStackSize = 1;)
 #undef TESSALY_BLOCK_KIND
 
 // One colour of the energy beam; every colour places the same block, the colour goes into its data.

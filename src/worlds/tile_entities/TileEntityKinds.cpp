@@ -6,65 +6,6 @@
 
 namespace tessaly {
 
-void Slots::write(platform::ByteBuffer& output) const {
-    for (const SlotRecord& slot : records) {
-        output.writeInt(slot.itemId);
-        if (slot.itemId == 0) continue;
-        output.writeInt(slot.itemData);
-        output.writeInt(slot.count);
-    }
-}
-
-void Slots::read(platform::ByteBuffer& input) {
-    for (SlotRecord& slot : records) {
-        slot = SlotRecord{input.readInt()};
-        if (slot.itemId == 0) continue;
-        slot.itemData = input.readInt();
-        slot.count = input.readInt();
-    }
-}
-
-void BaseChestTileEntity::load(platform::ByteBuffer& input) { slots.read(input); }
-void BaseChestTileEntity::save(platform::ByteBuffer& output) const {
-    TileEntity::save(output);
-    slots.write(output);
-}
-
-void TreasureChestTileEntity::load(platform::ByteBuffer& input) {
-    BaseChestTileEntity::load(input);
-    opened = input.readBoolean();
-}
-void TreasureChestTileEntity::save(platform::ByteBuffer& output) const {
-    BaseChestTileEntity::save(output);
-    output.writeBoolean(opened);
-}
-
-void SlotsTileEntity::load(platform::ByteBuffer& input) { slots.read(input); }
-void SlotsTileEntity::save(platform::ByteBuffer& output) const {
-    TileEntity::save(output);
-    slots.write(output);
-}
-
-void FurnaceTileEntity::load(platform::ByteBuffer& input) {
-    timerSmelt = input.readInt();
-    fuelBurnTime = input.readInt();
-    timerFuelBurn = input.readInt();
-    slots.read(input);
-}
-void FurnaceTileEntity::save(platform::ByteBuffer& output) const {
-    TileEntity::save(output);
-    output.writeInt(timerSmelt);
-    output.writeInt(fuelBurnTime);
-    output.writeInt(timerFuelBurn);
-    slots.write(output);
-}
-
-void MarkerTileEntity::load(platform::ByteBuffer& input) { message = input.readUTF(); }
-void MarkerTileEntity::save(platform::ByteBuffer& output) const {
-    TileEntity::save(output);
-    output.writeUTF(message);
-}
-
 void UMobTileEntity::load(platform::ByteBuffer& input) {
     active = input.readBoolean();
     alive = input.readBoolean();

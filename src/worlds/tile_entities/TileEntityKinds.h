@@ -1,97 +1,22 @@
 #pragma once
-// STAND-IN: the least class of every registered tile-entity kind, until the tile-entity kinds
-// land: each sets its registry flags and writes and reads its stored payload, nothing more.
-// Containers keep their slots as plain records so a payload round-trips whatever the item
-// catalogue holds.
+// STAND-IN: the least class of the registered tile-entity kinds not built yet (boss spawners,
+// homes, traps, beams, the spider nest, the guard post): each sets its registry flags and writes
+// and reads its stored payload, nothing more. The containers, the marker and the furnace are
+// built in their own files.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "worlds/TileEntity.h"
+#include "worlds/tile_entities/ContainerTileEntities.h"
+#include "worlds/tile_entities/FurnaceTileEntity.h"
 
 namespace tessaly {
-
-// One stored slot: item id 0 is an empty slot (written as the id alone).
-struct SlotRecord {
-    int32_t itemId = 0;
-    int32_t itemData = 0;
-    int32_t count = 0;
-};
-
-struct Slots {
-    explicit Slots(int count) : records(static_cast<size_t>(count)) {}
-    void write(platform::ByteBuffer& output) const;
-    void read(platform::ByteBuffer& input);
-    std::vector<SlotRecord> records;
-};
-
-class BaseChestTileEntity : public TileEntity {
-public:
-    void load(platform::ByteBuffer& input) override;
-    void save(platform::ByteBuffer& output) const override;
-    Slots slots;
-
-protected:
-    BaseChestTileEntity(int typeId, int slotCount) : TileEntity(typeId, false, true, false), slots(slotCount) {}
-};
-
-class ChestTileEntity : public BaseChestTileEntity {
-public:
-    ChestTileEntity() : BaseChestTileEntity(CHEST_TYPE, 40) {}
-};
-
-class TreasureChestTileEntity : public BaseChestTileEntity {
-public:
-    TreasureChestTileEntity() : BaseChestTileEntity(TREASURE_CHEST_TYPE, 20) {}
-    void load(platform::ByteBuffer& input) override;
-    void save(platform::ByteBuffer& output) const override;
-    bool opened = false;
-};
-
-// Forty slots, not a chest: a machine or a store of its own.
-class SlotsTileEntity : public TileEntity {
-public:
-    void load(platform::ByteBuffer& input) override;
-    void save(platform::ByteBuffer& output) const override;
-    Slots slots{40};
-
-protected:
-    explicit SlotsTileEntity(int typeId) : TileEntity(typeId, false, true, false) {}
-};
-
-class BurnerTileEntity : public SlotsTileEntity {
-public:
-    BurnerTileEntity() : SlotsTileEntity(BURNER_TYPE) {}
-};
-
-class RobotPanelTileEntity : public SlotsTileEntity {
-public:
-    RobotPanelTileEntity() : SlotsTileEntity(ROBOT_PANEL_TYPE) {}
-};
-
-class FurnaceTileEntity : public TileEntity {
-public:
-    FurnaceTileEntity() : TileEntity(FURNACE_TYPE, true, true, false) {}
-    void load(platform::ByteBuffer& input) override;
-    void save(platform::ByteBuffer& output) const override;
-    int32_t timerSmelt = 0;
-    int32_t fuelBurnTime = 0;
-    int32_t timerFuelBurn = 0;
-    Slots slots{3};
-};
 
 class SpiderNestTileEntity : public TileEntity {
 public:
     SpiderNestTileEntity() : TileEntity(SPIDER_NEST_TYPE, false, true, true) {}
-};
-
-class MarkerTileEntity : public TileEntity {
-public:
-    MarkerTileEntity() : TileEntity(MARKER_TYPE, false, true, false) {}
-    void load(platform::ByteBuffer& input) override;
-    void save(platform::ByteBuffer& output) const override;
-    std::string message;
 };
 
 struct TilePosition {
@@ -143,7 +68,12 @@ public:
 };
 class UGargoyleTileEntity : public UMobTileEntity {
 public:
+    static constexpr int TYPE = GARGOYLE_TYPE;
     UGargoyleTileEntity() : UMobTileEntity(GARGOYLE_TYPE, false) {}
+    // STAND-IN: the statue's robot panel wakes the gargoyle here; until the bosses land the
+    // spawner only notes that it was woken.
+    void makeAlive() { woken = true; }
+    bool woken = false;
 };
 class GnomeAlchemistTileEntity : public UMobTileEntity {
 public:

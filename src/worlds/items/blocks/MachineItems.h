@@ -1,0 +1,157 @@
+#pragma once
+// The objects the player works at: the furnace, the burner, the chests and the treasure chest,
+// the crafting stations, the shop and its exchange counter, and the books. Every one is
+// interactive; what its use opens is the running game's dispatcher's, what it plays when the use
+// ends is its own endInteract. Containers and the furnace keep their state in a tile entity made
+// with the object and removed with it (its contents dropped); the techno workbench, the workshop
+// and the shop keep a non-player character's home beside them.
+#include "worlds/items/blocks/base/SupportBases.h"
+
+namespace tessaly {
+
+class TileEntity;
+
+// A station on a full row of support blocks whose tiles keep their part offsets in the layout
+// given; placing writes the footprint, columns outside and rows inside.
+template <class Layout>
+class StationItem : public OnHardsBlockItem {
+public:
+    StationItem(int n, Block* itemBlock, int w, int h);
+    void setItem(int x, int y) override;
+
+protected:
+    int getX(int data) const override { return Layout::x(data); }
+    int getY(int data) const override { return Layout::y(data); }
+};
+
+// One row of two tiles: the column in bit 0.
+struct OneRowLayout {
+    static constexpr int data(int dx, int) { return dx; }
+    static constexpr int x(int data) { return data & 1; }
+    static constexpr int y(int) { return 0; }
+};
+
+// The 3 x 2 furnace on its own rule: five tiles (the top-left of its rectangle is not part of
+// it) standing on three support blocks. Every tile leads to the main tile, the bottom middle,
+// which holds the cold or the lit block and the furnace's tile entity.
+class FurnaceItem : public BlockItem {
+public:
+    FurnaceItem(int n, Block* itemBlock);
+    // The main tile of the furnace tile (x, y) with data `data`.
+    static void mainTile(int x, int y, int data, int& mx, int& my);
+
+    bool canPlace(int x, int y) override;
+    void checkPlaced(int x, int y, int data) override;
+    void setItem(int x, int y) override;
+    void removeItem(int x, int y, int data, bool drop = true) override;
+    InteractData getInteractData(int x, int y, int data, CreatureEntity* creature) override;
+    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
+};
+
+class BurnerItem : public StationItem<PartOffsets::Standard> {
+public:
+    BurnerItem(int n, Block* itemBlock);
+    void setItem(int x, int y) override;
+    void removeItem(int x, int y, int data, bool drop = true) override;
+    InteractData getInteractData(int x, int y, int data, CreatureEntity* creature) override;
+    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
+};
+
+// The wooden and the golden chest, 2 x 1, facing left or right: bit 0 the column, bit 1 the
+// facing (1 right).
+class ChestItem : public OnHardsBlockItem {
+public:
+    ChestItem(int n, Block* itemBlock);
+    void setItem(int x, int y) override;
+    // Any direction but LEFT faces right.
+    void setItemDir(int x, int y, int direction) override;
+    void removeItem(int x, int y, int data, bool drop = true) override;
+    InteractData getInteractData(int x, int y, int data, CreatureEntity* creature) override;
+    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
+
+protected:
+    int getX(int data) const override { return data & 1; }
+};
+
+class TreasureChestItem : public OnHardBlockItem {
+public:
+    TreasureChestItem(int n, Block* itemBlock);
+    void setItem(int x, int y) override;
+    void removeItem(int x, int y, int data, bool drop = true) override;
+    InteractData getInteractData(int x, int y, int data, CreatureEntity* creature) override;
+    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
+};
+
+class WorkbenchItem : public StationItem<OneRowLayout> {
+public:
+    WorkbenchItem(int n, Block* itemBlock);
+    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
+};
+
+class AlchemicalTableItem : public StationItem<PartOffsets::Standard> {
+public:
+    AlchemicalTableItem(int n, Block* itemBlock);
+    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
+};
+
+class AnvilItem : public OnHardBlockItem {
+public:
+    AnvilItem(int n, Block* itemBlock);
+    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
+};
+
+// A station that keeps a non-player character's home at a tile outside its footprint, relative
+// to its origin; the home goes with the station.
+class HomeStationItem : public StationItem<PartOffsets::Standard> {
+public:
+    void setItem(int x, int y) override;
+    void removeItem(int x, int y, int data, bool drop = true) override;
+
+protected:
+    HomeStationItem(int n, Block* itemBlock, int w, int h, int homeType, int homeDx, int homeDy);
+    const int _homeType;
+    const int _homeDx;
+    const int _homeDy;
+};
+
+class TechnoWorkbenchItem : public HomeStationItem {
+public:
+    TechnoWorkbenchItem(int n, Block* itemBlock);
+    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
+};
+
+class WorkshopItem : public HomeStationItem {
+public:
+    WorkshopItem(int n, Block* itemBlock);
+    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
+};
+
+// World generation's shop with the dwarf's home; nothing ever removes it.
+class ShopItem : public HomeStationItem {
+public:
+    ShopItem(int n, Block* itemBlock);
+    void removeItem(int x, int y, int data, bool drop = true) override;
+    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
+};
+
+class ShopExchangeItem : public StationItem<PartOffsets::Standard> {
+public:
+    ShopExchangeItem(int n, Block* itemBlock);
+};
+
+class BookOfMemoriesItem : public StationItem<PartOffsets::Standard> {
+public:
+    BookOfMemoriesItem(int n, Block* itemBlock);
+};
+
+class BookOfMemoriesPart2Item : public StationItem<PartOffsets::Standard> {
+public:
+    BookOfMemoriesPart2Item(int n, Block* itemBlock);
+};
+
+class BookShadowsItem : public StationItem<PartOffsets::OneBit> {
+public:
+    BookShadowsItem(int n, Block* itemBlock);
+};
+
+}  // namespace tessaly
