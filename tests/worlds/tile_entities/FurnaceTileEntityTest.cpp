@@ -132,10 +132,11 @@ TEST_F(FurnaceTileEntityTest, AnInterruptedSmeltStartsAgainAndAFullResultStops) 
 // The world's tile tick alone steps a furnace, once a second.
 TEST_F(FurnaceTileEntityTest, TheWorldTicksAFurnaceOnceASecond) {
     load(Item::IRON_ORE, 1, Item::COAL, 1);
-    for (int second = 0; second < 9; ++second) world.update(1000);
-    EXPECT_EQ(count(FurnaceTileEntity::RESULT_ITEM_INDEX), 0);
+    world.update(16);  // the world's first step ticks at once
+    EXPECT_EQ(furnace->timerSmelt, 1);
+    for (int step = 0; step < 1000 / 16 * 9; ++step) world.update(16);
     EXPECT_EQ(furnace->timerSmelt, 9);
-    world.update(1000);
+    for (int step = 0; step < 1000 / 16 + 1; ++step) world.update(16);
     EXPECT_EQ(count(FurnaceTileEntity::RESULT_ITEM_INDEX), 1);
 }
 

@@ -39,6 +39,16 @@ public:
     std::map<std::pair<int, int>, std::unique_ptr<FireLightEffect>> cache;
 };
 
+// A world whose default spawn point is (0, 0) and says how often it was given back.
+class HomeWorld : public World {
+public:
+    void setDefaultSpawnPlayer() override {
+        ++defaultSpawns;
+        spawnPlayerX = spawnPlayerY = 0;
+    }
+    int defaultSpawns = 0;
+};
+
 // The real catalogues, a world of the default size made current and a bare game holding a
 // player, an inventory and the statistics; everything global is put back afterwards.
 class HomeObjectsFixture : public ::testing::Test {
@@ -100,11 +110,11 @@ protected:
         return std::make_shared<ItemStack>(item, itemData, count);
     }
 
-    World world;
-    Game game;
-    PlayerEntity player;
     CharacterInventory inventory;
     Statistics statistics;
+    PlayerEntity player;
+    Game game;
+    HomeWorld world;
     World* previousWorld = nullptr;
     Game* previousGame = nullptr;
     LightManager* previousLighting = nullptr;
