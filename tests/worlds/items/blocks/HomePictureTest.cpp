@@ -1,0 +1,102 @@
+// A small house drawn headless through the world's own rendering: a door shut and a door open,
+// a bed, a chest, a burning furnace, a workbench, a chair and a bookcase, each placed by its own
+// item's rules, at night, lit by a torch and the furnace's fire. Written to the build folder for
+// a person to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Context.h"
+#include "graphics/AtlasManager.h"
+#include "graphics/BatchFixture.h"
+#include "lighting/LightManager.h"
+#include "support/Catalogues.h"
+#include "support/DrawnCatalogues.h"
+#include "worlds/World.h"
+#include "worlds/blocks/Wall.h"
+#include "worlds/entities/CreatureEntity.h"
+#include "worlds/items/BlockItemKinds.h"
+#include "worlds/tile_entities/TileEntityKinds.h"
+
+namespace tessaly {
+namespace {
+
+class HomePictureTest : public test::BatchFixture {
+protected:
+    void SetUp() override {
+        BatchFixture::SetUp();
+        if (HasFatalFailure()) return;
+        test::buildDrawnCatalogues(manager, true);
+        test::buildItemCatalogues();
+        Context::provideLighting(&lights);
+        Context::provideWorld(&world);
+        world.create();
+    }
+    void TearDown() override {
+        Context::provideWorld(nullptr);
+        Context::provideLighting(nullptr);
+        test::restoreBareCatalogues(manager);
+        test::buildItemCatalogues();
+        BatchFixture::TearDown();
+    }
+    void place(Item* item, int x, int y, int facing = -1) {
+        auto* blockItem = dynamic_cast<BlockItem*>(item);
+        ASSERT_TRUE(blockItem);
+        const bool fits = facing >= 0 ? blockItem->canPlaceDir(x, y, facing) : blockItem->canPlace(x, y);
+        ASSERT_TRUE(fits) << item->nameKey << " at " << x << "," << y;
+        if (facing >= 0) blockItem->setItemDir(x, y, facing);
+        else blockItem->setItem(x, y);
+    }
+    // Lit by its own fires after a few dozen frames, or in full light to see every picture.
+    void draw(const char* file, bool fullLight = false) {
+        for (int i = 0; i < 40; ++i) lights.update(16);
+        if (fullLight) std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), uint8_t(0xFF));
+        gpu().clear(0, 0, 0, 1);
+        world.render(*batch);
+        batch->render();
+        saveFrame(file);
+    }
+
+    AtlasManager manager;
+    LightManager lights;
+    World world;
+};
+
+TEST_F(HomePictureTest, ASmallHouseWithItsDoorsBedChestFurnaceAndWorkbench) {
+    constexpr int X = 200, G = 80;  // the house's left wall column and floor row
+    constexpr int W = 25, H = 20;
+    for (int x = X - 2; x < X + W + 2; ++x)
+        for (int y = G - 14; y < G + 4; ++y) {
+            const bool inside = x > X && x < X + W - 2 && y > G - 9 && y < G;
+            const bool doorway = (x == X || x == X + W - 2) && (y == G - 1 || y == G - 2);
+            if (!inside && !doorway) world.setBlock(x, y, y >= G ? *Block::STONE : *Block::BRICK);
+            if (inside || doorway) world.setWall(x, y, *Wall::PLANKED);
+        }
+    screen->setPosition(X * Tile::SIZE, (G - H + 4) * Tile::SIZE);
+    lights.naturalLightness = 0;
+
+    place(Item::WOOD_DOOR, X, G - 2);
+    place(Item::WOOD_DOOR, X + W - 2, G - 2);
+    CreatureEntity visitor(0, 0, 20, 40);
+    visitor.direction = CreatureEntity::LEFT_DIRECTION;
+    world.blockAt(X + W - 2, G - 2)->item->interact(X + W - 2, G - 2, 0, &visitor);  // swung in
+    place(Item::BED, X + 2, G - 1, Direction::RIGHT);
+    place(Item::CHAIR, X + 6, G - 2, Direction::RIGHT);
+    place(Item::WORKBENCH, X + 7, G - 1);
+    place(Item::CHEST, X + 10, G - 1, Direction::LEFT);
+    place(Item::BOOKCASE, X + 13, G - 3, Direction::LEFT);
+    place(Item::FURNACE, X + 16, G - 2);
+    place(Item::TORCH, X + 9, G - 5);
+    auto* furnace = world.getTileEntity<FurnaceTileEntity>(X + 17, G - 1);
+    ASSERT_TRUE(furnace);
+    furnace->items[FurnaceTileEntity::INGREDIENT_ITEM_INDEX] = std::make_shared<ItemStack>(Item::IRON_ORE, 0, 5);
+    furnace->items[FurnaceTileEntity::FUEL_ITEM_INDEX] = std::make_shared<ItemStack>(Item::COAL, 0, 1);
+    furnace->update(0);
+    ASSERT_EQ(world.blockAt(X + 17, G - 1), Block::FURNACE_ON);
+    draw("home_house.png");
+    EXPECT_GT(lights.getLight(X + 17, G - 1) & 0xFF, lights.getLight(X + 4, G - 1) & 0xFF);  // the fire lights its corner
+    draw("home_house_full_light.png", true);
+}
+
+}  // namespace
+}  // namespace tessaly
