@@ -98,5 +98,49 @@ TEST_F(HomePictureTest, ASmallHouseWithItsDoorsBedChestFurnaceAndWorkbench) {
     draw("home_house_full_light.png", true);
 }
 
+// Every door kind shut and open both ways, the trapdoor open up and down and the gnome door open
+// either way, in full light: each open sheet must show its leaf on the side it swung to.
+TEST_F(HomePictureTest, EveryDoorShutAndOpenEitherWay) {
+    constexpr int X = 300, G = 100;
+    for (int x = X - 2; x < X + 27; ++x)
+        for (int y = G - 16; y < G + 4; ++y) {
+            world.setWall(x, y, *Wall::PLANKED);
+            if (y >= G || y == G - 3 || y == G - 6 || y < G - 14) world.setBlock(x, y, *Block::STONE);
+        }
+    screen->setPosition(X * Tile::SIZE, (G - 16) * Tile::SIZE);
+    CreatureEntity left(0, 0, 20, 40), right(0, 0, 20, 40);
+    left.direction = CreatureEntity::LEFT_DIRECTION;
+    const auto use = [&](int x, int y, CreatureEntity& who) {
+        world.blockAt(x, y)->item->interact(x, y, world.tileAt(x, y).blockData(), &who);
+    };
+    int x = X + 1;
+    for (Item* door : {Item::WOOD_DOOR, Item::IRON_DOOR, Item::GOLD_DOOR, Item::TECHNO_DOOR, Item::WINDOW_DOOR}) {
+        place(door, x, G - 2);
+        place(door, x + 2, G - 2);
+        use(x + 2, G - 2, left);
+        place(door, x + 3, G - 2);
+        use(x + 3, G - 2, right);
+        x += 5;
+    }
+    // Upstairs: hatches in the floor between stone, gnome doors between floor and ceiling.
+    for (int hx : {X + 3, X + 6, X + 9}) {
+        world.removeBlock(hx, G - 6, Block::STONE);
+        place(Item::WOOD_TRAPDOOR, hx, G - 6);
+    }
+    right.position = {0, (G - 4) * 32.0};  // below: opens down
+    use(X + 6, G - 6, right);
+    right.position = {0, (G - 10) * 32.0};  // above: opens up
+    use(X + 9, G - 6, right);
+    for (int gx : {X + 14, X + 17, X + 20}) {
+        world.setBlock(gx, G - 8, *Block::STONE);
+        place(Item::GNOME_DOOR, gx, G - 7);
+    }
+    right.position = {(X + 10) * 32.0, 0};  // on its left: opens right
+    use(X + 17, G - 7, right);
+    right.position = {(X + 24) * 32.0, 0};
+    use(X + 20, G - 7, right);
+    draw("home_doors.png", true);
+}
+
 }  // namespace
 }  // namespace tessaly
