@@ -1,6 +1,7 @@
 #include "games/GameItemsInteract.h"
 
 #include "Game.h"
+#include "worlds/entities/PlayerEntity.h"
 #include "worlds/items/BlockItemKinds.h"
 
 namespace tessaly {

@@ -12,7 +12,7 @@
 #include "inventories/CharacterInventory.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
-#include "Game.h"
+#include "support/RecordingGame.h"
 #include "support/Catalogues.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
@@ -113,7 +113,7 @@ protected:
     CharacterInventory inventory;
     Statistics statistics;
     PlayerEntity player;
-    Game game;
+    RecordingGame game;
     HomeWorld world;
     World* previousWorld = nullptr;
     Game* previousGame = nullptr;
