@@ -7,6 +7,7 @@
 // cell's right column and bottom row are copied into the gutter beside it, so a tile drawn
 // scaled (with filtering) never picks up a gap.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -359,16 +360,41 @@ Canvas facingRows(const Canvas& left) {
     return sheet;
 }
 
-// The landed ship: the hull over the upper-left four by four tiles, its ramp down to the right;
-// the six cells no placement covers stay clear.
+// The crashed ship: its hull lies tilted from the tail, up on the left, to the nose dug into the
+// ground on the right, so the six cells no placement covers (under the tail, over the nose) stay
+// clear.
 Canvas spaceShip() {
     Canvas c(6 * T, 5 * T);
-    Canvas hull = object("SPACE_SHIP", 4, 4);
-    c.blit(hull, 0, 0);
-    c.polygon({{42, 46}, {95, 72}, {95, 77}, {42, 52}}, pal::G4);  // the ramp from its hatch
-    c.line(42, 46, 95, 72, pal::G6);
-    c.rect(6, 60, 52, 3, pal::G2);  // the pad it stands on
+    // A point of the hull: t along its axis from tail to nose, n across it.
+    const double ax = 12, ay = 12, bx = 86, by = 72;
+    const double len = std::hypot(bx - ax, by - ay);
+    const double ux = (bx - ax) / len, uy = (by - ay) / len;
+    auto at = [&](double t, double n) {
+        return Pt{int(std::lround(ax + t * (bx - ax) - n * uy)), int(std::lround(ay + t * (by - ay) + n * ux))};
+    };
+    c.polygon({at(0.08, -10), at(-0.05, -9), at(-0.05, 9), at(0.08, 10)}, pal::G3);  // the nozzle
+    c.polygon({at(0.04, -12), at(0.24, -12), at(0.11, -21)}, pal::R2);                  // the fins
+    c.polygon({at(0.04, 12), at(0.24, 12), at(0.11, 21)}, pal::R2);
+    c.polygon({at(0.08, -12), at(0.8, -12), at(0.92, -7), at(1, 0), at(0.92, 7), at(0.8, 12), at(0.08, 12)}, pal::G5);
+    c.polygon({at(0.5, -12), at(0.57, -12), at(0.57, 12), at(0.5, 12)}, pal::R3);  // the stripe
+    c.polygon({at(0.84, -10), at(0.92, -7), at(1, 0), at(0.92, 7), at(0.84, 10)}, pal::R3);  // the nose cone
+    const Pt window = at(0.36, -1);
+    c.ellipse(window.x - 6, window.y - 6, 13, 13, pal::G2);
+    c.ellipse(window.x - 4, window.y - 4, 9, 9, pal::U3);
+    c.rect(window.x - 2, window.y - 2, 3, 2, pal::U4);
+    // Dents and a crack where it struck.
+    const Pt dent = at(0.7, -4);
+    c.line(dent.x, dent.y, dent.x + 5, dent.y + 2, pal::G3);
+    c.line(dent.x + 5, dent.y + 2, dent.x + 4, dent.y + 7, pal::G3);
+    const Pt scratch = at(0.25, 6);
+    c.line(scratch.x, scratch.y, scratch.x + 7, scratch.y + 5, pal::G4);
+    // Earth thrown up round the nose.
+    for (auto [x, y, w] : std::vector<std::array<int, 3>>{{58, 75, 7}, {66, 73, 4}, {90, 70, 5}, {86, 76, 9}, {72, 77, 6}})
+        c.rect(x, y, w, 80 - y, pal::B2);
     finishObject(c);
+    // A wisp of smoke from the cold nozzle, above the outline.
+    c.ellipse(1, 0, 8, 5, withAlpha(pal::G5, 150));
+    c.ellipse(6, 2, 6, 4, withAlpha(pal::G6, 120));
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {4, 0}, {5, 0}, {5, 1}, {5, 2}})
         c.rect(x * T, y * T, T, T, Rgba{});
     return c;

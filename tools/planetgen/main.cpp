@@ -79,12 +79,17 @@ void plantTrees(EarthWorld& world) {
     Random::setSeed(20261228);
     TreesGenerator trees(world);
     for (int x = 8; x < W - 8; x += 7 + int(hash(x, 0, 5) % 9)) {
-        if (std::abs(x - W / 2) < 10 || (x > 318 && x < 346) || (x > 404 && x < 456)) continue;
+        if ((x > W / 2 - 6 && x < W / 2 + 10) || (x > 318 && x < 346) || (x > 404 && x < 456)) continue;
         const int kind = int(hash(x, 1, 5) % 5);
         const int ground = surface(x);
         if (kind < 2) trees.tryAddSmallTree(x, ground);
         else if (kind < 4) trees.tryAddMediumTree(x, ground);
         else trees.tryAddBigTree(x, ground);
+    }
+    // Two within sight of the spawn point for the first wood, each on the first flat ground.
+    for (int x = W / 2 - 7; x > W / 2 - 12 && !trees.tryAddSmallTree(x, surface(x)); --x) {
+    }
+    for (int x = W / 2 + 9; x < W / 2 + 15 && !trees.tryAddMediumTree(x, surface(x)); ++x) {
     }
     Random::setSeed(seed);
 }

@@ -4,40 +4,15 @@
 // as a picture for a person to look at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "Context.h"
-#include "graphics/AtlasManager.h"
-#include "graphics/BatchFixture.h"
-#include "lighting/LightManager.h"
-#include "support/Catalogues.h"
-#include "support/DrawnCatalogues.h"
-#include "worlds/World.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/items/BlockItemKinds.h"
+#include "worlds/items/blocks/DrawnRoomFixture.h"
 
 namespace tessaly {
 namespace {
 
-class FurnishedRoomPictureTest : public test::BatchFixture {
+class FurnishedRoomPictureTest : public test::DrawnRoomFixture {
 protected:
-    void SetUp() override {
-        BatchFixture::SetUp();
-        if (HasFatalFailure()) return;
-        test::buildDrawnCatalogues(manager, true);
-        test::buildItemCatalogues();
-        Context::provideLighting(&lights);
-        std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), uint8_t(0xFF));  // the room at full light
-        Context::provideWorld(&world);
-        world.create();
-    }
-    void TearDown() override {
-        Context::provideWorld(nullptr);
-        Context::provideLighting(nullptr);
-        test::restoreBareCatalogues(manager);
-        test::buildItemCatalogues();  // bound to the bare rows again, as the next test expects
-        BatchFixture::TearDown();
-    }
     // A room underground, lit by its fixtures alone. Every fixture placed lights up from dark;
     // a few dozen frames bring them to full strength.
     void drawLit(const char* file) {
@@ -48,22 +23,6 @@ protected:
         batch->render();
         saveFrame(file);
     }
-    // Places through the item's own test, as the player would.
-    void place(Item* item, int x, int y, int facing = -1) {
-        auto* blockItem = dynamic_cast<BlockItem*>(item);
-        ASSERT_TRUE(blockItem);
-        if (facing >= 0) {
-            ASSERT_TRUE(blockItem->canPlaceDir(x, y, facing)) << item->nameKey << " at " << x << "," << y;
-            blockItem->setItemDir(x, y, facing);
-            return;
-        }
-        ASSERT_TRUE(blockItem->canPlace(x, y)) << item->nameKey << " at " << x << "," << y;
-        blockItem->setItem(x, y);
-    }
-
-    AtlasManager manager;
-    LightManager lights;
-    World world;
 };
 
 TEST_F(FurnishedRoomPictureTest, ATableWithALampTorchesOnTheWallsAndChandeliers) {
