@@ -41,7 +41,9 @@ double g_master = 1;
 // reads is changed under this lock.
 std::recursive_mutex g_mix;
 std::array<ChannelState, AudioMixer::CHANNELS> g_channels;
-std::vector<float> g_sum;
+// The device's thread may still mix while the program's statics are torn down at exit, so the
+// sum it writes into is never freed.
+std::vector<float>& g_sum = *new std::vector<float>;
 double g_gain = 1;
 
 ChannelState& state(int index) { return g_channels[static_cast<size_t>(index)]; }
