@@ -132,6 +132,9 @@ void Game::run() {
 
 void Game::stop() {
     runned = false;
+    // A save still running would report to a game that is gone; the lobby road's own save has
+    // stored before it stops the game.
+    cancelSaves();
     afterStop();
 }
 

@@ -132,7 +132,10 @@ public:
     // autosave count and the cooldown; the pause ends with the last paused save.
     void saveStarted(bool paused);
     void saveEnded(bool paused);
+    // Asks for an autosave now (the 10-minute count does); false when it cannot start.
+    virtual bool requestAutosave();
     bool saving() const { return _saving || _autosaving; }
+    bool autosaving() const { return _autosaving; }
     int autosaveTimer() const { return _timerAutosave; }
     int savingCooldownTimer() const { return _savingCooldownTimer; }
 
@@ -253,8 +256,8 @@ protected:
     void releasePause();
     // The daily bonus, when a new day is counted.
     void checkDailyBonus();
-    // Asks for an autosave; false when it cannot start now.
-    virtual bool requestAutosave();
+    // Ends every save not yet ended, unstored and unheard.
+    void cancelSaves();
 
     void updateWarehouse(int ms);
     void updateHighscores(int ms);

@@ -8,6 +8,7 @@
 #include "Statistics.h"
 #include "Text.h"
 #include "main/saver/GameSaver.h"
+#include "standin/GameScreenUI.h"
 #include "platform/ByteBuffer.h"
 #include "worlds/World.h"
 #include "worlds/WorldPartialData.h"
@@ -19,6 +20,7 @@ namespace tessaly {
 void Game::saveStarted(bool paused) {
     if (!paused) {
         _autosaving = true;
+        if (_gameScreen) _gameScreen->showSavingText(Text::getValue("ui_lbl_autosaving"));
         return;
     }
     ++_pausedSaves;
@@ -33,6 +35,7 @@ void Game::saveEnded(bool paused) {
         _saving = _savePaused = _pausedSaves > 0;
     } else {
         _autosaving = false;
+        if (_gameScreen) _gameScreen->hideSavingText();
     }
     _timerAutosave = AUTOSAVE_TIME;
     _savingCooldownTimer = SAVING_COOLDOWN;
@@ -130,6 +133,10 @@ void Game::saveAndQuit() {
             saveEnded(true);
             shell->showSaveFailed(reason, [this] { saveAndQuit(); }, [shell] { shell->quitGame(); }, nullptr);
         });
+}
+
+void Game::cancelSaves() {
+    if (app && app->saver) app->saver->cancelAll();
 }
 
 }  // namespace tessaly
