@@ -9,6 +9,9 @@
 #include "Controller.h"
 #include "standin/GameDialogs.h"
 #include "support/ProgramFixture.h"
+#include "ui/game/player_dialog/InventoryPanelUI.h"
+#include "ui/game/player_dialog/ItemViewerUI.h"
+#include "ui/game/player_dialog/PlayerDialogUI.h"
 #include "ui/lobby/HomePageUI.h"
 #include "ui/lobby/LobbyScreenUI.h"
 #include "ui/lobby/MainScreenArt.h"
@@ -344,6 +347,50 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
         EXPECT_EQ(game.openDialogs(), 0) << "closing it opened it again";
         EXPECT_FALSE(game.gameLoopPause());
     }
+}
+
+TEST_F(PlayTest, EOpensTheInventoryWindowAStackMovedFromTheHotbarStaysWhereItWasPutAfterEAndAnotherPlay) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    app()->startGame();
+    ASSERT_TRUE(enterGame());
+    Game& game = *Context::game;
+    auto& items = game.inventory->items;
+    items[2] = std::make_shared<ItemStack>(Item::COAL, 0, 7);
+    key(SDL_SCANCODE_E);
+    PlayerDialogUI* window = nullptr;
+    ASSERT_TRUE(runUntil([&] { return (window = dynamic_cast<PlayerDialogUI*>(game.currentDialog())) != nullptr; }))
+        << "E opened no inventory window";
+    EXPECT_TRUE(game.gameLoopPause());
+    frames(3);
+    auto clickSlot = [&](int index) {
+        auto& slot = window->inventoryPanel().slot(index);
+        auto p = slot.localToGlobal({slot.width() / 2, slot.height() / 2});
+        clickAt(p.x, p.y);
+    };
+    clickSlot(2);  // picked up
+    EXPECT_EQ(items[2], nullptr);
+    clickSlot(30);  // put down in the backpack
+    saveStage("e2e_inventory_window.png");
+    key(SDL_SCANCODE_E);
+    ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; })) << "E did not close the window";
+    frames(10);
+    EXPECT_EQ(game.openDialogs(), 0) << "the E that closed the window opened it again";
+    EXPECT_FALSE(game.gameLoopPause());
+    EXPECT_EQ(items[2], nullptr) << "the hotbar slot kept the stack";
+    ASSERT_NE(items[30], nullptr);
+    EXPECT_EQ(items[30]->item, Item::COAL);
+    EXPECT_EQ(items[30]->count, 7);
+
+    ASSERT_TRUE(quitThroughPause());
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    app()->startGame();
+    ASSERT_TRUE(enterGame());
+    const auto& again = Context::game->inventory->items;
+    EXPECT_EQ(again[2], nullptr);
+    ASSERT_NE(again[30], nullptr);
+    EXPECT_EQ(again[30]->item, Item::COAL);
+    EXPECT_EQ(again[30]->count, 7);
 }
 
 }  // namespace
