@@ -138,22 +138,6 @@ TEST_F(EndToEndTest, TheLobbyIsLaidOutForTheSizeTheWindowKeptAfterTheFullScreenR
 class PlayTest : public test::ProgramFixture {
 protected:
     PlayerEntity& player() const { return *Context::game->player; }
-    // The pointer over a world point; the view is not zoomed.
-    void pointAt(double wx, double wy) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = int(wx - Context::screen->x);
-        e.motion.y = int(wy - Context::screen->y);
-        push(e);
-    }
-    void button(bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = int(Context::input->mouseX);
-        e.button.y = int(Context::input->mouseY);
-        push(e);
-    }
     void hold(SDL_Scancode sc, bool down) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;

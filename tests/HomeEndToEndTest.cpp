@@ -3,9 +3,7 @@
 // lobby and a new start.
 #include <gtest/gtest.h>
 
-#include "Input.h"
 #include "inventories/CharacterInventory.h"
-#include "KazruScreen.h"
 #include "support/ProgramFixture.h"
 #include "worlds/World.h"
 #include "worlds/items/BlockItemKinds.h"
@@ -17,21 +15,6 @@ namespace {
 class HomeEndToEndTest : public test::ProgramFixture {
 protected:
     PlayerEntity& player() const { return *Context::game->player; }
-    void pointAt(double wx, double wy) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = int(wx - Context::screen->x);
-        e.motion.y = int(wy - Context::screen->y);
-        push(e);
-    }
-    void button(Uint8 which, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = which;
-        e.button.x = int(Context::input->mouseX);
-        e.button.y = int(Context::input->mouseY);
-        push(e);
-    }
     bool standing() const { return player().onGround && player().velocity.y == 0; }
 };
 
@@ -63,19 +46,19 @@ TEST_F(HomeEndToEndTest, AChestPlacedAndFilledKeepsItsStackThroughASaveAndANewSt
     frames(3);
     pointAt(cx * 32 + 16, cy * 32 + 16);
     frames(2);
-    button(SDL_BUTTON_LEFT, true);
+    button(true);
     ASSERT_TRUE(runUntil([&] { return world->getTileEntity<ChestTileEntity>(cx, cy) != nullptr; }, 10))
         << "the chest was not placed";
-    button(SDL_BUTTON_LEFT, false);
+    button(false);
     ASSERT_TRUE(runUntil([&] { return !player().handBusy; }, 5));
     frames(5);
 
     // A right click on its right tile opens its panel, in which the stack goes into a slot.
     pointAt((cx + 1) * 32 + 16, cy * 32 + 16);
     frames(2);
-    button(SDL_BUTTON_RIGHT, true);
+    button(true, SDL_BUTTON_RIGHT);
     frames(1);
-    button(SDL_BUTTON_RIGHT, false);
+    button(false, SDL_BUTTON_RIGHT);
     ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() != nullptr; }, 5)) << "the chest opened nothing";
     auto* panel = dynamic_cast<StandinDialogUI*>(Context::game->currentDialog());
     ASSERT_NE(panel, nullptr);

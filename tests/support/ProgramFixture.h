@@ -14,6 +14,8 @@
 #include "Context.h"
 #include "Game.h"
 #include "GameProcess.h"
+#include "Input.h"
+#include "KazruScreen.h"
 #include "Program.h"
 #include "platform/LocalStore.h"
 #include "platform/PngEncoder.h"
@@ -94,6 +96,23 @@ protected:
         e.type = SDL_MOUSEBUTTONUP;
         push(e);
         frames(2);
+    }
+    // The pointer over a world point; the view is not zoomed.
+    void pointAt(double wx, double wy) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = int(wx - Context::screen->x);
+        e.motion.y = int(wy - Context::screen->y);
+        push(e);
+    }
+    // A mouse button pressed or released where the pointer is.
+    void button(bool down, Uint8 which = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = which;
+        e.button.x = int(Context::input->mouseX);
+        e.button.y = int(Context::input->mouseY);
+        push(e);
     }
     void key(SDL_Scancode sc) {
         SDL_Event e{};
