@@ -6,6 +6,8 @@
 #include "Input.h"
 #include "KazruScreen.h"
 #include "Text.h"
+#include "lighting/LightManager.h"
+#include "lighting/effect/LightEffects.h"
 #include "platform/Events.h"
 #include "Game.h"
 #include "Statistics.h"
@@ -276,12 +278,22 @@ TEST_F(ControllerActionsTest, TheGenderPotionFlipsTheLookAndBack) {
 
 TEST_F(ControllerActionsTest, TheScrollTakesThePlayerToTheSpawnPointAndIsUsedUp) {
     ScrollTeleportItem scroll(1314);
+    LightManager lights;
+    Context::provideLighting(&lights);
     world.spawnPlayerX = 20;
     world.spawnPlayerY = 5;
     hold(scroll, 1);
     click();
+    Context::provideLighting(nullptr);
     EXPECT_EQ(player.position.x, 20 * 32);
     EXPECT_EQ(player.position.y, 5 * 32);
+    // A flash at the tile of the body's centre where it arrived.
+    ASSERT_EQ(lights.effects.size(), 1u);
+    const LightEffect& flash = *lights.effects[0];
+    EXPECT_NE(dynamic_cast<const FlashLightEffect*>(&flash), nullptr);
+    EXPECT_EQ(flash.radius, 15);
+    EXPECT_EQ(flash.color, 0xD6FFFBu);
+    EXPECT_EQ(std::pair(flash.x, flash.y), std::pair(int(20 * 32 + player.width / 2) / 32, int(5 * 32 + player.height / 2) / 32));
     player.handBusy = false;
     controller.update(16);
     EXPECT_EQ(inventory.items[size_t(inventory.itemInHandIndex)], nullptr) << "the empty stack is cleared";

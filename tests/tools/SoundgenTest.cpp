@@ -163,6 +163,15 @@ TEST(SoundgenTest, FamiliesSoundLikeWhatTheyName) {
     EXPECT_GT(family("SLICE_FLESH", 3, brightness), 1.5 * family("BUMP_FLESH", 3, brightness));
     EXPECT_GT(family("CHOP_STONE", 3, brightness), family("CHOP_FLESH", 3, brightness));
 
+    // A whole tree groans, falls and lands heavy; a branch only snaps. A pour runs longer than a
+    // scoop, and a swallow is a short gulp, darker than a chew.
+    EXPECT_GT(seconds(load("DESTROY_TREE_CLASS")), 1.5);
+    EXPECT_LT(seconds(load("DESTROY_TREE_BRANCH_CLASS")), 0.8);
+    EXPECT_GT(lowShare(side(load("DESTROY_TREE_CLASS")), 250), 2 * lowShare(side(load("DESTROY_TREE_BRANCH_CLASS")), 250));
+    EXPECT_GT(seconds(load("POURING_CLASS")), seconds(load("DERIVING_CLASS")));
+    for (int i = 0; i < 3; ++i) EXPECT_LT(seconds(load("HUMAN_SWALLOW_" + std::to_string(i) + "_CLASS")), 0.5);
+    EXPECT_LT(family("HUMAN_SWALLOW", 3, brightness), family("HUMAN_CHEW", 3, brightness));
+
     // A zombie groans low, a sheep bleats higher and a gnome higher still.
     const double zombie = pitch(side(load("ZOMBIE_IDLE_0_CLASS")));
     const double sheep = pitch(side(load("SHEEP_IDLE_0_CLASS")));
