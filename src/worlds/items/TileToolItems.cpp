@@ -174,6 +174,8 @@ ItemStackPtr CageItem::useItem(int, int, const ItemStackPtr& stack) const {
     if (animal == EMPTY) {
         for (const auto& c : w.creatures) {
             CreatureEntity* creature = c.get();
+            // One caught already is gone, though the world takes it out only at its next step.
+            if (creature->leaving || !creature->active) continue;
             if (!dynamic_cast<MobEntity*>(creature) || !Collision::entityWithPointCollision(*creature, px, py)) continue;
             // Only the first mob under the cursor counts.
             const bool chicken = dynamic_cast<ChickenEntity*>(creature) != nullptr;

@@ -197,6 +197,7 @@ TEST_F(SpecialToolItemsTest, ACageCatchesOnlyWhenTheFirstMobUnderTheCursorIsAChi
     auto caught = cage.useItem(0, 0, empty);
     EXPECT_EQ(caught->item, Item::CAGE_WITH_HARE);
     EXPECT_FALSE(chicken->active);
+    EXPECT_EQ(cage.useItem(0, 0, empty), empty) << "caught once only";
     // Released over a stone it stays in; over the air above the ground it comes out.
     const size_t before = world.creatures.size();
     pointAt(5 * 32 + 4, G * 32 + 4);
