@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "Context.h"
@@ -122,7 +123,9 @@ BENCHMARK(BM_SaveRoadLoadInflate)->Unit(benchmark::kMillisecond);
 
 // One whole autosave of the full planet: the snapshot in the frame of the request, then one
 // slice per frame. Counters: the longest copying or compressing slice, the request frame, the
-// last frame (which also writes the records, into a scratch folder) and the frames it takes.
+// world's part of that request frame, the last frame (which takes the finished write's outcome:
+// the records are written, into a scratch folder, on a thread of their own) and the frames it
+// takes.
 void BM_SaveRoadAutosaveSlices(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
@@ -131,18 +134,21 @@ void BM_SaveRoadAutosaveSlices(benchmark::State& state) {
     if (!mkdtemp(scratch.data())) throw std::runtime_error("mkdtemp");
     platform::LocalStore::setRoot(scratch);
     platform::display::EventDispatcher frames;
-    double longest = 0, request = 0, last = 0;
+    double longest = 0, request = 0, snapshot = 0, last = 0;
     int count = 0;
     for (auto _ : state) {
         auto start = Clock::now();
         WorldPartialData partial;
         p.world.savePartial(partial.firstData, partial.secondData);
         partial.tilesData = &p.world.tilesDataPartial;
+        snapshot = std::max(snapshot, ms(Clock::now() - start));
         auto saver = std::make_shared<BackgroundPlanetSaver>(frames);
         saver->save(nlohmann::json::object(), partial);
         request = std::max(request, ms(Clock::now() - start));
         count = 0;
         while (!saver->ended()) {
+            // The write runs on a thread of its own; a frame only looks whether it has ended.
+            if (saver->state() == PlanetSaverBase::State::STORING) std::this_thread::sleep_for(std::chrono::microseconds(200));
             auto sliceStart = Clock::now();
             platform::display::Event e(platform::display::Event::ENTER_FRAME);
             platform::display::EventDispatcher::broadcast(e);
@@ -159,6 +165,7 @@ void BM_SaveRoadAutosaveSlices(benchmark::State& state) {
     std::filesystem::remove_all(scratch);
     state.counters["longest_slice_ms"] = longest;
     state.counters["request_frame_ms"] = request;
+    state.counters["world_snapshot_ms"] = snapshot;
     state.counters["storing_frame_ms"] = last;
     state.counters["frames"] = count;
 }

@@ -23,12 +23,22 @@ std::vector<uint8_t> LocalDataProvider::getWorldData() {
 }
 
 void LocalDataProvider::setGameData(const nlohmann::json& player, const std::vector<uint8_t>& world) {
-    auto playerRecord = LocalStore::getLocal(PLAYER_RECORD);
-    auto worldRecord = LocalStore::getLocal(WORLD_RECORD);
-    playerRecord->data = player;
-    worldRecord->setBytes(world);
-    LocalStore::flushTogether({playerRecord.get(), worldRecord.get()});
+    PairWrite pair(player, world);
+    pair.write();
+    pair.committed();
 }
+
+LocalDataProvider::PairWrite::PairWrite(const nlohmann::json& player, std::vector<uint8_t> world)
+    : _player(LocalStore::forWriting(PLAYER_RECORD)), _world(LocalStore::forWriting(WORLD_RECORD)) {
+    _player->data = player;
+    _world->setBytes(std::move(world));
+}
+
+LocalDataProvider::PairWrite::~PairWrite() = default;
+
+void LocalDataProvider::PairWrite::write() { LocalStore::writeTogether({_player.get(), _world.get()}); }
+
+void LocalDataProvider::PairWrite::committed() { LocalStore::committedTogether({_player.get(), _world.get()}); }
 
 void LocalDataProvider::setGameDataPlayer(const nlohmann::json& player) {
     auto record = LocalStore::getLocal(PLAYER_RECORD);

@@ -1,10 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace tessaly {
+
+namespace platform {
+class LocalStoreRecord;
+}
 
 // The game's two stored records: "player" (the player record as an object tree) and "world"
 // (the zlib stream of the world file). A record counts as present when its stored size is above 0.
@@ -24,6 +29,19 @@ public:
     // The pair commits as one: a failure or a kill at any point leaves the old pair or the new.
     // Throws platform::LocalStoreError.
     static void setGameData(const nlohmann::json& player, const std::vector<uint8_t>& world);
+    // setGameData in three steps, for a write on a thread of its own: made on the main thread
+    // (nothing stored is read), written anywhere (throws platform::LocalStoreError), marked
+    // written back on the main thread. Nothing else may store the pair while it is written.
+    class PairWrite {
+    public:
+        PairWrite(const nlohmann::json& player, std::vector<uint8_t> world);
+        ~PairWrite();
+        void write();
+        void committed();
+
+    private:
+        std::unique_ptr<platform::LocalStoreRecord> _player, _world;
+    };
     // The "world" record is left as it was. Throws platform::LocalStoreError.
     static void setGameDataPlayer(const nlohmann::json& player);
     // A stored world that cannot be inflated or read goes aside, so the next start begins on

@@ -392,6 +392,15 @@ bool plainName(const nlohmann::json& name) {
 }  // namespace
 
 void LocalStore::flushTogether(std::initializer_list<LocalStoreRecord*> records) {
+    writeTogether(records);
+    committedTogether(records);
+}
+
+void LocalStore::committedTogether(std::initializer_list<LocalStoreRecord*> records) {
+    for (LocalStoreRecord* record : records) record->committed();
+}
+
+void LocalStore::writeTogether(std::initializer_list<LocalStoreRecord*> records) {
     std::vector<PendingFile> pending;
     std::vector<fs::path> stale;
     auto dropPending = [&pending] {
@@ -464,7 +473,6 @@ void LocalStore::flushTogether(std::initializer_list<LocalStoreRecord*> records)
         removeIfPresent(journalPath(*dirs.begin()));
         syncDir(*dirs.begin());
     }
-    for (LocalStoreRecord* record : records) record->committed();
 }
 
 bool LocalStore::recover(const fs::path& dir) {
@@ -554,6 +562,11 @@ std::unique_ptr<LocalStoreRecord> LocalStore::getLocal(const std::string& name, 
     std::unique_ptr<LocalStoreRecord> record(new LocalStoreRecord(root, name));
     record->load();
     return record;
+}
+
+std::unique_ptr<LocalStoreRecord> LocalStore::forWriting(const std::string& name) {
+    if (!isValidName(name)) throw std::invalid_argument("Bad record name.");
+    return std::unique_ptr<LocalStoreRecord>(new LocalStoreRecord(root(), name));
 }
 
 bool LocalStore::has(const std::string& name) {

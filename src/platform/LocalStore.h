@@ -141,6 +141,9 @@ public:
     static std::unique_ptr<LocalStoreRecord> getLocal(const std::string& name,
                                                       const std::filesystem::path& root);
 
+    // A record that is only to be written: nothing stored is read for it (same name rules).
+    static std::unique_ptr<LocalStoreRecord> forWriting(const std::string& name);
+
     static bool isValidName(std::string_view name);
     // Whether a record of that name is stored, read or not; nothing is loaded.
     static bool has(const std::string& name);
@@ -151,6 +154,11 @@ public:
     // made durable before the first, so a kill between two renames leaves a set that recover()
     // completes, never a new record beside an old one. Throws LocalStoreError.
     static void flushTogether(std::initializer_list<LocalStoreRecord*> records);
+    // flushTogether in two halves, for a write off the main thread: writeTogether does every
+    // file operation and reads the records without changing them (nothing else may change them
+    // meanwhile); committedTogether, back on the main thread, marks them written.
+    static void writeTogether(std::initializer_list<LocalStoreRecord*> records);
+    static void committedTogether(std::initializer_list<LocalStoreRecord*> records);
     // Finishes a commit of `dir` that was stopped between its renames; true when there was one.
     // Acquiring the lock does it before anything is read.
     static bool recover(const std::filesystem::path& dir);

@@ -51,7 +51,7 @@ void BackgroundPlanetSaver::onFrame() {
     if (!_encoder->complete) return;
     auto deflated = std::move(_encoder->resultData);
     _encoder.reset();
-    sendGameData(player, deflated);
+    sendGameDataInBackground(player, std::move(deflated));
 }
 
 }  // namespace tessaly

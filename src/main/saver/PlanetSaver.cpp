@@ -18,6 +18,8 @@ void PlanetSaver::savePlayer(nlohmann::json record) {
 
 void PlanetSaver::onFrame() {
     auto self = shared_from_this();
+    // An autosave's write still runs: this save stores after it, so the newer pair wins.
+    if (storeInFlight()) return;
     // The player record alone needs no compression: it is stored on the first frame.
     if (!_playerOnly && _loops > 0) {
         --_loops;

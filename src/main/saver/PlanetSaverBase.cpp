@@ -1,5 +1,7 @@
 #include "main/saver/PlanetSaverBase.h"
 
+#include <chrono>
+
 #include "Context.h"
 #include "data/LocalDataProvider.h"
 #include "platform/display/Event.h"
@@ -15,6 +17,14 @@ PlanetSaverBase::PlanetSaverBase(EventDispatcher& frames) : _frames(frames) {}
 
 PlanetSaverBase::~PlanetSaverBase() {
     if (_frameListener != EventDispatcher::NO_LISTENER) _frames.removeEventListener(_frameListener);
+    awaitStore();
+}
+
+void PlanetSaverBase::awaitStore() {
+    if (!_storeTask.valid()) return;
+    _storeTask.wait();
+    _storeTask = {};
+    --_storesInFlight;
 }
 
 const char* PlanetSaverBase::stateName(State state) {
@@ -23,6 +33,7 @@ const char* PlanetSaverBase::stateName(State state) {
         case State::WAITING: return "waiting";
         case State::COPYING: return "copying";
         case State::COMPRESSING: return "compressing";
+        case State::STORING: return "storing";
         case State::STORED: return "stored";
         case State::SUPERSEDED: return "superseded";
         case State::FAILED: return "failed";
@@ -41,9 +52,15 @@ void PlanetSaverBase::transition(State next, const std::string& reason) {
     // Handlers and the owner may let this saver go; it lives to the end of the change.
     auto self = shared_from_this();
     _state = next;
-    const bool working = next == State::WAITING || next == State::COPYING || next == State::COMPRESSING;
+    const bool working = next == State::WAITING || next == State::COPYING || next == State::COMPRESSING ||
+                         next == State::STORING;
     if (working && _frameListener == EventDispatcher::NO_LISTENER)
-        _frameListener = _frames.addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
+        _frameListener = _frames.addEventListener(Event::ENTER_FRAME, [this](Event&) {
+            if (_state == State::STORING)
+                pollStore();
+            else
+                onFrame();
+        });
     if (working || next == State::QUEUED) return;
 
     _frames.removeEventListener(_frameListener);
@@ -76,12 +93,41 @@ void PlanetSaverBase::store(const std::function<void()>& write) {
     } catch (const std::exception& e) {
         failure = e.what();
     }
+    storeEnded(failure);
+}
+
+void PlanetSaverBase::storeEnded(const std::string& failure) {
     if (failure.empty()) {
         transition(State::STORED);
         return;
     }
     transition(State::FAILED, failure);
     if (Context::console) Context::console->writeError("Can't save game: " + failure);
+}
+
+void PlanetSaverBase::sendGameDataInBackground(const nlohmann::json& record, std::vector<uint8_t> world) {
+    _pairWrite = std::make_unique<LocalDataProvider::PairWrite>(record, std::move(world));
+    ++_storesInFlight;
+    _storeTask = std::async(std::launch::async, [pair = _pairWrite.get()] {
+        try {
+            pair->write();
+            return std::string();
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+    });
+    transition(State::STORING);
+}
+
+void PlanetSaverBase::pollStore() {
+    if (_storeTask.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    auto self = shared_from_this();
+    const std::string failure = _storeTask.get();
+    _storeTask = {};
+    --_storesInFlight;
+    if (failure.empty()) _pairWrite->committed();
+    _pairWrite.reset();
+    storeEnded(failure);
 }
 
 void PlanetSaverBase::sendGameData(const nlohmann::json& record, const std::vector<uint8_t>& world) {

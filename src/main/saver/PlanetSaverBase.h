@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "data/LocalDataProvider.h"
 #include "platform/display/EventDispatcher.h"
 
 namespace tessaly {
@@ -19,6 +21,7 @@ public:
         WAITING,      // lets one frame pass so that the saving screen is drawn
         COPYING,      // turns the tile words into bytes, a slice per frame
         COMPRESSING,  // deflates, a step per frame
+        STORING,      // the pair is written on a thread of its own; polled each frame
         // End states.
         STORED,      // the records are written: the complete handlers ran
         SUPERSEDED,  // a newer save stored everything this one held: the complete handlers ran
@@ -45,7 +48,11 @@ public:
     nlohmann::json player;
 
     void supersede() { transition(State::SUPERSEDED); }
+    // A write already running off the main thread still ends (the pair stays whole either way);
+    // the saver waits for it when it goes.
     void cancel() { transition(State::CANCELLED); }
+    // Whether a save's write runs off the main thread now: no other store may begin meanwhile.
+    static bool storeInFlight() { return _storesInFlight > 0; }
 
 protected:
     // The one way a save changes state: it subscribes to the frames in a working state, and at
@@ -58,9 +65,19 @@ protected:
     // Stores the pair or the player alone and ends the save by the outcome.
     void sendGameData(const nlohmann::json& record, const std::vector<uint8_t>& world);
     void sendGameDataPlayer(const nlohmann::json& record);
+    // sendGameData with the file work on a thread of its own, so no frame waits for the disk;
+    // the save ends on the first frame after the write.
+    void sendGameDataInBackground(const nlohmann::json& record, std::vector<uint8_t> world);
 
 private:
     void store(const std::function<void()>& write);
+    void pollStore();
+    void storeEnded(const std::string& failure);
+    void awaitStore();
+
+    static inline int _storesInFlight = 0;
+    std::unique_ptr<LocalDataProvider::PairWrite> _pairWrite;
+    std::future<std::string> _storeTask;
 
     platform::display::EventDispatcher& _frames;
     platform::display::ListenerId _frameListener = platform::display::EventDispatcher::NO_LISTENER;

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "Context.h"
 #include "data/LocalDataProvider.h"
 #include "platform/LocalStore.h"
+#include <future>
 #include "platform/display/Event.h"
 #include "utils/zlib/ZlibDecoderAsync.h"
 
@@ -66,10 +68,11 @@ public:
             EventDispatcher::broadcast(e);
         }
     }
-    // Frames until no save runs; how many it took.
+    // Frames until no save runs; how many it took. A write off the main thread is given time.
     int runOut(int limit = 10000) {
         int n = 0;
         while (saver.busy() && n < limit) {
+            if (PlanetSaverBase::storeInFlight()) std::this_thread::sleep_for(std::chrono::microseconds(100));
             frames(1);
             ++n;
         }
@@ -254,6 +257,31 @@ TEST_F(GameSaverTest, WhenTheGameGoesItsSavesStopWithoutHandlers) {
     frames(5000);
     EXPECT_TRUE(outcomes.empty());
     EXPECT_EQ(storedPlayer(), "none");
+}
+
+TEST_F(GameSaverTest, TheAutosavesWriteRunsBesideTheFramesAndASaveAskedMeanwhileStoresAfterIt) {
+    // The write stops before its first rename until the test lets it on.
+    std::promise<void> letOn;
+    std::shared_future<void> gate = letOn.get_future().share();
+    platform::LocalStore::setAfterRenameHook([gate](size_t renamed) {
+        if (renamed == 0) gate.wait();
+    });
+    background("auto", 1);
+    int n = 0;
+    while (saver.backgroundSaving() && !PlanetSaverBase::storeInFlight() && n++ < 10000) frames(1);
+    ASSERT_TRUE(PlanetSaverBase::storeInFlight());
+    playerOnly("bonus");
+    planet("manual", 2);
+    frames(50);  // frames go on while the disk is busy; nothing else stores meanwhile
+    EXPECT_TRUE(saver.busy());
+    EXPECT_EQ(storedPlayer(), "none");
+    EXPECT_TRUE(outcomes.empty());
+    letOn.set_value();
+    runOut();
+    platform::LocalStore::setAfterRenameHook(nullptr);
+    EXPECT_EQ(storedPlayer(), "manual");
+    EXPECT_EQ(storedWorldTag(), 2) << "the older autosave was written over the newer save";
+    for (const char* label : {"auto", "bonus", "manual"}) EXPECT_EQ(outcomes[label].completes, 1) << label;
 }
 
 }  // namespace
