@@ -13,8 +13,13 @@
 #include "Input.h"
 #include "KazruScreen.h"
 #include "Statistics.h"
-#include "main/PlayerRecord.h"
 #include "Text.h"
+#include "achievs/AchievManager.h"
+#include "main/PlayerRecord.h"
+#include "quests/QuestManager.h"
+#include "rewards/RewardsList.h"
+#include "tutorial/GameHintManager.h"
+#include "tutorial/Tutorial.h"
 #include "inventories/CharacterInventory.h"
 #include "inventories/WarehouseInventory.h"
 #include "other/CreepyEffect.h"
@@ -43,13 +48,16 @@ struct Game::Owned {
     std::unique_ptr<CharacterInventory> inventory;
     std::unique_ptr<WarehouseInventory> warehouse;
     std::unique_ptr<GameItemsInteract> itemsInteract;
+    std::unique_ptr<Tutorial> tutorial;
+    std::unique_ptr<GameHintManager> hints;
+    std::unique_ptr<AchievManager> achievs;
+    std::unique_ptr<QuestManager> quests;
+    std::unique_ptr<RewardsList> rewards;
     std::shared_ptr<UI> tooltipsLayer, backLayer, middleLayer, topLayer;
     std::shared_ptr<GameScreenUI> gameScreen;
     std::shared_ptr<EntityHintUI> tileTooltip;
     std::shared_ptr<CreatureHintUI> playerTooltip;
     nlohmann::json playerData;
-    // The keys of the managers not built yet, carried from the record read to the next save.
-    nlohmann::json carried = PlayerRecord::newCarried();
 };
 
 Game::Game() : _creepyEffect(std::make_unique<CreepyEffect>()) {}
@@ -88,8 +96,20 @@ void Game::init() {
     o.player->active = false;  // not in the world until it is spawned
     o.inventory = createPlayerInventory();
     o.warehouse = std::make_unique<WarehouseInventory>();
-    // STAND-IN: the tutorial, the hint manager, the achievement and quest managers come with
-    // progression; their polling and the traveller's-book arrow hang on them.
+    // Their texts are resolved now, in the language of this moment.
+    o.tutorial = std::make_unique<Tutorial>(*this);
+    o.hints = std::make_unique<GameHintManager>(*this);
+    o.achievs = std::make_unique<AchievManager>(*this);
+    o.quests = std::make_unique<QuestManager>(*this);
+    o.rewards = std::make_unique<RewardsList>();
+    o.statistics->setTutorial(o.tutorial.get());
+    o.statistics->setAchievManager(o.achievs.get());
+    o.statistics->setQuestManager(o.quests.get());
+    tutorial = o.tutorial.get();
+    hints = o.hints.get();
+    achievs = o.achievs.get();
+    quests = o.quests.get();
+    rewardsList = o.rewards.get();
     _creaturesHints = std::make_unique<CreatureTooltipManager>(*this);
     _timerAutosave = AUTOSAVE_TIME;
     controller = o.controller.get();
@@ -179,6 +199,7 @@ void Game::createInterface() {
     topUiLayer = o.topLayer.get();
     o.gameScreen = createGameScreen(topUiLayer);
     _gameScreen = o.gameScreen.get();
+    if (tutorial) tutorial->setGameScreen(_gameScreen);
     // Over every layer until the intro has ended; it always covers the stage.
     _blackScreen = std::make_shared<platform::display::Shape>();
     auto* s = _mainUiLayer->stage();
@@ -223,7 +244,7 @@ void Game::update(int ms) {
     if (_creaturesHints) _creaturesHints->update(ms);
     if (_playerTooltip && _playerTooltip->updateHint(ms) && _needShowTutorialQuest) {
         _needShowTutorialQuest = false;
-        if (_gameScreen) _gameScreen->showTutorialQuest(_tutorialQuestText, _tutorialQuestIcon);
+        if (_gameScreen) _gameScreen->showTutorialQuest(_tutorialQuestText, _tutorialQuestIcon, _tutorialQuestItems);
     }
     updateSaveTimers(ms);
     if (_warehouseEnabled) updateWarehouse(ms);
@@ -276,7 +297,7 @@ void Game::updateHighscores(int ms) {
 void Game::render(SpriteBatch& batch) {
     if (world) world->render(batch);
     if (controller) controller->render(batch);
-    // STAND-IN: the tutorial's arrows in the world come with the tutorial.
+    if (tutorial && !tutorial->completed) tutorial->render(batch);
 }
 
 // --- pause ---
@@ -390,7 +411,9 @@ nlohmann::json Game::savePlayer() {
 }
 
 PlayerRecord Game::record() {
-    return {*inventory, *warehouseInventory, *statistics, *player, *controller, _owned->carried};
+    Owned& o = *_owned;
+    return {*inventory, *warehouseInventory, *statistics, *player,   *controller,
+            *o.tutorial, *o.hints,           *o.achievs,  *o.quests, *o.rewards};
 }
 
 }  // namespace tessaly

@@ -12,6 +12,8 @@
 
 namespace tessaly {
 
+class Achiev;
+class AchievManager;
 class BurnerTileEntity;
 class Controller;
 class CharacterInventory;
@@ -22,6 +24,7 @@ class CreepyEffect;
 class DialogUI;
 class EntityHintUI;
 class FurnaceTileEntity;
+class GameHintManager;
 class GameItemsInteract;
 class GameProcess;
 class GameScreenUI;
@@ -29,10 +32,15 @@ class Item;
 class ItemStack;
 class MarkerTileEntity;
 class PlayerEntity;
+class Quest;
+class QuestManager;
+class RewardsList;
 class RobotPanelTileEntity;
 class SpriteBatch;
 class Statistics;
 class TrapTileEntity;
+class Tutorial;
+struct TutorialQuestItem;
 class UI;
 class WarehouseInventory;
 struct GameData;
@@ -182,14 +190,18 @@ public:
     // A catalogue picture lives for the run; the bubble keeps only its address.
     virtual void showPlayerTooltip(const std::string& text, const platform::Image* icon = nullptr);
     virtual void hidePlayerTooltip();
-    void showTutorialQuest(const std::string& text, const platform::Image* icon = nullptr);
-    void hideTutorialQuest();
-    void showAchievUnlock(const std::string& achievId, const std::string& name, int rewardId = -1);
+    // The step's text in the bubble at once; when that bubble closes, the heads-up display's task
+    // panel shows it with the step's picture or its items and their live counts.
+    virtual void showTutorialQuest(const std::string& text, const platform::Image* icon,
+                                   const std::vector<std::shared_ptr<TutorialQuestItem>>& items = {});
+    virtual void hideTutorialQuest();
+    // A banner, and the achievement's or the quest's reward queued under its name.
+    virtual void showAchievUnlock(const Achiev& achiev);
     void showLevelUp(int level);
-    void showQuestDone(const std::string& questId, int rewardId = -1);
-    void addReward(int rewardId, const std::string& title);
-    // Newest first.
-    const std::vector<int>& rewards() const { return _rewardsList; }
+    virtual void showQuestDone(const Quest& quest);
+    // Queues the reward at the front and shows the reward button; an id without a reward row
+    // queues nothing.
+    virtual void addReward(const std::string& rewardId, const std::string& title);
     bool creatureTooltipShown(const CreatureEntity* creature) const;
     void showCreatureTooltip(CreatureEntity* creature, const std::string& text);
 
@@ -212,6 +224,13 @@ public:
 
     Controller* controller = nullptr;
     Statistics* statistics = nullptr;
+    // Progression, polled by the kind's post-update; none in a bare holder.
+    Tutorial* tutorial = nullptr;
+    GameHintManager* hints = nullptr;
+    AchievManager* achievs = nullptr;
+    QuestManager* quests = nullptr;
+    // The pending rewards, newest first.
+    RewardsList* rewardsList = nullptr;
     PlayerEntity* player = nullptr;
     CharacterInventory* inventory = nullptr;
     WarehouseInventory* warehouseInventory = nullptr;
@@ -247,7 +266,8 @@ protected:
     void fadeBlackscreen();
     void stopFade();
     virtual void setCutsceneMode(bool on);
-    virtual void onOpenPlayerDialog(DialogUI& /*dialog*/) {}
+    // The tutorial may put a guide into an inventory window with a crafting panel.
+    virtual void onOpenPlayerDialog(DialogUI& dialog);
     virtual void player_OnLevelUp(int /*level*/) {}
     virtual void player_OnKilledCreature(CreatureEntity* /*creature*/) {}
     void createInterface();
@@ -281,7 +301,7 @@ protected:
     bool _needShowTutorialQuest = false;
     std::string _tutorialQuestText;
     const platform::Image* _tutorialQuestIcon = nullptr;
-    std::vector<int> _rewardsList;
+    std::vector<std::shared_ptr<TutorialQuestItem>> _tutorialQuestItems;
 
     platform::display::DisplayObjectContainer* _mainUiLayer = nullptr;
     std::shared_ptr<platform::display::Shape> _blackScreen;

@@ -8,14 +8,19 @@
 #include "Game.h"
 #include "KazruScreen.h"
 #include "Text.h"
+#include "achievs/Achiev.h"
 #include "assets/Images.h"
 #include "inventories/WarehouseInventory.h"
 #include "platform/GpuSurface.h"
 #include "platform/display/Stage.h"
+#include "quests/Quest.h"
+#include "rewards/Reward.h"
+#include "rewards/RewardsList.h"
 #include "standin/GameDialogs.h"
 #include "games/GameItemsInteract.h"
 #include "standin/GameScreenUI.h"
 #include "Statistics.h"
+#include "tutorial/Tutorial.h"
 #include "ui/base/DialogEvent.h"
 #include "ui/game/CreatureHintUI.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
@@ -163,11 +168,15 @@ void Game::showMarker(int /*tileX*/, int /*tileY*/, MarkerTileEntity* /*marker*/
 void Game::showShopExchange() { openDialog(standin("shop_exchange")); }  // STAND-IN
 
 void Game::showRewardPublication() {
-    if (_rewardsList.empty()) return;
-    // STAND-IN: the reward dialog gives the newest reward's items into the warehouse as it opens.
-    openDialog(standin("reward_" + std::to_string(_rewardsList.front())), [this] {
-        if (!_rewardsList.empty()) _rewardsList.erase(_rewardsList.begin());
-        if (_rewardsList.empty() && _gameScreen) _gameScreen->hideRewards();
+    Reward* reward = rewardsList ? rewardsList->getCurrent() : nullptr;
+    if (!reward) return;
+    // Given and taken off the list in one step, before anything is shown: no save or crash
+    // while the dialog is open can give it twice.
+    if (reward->rewardItem && warehouseInventory) reward->rewardItem->give(*warehouseInventory);
+    rewardsList->removeCurrent();
+    // STAND-IN: the reward dialog shows the title and the stacks and sounds as it closes.
+    openDialog(standin("reward_" + reward->id), [this] {
+        if (rewardsList && rewardsList->rewardCount() == 0 && _gameScreen) _gameScreen->hideRewards();
     });
 }
 
@@ -228,15 +237,18 @@ void Game::hidePlayerTooltip() {
     if (_playerTooltip) _playerTooltip->hideHint();
 }
 
-void Game::showTutorialQuest(const std::string& text, const platform::Image* icon) {
+void Game::showTutorialQuest(const std::string& text, const platform::Image* icon,
+                             const std::vector<std::shared_ptr<TutorialQuestItem>>& items) {
     showPlayerTooltip(text, icon);
     _tutorialQuestText = text;
     _tutorialQuestIcon = icon;
+    _tutorialQuestItems = items;
     _needShowTutorialQuest = true;
 }
 
 void Game::hideTutorialQuest() {
     _needShowTutorialQuest = false;
+    _tutorialQuestItems.clear();
     if (_gameScreen) _gameScreen->hideTutorialQuest();
 }
 
@@ -250,11 +262,11 @@ void Game::showCreatureTooltip(CreatureEntity* creature, const std::string& text
 
 // --- banners and rewards ---
 
-void Game::showAchievUnlock(const std::string& achievId, const std::string& name, int rewardId) {
+void Game::showAchievUnlock(const Achiev& achiev) {
     if (_gameScreen)
-        _gameScreen->showComplete(Text::getValue("ui_lbl_achiev_unlocked"), name,
-                                  &Images::get(Images::ACHIEVEMENTS, achievId).image());
-    if (rewardId >= 0) addReward(rewardId, name);
+        _gameScreen->showComplete(Text::getValue("ui_lbl_achiev_unlocked"), achiev.name,
+                                  &Images::get(Images::ACHIEVEMENTS, achiev.id).image());
+    if (!achiev.rewardId.empty()) addReward(achiev.rewardId, achiev.name);
 }
 
 void Game::showLevelUp(int level) {
@@ -263,16 +275,23 @@ void Game::showLevelUp(int level) {
                                   &Images::LEVELUP.image());
 }
 
-void Game::showQuestDone(const std::string& questId, int rewardId) {
-    const std::string text = Text::getValue("quest_" + questId);
-    if (_gameScreen) _gameScreen->showComplete(Text::getValue("ui_lbl_quest_complete"), text, &Images::QUEST.image());
-    if (rewardId >= 0) addReward(rewardId, text);
+void Game::showQuestDone(const Quest& quest) {
+    const std::string title = quest.title();
+    if (_gameScreen) _gameScreen->showComplete(Text::getValue("ui_lbl_quest_complete"), title, &Images::QUEST.image());
+    if (quest.hasReward()) addReward(quest.rewardId, title);
 }
 
-void Game::addReward(int rewardId, const std::string& /*title*/) {
-    // STAND-IN: the reward catalogue keeps the title for its dialog; the list holds the ids.
-    _rewardsList.insert(_rewardsList.begin(), rewardId);
+void Game::addReward(const std::string& rewardId, const std::string& title) {
+    if (!rewardsList) return;
+    Reward* reward = rewardsList->add(rewardId);
+    if (!reward) return;
+    reward->title = title;
     if (_gameScreen) _gameScreen->showRewards();
+}
+
+void Game::onOpenPlayerDialog(DialogUI& dialog) {
+    if (!tutorial || tutorial->completed) return;
+    if (auto* window = dynamic_cast<PlayerDialogUI*>(&dialog)) tutorial->setPlayerDialog(*window);
 }
 
 }  // namespace tessaly

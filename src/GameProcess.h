@@ -50,10 +50,11 @@ protected:
     void update(int ms) override;
     void render(SpriteBatch& batch) override;
     void lossContext() override;
+    // The static catalogues, in their fixed order.
+    virtual void buildCatalogues();
 
 private:
     void buildAtlases();
-    void buildCatalogues();
     void world_OnWorldCreated();
     void world_OnWorldFailed(std::string reason);
     void withdrawServices();

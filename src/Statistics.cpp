@@ -11,6 +11,8 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "achievs/AchievManager.h"
+#include "quests/QuestManager.h"
 #include "worlds/Item.h"
 #include "worlds/World.h"
 #include "worlds/entities/CreatureEntity.h"
@@ -20,6 +22,16 @@
 #include "worlds/items/MaterialItems.h"
 
 namespace tessaly {
+
+int Statistics::completedQuestCount() const { return _questManager ? _questManager->completedQuestCount : 0; }
+
+bool Statistics::isQuestCompleted(const std::string& id) const {
+    return _questManager && _questManager->isQuestCompleted(id);
+}
+
+bool Statistics::isAllQuestsCompleted() const { return _questManager && _questManager->allQuestsCompleted; }
+
+bool Statistics::isAchievOpen(const std::string& id) const { return _achievManager && _achievManager->isOpen(id); }
 
 using S = Statistics;
 

@@ -10,8 +10,11 @@
 
 namespace tessaly {
 
+class AchievManager;
 class Item;
 class MobEntity;
+class QuestManager;
+class Tutorial;
 
 // The player's counters and flags: kills by kind, crafted, mined, placed, destroyed and smelted
 // items, grown plants, found life crystals, opened treasure chests, whether the player has
@@ -49,9 +52,16 @@ public:
     void foundCrystalLife(int x, int y);
     // The daily visit counter, on the clock below.
     void setCounterDays();
-    // No quest manager keeps quests yet: none is completed.
-    int completedQuestCount() const { return 0; }
-    bool isQuestCompleted(const std::string& /*id*/) const { return false; }
+    // The game's managers, kept for the reads below; without them nothing is completed or open.
+    void setTutorial(Tutorial* tutorial) { _tutorial = tutorial; }
+    Tutorial* tutorial() const { return _tutorial; }
+    void setAchievManager(AchievManager* manager) { _achievManager = manager; }
+    void setQuestManager(QuestManager* manager) { _questManager = manager; }
+    int completedQuestCount() const;
+    bool isQuestCompleted(const std::string& id) const;
+    bool isAllQuestsCompleted() const;
+    // Throws for an id that names no achievement.
+    bool isAchievOpen(const std::string& id) const;
 
     // Every stored field under its own key; a missing or mistyped key gives the new game's value.
     void load(const nlohmann::json& another);
@@ -112,6 +122,11 @@ public:
     bool activeSpawnPoint = false;
     bool bookShadowsPickedUp = false;
     bool newDay = false;
+
+private:
+    Tutorial* _tutorial = nullptr;
+    AchievManager* _achievManager = nullptr;
+    QuestManager* _questManager = nullptr;
 };
 
 }  // namespace tessaly

@@ -11,7 +11,14 @@
 #include "graphics/TextureAtlas.h"
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
-#include "standin/Catalogues.h"
+#include "achievs/Achiev.h"
+#include "quests/Quest.h"
+#include "rewards/Reward.h"
+#include "lighting/LightManager.h"
+#include "worlds/Buff.h"
+#include "worlds/Item.h"
+#include "worlds/Modification.h"
+#include "worlds/Recipe.h"
 #include "Game.h"
 #include "PlanetType.h"
 #include "games/SurvivalGame.h"
@@ -27,7 +34,6 @@ protected:
     void SetUp() override {
         platform::Clock::use(&clock);
         KazruScreen::resetStatics();
-        standin::catalogueLog.clear();
         Text::init(R"({"prefix_a": "Sharp", "item_a": "Axe", "item_a_desc": "Chops"})");
         platform::WindowConfig config;
         config.hidden = true;
@@ -62,9 +68,12 @@ TEST_F(GameProcessTest, FirstContextBuildsManagersAtlasesAndCataloguesInOrder) {
     for (const char* name : {"effects", "tiles", "items", "projectiles", "player", "fly_ship", "npc",
                              "general_mobs", "colliders"})
         EXPECT_NO_THROW(Context::atlases->getAtlas(name)) << name;
-    // The catalogues that are real log nothing; they exist by now.
-    EXPECT_EQ(standin::catalogueLog,
-              (std::vector<std::string>{"Achiev", "Reward", "Quest"}));
+    // Progression comes last: the reward rows name items, the achievements and quests name rewards.
+    EXPECT_EQ(Achiev::ACHIEVS.size(), 11u);
+    EXPECT_EQ(Reward::REWARDS.size(), 6u);
+    EXPECT_EQ(Quest::QUESTS.size(), 18u);
+    ASSERT_TRUE(Reward::QUEST_SHOP);
+    EXPECT_EQ(Reward::QUEST_SHOP->type, RewardType::QUEST);
     EXPECT_EQ(Effect::FIRE.particlesPerSecond, 12) << "the effect definitions are loaded";
     // The liquids' frames come between the blocks and the experience table, from atlas "tiles".
     ASSERT_TRUE(Liquids::WATER_FRAMES && Liquids::MAGMA_FRAMES);
@@ -151,13 +160,21 @@ TEST_F(GameProcessTest, LanguageChangeRereadsCatalogueNames) {
 namespace tessaly {
 namespace {
 
+// A catalogue row that meets bad data throws its short message, as the rows do.
+class BadDataProcess final : public GameProcess {
+public:
+    using GameProcess::GameProcess;
+
+protected:
+    void buildCatalogues() override { throw std::runtime_error("Wrong item name."); }
+};
+
 TEST(GameProcessBuildTest, BadCatalogueDataIsReportedNotSwallowed) {
     KazruScreen::resetStatics();
-    standin::failingCatalogue = "Achiev";
     platform::WindowConfig config;
     config.hidden = true;
     platform::Runtime runtime(config);
-    GameProcess process(nullptr, runtime, [] { return [](platform::WorkerScope&) {}; });
+    BadDataProcess process(nullptr, runtime, [] { return [](platform::WorkerScope&) {}; });
     int errorId = 0;
     std::string message;
     process.errorSignal.add(&errorId, [&](int id, const std::string& text) {
@@ -168,7 +185,6 @@ TEST(GameProcessBuildTest, BadCatalogueDataIsReportedNotSwallowed) {
     process.initCompletedSignal.add(&completed, [&] { completed = true; });
     process.init();
     EXPECT_THROW(runtime.runFrame(), std::runtime_error);  // still an uncaught error for the report
-    standin::failingCatalogue.clear();
     EXPECT_EQ(errorId, GameProcess::BUILD_ERROR_ID);
     EXPECT_EQ(message, "Wrong item name.");
     for (int i = 0; i < 5; ++i) runtime.runFrame();

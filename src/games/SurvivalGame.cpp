@@ -7,6 +7,11 @@
 #include "games/DefaultItemsInteract.h"
 #include "standin/GameScreenUI.h"
 #include "Statistics.h"
+#include "achievs/AchievManager.h"
+#include "quests/QuestManager.h"
+#include "rewards/RewardsList.h"
+#include "tutorial/GameHintManager.h"
+#include "tutorial/Tutorial.h"
 #include "worlds/World.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/entities/PlayerEntity.h"
@@ -32,7 +37,7 @@ std::shared_ptr<GameScreenUI> SurvivalGame::createGameScreen(UI* parent) {
 
 void SurvivalGame::afterRun() {
     _survivalGameScreen = dynamic_cast<SurvivalGameScreenUI*>(_gameScreen);
-    if (!_rewardsList.empty() && _gameScreen) _gameScreen->showRewards();
+    if (rewardsList && rewardsList->rewardCount() > 0 && _gameScreen) _gameScreen->showRewards();
     if (world && player) world->activateUniqueMobsSpawns(player->level);
     setCutsceneMode(true);
     if (_worldPreview) _worldPreview->run();
@@ -96,10 +101,13 @@ void SurvivalGame::updatePlayer(int ms) {
     showInterface();
 }
 
-void SurvivalGame::postUpdate(int /*ms*/) {
+void SurvivalGame::postUpdate(int ms) {
     if (_isCutsceneMode) return;
-    // STAND-IN: the tutorial, the hints, the achievements and the quests are polled here, in
-    // that order, once progression exists.
+    // Achievements before quests: "book_traveler" sees a quest completed on the step after.
+    if (tutorial && !tutorial->completed) tutorial->update(ms);
+    if (hints) hints->update(ms);
+    if (achievs) achievs->update(ms);
+    if (quests) quests->update(ms);
 }
 
 void SurvivalGame::player_OnLevelUp(int level) {

@@ -3,9 +3,11 @@
 // panels, hotbar, buttons, banners and notices. This root keeps what the running game hands it,
 // so the game's roads can be followed and tested, and shows nothing.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tutorial/TutorialQuestItem.h"
 #include "ui/base/ScreenUI.h"
 
 namespace tessaly {
@@ -29,9 +31,12 @@ public:
     };
 
     virtual void onPaused(bool /*paused*/) {}
-    virtual void showTutorialQuest(const std::string& text, const platform::Image* icon) {
+    // The task panel: the step's text with its picture, or its items with their live counts.
+    virtual void showTutorialQuest(const std::string& text, const platform::Image* icon,
+                                   const std::vector<std::shared_ptr<TutorialQuestItem>>& items) {
         tutorialQuest = text;
         tutorialQuestIcon = icon;
+        tutorialQuestItems = items;
         tutorialQuestShown = true;
     }
     virtual void hideTutorialQuest() { tutorialQuestShown = false; }
@@ -52,6 +57,7 @@ public:
     TopPanelUI* _topPanel = nullptr;
     std::string tutorialQuest;
     const platform::Image* tutorialQuestIcon = nullptr;
+    std::vector<std::shared_ptr<TutorialQuestItem>> tutorialQuestItems;
     bool tutorialQuestShown = false;
     bool warehouseInfoShown = false;
     std::vector<std::string> warehouseNotifications;

@@ -14,7 +14,7 @@
 #include "inventories/WarehouseInventory.h"
 #include "platform/LocalStore.h"
 #include "quality/ILogger.h"
-#include "support/Catalogues.h"
+#include "support/ProgressionGame.h"
 #include "worlds/entities/PlayerEntity.h"
 
 namespace tessaly {
@@ -34,14 +34,13 @@ public:
 
 // One character's keepers, as a game holds them.
 struct Keepers {
-    CharacterInventory inventory;
-    WarehouseInventory warehouse;
-    Statistics statistics;
-    PlayerEntity player;
-    Controller controller;
-    nlohmann::json carried;
-    PlayerRecord record{inventory, warehouse, statistics, player, controller, carried};
-    Keepers() { player.setInventory(&inventory); }
+    test::ProgressionGame game;
+    CharacterInventory& inventory = game._inventory;
+    WarehouseInventory& warehouse = game._warehouse;
+    Statistics& statistics = game._statistics;
+    PlayerEntity& player = game._player;
+    Controller& controller = game._controller;
+    PlayerRecord record = game.record();
 };
 
 ItemStackPtr stack(const Item* item, int count, int32_t data = 0) { return std::make_shared<ItemStack>(item, data, count); }
@@ -134,14 +133,22 @@ TEST_F(PlayerRecordTest, SaveLoadSaveThroughTheStoreGivesTheSameRecord) {
     k.controller.setSelectedItemIndex(4);
     k.player.setExperience(1500);
     k.player.health = k.player.maxHealth() - 10;
-    // What the managers not built yet stored, a quest id no quest has included.
-    k.carried["hints"] = {"set_torch", "bailer"};
-    k.carried["quests"] = {{"completed_quest_count", 2}, {"all_quests_completed", false}, {"first_night", true},
-                           {"a_quest_of_later", true}};
-    k.carried["achievs"] = {{"hero", {{"open", true}, {"value", 12}}}};
-    k.carried["rewards"] = {"daily_3"};
-    k.carried["cur_task"] = 5;
-    k.carried["timer_spent"] = 1234;
+    // What the progression pieces stored, a quest id no quest has included.
+    nlohmann::json progress = {
+        {"hints", {"set_torch", "bailer"}},
+        {"quests", {{"completed_quest_count", 2}, {"all_quests_completed", false}, {"first_night", true},
+                    {"level_up", true}, {"a_quest_of_later", true}}},
+        {"achievs", {{"hero", {{"open", true}, {"value", 12}}}}},
+        {"rewards", {"quest_shop", "achiev_book_traveler"}},
+        {"cur_task", 5},
+        {"timer_spent", 1234},
+        {"tasks", {true, true, true, true, false, false, false, false, false, false, false, false}},
+    };
+    k.game._tutorial.load(progress);
+    k.game._hints.load(progress);
+    k.game._achievs.load(progress);
+    k.game._quests.load(progress);
+    k.game._rewards.load(progress);
 
     const nlohmann::json first = k.record.save();
     EXPECT_TRUE(std::isnan(first["another_data"]["reward_last_enterance_hours"].get<double>()));
@@ -150,6 +157,10 @@ TEST_F(PlayerRecordTest, SaveLoadSaveThroughTheStoreGivesTheSameRecord) {
     EXPECT_EQ(again.player.health, k.player.health);
     EXPECT_EQ(again.warehouse.items.size(), 2u);
     EXPECT_FALSE(again.warehouse.items[0]);
+    EXPECT_TRUE(again.game._quests.isQuestCompleted("level_up"));
+    EXPECT_TRUE(again.game._achievs.isOpen("hero"));
+    EXPECT_EQ(again.game._rewards.ids(), (std::vector<std::string>{"quest_shop", "achiev_book_traveler"}));
+    EXPECT_EQ(again.game._tutorial.currentQuestIndex(), 5);
     expectSameTree(first, throughTheStore(again.record.save()));
     EXPECT_TRUE(logger.lines.empty());
 }
@@ -163,6 +174,10 @@ TEST_F(PlayerRecordTest, BadEntriesAreDroppedOrBoundedAndTheRestLoads) {
         {"item_in_hand", 77},
         {"health", 100000},
         {"hints", "not a list"},
+        {"achievs", {{"hero", {{"open", "yes"}, {"value", 1e30}}}, {"an_achiev_of_later", {{"open", true}}}}},
+        {"quests", {{"completed_quest_count", -4}, {"first_night", "done"}}},
+        {"rewards", {"a_reward_of_later", 7, "quest_shop"}},
+        {"tasks", {true, "x"}},
     };
     k.record.load(record);
     ASSERT_TRUE(k.inventory.items[0]);
@@ -176,6 +191,12 @@ TEST_F(PlayerRecordTest, BadEntriesAreDroppedOrBoundedAndTheRestLoads) {
     auto saved = k.record.save();
     EXPECT_EQ(saved["another_data"]["cur_task"], 12);
     EXPECT_EQ(saved["another_data"]["hints"], nlohmann::json::array()) << "a mistyped key gives the new game's value";
+    EXPECT_TRUE(saved["another_data"]["completed"].get<bool>()) << "an index past the last step has finished";
+    const nlohmann::json& achievs = saved["another_data"]["achievs"];
+    EXPECT_EQ(achievs.size(), 11u) << "every row, and no id without one";
+    EXPECT_EQ(achievs["hero"], (nlohmann::json{{"open", false}, {"value", 0}}));
+    EXPECT_EQ(saved["another_data"]["quests"], (nlohmann::json{{"completed_quest_count", 0}, {"all_quests_completed", false}}));
+    EXPECT_EQ(saved["another_data"]["rewards"], nlohmann::json({"quest_shop"})) << "nothing could show the others";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "Text.h"
 #include "assets/Images.h"
 #include "platform/display/Event.h"
-#include "standin/Achiev.h"
+#include "achievs/Achiev.h"
 #include "ui/base/UIStyle.h"
 #include "ui/lobby/LobbyArt.h"
 #include "ui/lobby/LobbyLayout.h"

@@ -8,7 +8,7 @@
 #include "Text.h"
 #include "assets/General.h"
 #include "assets/Images.h"
-#include "standin/Achiev.h"
+#include "achievs/Achiev.h"
 #include "ui/UITestSupport.h"
 #include "ui/lobby/LobbyScreenUI.h"
 

@@ -1,0 +1,137 @@
+#include "tutorial/watchers/TutorialWatchers.h"
+
+#include "Game.h"
+#include "Input.h"
+#include "KazruScreen.h"
+#include "Key.h"
+#include "Statistics.h"
+#include "inventories/CharacterInventory.h"
+#include "worlds/Item.h"
+#include "worlds/ItemStack.h"
+#include "worlds/entities/PlayerEntity.h"
+
+namespace tessaly {
+
+using namespace tutorial_targets;
+
+// --- shared pieces ---
+
+void TileArrowGuide::point(const std::optional<TileTarget>& target, int ms) {
+    if (!_arrow) return;
+    _arrow->active = target.has_value();
+    if (target) _arrow->setTileTarget(target->x, target->y);
+    _arrow->update(ms);
+}
+
+void TileArrowGuide::render(SpriteBatch& batch) const {
+    if (_arrow) _arrow->render(batch);
+}
+
+int GameWatcher::held(const Item* item) const { return item && _game.inventory ? _game.inventory->count(item) : 0; }
+
+void GameWatcher::showItem(TutorialQuestItems& items, const Item* item, int required) {
+    items = {std::make_shared<TutorialQuestItem>(item, required)};
+}
+
+void GameWatcher::refreshCount(TutorialQuestItems& items) const {
+    for (const auto& record : items) record->currentCount = held(record->item);
+}
+
+TileView GameWatcher::view() const {
+    const KazruScreen* s = _game.screen;
+    return s ? TileView{s->tileX, s->tileY, s->endTileX, s->endTileY} : TileView{};
+}
+
+Point GameWatcher::playerPosition() const { return _game.player ? _game.player->position : Point{}; }
+
+// --- conditions ---
+
+bool LeftRightMoveWatcher::isDone() {
+    const Input* in = _game.input;
+    return (in && (in->keyDown(Key::A) || in->keyDown(Key::D))) || _completeTurotial;
+}
+
+bool JumpWatcher::isDone() { return _game.input && _game.input->keyDown(Key::SPACE); }
+
+bool DestroyBlockWatcher::isDone() { return _game.statistics && _game.statistics->destroyedItemCount > 0; }
+
+void DestroyBlockWatcher::update(int ms) {
+    _guide.point(_game.world ? digTarget(*_game.world, playerPosition()) : std::nullopt, ms);
+}
+
+bool PlaceBlockWatcher::isDone() { return _game.statistics && _game.statistics->placedItemCount > 0; }
+
+void PlaceBlockWatcher::update(int ms) {
+    _guide.point(_game.world ? buildTarget(*_game.world, playerPosition()) : std::nullopt, ms);
+}
+
+void MiningTreeWatcher::activate() {
+    showItem(items, Item::WOOD, REQUIRED);
+    _guide.start(TutorialArrow::MOUSE_LEFT_ICON_TYPE);
+}
+
+void MiningTreeWatcher::deactivate() {
+    items.clear();
+    _guide.stop();
+}
+
+void MiningTreeWatcher::update(int ms) {
+    _guide.point(_game.world ? treeTarget(*_game.world, view(), playerPosition()) : std::nullopt, ms);
+    refreshCount(items);
+}
+
+bool MiningTreeWatcher::isDone() { return held(Item::WOOD) >= REQUIRED; }
+
+bool PlaceWorkbenchWatcher::isDone() { return _game.statistics && _game.statistics->workbenchBeenPlaced; }
+
+void MiningStoneWatcher::activate() {
+    showItem(items, Item::COBBLESTONE, REQUIRED);
+    _activated = true;
+}
+
+void MiningStoneWatcher::deactivate() {
+    items.clear();
+    _activated = false;
+}
+
+bool MiningStoneWatcher::isDone() {
+    if (held(Item::COBBLESTONE) >= REQUIRED) return true;
+    if (!_activated || !_game.inventory || !Item::WOOD_PICKAXE) return false;
+    for (const ItemStackPtr& stack : _game.inventory->items)
+        if (stack && stack->item == Item::WOOD_PICKAXE && stack->durability() == 0) return true;
+    return false;
+}
+
+void KillHareWatcher::activate() { showItem(items, Item::LEATHER_SHEEP, REQUIRED); }
+
+bool KillHareWatcher::isDone() { return held(Item::LEATHER_SHEEP) >= REQUIRED; }
+
+bool SaveWatcher::isDone() { return _game.statistics && _game.statistics->savedPlanet; }
+
+CraftWorkbenchWatcher::CraftWorkbenchWatcher(Game& game) : GameInterfaceWatcher(game) {
+    showItem(items, Item::WORKBENCH, 1);
+}
+
+bool CraftWorkbenchWatcher::isDone() { return held(Item::WORKBENCH) >= 1; }
+
+void CraftPickaxeWatcher::activate() {
+    showItem(items, Item::WOOD_PICKAXE, 1);
+    _guide.start(TutorialArrow::MOUSE_RIGHT_ICON_TYPE);
+}
+
+void CraftPickaxeWatcher::deactivate() {
+    GameInterfaceWatcher::deactivate();
+    items.clear();
+    _guide.stop();
+}
+
+void CraftPickaxeWatcher::update(int ms) {
+    _guide.point(_game.world ? workbenchTarget(*_game.world, view(), playerPosition()) : std::nullopt, ms);
+    refreshCount(items);
+}
+
+bool CraftPickaxeWatcher::isDone() { return held(Item::WOOD_PICKAXE) >= 1; }
+
+bool RepairPickaxeWatcher::isDone() { return _game.statistics && _game.statistics->repairedItem; }
+
+}  // namespace tessaly

@@ -1,0 +1,189 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "tutorial/TutorialArrow.h"
+#include "tutorial/TutorialQuestWatcher.h"
+#include "tutorial/watchers/TutorialTargets.h"
+
+namespace tessaly {
+
+class Game;
+class Item;
+
+// The twelve watchers of the tutorial's steps. They read the statistics, the 45 item slots of
+// the character inventory, the input and the world's tiles; they change nothing in the game.
+
+// A world arrow over the tile a search finds, made anew each time its step is shown.
+class TileArrowGuide final {
+public:
+    void start(int iconType) { _arrow = std::make_unique<TutorialTileArrow>(iconType); }
+    void stop() { _arrow.reset(); }
+    // Nothing found hides the arrow where it was, at its size.
+    void point(const std::optional<tutorial_targets::TileTarget>& target, int ms);
+    void render(SpriteBatch& batch) const;
+    const TutorialTileArrow* arrow() const { return _arrow.get(); }
+
+private:
+    std::unique_ptr<TutorialTileArrow> _arrow;
+};
+
+// What every watcher reaches of its game.
+class GameWatcher {
+public:
+    explicit GameWatcher(Game& game) : _game(game) {}
+
+protected:
+    // How many of the item the 45 item slots hold.
+    int held(const Item* item) const;
+    // The record the task panel shows, made when the step is shown.
+    void showItem(TutorialQuestItems& items, const Item* item, int required);
+    void refreshCount(TutorialQuestItems& items) const;
+    tutorial_targets::TileView view() const;
+    Point playerPosition() const;
+
+    Game& _game;
+};
+
+// Done at all times, whatever keys are held: the first step is never shown.
+class LeftRightMoveWatcher final : public TutorialQuestWatcher, GameWatcher {
+public:
+    using GameWatcher::GameWatcher;
+    bool isDone() override;
+
+private:
+    bool _completeTurotial = true;
+};
+
+class JumpWatcher final : public TutorialQuestWatcher, GameWatcher {
+public:
+    using GameWatcher::GameWatcher;
+    bool isDone() override;
+};
+
+class DestroyBlockWatcher final : public TutorialQuestWatcher, GameWatcher {
+public:
+    using GameWatcher::GameWatcher;
+    void activate() override { _guide.start(TutorialArrow::MOUSE_LEFT_ICON_TYPE); }
+    void deactivate() override { _guide.stop(); }
+    void update(int ms) override;
+    void render(SpriteBatch& batch) override { _guide.render(batch); }
+    bool isDone() override;
+    const TutorialTileArrow* arrow() const { return _guide.arrow(); }
+
+private:
+    TileArrowGuide _guide;
+};
+
+class PlaceBlockWatcher final : public TutorialQuestWatcher, GameWatcher {
+public:
+    using GameWatcher::GameWatcher;
+    void activate() override { _guide.start(TutorialArrow::MOUSE_LEFT_ICON_TYPE); }
+    void deactivate() override { _guide.stop(); }
+    void update(int ms) override;
+    void render(SpriteBatch& batch) override { _guide.render(batch); }
+    bool isDone() override;
+    const TutorialTileArrow* arrow() const { return _guide.arrow(); }
+
+private:
+    TileArrowGuide _guide;
+};
+
+class MiningTreeWatcher final : public TutorialQuestWatcher, GameWatcher {
+public:
+    static constexpr int REQUIRED = 10;
+    using GameWatcher::GameWatcher;
+    void activate() override;
+    void deactivate() override;
+    void update(int ms) override;
+    void render(SpriteBatch& batch) override { _guide.render(batch); }
+    bool isDone() override;
+    const TutorialTileArrow* arrow() const { return _guide.arrow(); }
+
+private:
+    TileArrowGuide _guide;
+};
+
+class PlaceWorkbenchWatcher final : public TutorialQuestWatcher, GameWatcher {
+public:
+    using GameWatcher::GameWatcher;
+    bool isDone() override;
+};
+
+// Also done by a wooden pickaxe worn out while the step is shown.
+class MiningStoneWatcher final : public TutorialQuestWatcher, GameWatcher {
+public:
+    static constexpr int REQUIRED = 10;
+    using GameWatcher::GameWatcher;
+    void activate() override;
+    void deactivate() override;
+    void update(int ms) override { refreshCount(items); }
+    bool isDone() override;
+
+private:
+    bool _activated = false;
+};
+
+// No creature kind of the planet is a hare, so the step has no world arrow and is led by its
+// task panel alone.
+class KillHareWatcher final : public TutorialQuestWatcher, GameWatcher {
+public:
+    static constexpr int REQUIRED = 5;
+    using GameWatcher::GameWatcher;
+    void activate() override;
+    void deactivate() override { items.clear(); }
+    void update(int ms) override { refreshCount(items); }
+    bool isDone() override;
+};
+
+// The interface steps keep the heads-up display's root while shown, for its guide arrows.
+class GameInterfaceWatcher : public InterfaceWatcher, protected GameWatcher {
+public:
+    using GameWatcher::GameWatcher;
+    void deactivate() override { _gameScreen = nullptr; }
+    // STAND-IN: the guide arrows over the heads-up display's buttons and through the crafting
+    // panel come with the display's tutorial arrow; until then the step is led by its text.
+    void setGameScreen(GameScreenUI* screen) override { _gameScreen = screen; }
+    GameScreenUI* gameScreen() const { return _gameScreen; }
+
+protected:
+    GameScreenUI* _gameScreen = nullptr;
+};
+
+class SaveWatcher final : public GameInterfaceWatcher {
+public:
+    using GameInterfaceWatcher::GameInterfaceWatcher;
+    bool isDone() override;
+};
+
+// Its record is made with the watcher and lives as long as the tutorial.
+class CraftWorkbenchWatcher final : public GameInterfaceWatcher {
+public:
+    explicit CraftWorkbenchWatcher(Game& game);
+    void deactivate() override { _gameScreen = nullptr; }
+    void update(int ms) override { refreshCount(items); }
+    bool isDone() override;
+};
+
+class CraftPickaxeWatcher final : public GameInterfaceWatcher {
+public:
+    using GameInterfaceWatcher::GameInterfaceWatcher;
+    void activate() override;
+    void deactivate() override;
+    void update(int ms) override;
+    void render(SpriteBatch& batch) override { _guide.render(batch); }
+    bool isDone() override;
+    const TutorialTileArrow* arrow() const { return _guide.arrow(); }
+
+private:
+    TileArrowGuide _guide;
+};
+
+// Done by the repair of any item, not only of the pickaxe.
+class RepairPickaxeWatcher final : public GameInterfaceWatcher {
+public:
+    using GameInterfaceWatcher::GameInterfaceWatcher;
+    bool isDone() override;
+};
+
+}  // namespace tessaly
