@@ -1,21 +1,15 @@
 #pragma once
-#include <memory>
-#include <vector>
 
 namespace tessaly {
 
 class Item;
 
-// An item a tutorial step asks the player to hold, with the count held now, which the step's
-// watcher refreshes; the task panel reads both.
+// One requirement of a tutorial step: the item, how many the player holds now (kept current by
+// the step) and how many the step asks for.
 struct TutorialQuestItem {
-    TutorialQuestItem(const Item* questItem, int required) : item(questItem), requiredCount(required) {}
-    const Item* item;
-    int requiredCount;
+    const Item* item = nullptr;
     int currentCount = 0;
+    int requiredCount = 1;
 };
-
-// Shared, so the task panel may keep showing the counts of a step its watcher has let go.
-using TutorialQuestItems = std::vector<std::shared_ptr<TutorialQuestItem>>;
 
 }  // namespace tessaly

@@ -1,7 +1,13 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "tutorial/TutorialQuestItem.h"
 
 namespace tessaly {
+
+// Shared, so the task panel may keep showing the counts of a step its watcher has let go.
+using TutorialQuestItems = std::vector<std::shared_ptr<TutorialQuestItem>>;
 
 class GameScreenUI;
 class PlayerDialogUI;

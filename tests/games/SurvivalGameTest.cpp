@@ -26,6 +26,8 @@
 #include "standin/GameScreenUI.h"
 #include "lighting/LightManager.h"
 #include "Statistics.h"
+#include "quests/QuestManager.h"
+#include "rewards/RewardsList.h"
 #include "ui/game/CreatureHintUI.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
 #include "support/Catalogues.h"
@@ -368,20 +370,28 @@ TEST_F(SurvivalGameTest, TheLastDialogToCloseEndsThePauseAndASaveEndingUnderADia
 
 TEST_F(SurvivalGameTest, RewardsShowNewestFirstOneDialogPerPressAndTheButtonHidesAfterTheLast) {
     play();
-    game->addReward(3, "three");
-    game->addReward(7, "seven");
+    game->addReward("quest_shop", "Queen of the Nest");
+    game->addReward("quest_kill_shadows", "Master of Shadows");
+    game->addReward("no_such_reward", "Nothing");
     EXPECT_TRUE(hud().rewardsShown);
-    for (const char* expected : {"reward_7", "reward_3"}) {
+    EXPECT_EQ(game->rewardsList->rewardCount(), 2) << "an id without a row queues nothing";
+    for (const char* expected : {"reward_quest_kill_shadows", "reward_quest_shop"}) {
         game->showRewardPublication();
         ASSERT_NE(dialogKind(), nullptr);
         EXPECT_EQ(*dialogKind(), expected);
+        // Given and off the list while its dialog still shows, so a save now cannot give it twice.
+        EXPECT_TRUE(hud().rewardsShown);
         closeDialog();
     }
     EXPECT_FALSE(hud().rewardsShown);
-    EXPECT_TRUE(game->rewards().empty());
+    EXPECT_EQ(game->rewardsList->rewardCount(), 0);
+    EXPECT_TRUE(game->warehouseInventory->contains(Item::FLAMETHROWER));
+    EXPECT_TRUE(game->warehouseInventory->contains(Item::SHOP_EXCHANGE));
 }
 
 TEST_F(SurvivalGameTest, ALevelAboveOneShowsItsBannerAndATaskWaitsForThePlayersBubbleToEnd) {
+    // A player who has done every quest: the west edge, where the player stands, raises none.
+    game->quests->load({{"quests", {{"all_quests_completed", true}}}});
     play();
     game->player->levelUpSignal.dispatch(2);
     ASSERT_EQ(hud().banners.size(), 1u);
@@ -390,7 +400,7 @@ TEST_F(SurvivalGameTest, ALevelAboveOneShowsItsBannerAndATaskWaitsForThePlayersB
     game->player->levelUpSignal.dispatch(1);
     EXPECT_EQ(hud().banners.size(), 1u);
 
-    game->showTutorialQuest("Dig");
+    game->showTutorialQuest("Dig", nullptr);
     EXPECT_TRUE(game->playerTooltipShown());
     step(CreatureHintUI::MIN_DISPLAY_TIME / 16 - 1);
     EXPECT_FALSE(hud().tutorialQuestShown);

@@ -37,9 +37,13 @@ inline void buildProgressionCatalogues() {
 // A bare game holding one character's pieces and the progression managers, which keeps what
 // it is told to show instead of showing it.
 class ProgressionGame : public Game {
+    // First of the members: the managers below list the rows at their construction.
+    struct Catalogues {
+        Catalogues() { buildProgressionCatalogues(); }
+    } _catalogues;
+
 public:
     ProgressionGame() {
-        buildProgressionCatalogues();
         player = &_player;
         inventory = &_inventory;
         warehouseInventory = &_warehouse;

@@ -209,6 +209,22 @@ void drawTutorialArrow(Canvas& c) {
     c.rect(9, 2, 1, 8, GOLD_DARK);  // the lit face ends at the shaft's right side
 }
 
+// A mouse seen from above, the button to press lit in gold.
+void drawMouse(Canvas& c, bool right) {
+    constexpr uint32_t SHELL = 0xFFE8E6F0;
+    constexpr uint32_t SEAM = 0xFF8A8698;
+    c.rect(2, 1, 8, 15, SHELL);
+    c.rect(1, 3, 10, 11, SHELL);
+    const int x = right ? 6 : 2;
+    c.rect(x, 1, 4, 6, GOLD);
+    c.rect(right ? 10 : 1, 3, 1, 4, GOLD);
+    c.rect(6, 1, 1, 6, SEAM);   // between the buttons
+    c.rect(1, 7, 10, 1, SEAM);  // under them
+}
+
+void drawMouseLeft(Canvas& c) { drawMouse(c, false); }
+void drawMouseRight(Canvas& c) { drawMouse(c, true); }
+
 void drawPlaceholder(Canvas& c) {
     for (int y = 0; y < 14; ++y)
         for (int x = 0; x < 14; ++x) c.set(1 + x, 1 + y, ((x / 7) + (y / 7)) % 2 ? PLACEHOLDER_B : PLACEHOLDER_A);
@@ -396,6 +412,8 @@ void effectsAtlas(SpriteList& out) {
     addParticle(out, 20, solid(10, 11, drawRoundLeaf));
     addParticle(out, 21, solid(7, 14, drawLongLeaf));
     out.push_back({"tutorial_arrow", solid(16, 20, drawTutorialArrow)});
+    out.push_back({"tutorial_mouse_select", solid(12, 17, drawMouseLeft)});
+    out.push_back({"tutorial_mouse_select_right", solid(12, 17, drawMouseRight)});
     out.push_back({"web", web()});
     addExplosionFrames(out);
 }

@@ -30,7 +30,7 @@ void TileArrowGuide::render(SpriteBatch& batch) const {
 int GameWatcher::held(const Item* item) const { return item && _game.inventory ? _game.inventory->count(item) : 0; }
 
 void GameWatcher::showItem(TutorialQuestItems& items, const Item* item, int required) {
-    items = {std::make_shared<TutorialQuestItem>(item, required)};
+    items = {std::make_shared<TutorialQuestItem>(TutorialQuestItem{item, 0, required})};
 }
 
 void GameWatcher::refreshCount(TutorialQuestItems& items) const {

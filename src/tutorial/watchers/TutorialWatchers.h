@@ -117,7 +117,7 @@ public:
     using GameWatcher::GameWatcher;
     void activate() override;
     void deactivate() override;
-    void update(int ms) override { refreshCount(items); }
+    void update(int /*ms*/) override { refreshCount(items); }
     bool isDone() override;
 
 private:
@@ -132,7 +132,7 @@ public:
     using GameWatcher::GameWatcher;
     void activate() override;
     void deactivate() override { items.clear(); }
-    void update(int ms) override { refreshCount(items); }
+    void update(int /*ms*/) override { refreshCount(items); }
     bool isDone() override;
 };
 
@@ -161,7 +161,7 @@ class CraftWorkbenchWatcher final : public GameInterfaceWatcher {
 public:
     explicit CraftWorkbenchWatcher(Game& game);
     void deactivate() override { _gameScreen = nullptr; }
-    void update(int ms) override { refreshCount(items); }
+    void update(int /*ms*/) override { refreshCount(items); }
     bool isDone() override;
 };
 
