@@ -204,22 +204,24 @@ void drawLongLeaf(Canvas& c) {
 }
 
 void drawTutorialArrow(Canvas& c) {
-    c.rect(5, 1, 6, 10, GOLD);
-    c.polygon({1, 11, 15, 11, 8, 18}, GOLD);
-    c.rect(9, 2, 1, 8, GOLD_DARK);  // the lit face ends at the shaft's right side
+    c.rect(8, 1, 8, 15, GOLD);
+    c.polygon({1, 15, 23, 15, 12, 27}, GOLD);
+    c.rect(13, 2, 2, 13, GOLD_DARK);  // the lit face ends at the shaft's right side
 }
 
 // A mouse seen from above, the button to press lit in gold.
 void drawMouse(Canvas& c, bool right) {
     constexpr uint32_t SHELL = 0xFFE8E6F0;
     constexpr uint32_t SEAM = 0xFF8A8698;
-    c.rect(2, 1, 8, 15, SHELL);
-    c.rect(1, 3, 10, 11, SHELL);
-    const int x = right ? 6 : 2;
-    c.rect(x, 1, 4, 6, GOLD);
-    c.rect(right ? 10 : 1, 3, 1, 4, GOLD);
-    c.rect(6, 1, 1, 6, SEAM);   // between the buttons
-    c.rect(1, 7, 10, 1, SEAM);  // under them
+    c.rect(3, 1, 10, 20, SHELL);
+    c.rect(1, 4, 14, 14, SHELL);
+    c.rect(2, 2, 12, 18, SHELL);
+    const int x = right ? 8 : 2;
+    c.rect(x, 2, 6, 7, GOLD);
+    c.rect(right ? 14 : 1, 4, 1, 5, GOLD);
+    c.rect(right ? 8 : 3, 1, 5, 1, GOLD);
+    c.rect(7, 1, 2, 8, SEAM);   // between the buttons
+    c.rect(1, 9, 14, 1, SEAM);  // under them
 }
 
 void drawMouseLeft(Canvas& c) { drawMouse(c, false); }
@@ -411,9 +413,9 @@ void effectsAtlas(SpriteList& out) {
     addParticle(out, 19, solid(11, 11, drawStar));
     addParticle(out, 20, solid(10, 11, drawRoundLeaf));
     addParticle(out, 21, solid(7, 14, drawLongLeaf));
-    out.push_back({"tutorial_arrow", solid(16, 20, drawTutorialArrow)});
-    out.push_back({"tutorial_mouse_select", solid(12, 17, drawMouseLeft)});
-    out.push_back({"tutorial_mouse_select_right", solid(12, 17, drawMouseRight)});
+    out.push_back({"tutorial_arrow", solid(25, 29, drawTutorialArrow)});
+    out.push_back({"tutorial_mouse_select", solid(17, 23, drawMouseLeft)});
+    out.push_back({"tutorial_mouse_select_right", solid(17, 23, drawMouseRight)});
     out.push_back({"web", web()});
     addExplosionFrames(out);
 }
