@@ -253,8 +253,9 @@ Canvas drawTutorialIcon(const ImageEntry& s) {
         put(itemShape(293), 3, 8);
         put(smallToolShape("pickaxe", "STONE"), 11, 1);
     } else if (t == "tutor_kill_hare") {
-        put(mobFigure("hare").region(1, 2, 16, 18), 2, 4);
-        put(smallToolShape("sword", "STONE"), 11, 1);
+        // The step's skins come from sheep.
+        put(smallToolShape("sword", "STONE"), 2, 1);
+        put(mobFigure("sheep").region(0, 4, 18, 14), 4, 8);
     } else {
         throw std::runtime_error("no tutorial icon " + t);
     }
