@@ -14,7 +14,7 @@
 #include "assets/Atlases.h"
 #include "effects/EffectManager.h"
 #include "graphics/AtlasManager.h"
-#include "graphics/BatchFixture.h"
+#include "support/DrawnWorldFixture.h"
 #include "platform/PngEncoder.h"
 #include "platform/Resources.h"
 #include "lighting/LightManager.h"
@@ -43,33 +43,14 @@ struct TileLight : LightManager {
     mutable std::vector<std::pair<int, int>> asked;
 };
 
-class EffectPictureTest : public test::BatchFixture {
+class EffectPictureTest : public test::DrawnWorldFixture {
 protected:
     void SetUp() override {
-        BatchFixture::SetUp();
+        DrawnWorldFixture::SetUp();
         if (HasFatalFailure()) return;
-        test::buildDrawnCatalogues(manager, true);
-        test::buildItemCatalogues();  // the item rows bind the block rows just made
         Effect::staticInit();
     }
-    void TearDown() override {
-        Context::provideLighting(nullptr);
-        test::restoreBareCatalogues(manager);
-        test::buildItemCatalogues();  // bound to the bare rows again, as the next test expects
-        BatchFixture::TearDown();
-    }
-    void save(const std::string& name) {
-        std::vector<uint32_t> argb = gpu().readBackBuffer();
-        platform::Image frame{800, 640, std::vector<uint8_t>(size_t(800) * 640 * 4)};
-        for (size_t i = 0; i < argb.size(); ++i) {
-            frame.rgba[i * 4] = uint8_t(argb[i] >> 16);
-            frame.rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
-            frame.rgba[i * 4 + 2] = uint8_t(argb[i]);
-            frame.rgba[i * 4 + 3] = 255;
-        }
-        std::vector<uint8_t> png = platform::encodePng(frame);
-        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    }
+    void save(const std::string& name) { saveFrame(name, true); }
     // Runs one effect from a fixed seed for `steps` updates; answers the live particle counts.
     std::vector<int> run(EffectManager& effects, Holder& holder, const Effect::CatalogueEntry& entry, double x,
                          double y, int steps) {
@@ -85,7 +66,6 @@ protected:
         return counts;
     }
 
-    AtlasManager manager;
 };
 
 TEST_F(EffectPictureTest, EveryEffectAtItsPeak) {

@@ -111,7 +111,8 @@ protected:
     uint32_t pixel(int x, int y) { return gpu().readPixel(x, y); }
 
     // Lets a person look at a composed frame: written next to the test binary.
-    void saveFrame(const std::string& fileName) {
+    // The back buffer as a PNG; `opaque` writes every pixel at full alpha, as the screen shows it.
+    void saveFrame(const std::string& fileName, bool opaque = false) {
         std::vector<uint32_t> argb = gpu().readBackBuffer();
         platform::Image image;
         image.width = gpu().backBufferWidth();
@@ -121,7 +122,7 @@ protected:
             image.rgba.push_back(static_cast<uint8_t>(p >> 16));
             image.rgba.push_back(static_cast<uint8_t>(p >> 8));
             image.rgba.push_back(static_cast<uint8_t>(p));
-            image.rgba.push_back(static_cast<uint8_t>(p >> 24));
+            image.rgba.push_back(opaque ? uint8_t(255) : static_cast<uint8_t>(p >> 24));
         }
         std::vector<uint8_t> png = platform::encodePng(image);
         std::ofstream(fileName, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),

@@ -3,13 +3,13 @@
 // effects, written to the build folder as a picture for a person to look at.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <vector>
 
 #include "Context.h"
 #include "assets/Atlases.h"
 #include "graphics/AtlasManager.h"
-#include "graphics/BatchFixture.h"
+#include "support/DrawnWorldFixture.h"
 #include "platform/PngEncoder.h"
 #include "lighting/LightManager.h"
 #include "support/Catalogues.h"
@@ -25,31 +25,24 @@
 namespace tessaly {
 namespace {
 
-// Full daylight, or the dark of a night meadow while a glowworm is looking.
+// Full daylight, or the dark of a night meadow while a glowworm is looking. The world is drawn
+// from the light window, which stays at full daylight.
 class SwitchedLight : public LightManager {
 public:
+    SwitchedLight() { std::fill(mutableResult().begin(), mutableResult().end(), uint8_t(0xFF)); }
     uint32_t getLight(int, int) const override { return dark ? 0xFF101018 : 0xFFFFFFFF; }
     bool dark = false;
 };
 
-class LivingPictureTest : public test::BatchFixture {
+class LivingPictureTest : public test::DrawnWorldFixture {
 protected:
     void SetUp() override {
-        BatchFixture::SetUp();
+        DrawnWorldFixture::SetUp();
         if (HasFatalFailure()) return;
-        test::buildDrawnCatalogues(manager, true);
-        test::buildItemCatalogues();
         Context::provideLighting(&lights);
         Context::provideWorld(&earth);
         earth.generator.reset();
         earth.create();
-    }
-    void TearDown() override {
-        Context::provideWorld(nullptr);
-        Context::provideLighting(nullptr);
-        test::restoreBareCatalogues(manager);
-        test::buildItemCatalogues();  // bound to the bare rows again, as the next test expects
-        BatchFixture::TearDown();
     }
     void put(int x, int y, const Block* block, int data = 0) { earth.setBlock(x, y, *block, data); }
     void exact(int x, int y, const Block* block, int data) {
@@ -57,7 +50,6 @@ protected:
         earth.tileAt(x, y).setBlockData(data);
     }
 
-    AtlasManager manager;
     SwitchedLight lights;
     EarthWorld earth;
 };
@@ -125,16 +117,7 @@ TEST_F(LivingPictureTest, AGrownMeadowWithItsCreaturesOfTheAir) {
         effect->render(*batch);
     }
     batch->render();
-    std::vector<uint32_t> argb = gpu().readBackBuffer();
-    platform::Image frame{800, 640, std::vector<uint8_t>(size_t(800) * 640 * 4)};
-    for (size_t i = 0; i < argb.size(); ++i) {
-        frame.rgba[i * 4] = uint8_t(argb[i] >> 16);
-        frame.rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
-        frame.rgba[i * 4 + 2] = uint8_t(argb[i]);
-        frame.rgba[i * 4 + 3] = 255;
-    }
-    std::vector<uint8_t> png = platform::encodePng(frame);
-    std::ofstream("living_picture.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    saveFrame("living_picture.png", true);
 }
 
 }  // namespace

@@ -4,11 +4,8 @@
 #include <algorithm>
 
 #include "Context.h"
-#include "graphics/AtlasManager.h"
-#include "graphics/BatchFixture.h"
 #include "lighting/LightManager.h"
-#include "support/Catalogues.h"
-#include "support/DrawnCatalogues.h"
+#include "support/DrawnWorldFixture.h"
 #include "worlds/World.h"
 #include "worlds/items/BlockItem.h"
 
@@ -16,24 +13,15 @@ namespace tessaly::test {
 
 // A world drawn headless with the real pictures, at full light unless a test dims it, where
 // objects go up through their own items' rules.
-class DrawnRoomFixture : public BatchFixture {
+class DrawnRoomFixture : public DrawnWorldFixture {
 protected:
     void SetUp() override {
-        BatchFixture::SetUp();
+        DrawnWorldFixture::SetUp();
         if (HasFatalFailure()) return;
-        buildDrawnCatalogues(manager, true);
-        buildItemCatalogues();
         Context::provideLighting(&lights);
         std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), uint8_t(0xFF));
         Context::provideWorld(&world);
         world.create();
-    }
-    void TearDown() override {
-        Context::provideWorld(nullptr);
-        Context::provideLighting(nullptr);
-        restoreBareCatalogues(manager);
-        buildItemCatalogues();  // bound to the bare rows again, as the next test expects
-        BatchFixture::TearDown();
     }
     // Places through the item's own test, as the player would.
     void place(Item* item, int x, int y, int facing = -1) {
@@ -48,7 +36,6 @@ protected:
         blockItem->setItem(x, y);
     }
 
-    AtlasManager manager;
     LightManager lights;
     World world;
 };
