@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "effects/EffectManager.h"
+#include "support/EffectDefinitions.h"
 #include "worlds/tile_entities/HomeObjectsFixture.h"
 
 namespace tessaly {
@@ -137,6 +139,38 @@ TEST_F(MachineItemsTest, TheShopIsNeverRemoved) {
     EXPECT_TRUE(world.onlyBlocks(50, 40, 4, 2, Block::SHOP->id));
     EXPECT_TRUE(drops().empty());
     EXPECT_NE(world.getTileEntity(49, 39, TileEntity::NPC_DWARF_TYPE), nullptr);
+}
+
+// What a use leaves when it ends: smoke over a furnace only while it burns, the burner's flame,
+// the anvil's sparks; the chest and the books show nothing.
+TEST_F(MachineItemsTest, AUseEndsWithItsObjectsOwnEffect) {
+    test::loadEffectDefinitions();
+    EffectManager effects;
+    EffectManager* previous = Context::effects;
+    Context::provideEffects(&effects);
+    ground(10, 21, 20);
+    auto& furnace = blockItem(Item::FURNACE);
+    furnace.setItem(10, 19);
+    const auto ended = [&](Item* item, int x, int y) {
+        const int before = effects.effectCount();
+        blockItem(item).endInteract(x, y, data(x, y), &player);
+        return effects.effectCount() - before;
+    };
+    EXPECT_EQ(ended(Item::FURNACE, 12, 19), 0);
+    auto* heat = world.getTileEntity<FurnaceTileEntity>(11, 20);
+    heat->items[0] = stack(Item::IRON_ORE);
+    heat->items[1] = stack(Item::COAL);
+    heat->update(0);
+    EXPECT_EQ(ended(Item::FURNACE, 12, 19), 1);
+    blockItem(Item::BURNER).setItem(14, 19);
+    EXPECT_EQ(ended(Item::BURNER, 15, 20), 1);
+    blockItem(Item::ANVIL).setItem(17, 20);
+    EXPECT_EQ(ended(Item::ANVIL, 17, 20), 1);
+    blockItem(Item::CHEST).setItem(18, 20);
+    EXPECT_EQ(ended(Item::CHEST, 19, 20), 0);
+    blockItem(Item::BOOK_SHADOWS).setItem(20, 19);
+    EXPECT_EQ(ended(Item::BOOK_SHADOWS, 21, 20), 0);
+    Context::provideEffects(previous);
 }
 
 }  // namespace
