@@ -5,19 +5,13 @@
 
 #include "worlds/Item.h"
 #include "worlds/Direction.h"
+#include "worlds/InteractData.h"
 
 namespace tessaly {
 
 class Block;
 class CreatureEntity;
 class TileEntity;
-
-// What an interaction handler needs: the clicked tile and the object's tile entity.
-struct InteractData {
-    int x = 0;
-    int y = 0;
-    TileEntity* tileEntity = nullptr;
-};
 
 // The item that places, tests and removes a block object. It keeps no state of any placed
 // object: every operation is told the tile and, where it needs it, the tile's block data.
