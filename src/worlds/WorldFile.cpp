@@ -121,7 +121,11 @@ void World::save(platform::ByteBuffer& output) const {
 void World::savePartial(platform::ByteBuffer& first, platform::ByteBuffer& second) {
     saveHeader(first);
     tilesDataPartial.resize(tiles.size());
-    forEachStoredCell(tilesX, tilesY, [&](int x, int y, size_t k) { tilesDataPartial[k] = packStoredCell(tileAt(x, y)); });
+    // Locals, so that the stores into the words need not reload the grid's size and address.
+    const Tile* const grid = tiles.data();
+    const int width = tilesX;
+    int32_t* const words = tilesDataPartial.data();
+    forEachStoredCell(tilesX, tilesY, [&](int x, int y, size_t k) { words[k] = packStoredCell(grid[x + size_t(y) * width]); });
     saveRest(second);
 }
 
