@@ -170,6 +170,15 @@ public:
     void showInventory_Furnace(FurnaceTileEntity* furnace);
     void showTrap(TrapTileEntity* trap);
     void showPause();
+    // The player has died; only its buttons close it.
+    void showRevive();
+    // One of the account notices, kind 0 to 2 (another kind shows no message).
+    void showNotification(int kind = 0);
+    // Opens one of the running game's notices for a look at it in the chosen language: 0 the
+    // daily bonus of the last day, 1 of the first, 2 to 4 the notification kinds, 5 the revive.
+    void languageChecker(int which);
+    // The page about cloud saves, asked for by a button of the heads-up display.
+    void showCloud(UI* button);
     void showBookShadows();
     void showbookOfMemories(int part);
     void showBookTraveler();
@@ -278,6 +287,7 @@ protected:
     void checkDailyBonus();
     // Ends every save not yet ended, unstored and unheard.
     void cancelSaves();
+    void openDailyBonus(int day);
 
     void updateWarehouse(int ms);
     void updateHighscores(int ms);

@@ -23,6 +23,10 @@
 #include "tutorial/Tutorial.h"
 #include "ui/base/DialogEvent.h"
 #include "ui/game/CreatureHintUI.h"
+#include "ui/game/dialogs/DailyBonusDialogUI.h"
+#include "ui/game/dialogs/PauseDialogUI.h"
+#include "ui/game/dialogs/RewardDialogUI.h"
+#include "ui/game/dialogs/SmallGameDialogs.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
 #include "worlds/Item.h"
 #include "worlds/ItemStack.h"
@@ -135,20 +139,57 @@ void Game::showInventory_Furnace(FurnaceTileEntity* /*furnace*/) {
 void Game::showTrap(TrapTileEntity* /*trap*/) { openDialog(standin("trap")); }  // STAND-IN
 
 void Game::showPause() {
-    // STAND-IN: the pause dialog; its quit button does what the display's lobby button will.
     openDialog([this](auto* parent) {
-        auto dialog = UI::create<StandinPauseDialogUI>(parent);
-        dialog->onQuit = [this] { saveAndQuit(); };
+        auto dialog = UI::create<PauseDialogUI>(parent);
+        dialog->onQuit = [this] { saveAndQuit(); };  // STAND-IN: the display's lobby button
         dialog->showPause();
         return std::static_pointer_cast<DialogUI>(dialog);
     });
 }
 
+void Game::showRevive() {
+    openDialog([](auto* parent) {
+        auto dialog = UI::create<ReviveDialogUI>(parent);
+        dialog->showRevive();
+        return std::static_pointer_cast<DialogUI>(dialog);
+    });
+}
+
+void Game::showNotification(int kind) {
+    openDialog([kind](auto* parent) {
+        auto dialog = UI::create<NotificationDialogUI>(parent);
+        dialog->showNotification(kind);
+        return std::static_pointer_cast<DialogUI>(dialog);
+    });
+}
+
+void Game::showCloud(UI* /*button*/) {
+    openDialog([](auto* parent) {
+        auto dialog = UI::create<CloudDialogUI>(parent);
+        dialog->showCloud();
+        return std::static_pointer_cast<DialogUI>(dialog);
+    });
+}
+
+void Game::languageChecker(int which) {
+    if (which == 0 || which == 1) {
+        openDailyBonus(which == 0 ? DailyBonusDialogUI::MAX_DAYS : 1);
+    } else if (which >= 2 && which <= 4) {
+        showNotification(which - 2);
+    } else if (which == 5) {
+        showRevive();
+    }
+}
+
 void Game::showBookShadows() { openDialog(standin("book_shadows")); }  // STAND-IN
 
 void Game::showbookOfMemories(int part) {
-    // STAND-IN: the book's text is "ui_tooltip_memories_book", with the part + 1 after it above 0.
-    openDialog(standin("book_of_memories_" + std::to_string(part)));
+    openDialog([part](auto* parent) {
+        auto dialog = UI::create<BookOfMemoriesDialogUI>(parent);
+        dialog->show();
+        dialog->updateBookText(part);
+        return std::static_pointer_cast<DialogUI>(dialog);
+    });
 }
 
 void Game::showBookTraveler() {
@@ -184,11 +225,15 @@ void Game::checkDailyBonus() {
     if (!statistics) return;
     statistics->setCounterDays();
     const int day = statistics->rewardDayCounter;
-    if (!statistics->newDay || day < 1 || day > 10) return;
-    // STAND-IN: the daily bonus dialog. Its button gives the day's item and saves the player;
-    // the pause that save holds outlasts the dialog and ends with the save.
+    if (!statistics->newDay || day < 1 || day > DailyBonusDialogUI::MAX_DAYS) return;
+    openDailyBonus(day);
+}
+
+// Its get button gives the day's item and saves the player; the pause that save holds outlasts
+// the dialog and ends with the save, whether it succeeds or fails.
+void Game::openDailyBonus(int day) {
     openDialog([this, day](auto* parent) {
-        auto dialog = UI::create<StandinDailyBonusDialogUI>(parent);
+        auto dialog = UI::create<DailyBonusDialogUI>(parent);
         dialog->onGet = [this, day] { takeDailyBonus(day); };
         dialog->showDailyBonus(day);
         return std::static_pointer_cast<DialogUI>(dialog);

@@ -7,7 +7,8 @@
 #include "inventories/CharacterInventory.h"
 #include "inventories/WarehouseInventory.h"
 #include "Controller.h"
-#include "standin/GameDialogs.h"
+#include "ui/game/dialogs/DailyBonusDialogUI.h"
+#include "ui/game/dialogs/PauseDialogUI.h"
 #include "support/ProgramFixture.h"
 #include "ui/game/player_dialog/InventoryPanelUI.h"
 #include "ui/game/player_dialog/ItemViewerUI.h"
@@ -279,7 +280,7 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     frames(2);
     // A new player's first day: only the daily bonus opened, and neither E nor Escape closes it.
     EXPECT_EQ(game.openDialogs(), 1) << "the key that skipped reached the game";
-    ASSERT_NE(dynamic_cast<StandinDailyBonusDialogUI*>(game.currentDialog()), nullptr);
+    ASSERT_NE(dynamic_cast<DailyBonusDialogUI*>(game.currentDialog()), nullptr);
     key(SDL_SCANCODE_E);
     key(SDL_SCANCODE_ESCAPE);
     frames(5);
@@ -323,7 +324,7 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
         SCOPED_TRACE(closing);
         key(SDL_SCANCODE_ESCAPE);
         ASSERT_TRUE(runUntil([&] { return game.currentDialog() != nullptr; }));
-        EXPECT_NE(dynamic_cast<StandinPauseDialogUI*>(game.currentDialog()), nullptr);
+        EXPECT_NE(dynamic_cast<PauseDialogUI*>(game.currentDialog()), nullptr);
         frames(2);
         key(closing);
         ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }));

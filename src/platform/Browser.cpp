@@ -1,22 +1,20 @@
 #include "platform/Browser.h"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <SDL.h>
 
 #include <atomic>
-#include <cerrno>
-#include <thread>
-
-extern char** environ;
+#include <utility>
 
 namespace tessaly::platform {
 
 namespace {
 
 std::atomic<bool> quitFlag{false};
+
+std::function<bool(const std::string&)>& opener() {
+    static std::function<bool(const std::string&)> replacement;
+    return replacement;
+}
 
 bool startsWith(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
@@ -40,30 +38,11 @@ bool Browser::isOpenableUrl(std::string_view url) {
 
 bool Browser::openUrl(const std::string& url) {
     if (!isOpenableUrl(url)) return false;
-
-    // The opener must not inherit whatever signals this thread blocks.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
-
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, "xdg-open", nullptr, &attr, argv, environ);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0) return false;
-
-    // Reaped in the background so that no zombie stays behind and nobody waits for the browser.
-    std::thread([pid] {
-        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-    return true;
+    if (opener()) return opener()(url);
+    return SDL_OpenURL(url.c_str()) == 0;
 }
+
+void Browser::setOpener(std::function<bool(const std::string&)> replacement) { opener() = std::move(replacement); }
 
 void Browser::quit() {
     quitFlag.store(true);

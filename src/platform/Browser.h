@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,12 @@ public:
     // Only plain web addresses go to the desktop's opener: http:// or https:// with something
     // after it, and no control characters.
     static bool isOpenableUrl(std::string_view url);
-    // Hands the address to xdg-open without a shell and without waiting for it. False if the
-    // address is refused or the opener cannot be started.
+    // Hands the address to the desktop's browser through SDL (no shell), without waiting for
+    // it. False if the address is refused or the browser cannot be asked.
     static bool openUrl(const std::string& url);
+    // Takes the place of the desktop's browser for addresses that pass the check (tests); none
+    // restores it.
+    static void setOpener(std::function<bool(const std::string&)> opener);
 
     // Asks the application to end: an SDL_QUIT event when SDL's events run, and in any case
     // the flag read by quitRequested().

@@ -23,6 +23,9 @@
 #include "platform/display/Tween.h"
 #include "sounds/SoundManager.h"
 #include "standin/GameDialogs.h"
+#include "ui/game/dialogs/DailyBonusDialogUI.h"
+#include "ui/game/dialogs/PauseDialogUI.h"
+#include "ui/game/dialogs/SmallGameDialogs.h"
 #include "standin/GameScreenUI.h"
 #include "lighting/LightManager.h"
 #include "Statistics.h"
@@ -181,8 +184,7 @@ TEST_F(SurvivalGameTest, WhileDeadTheInventoryAndInterfaceKeysDoNothingButEscape
     EXPECT_FALSE(hud().visible());
     release(Hotkeys::PAUSE1);
     step();
-    ASSERT_NE(dialogKind(), nullptr);
-    EXPECT_EQ(*dialogKind(), "pause");
+    EXPECT_NE(dynamic_cast<PauseDialogUI*>(game->currentDialog()), nullptr);
     EXPECT_TRUE(game->gameLoopPause());
 }
 
@@ -412,7 +414,7 @@ TEST_F(SurvivalGameTest, ALevelAboveOneShowsItsBannerAndATaskWaitsForThePlayersB
 
 TEST_F(SurvivalGameTest, ANewDayOpensTheDailyBonusThatOnlyItsButtonClosesGivingTheDaysItem) {
     play(true);
-    auto* bonus = dynamic_cast<StandinDailyBonusDialogUI*>(game->currentDialog());
+    auto* bonus = dynamic_cast<DailyBonusDialogUI*>(game->currentDialog());
     ASSERT_NE(bonus, nullptr);
     EXPECT_EQ(bonus->day(), 1);
     EXPECT_TRUE(game->gameLoopPause());
@@ -429,6 +431,54 @@ TEST_F(SurvivalGameTest, ANewDayOpensTheDailyBonusThatOnlyItsButtonClosesGivingT
     step();
     EXPECT_EQ(game->currentDialog(), nullptr);
     EXPECT_EQ(Game::dailyBonusItem(10), Item::HERO_STATUE);
+}
+
+TEST_F(SurvivalGameTest, TheSecondMemoryBookOpensItsOwnPageAndEEndsThePause) {
+    play();
+    game->showbookOfMemories(1);
+    auto* book = dynamic_cast<BookOfMemoriesDialogUI*>(game->currentDialog());
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->pageLabel().text(), Text::getValue("ui_tooltip_memories_book2"));
+    EXPECT_TRUE(game->gameLoopPause());
+    platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
+    book->closeButton().dispatchEvent(click);
+    EXPECT_EQ(game->currentDialog(), nullptr);
+    EXPECT_FALSE(game->gameLoopPause());
+}
+
+TEST_F(SurvivalGameTest, TheLanguageCheckerOpensEachNoticeWhichNoKeyClosesAndItsCrossDoes) {
+    play();
+    struct Case {
+        int which;
+        std::function<bool(DialogUI*)> is;
+    };
+    const std::vector<Case> cases = {
+        {0, [](DialogUI* d) { auto* b = dynamic_cast<DailyBonusDialogUI*>(d); return b && b->day() == 10; }},
+        {1, [](DialogUI* d) { auto* b = dynamic_cast<DailyBonusDialogUI*>(d); return b && b->day() == 1; }},
+        {3, [](DialogUI* d) {
+             auto* n = dynamic_cast<NotificationDialogUI*>(d);
+             return n && n->messageLabel().text() == Text::getValue("ui_tooltip_notification2_tips");
+         }},
+        {5, [](DialogUI* d) { return dynamic_cast<ReviveDialogUI*>(d) != nullptr; }},
+    };
+    platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.which);
+        game->languageChecker(c.which);
+        ASSERT_TRUE(c.is(game->currentDialog()));
+        for (int code : {Key::E, Key::ESCAPE, Key::P}) release(code);
+        EXPECT_EQ(game->openDialogs(), 1);
+        if (auto* bonus = dynamic_cast<DailyBonusDialogUI*>(game->currentDialog()))
+            bonus->getButton().dispatchEvent(click);
+        else if (auto* revive = dynamic_cast<ReviveDialogUI*>(game->currentDialog()))
+            revive->closeButton().dispatchEvent(click);
+        else
+            static_cast<NotificationDialogUI*>(game->currentDialog())->closeButton().dispatchEvent(click);
+        EXPECT_EQ(game->openDialogs(), 0);
+        EXPECT_FALSE(game->gameLoopPause());
+    }
+    game->languageChecker(9);
+    EXPECT_EQ(game->openDialogs(), 0);
 }
 
 TEST_F(SurvivalGameTest, AKilledMobIsCountedOnceAndOtherCreaturesNotAtAll) {

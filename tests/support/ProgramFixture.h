@@ -21,7 +21,8 @@
 #include "platform/PngEncoder.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
-#include "standin/GameDialogs.h"
+#include "ui/game/dialogs/DailyBonusDialogUI.h"
+#include "ui/game/dialogs/PauseDialogUI.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "utils/Fonts.h"
 #include "utils/console/Console.h"
@@ -135,7 +136,7 @@ protected:
     }
     // Clicks the daily bonus's get button; false when no bonus is open.
     bool takeDailyBonus() {
-        auto* bonus = Context::game ? dynamic_cast<StandinDailyBonusDialogUI*>(Context::game->currentDialog()) : nullptr;
+        auto* bonus = Context::game ? dynamic_cast<DailyBonusDialogUI*>(Context::game->currentDialog()) : nullptr;
         if (!bonus) return false;
         auto& get = bonus->getButton();
         auto p = get.localToGlobal({get.width() / 2, get.height() / 2});
@@ -145,9 +146,9 @@ protected:
     // Escape opens the pause dialog, whose quit button saves and leaves for the lobby.
     bool quitThroughPause() {
         key(SDL_SCANCODE_ESCAPE);
-        StandinPauseDialogUI* pause = nullptr;
+        PauseDialogUI* pause = nullptr;
         if (!runUntil([&] {
-                pause = Context::game ? dynamic_cast<StandinPauseDialogUI*>(Context::game->currentDialog()) : nullptr;
+                pause = Context::game ? dynamic_cast<PauseDialogUI*>(Context::game->currentDialog()) : nullptr;
                 return pause != nullptr;
             }))
             return false;

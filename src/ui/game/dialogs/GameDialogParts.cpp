@@ -1,0 +1,64 @@
+#include "ui/game/dialogs/GameDialogParts.h"
+
+#include "assets/Images.h"
+#include "ui/base/UIStyle.h"
+#include "ui/general/DialogParts.h"
+#include "utils/Fonts.h"
+
+namespace tessaly::game_dialog_parts {
+
+namespace {
+constexpr int TITLE_HEIGHT = 26;
+}
+
+std::shared_ptr<PanelUI> panel(UI* dialog, const platform::Image& image) {
+    auto p = UI::create<PanelUI>(dialog);
+    p->setImage(image);
+    p->toCenter();
+    return p;
+}
+
+int bodyWidth(const UI& panel) { return static_cast<int>(panel.width()) - CLOSE_MARGIN; }
+
+std::shared_ptr<ButtonUI> closeButton(UI& panel) {
+    return dialog_parts::closeButton(&panel, static_cast<int>(panel.width()) - 29, -2);
+}
+
+std::shared_ptr<LabelUI> title(UI& panel, const std::string& text, int width, double size, uint32_t color, int body) {
+    if (body < 0) body = bodyWidth(panel);
+    auto label = UI::create<LabelUI>(&panel, (body - width) / 2, 0);
+    label->setAutoSize(false);
+    label->setSize(width, TITLE_HEIGHT);
+    label->setAlign(LabelUI::CENTER_ALIGN);
+    label->setVerticalAlign(LabelUI::MIDDLE_ALIGN);
+    label->setFont(Fonts::ZANTROKE, size, color);
+    label->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    label->setText(text);
+    return label;
+}
+
+std::shared_ptr<LabelUI> message(UI& panel, int y, int width, double size) {
+    auto label = UI::create<LabelUI>(&panel, (bodyWidth(panel) - width) / 2, y);
+    label->setAutoSize(false);
+    label->setWordWrap(true);
+    label->setWidth(width);
+    label->setAlign(LabelUI::CENTER_ALIGN);
+    label->setVerticalAlign(LabelUI::AUTO_VERTICAL_ALIGN);
+    label->setSystemFont("Verdana", size, 0xFFFFFF);
+    label->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    label->addFilter(UIStyle::BLACK_SHADOW_FILTER);
+    return label;
+}
+
+std::shared_ptr<ButtonUI> bigButton(UI& panel, int x, int y, const platform::Image& strip, const std::string& text) {
+    auto button = UI::create<ButtonUI>(&panel, x, y);
+    button->setImage(strip);
+    button->setSize(BIG_BUTTON_WIDTH, BIG_BUTTON_HEIGHT);
+    button->setTextFont(Fonts::ZANTROKE, 18, 0xFFFFFF);
+    button->setTextFilters(UIStyle::BLACK_STROKE_FILTER);
+    button->setMargin(0, 2);
+    button->setText(text);
+    return button;
+}
+
+}  // namespace tessaly::game_dialog_parts

@@ -1,0 +1,51 @@
+#include "ui/game/dialogs/PauseDialogUI.h"
+
+#include "Text.h"
+#include "assets/Images.h"
+#include "platform/display/Event.h"
+#include "ui/game/dialogs/GameDialogParts.h"
+
+namespace tessaly {
+
+namespace parts = game_dialog_parts;
+
+void PauseDialogUI::addChildren() {
+    auto panel = parts::panel(this, Images::PAUSE_BACKGROUND);
+    const int body = parts::bodyWidth(*panel);
+    _titleLabel = parts::title(*panel, Text::getValue("ui_lbl_pause"), 176, 15);
+    const int x = (body - parts::BIG_BUTTON_WIDTH) / 2;
+    _resumeButton = parts::bigButton(*panel, x, 70, Images::BUTTON_GAME_INVENTORY_GREEN_BIG, Text::getValue("ui_btn_resume"));
+    // STAND-IN: the lobby button of the heads-up display.
+    _quitButton = parts::bigButton(*panel, x, 148, Images::BUTTON_GAME_INVENTORY_RED_BIG, Text::getValue("ui_btn_quit"));
+    _closeButton = parts::closeButton(*panel);
+}
+
+void PauseDialogUI::addEventListeners() {
+    DialogUI::addEventListeners();
+    _clicks.add(_resumeButton, [this] { close(true); });
+    _clicks.add(_closeButton, [this] { close(true); });
+    _clicks.add(_quitButton, [this] {
+        auto quit = onQuit;
+        close(true);
+        if (quit) quit();
+    });
+}
+
+void PauseDialogUI::removeEventListeners() {
+    _clicks.clear();
+    DialogUI::removeEventListeners();
+}
+
+void PauseDialogUI::onKeyUp(platform::display::KeyboardEvent& e) {
+    auto keep = weak_from_this().lock();
+    DialogUI::onKeyUp(e);  // E; once it has closed the dialog nothing more matches
+    if (!visible()) return;
+    const auto code = static_cast<unsigned>(e.keyCode);
+    if (code == _exitKey1 || code == _exitKey2) close(false);
+}
+
+void PauseDialogUI::close(bool ok) { DialogUI::close(ok); }
+
+void PauseDialogUI::showPause() { show(); }
+
+}  // namespace tessaly

@@ -1,0 +1,127 @@
+#include "ui/game/dialogs/SmallGameDialogs.h"
+
+#include "GameInfo.h"
+#include "Text.h"
+#include "assets/Images.h"
+#include "assets/Sounds.h"
+#include "platform/Browser.h"
+#include "ui/base/TextUI.h"
+#include "ui/game/dialogs/GameDialogParts.h"
+
+namespace tessaly {
+
+namespace parts = game_dialog_parts;
+
+namespace {
+constexpr uint32_t DIED_COLOR = 0xFF3B30;
+constexpr int MESSAGE_TOP = 36;
+}  // namespace
+
+// --- revive ---
+
+void ReviveDialogUI::construct() {
+    DialogUI::construct();
+    _canBeClosedEsc = false;
+}
+
+void ReviveDialogUI::addChildren() {
+    auto panel = parts::panel(this, Images::PAUSE_BACKGROUND);
+    const int body = parts::bodyWidth(*panel);
+    _titleLabel = parts::title(*panel, Text::getValue("ui_lbl_died"), 176, 19, DIED_COLOR);
+    _messageLabel = parts::message(*panel, MESSAGE_TOP, body - 24, 13);
+    _messageLabel->setText(Text::getValue("ui_tooltip_revive_tips"));
+    _reviveButton = parts::bigButton(*panel, (body - parts::BIG_BUTTON_WIDTH) / 2, static_cast<int>(panel->height()) - 80,
+                                     Images::BUTTON_GAME_INVENTORY_RED_BIG, Text::getValue("ui_btn_revive"));
+    _closeButton = parts::closeButton(*panel);
+}
+
+void ReviveDialogUI::addEventListeners() {
+    DialogUI::addEventListeners();
+    _clicks.add(_reviveButton, [this] { close(true); });
+    _clicks.add(_closeButton, [this] { close(true); });
+}
+
+void ReviveDialogUI::removeEventListeners() {
+    _clicks.clear();
+    DialogUI::removeEventListeners();
+}
+
+void ReviveDialogUI::close(bool ok) { DialogUI::close(ok); }
+
+void ReviveDialogUI::showRevive() { show(); }
+
+// --- notification ---
+
+std::string NotificationDialogUI::messageKey(int kind) {
+    if (kind < 0 || kind >= KINDS) return {};
+    return "ui_tooltip_notification" + std::to_string(kind + 1) + "_tips";
+}
+
+void NotificationDialogUI::construct() {
+    DialogUI::construct();
+    _canBeClosedEsc = false;
+}
+
+void NotificationDialogUI::addChildren() {
+    auto panel = parts::panel(this, Images::PAUSE_BACKGROUND);
+    const int body = parts::bodyWidth(*panel);
+    _titleLabel = parts::title(*panel, Text::getValue("ui_lbl_account"), 176, 15);
+    _messageLabel = parts::message(*panel, MESSAGE_TOP, body - 24, TextUI::isThai() ? 15 : 13);
+    _portalButton = UI::create<ButtonUI>(panel.get(), (body - 145) / 2, static_cast<int>(panel->height()) - 105);
+    _portalButton->setImage(Images::PZBUTTON_ADDITIONAL_MENU);
+    _portalButton->setSize(145, 95);
+    _closeButton = parts::closeButton(*panel);
+}
+
+void NotificationDialogUI::addEventListeners() {
+    DialogUI::addEventListeners();
+    // The address is the game's own constant link; nothing the player typed reaches it.
+    _clicks.add(_portalButton, [this] {
+        playSound(&Sounds::BUTTON_CLICK);
+        platform::Browser::openUrl(GameInfo::getGameplayLogoLink());
+    });
+    _clicks.add(_closeButton, [this] { close(true); });
+}
+
+void NotificationDialogUI::removeEventListeners() {
+    _clicks.clear();
+    DialogUI::removeEventListeners();
+}
+
+void NotificationDialogUI::close(bool ok) { DialogUI::close(ok); }
+
+void NotificationDialogUI::showNotification(int kind) {
+    const std::string key = messageKey(kind);
+    _messageLabel->setText(key.empty() ? std::string() : Text::getValue(key));
+    show();
+}
+
+// --- the book of memories ---
+
+std::string BookOfMemoriesDialogUI::pageKey(int part) {
+    return part > 0 ? TEXT_KEY + std::to_string(part + 1) : TEXT_KEY;
+}
+
+void BookOfMemoriesDialogUI::addChildren() {
+    auto panel = parts::panel(this, Images::PANEL_SCREENSHOT_BACKGROUND);
+    const int body = static_cast<int>(panel->width());
+    _titleLabel = parts::title(*panel, Text::getValue("ui_lbl_book_memories"), 240, 15, 0xFFFFFF, body);
+    _pageLabel = parts::message(*panel, 48, 485, 14);
+    _pageLabel->setX((body - 485) / 2);
+    _pageLabel->setText(Text::getValue(TEXT_KEY));
+    _closeButton = parts::closeButton(*panel);
+}
+
+void BookOfMemoriesDialogUI::addEventListeners() {
+    DialogUI::addEventListeners();
+    _clicks.add(_closeButton, [this] { close(true); });
+}
+
+void BookOfMemoriesDialogUI::removeEventListeners() {
+    _clicks.clear();
+    DialogUI::removeEventListeners();
+}
+
+void BookOfMemoriesDialogUI::updateBookText(int part) { _pageLabel->setText(Text::getValue(pageKey(part))); }
+
+}  // namespace tessaly
