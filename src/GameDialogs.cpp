@@ -15,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "quests/Quest.h"
 #include "rewards/Reward.h"
+#include "rewards/RewardItems.h"
 #include "rewards/RewardsList.h"
 #include "standin/GameDialogs.h"
 #include "games/GameItemsInteract.h"
@@ -215,8 +216,13 @@ void Game::showRewardPublication() {
     // while the dialog is open can give it twice.
     if (reward->rewardItem && warehouseInventory) reward->rewardItem->give(*warehouseInventory);
     rewardsList->removeCurrent();
-    // STAND-IN: the reward dialog shows the title and the stacks and sounds as it closes.
-    openDialog(standin("reward_" + reward->id), [this] {
+    std::vector<ItemStackPtr> stacks;
+    if (auto* items = dynamic_cast<const RewardItems*>(reward->rewardItem.get())) stacks = items->itemsStacks();
+    openDialog([title = reward->title, stacks](auto* parent) {
+        auto dialog = UI::create<RewardDialogUI>(parent);
+        dialog->showReward(title, stacks);
+        return std::static_pointer_cast<DialogUI>(dialog);
+    }, [this] {
         if (rewardsList && rewardsList->rewardCount() == 0 && _gameScreen) _gameScreen->hideRewards();
     });
 }

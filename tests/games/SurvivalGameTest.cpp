@@ -25,6 +25,7 @@
 #include "standin/GameDialogs.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
 #include "ui/game/dialogs/PauseDialogUI.h"
+#include "ui/game/dialogs/RewardDialogUI.h"
 #include "ui/game/dialogs/SmallGameDialogs.h"
 #include "standin/GameScreenUI.h"
 #include "lighting/LightManager.h"
@@ -377,13 +378,16 @@ TEST_F(SurvivalGameTest, RewardsShowNewestFirstOneDialogPerPressAndTheButtonHide
     game->addReward("no_such_reward", "Nothing");
     EXPECT_TRUE(hud().rewardsShown);
     EXPECT_EQ(game->rewardsList->rewardCount(), 2) << "an id without a row queues nothing";
-    for (const char* expected : {"reward_quest_kill_shadows", "reward_quest_shop"}) {
+    platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
+    for (const char* title : {"Master of Shadows", "Queen of the Nest"}) {
         game->showRewardPublication();
-        ASSERT_NE(dialogKind(), nullptr);
-        EXPECT_EQ(*dialogKind(), expected);
+        auto* dialog = dynamic_cast<RewardDialogUI*>(game->currentDialog());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->messageLabel().text(), Text::getValue("ui_lbl_reward_message", title));
+        EXPECT_FALSE(dialog->slots().empty());
         // Given and off the list while its dialog still shows, so a save now cannot give it twice.
         EXPECT_TRUE(hud().rewardsShown);
-        closeDialog();
+        dialog->closeButton().dispatchEvent(click);
     }
     EXPECT_FALSE(hud().rewardsShown);
     EXPECT_EQ(game->rewardsList->rewardCount(), 0);

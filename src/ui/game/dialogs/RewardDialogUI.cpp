@@ -43,7 +43,9 @@ void RewardDialogUI::close(bool ok) {
 }
 
 void RewardDialogUI::showReward(const std::string& title, const std::vector<ItemStackPtr>& stacks) {
-    _messageLabel->setText(Text::getValue("ui_lbl_reward_message", title));
+    // A reward that came back from the player record has no title until it is earned again.
+    _messageLabel->setText(title.empty() ? Text::getValue("ui_lbl_reward_message_plain")
+                                         : Text::getValue("ui_lbl_reward_message", title));
     const int n = static_cast<int>(stacks.size());
     const int x0 = firstSlotX(static_cast<int>(_panel->width()), n);
     for (int i = 0; i < n; ++i) {

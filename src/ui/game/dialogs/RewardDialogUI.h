@@ -26,7 +26,8 @@ public:
     // The left edge of the first of n slots, the row centred on the panel.
     static int firstSlotX(int panelWidth, int n);
 
-    // The stacks are shown as copies whose wearing items are whole.
+    // The stacks are shown as copies whose wearing items are whole; an empty title gives a
+    // message that names nothing.
     void showReward(const std::string& title, const std::vector<ItemStackPtr>& stacks);
 
     LabelUI& messageLabel() { return *_messageLabel; }
