@@ -21,6 +21,7 @@
 #include "platform/PngEncoder.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "standin/GameDialogs.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "worlds/entities/PlayerEntity.h"
