@@ -101,8 +101,9 @@ void TreeItem::notifyBranchesBlocks(int x, int y) {
 }
 
 void TreeItem::checkPlaced(int x, int y, int data) {
-    // Odd looks are drawn with the trunk reaching into the tile above, so what carries such a
-    // trunk is the tile over that one.
+    // An odd look reads the tile two above, as trees always have: a block set straight onto
+    // such a trunk does not hold it. Kept so that every tree in a saved world stands and falls
+    // exactly as it did.
     const int r = y - (data & 1) - 1;
     if (theWorld().onlyHardBlocks(x, r, 1, 1)) return;
     removeItem(x, y, data, true);
