@@ -98,6 +98,8 @@ void limit(const float* sum, int16_t* out, size_t frames) {
 
 void SDLCALL deviceMix(void*, Uint8* stream, int len) {
     std::span<int16_t> out(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / sizeof(int16_t));
+    // Asked under the lock, so a device mix that waited for it does not run after a hold.
+    std::lock_guard lock(g_mix);
     if (g_held) {
         std::fill(out.begin(), out.end(), int16_t{0});
         return;
@@ -263,6 +265,9 @@ void AudioMixer::mix(std::span<int16_t> out) {
     limit(g_sum.data(), out.data(), frames);
 }
 
-void AudioMixer::holdDevice(bool held) { g_held = held; }
+void AudioMixer::holdDevice(bool held) {
+    std::lock_guard lock(g_mix);
+    g_held = held;
+}
 
 }  // namespace tessaly::platform
