@@ -139,8 +139,7 @@ void BM_SaveRoadAutosaveSlices(benchmark::State& state) {
     for (auto _ : state) {
         auto start = Clock::now();
         WorldPartialData partial;
-        p.world.savePartial(partial.firstData, partial.secondData);
-        partial.tilesData = &p.world.tilesDataPartial;
+        p.world.savePartial(partial);
         snapshot = std::max(snapshot, ms(Clock::now() - start));
         auto saver = std::make_shared<BackgroundPlanetSaver>(frames);
         saver->save(nlohmann::json::object(), partial);

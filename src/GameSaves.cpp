@@ -107,8 +107,7 @@ bool Game::requestAutosave() {
     World* w = Context::world;
     if (!app || !app->saver || saving() || !w || !w->created) return false;
     WorldPartialData partial;
-    w->savePartial(partial.firstData, partial.secondData);
-    partial.tilesData = &w->tilesDataPartial;
+    w->savePartial(partial);
     const bool started = app->saver->backgroundSavePlanet(savePlayer(), partial, [this] { saveEnded(false); },
                                                           [this](const std::string&) { saveEnded(false); });
     if (started) saveStarted(false);

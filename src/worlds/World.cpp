@@ -95,7 +95,7 @@ void World::allocateGrid() {
     borderX = tilesX * Tile::SIZE;
     borderY = tilesY * Tile::SIZE;
     tiles.assign(static_cast<size_t>(tilesX * tilesY), Tile{});
-    tilesDataPartial.assign(tiles.size(), 0);
+    tilesDataPartial = std::make_shared<std::vector<int32_t>>(tiles.size());
 }
 
 void World::create() {

@@ -32,6 +32,7 @@ class PlayerEntity;
 class SpriteBatch;
 class UMobTileEntity;
 class Wall;
+struct WorldPartialData;
 
 // The one live planet: the tile grid, everything that lives on it and the clock.
 //
@@ -107,9 +108,11 @@ public:
     static constexpr size_t HEADER_BYTES = 44;
     static constexpr size_t CELLS_BYTES = size_t(DEFAULT_WORLD_WIDTH) * DEFAULT_WORLD_HEIGHT * 4;
     void save(platform::ByteBuffer& output) const;
-    // The same bytes as save, as the header in `first`, the cell words in tilesDataPartial and
-    // the rest in `second`.
+    // The same bytes as save, as the header in `first`, the cell words in tilesDataPartial (in
+    // the grid's row order, not the file's column order) and the rest in `second`.
     void savePartial(platform::ByteBuffer& first, platform::ByteBuffer& second);
+    // The whole snapshot a save spread over frames writes out.
+    void savePartial(WorldPartialData& partial);
     void load(platform::ByteBuffer& input);
     // A cell's data word as the file stores it, and back; only a liquid source keeps its liquid.
     static int32_t packStoredCell(const Tile& tile);
@@ -288,7 +291,7 @@ public:
     int tilesY = 0;
     int borderX = 0;
     int borderY = 0;
-    std::vector<int32_t> tilesDataPartial;
+    std::shared_ptr<std::vector<int32_t>> tilesDataPartial;
     int gameTime = 0;
     int day = 1;
     int month = 1;

@@ -7,6 +7,7 @@
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/ItemStack.h"
 #include "worlds/World.h"
+#include "worlds/WorldPartialData.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 
@@ -120,13 +121,24 @@ void World::save(platform::ByteBuffer& output) const {
 
 void World::savePartial(platform::ByteBuffer& first, platform::ByteBuffer& second) {
     saveHeader(first);
-    tilesDataPartial.resize(tiles.size());
-    // Locals, so that the stores into the words need not reload the grid's size and address.
+    // A save still writing out the last snapshot keeps it; this one gets an array of its own.
+    if (!tilesDataPartial || tilesDataPartial.use_count() > 1)
+        tilesDataPartial = std::make_shared<std::vector<int32_t>>(tiles.size());
+    tilesDataPartial->resize(tiles.size());
+    // In the grid's own order: one pass straight through memory, so the request's frame pays the
+    // least; the save's slices put the words in the file's column order.
     const Tile* const grid = tiles.data();
-    const int width = tilesX;
-    int32_t* const words = tilesDataPartial.data();
-    forEachStoredCell(tilesX, tilesY, [&](int x, int y, size_t k) { words[k] = packStoredCell(grid[x + size_t(y) * width]); });
+    int32_t* const words = tilesDataPartial->data();
+    const size_t count = tiles.size();
+    for (size_t i = 0; i < count; ++i) words[i] = packStoredCell(grid[i]);
     saveRest(second);
+}
+
+void World::savePartial(WorldPartialData& partial) {
+    savePartial(partial.firstData, partial.secondData);
+    partial.tilesData = tilesDataPartial;
+    partial.tilesX = tilesX;
+    partial.tilesY = tilesY;
 }
 
 void World::load(platform::ByteBuffer& input) {

@@ -177,13 +177,35 @@ TEST_F(WorldFileTest, SavedEditedAndReloadedWorldIsEqualCellByCell) {
 TEST_F(WorldFileTest, PartialSaveGivesTheBytesOfTheWholeSave) {
     furnish(earth);
     WorldPartialData snapshot;
-    earth.savePartial(snapshot.firstData, snapshot.secondData);
-    snapshot.tilesData = &earth.tilesDataPartial;
+    earth.savePartial(snapshot);
     ByteBuffer joined;
     joined.writeBytes(snapshot.firstData.bytes());
-    for (int32_t word : *snapshot.tilesData) joined.writeInt(word);
+    for (size_t k = 0; k < snapshot.cellCount(); ++k) joined.writeInt(snapshot.storedWord(k));
     joined.writeBytes(snapshot.secondData.bytes());
     EXPECT_EQ(joined.bytes(), saved(earth).bytes());
+}
+
+// A save still writing out a snapshot keeps it as it was taken; once it lets go, the next
+// snapshot fills the same array again.
+TEST_F(WorldFileTest, ASnapshotHeldByASaveIsNeverWrittenAgain) {
+    furnish(earth);
+    auto held = std::make_unique<WorldPartialData>();
+    earth.savePartial(*held);
+    const std::vector<int32_t> taken = *held->tilesData;
+    const auto* array = held->tilesData.get();
+    earth.tileAt(3, 4).setBlockId(240);
+    WorldPartialData next;
+    earth.savePartial(next);
+    EXPECT_EQ(*held->tilesData, taken);
+    EXPECT_NE(next.tilesData.get(), array);
+    EXPECT_EQ(next.storedWord(size_t(3) * earth.tilesY + 4), World::packStoredCell(earth.tileAt(3, 4)));
+
+    held.reset();
+    const auto* reused = next.tilesData.get();
+    next = {};
+    WorldPartialData again;
+    earth.savePartial(again);
+    EXPECT_EQ(again.tilesData.get(), reused);
 }
 
 TEST_F(WorldFileTest, DamagedFilesFailWithAnErrorAndLeaveADisposableWorld) {

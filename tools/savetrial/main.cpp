@@ -83,8 +83,7 @@ void say(int fd, const std::string& line) {
             app()->saver->hardSavePlanet(game->savePlayer(), file.bytes(), stored, failed);
         } else {
             WorldPartialData partial;
-            Context::world->savePartial(partial.firstData, partial.secondData);
-            partial.tilesData = &Context::world->tilesDataPartial;
+            Context::world->savePartial(partial);
             app()->saver->backgroundSavePlanet(game->savePlayer(), partial, stored, failed);
         }
         while (!ended) frame();

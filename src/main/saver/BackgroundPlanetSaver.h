@@ -21,8 +21,8 @@ public:
     explicit BackgroundPlanetSaver(platform::display::EventDispatcher& frames);
     ~BackgroundPlanetSaver() override;
 
-    // The tile words are copied out of the world's array at once, so the save never reads a
-    // world that has gone or a later snapshot.
+    // The save holds the snapshot's tile words, which the world never writes again, so it never
+    // reads a world that has gone or a later snapshot.
     void save(nlohmann::json record, const WorldPartialData& world);
     // The bytes built so far; the whole world file once compressing began.
     const std::vector<uint8_t>& worldFile() const { return _worldFile; }
@@ -31,7 +31,7 @@ private:
     void onFrame() override;
     void copyTiles();
 
-    std::vector<int32_t> _tiles;
+    WorldPartialData _snapshot;
     std::vector<uint8_t> _rest;
     std::vector<uint8_t> _worldFile;
     size_t _nextTile = 0;

@@ -32,19 +32,22 @@ std::vector<uint8_t> inflated(const std::vector<uint8_t>& stream) {
 
 // A small world file in its three parts; `tag` marks every byte so stored worlds tell apart.
 struct SmallWorld {
-    explicit SmallWorld(uint8_t tag, size_t tiles = 2500) : words(tiles, int32_t(0x01020300 | tag)) {
+    explicit SmallWorld(uint8_t tag, size_t tiles = 2500)
+        : words(std::make_shared<std::vector<int32_t>>(tiles, int32_t(0x01020300 | tag))) {
         partial.firstData = platform::ByteBuffer(std::vector<uint8_t>(44, tag));
         partial.secondData = platform::ByteBuffer(std::vector<uint8_t>(10, tag));
-        partial.tilesData = &words;
+        partial.tilesData = words;
+        partial.tilesX = int(tiles);
+        partial.tilesY = 1;
     }
     std::vector<uint8_t> whole() const {
         std::vector<uint8_t> file = partial.firstData.bytes();
-        for (int32_t word : words)
+        for (int32_t word : *words)
             for (int shift : {24, 16, 8, 0}) file.push_back(uint8_t(uint32_t(word) >> shift));
         file.insert(file.end(), partial.secondData.bytes().begin(), partial.secondData.bytes().end());
         return file;
     }
-    std::vector<int32_t> words;
+    std::shared_ptr<std::vector<int32_t>> words;
     WorldPartialData partial;
 };
 
@@ -95,8 +98,8 @@ public:
     void background(const std::string& label, uint8_t tag) {
         SmallWorld world(tag);
         ASSERT_TRUE(saver.backgroundSavePlanet(player(label), world.partial, complete(label), error(label)));
-        // The snapshot is the saver's own: the world's words may change at once.
-        world.words.assign(world.words.size(), 0);
+        // The snapshot outlives the world that took it, whose next snapshot fills an array of its own.
+        world.words = std::make_shared<std::vector<int32_t>>(world.words->size(), 0);
     }
     void planet(const std::string& label, uint8_t tag) {
         saver.hardSavePlanet(player(label), SmallWorld(tag).whole(), complete(label), error(label));
