@@ -114,6 +114,7 @@ void BM_SaveRoadLoadInflate(benchmark::State& state) {
     Planet& p = planet();
     for (auto _ : state) {
         ZlibDecoderAsync decoder(PlanetDecoder::DECODER_BUFFER_SIZE);
+        decoder.expectedOutput = PlanetDecoder::EXPECTED_WORLD_FILE;
         decoder.beginDecodeAsync(p.compressed);
         while (!decoder.complete) decoder.updateDecodeAsync();
         benchmark::DoNotOptimize(decoder.resultData.data());

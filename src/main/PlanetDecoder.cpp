@@ -20,6 +20,7 @@ void PlanetDecoder::decode(std::vector<uint8_t> bytes, std::function<void(std::v
     _onError = std::move(onError);
     _decoder = std::make_unique<ZlibDecoderAsync>(DECODER_BUFFER_SIZE);
     _decoder->maxOutput = MAX_WORLD_FILE;
+    _decoder->expectedOutput = EXPECTED_WORLD_FILE;
     _listener = _frames.addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
     try {
         _decoder->beginDecodeAsync(_input);

@@ -19,6 +19,8 @@ public:
     // entities and ground items add some bytes to a few hundred each, so even a planet with a
     // full chest on every free patch stays far below this. A hostile stream stops here.
     static constexpr size_t MAX_WORLD_FILE = size_t{64} << 20;
+    // The room a world file's inflated bytes take at the start: an empty one and some objects.
+    static constexpr size_t EXPECTED_WORLD_FILE = 1'200'092 + (size_t{64} << 10);
 
     explicit PlanetDecoder(platform::display::EventDispatcher& frames);
     ~PlanetDecoder();

@@ -16,6 +16,7 @@ void ZlibDecoderAsync::beginDecodeAsync(const std::vector<uint8_t>& input) {
     _stream.reset();
     _stream = std::make_unique<InflateStream>();
     resultData.clear();
+    resultData.reserve(std::min(expectedOutput, maxOutput));
     _outputWasFull = false;
 }
 

@@ -25,6 +25,9 @@ public:
 
     // Output beyond this is refused, so a hostile stream cannot take the machine's memory.
     size_t maxOutput = SIZE_MAX;
+    // Room taken for the output at the start. A caller that knows about how large the result is
+    // saves the regrowth of a buffer built a step at a time, which costs half again the inflate.
+    size_t expectedOutput = 0;
     bool complete = false;
     // The input ran out before the stream's end.
     bool truncated = false;
