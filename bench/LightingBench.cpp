@@ -6,7 +6,6 @@
 // and the world's batch, the GPU left out.
 // Run headless: SDL_VIDEODRIVER=offscreen tessaly_bench --benchmark_filter='Lighting|PlayFrame'
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include <cmath>
 #include <memory>
@@ -16,12 +15,12 @@
 #include "Context.h"
 #include "KazruScreen.h"
 #include "assets/Atlases.h"
-#include "assets/General.h"
 #include "graphics/AtlasManager.h"
 #include "lighting/BigEndian.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
 #include "platform/ByteBuffer.h"
+#include "support/DefaultPlanet.h"
 #include "worlds/Liquids.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
@@ -30,16 +29,6 @@
 
 namespace tessaly {
 namespace {
-
-// The embedded default planet's world file, inflated in one go.
-std::vector<uint8_t> defaultPlanetFile() {
-    platform::ByteBuffer stream = General::PLANET.take();
-    std::vector<uint8_t> file(4 << 20);
-    uLongf size = uLongf(file.size());
-    if (uncompress(file.data(), &size, stream.data(), uLong(stream.length())) != Z_OK) return {};
-    file.resize(size);
-    return file;
-}
 
 
 namespace be = big_endian;
@@ -235,7 +224,7 @@ void PlayFrame_CaveWithLight(benchmark::State& state) {
         Liquids::staticInit();
         EarthWorld world;
         Context::provideWorld(&world);
-        platform::ByteBuffer file(defaultPlanetFile());
+        platform::ByteBuffer file(test::defaultPlanetFile());
         world.load(file);
         world.init();
         world.prepareToGame();

@@ -2,17 +2,16 @@
 // spawn at noon, dusk and midnight, the cave under the spawn side dark and then lit by a torch,
 // and the magma pool deep down. Written to the build folder for a person to look at.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <string>
 
 #include "Context.h"
 #include "assets/Atlases.h"
-#include "assets/General.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/BatchFixture.h"
 #include "lighting/LightManager.h"
 #include "platform/ByteBuffer.h"
+#include "support/DefaultPlanet.h"
 #include "support/ScriptedRandom.h"
 #include "worlds/Liquids.h"
 #include "worlds/blocks/Block.h"
@@ -21,16 +20,6 @@
 
 namespace tessaly {
 namespace {
-
-// The embedded default planet's world file, inflated in one go.
-std::vector<uint8_t> defaultPlanetFile() {
-    platform::ByteBuffer stream = General::PLANET.take();
-    std::vector<uint8_t> file(4 << 20);
-    uLongf size = uLongf(file.size());
-    if (uncompress(file.data(), &size, stream.data(), uLong(stream.length())) != Z_OK) return {};
-    file.resize(size);
-    return file;
-}
 
 
 class LightPictureTest : public test::BatchFixture {
@@ -47,7 +36,7 @@ protected:
         Block::staticInit();
         Liquids::staticInit();
         Context::provideWorld(&world);
-        platform::ByteBuffer file(defaultPlanetFile());
+        platform::ByteBuffer file(test::defaultPlanetFile());
         world.load(file);
         world.init();
         world.prepareToGame();

@@ -1,7 +1,6 @@
 #include "main/GameLoader.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 
@@ -11,6 +10,7 @@
 #include "platform/LocalStore.h"
 #include "platform/display/Event.h"
 #include "platform/display/EventDispatcher.h"
+#include "support/DefaultPlanet.h"
 #include "utils/zlib/ZlibEncoder.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
@@ -50,14 +50,6 @@ protected:
         }
         return n;
     }
-    static std::vector<uint8_t> defaultPlanetFile() {
-        auto stream = General::PLANET.take();
-        std::vector<uint8_t> out(8 << 20);
-        uLongf size = uLongf(out.size());
-        EXPECT_EQ(uncompress(out.data(), &size, stream.data(), uLong(stream.length())), Z_OK);
-        out.resize(size);
-        return out;
-    }
     fs::path root;
     EventDispatcher frames;
 };
@@ -69,7 +61,7 @@ TEST_F(GameLoaderTest, NothingStoredGivesTheStartingPlayerOnTheDefaultPlanetASli
     ASSERT_TRUE(data) << error;
     EXPECT_EQ(data->player, *Context::startingPlayerData);
     EXPECT_FALSE(data->storedWorld);
-    EXPECT_EQ(data->world, defaultPlanetFile());
+    EXPECT_EQ(data->world, test::defaultPlanetFile());
     EXPECT_GE(took, int(data->world.size() / 10240));
     EXPECT_FALSE(Context::cachedPlayerData) << "the start of a stored game caches nothing";
 }
@@ -77,7 +69,7 @@ TEST_F(GameLoaderTest, NothingStoredGivesTheStartingPlayerOnTheDefaultPlanetASli
 TEST_F(GameLoaderTest, AStoredWorldWithBytesAfterItsLastFieldLoads) {
     Wall::staticInit();
     Block::staticInit();
-    auto file = defaultPlanetFile();
+    auto file = test::defaultPlanetFile();
     file.insert(file.end(), 5000, 0xAB);
     LocalDataProvider::setGameData({{"gender", false}, {"hair", 4}}, ZlibEncoder().encode(file));
     std::optional<GameData> data;
@@ -92,7 +84,7 @@ TEST_F(GameLoaderTest, AStoredWorldWithBytesAfterItsLastFieldLoads) {
 }
 
 TEST_F(GameLoaderTest, AStreamThatDoesNotInflateEndsTheLoadAndGoesAside) {
-    auto stream = ZlibEncoder().encode(defaultPlanetFile());
+    auto stream = ZlibEncoder().encode(test::defaultPlanetFile());
     const std::pair<const char*, std::vector<uint8_t>> bad[] = {
         {"cut short", std::vector<uint8_t>(stream.begin(), stream.begin() + long(stream.size() / 2))},
         {"damaged header", std::vector<uint8_t>{0x12, 0x34, 0x56, 0x78}},
