@@ -89,6 +89,7 @@ void PlayerDialogUI::addEventListeners() {
 
 void PlayerDialogUI::removeEventListeners() {
     _clicks.clear();
+    _sidePanelConnections.clear();
     _inventoryPanel->showHintSignal().remove(this, &PlayerDialogUI::showHint);
     removeEventListener(_clickListener);
     removeEventListener(_rightClickListener);
@@ -147,6 +148,13 @@ void PlayerDialogUI::onItemsChanged() {
 }
 
 void PlayerDialogUI::showHint(const std::string& text) { _hint->show(text); }
+
+void PlayerDialogUI::listenToSidePanel(Signal<>* itemsChanged, Signal<std::string>* hints) {
+    if (itemsChanged) _sidePanelConnections.push_back(itemsChanged->connect(this, &PlayerDialogUI::onItemsChanged));
+    if (hints) _sidePanelConnections.push_back(hints->connect(this, &PlayerDialogUI::showHint));
+}
+
+void PlayerDialogUI::setSecondCaption(const std::string& text) { _secondCaptionLabel->setText(text); }
 
 void PlayerDialogUI::setElementsForTutorial(std::map<std::string, UI*>& elements) {
     elements["closeButton"] = _closeButton.get();

@@ -2,6 +2,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display/Event.h"
 #include "ui/base/ButtonUI.h"
@@ -53,6 +55,22 @@ public:
     // Every stack the window throws into the world.
     Signal<ItemStackPtr>& itemRemovedSignal() { return _itemRemovedSignal; }
 
+    // The one side panel, right of the inventory: made on the body at its place and beneath the
+    // body's other children, so captions, titles and the close button stay over it. The show
+    // operation wires and fills it before the window is shown; it is disposed with the window.
+    template <class T, class... Args>
+    std::shared_ptr<T> addSidePanel(Args&&... args) {
+        auto panel = UI::create<T>(_backgroundPanel.get(), SIDE_PANEL_X, SIDE_PANEL_Y, std::forward<Args>(args)...);
+        _backgroundPanel->setChildIndex(panel.get(), 0);
+        _sidePanel = panel;
+        return panel;
+    }
+    UI* sidePanel() const { return _sidePanel.get(); }
+    // Follows what a side panel reports: stacks it changed by its own buttons, and its hints.
+    // Either may be null for a panel that has no such report.
+    void listenToSidePanel(Signal<>* itemsChanged, Signal<std::string>* hints);
+    void setSecondCaption(const std::string& text);
+
     const ItemStackPtr& heldStack() const { return _movingItemViewer->itemStack(); }
     bool itemMoving() const { return _itemMoving; }
     PanelUI& backgroundPanel() { return *_backgroundPanel; }
@@ -83,6 +101,8 @@ private:
     std::shared_ptr<PanelUI> _backgroundPanel;
     std::shared_ptr<InventoryPanelUI> _inventoryPanel;
     std::shared_ptr<UI> _craftingPanel;
+    std::shared_ptr<UI> _sidePanel;
+    std::vector<Connection> _sidePanelConnections;
     std::shared_ptr<LabelUI> _firstCaptionLabel;
     std::shared_ptr<LabelUI> _secondCaptionLabel;
     std::shared_ptr<LabelUI> _armorLabel;

@@ -343,5 +343,39 @@ TEST_F(PlayerDialogUITest, OnAWideStageTheWindowGrowsAboutTheCentreButStaysOnIt)
     EXPECT_DOUBLE_EQ(window->scaleX(), 1.0);
 }
 
+// A side panel as the container panels and crafting make theirs: reports of its own changes and
+// its hints.
+class ReportingPanel final : public PanelUI {
+public:
+    Signal<> itemsChanged;
+    Signal<std::string> hints;
+};
+
+TEST_F(PlayerDialogUITest, ASidePanelSitsRightOfTheInventoryBeneathTheBodyAndIsHeard) {
+    inventory.items[0] = stack(stone(), 9);
+    open();
+    auto panel = window->addSidePanel<ReportingPanel>();
+    window->listenToSidePanel(&panel->itemsChanged, &panel->hints);
+    EXPECT_EQ(window->sidePanel(), panel.get());
+    EXPECT_EQ(panel->parent(), &window->backgroundPanel());
+    EXPECT_EQ(window->backgroundPanel().getChildIndex(panel.get()), 0);
+    EXPECT_EQ(panel->x(), PlayerDialogUI::SIDE_PANEL_X);
+    EXPECT_EQ(panel->y(), PlayerDialogUI::SIDE_PANEL_Y);
+
+    // Stacks the panel changed by its own buttons show at once.
+    inventory.items[0]->count = 4;
+    panel->itemsChanged.dispatch();
+    EXPECT_EQ(slot(0).countLabel().text(), "4");
+    panel->hints.dispatch("no room");
+    EXPECT_EQ(window->hint().textLabel().text(), "no room");
+    window->setSecondCaption("Chest");
+    EXPECT_EQ(window->secondCaption().text(), "Chest");
+
+    // Gone with the window, the panel's reports reach nobody.
+    window->dispose();
+    EXPECT_TRUE(panel->disposed());
+    panel->itemsChanged.dispatch();
+}
+
 }  // namespace
 }  // namespace tessaly
