@@ -27,38 +27,13 @@ TEST_F(HomeEndToEndTest, AChestPlacedAndFilledKeepsItsStackThroughASaveAndANewSt
     World* world = Context::world;
     auto& chestItem = dynamic_cast<BlockItem&>(*Item::CHEST);
 
-    // A free spot on the ground within reach, left of the player or right of it.
-    const int feetRow = int((player().position.y + player().height) / 32);
-    const int px = int(player().position.x / 32);
     int cx = -1, cy = -1;
-    for (int dx : {-3, 2, -4, 3}) {
-        for (int y = feetRow - 3; y <= feetRow + 1 && cx < 0; ++y)
-            if (chestItem.canPlaceDir(px + dx, y, Direction::LEFT)) {
-                cx = px + dx;
-                cy = y;
-            }
-        if (cx >= 0) break;
-    }
-    ASSERT_GE(cx, 0) << "no room for a chest near the player";
-
-    Context::game->inventory->items[0] = std::make_shared<ItemStack>(Item::CHEST);
-    key(SDL_SCANCODE_1);
-    frames(3);
-    pointAt(cx * 32 + 16, cy * 32 + 16);
-    frames(2);
-    button(true);
-    ASSERT_TRUE(runUntil([&] { return world->getTileEntity<ChestTileEntity>(cx, cy) != nullptr; }, 10))
+    ASSERT_TRUE(freeSpotFor(chestItem, cx, cy)) << "no room for a chest near the player";
+    ASSERT_TRUE(placeFromHotbar(Item::CHEST, cx, cy, [&] { return world->getTileEntity<ChestTileEntity>(cx, cy) != nullptr; }))
         << "the chest was not placed";
-    button(false);
-    ASSERT_TRUE(runUntil([&] { return !player().handBusy; }, 5));
-    frames(5);
 
     // A right click on its right tile opens its panel, in which the stack goes into a slot.
-    pointAt((cx + 1) * 32 + 16, cy * 32 + 16);
-    frames(2);
-    button(true, SDL_BUTTON_RIGHT);
-    frames(1);
-    button(false, SDL_BUTTON_RIGHT);
+    useTile(cx + 1, cy);
     ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() != nullptr; }, 5)) << "the chest opened nothing";
     auto* panel = dynamic_cast<StandinDialogUI*>(Context::game->currentDialog());
     ASSERT_NE(panel, nullptr);

@@ -17,6 +17,7 @@
 #include "Input.h"
 #include "KazruScreen.h"
 #include "Program.h"
+#include "inventories/CharacterInventory.h"
 #include "platform/LocalStore.h"
 #include "platform/PngEncoder.h"
 #include "platform/display/BitmapData.h"
@@ -25,6 +26,7 @@
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "worlds/entities/PlayerEntity.h"
+#include "worlds/items/BlockItem.h"
 #include "utils/Fonts.h"
 #include "utils/console/Console.h"
 
@@ -158,6 +160,44 @@ protected:
         auto p = quit.localToGlobal({quit.width() / 2, quit.height() / 2});
         clickAt(p.x, p.y);
         return true;
+    }
+    // A free spot on the ground within reach of the player, left of it or right of it, where the
+    // block item can stand; false when there is none.
+    bool freeSpotFor(BlockItem& item, int& x, int& y) const {
+        const PlayerEntity& player = *Context::game->player;
+        const int feetRow = int((player.position.y + player.height) / 32);
+        const int px = int(player.position.x / 32);
+        for (int dx : {-3, 2, -4, 3})
+            for (int row = feetRow - 3; row <= feetRow + 1; ++row)
+                if (item.canPlaceDir(px + dx, row, Direction::LEFT)) {
+                    x = px + dx;
+                    y = row;
+                    return true;
+                }
+        return false;
+    }
+    // Places the item from the first hotbar slot on the tile, as the player does; true once it
+    // stands there and the hand is free again.
+    bool placeFromHotbar(const Item* item, int x, int y, const std::function<bool()>& placed) {
+        Context::game->inventory->items[0] = std::make_shared<ItemStack>(item);
+        key(SDL_SCANCODE_1);
+        frames(3);
+        pointAt(x * 32 + 16, y * 32 + 16);
+        frames(2);
+        button(true);
+        const bool ok = runUntil(placed, 10);
+        button(false);
+        if (!ok || !runUntil([&] { return !Context::game->player->handBusy; }, 5)) return false;
+        frames(5);
+        return true;
+    }
+    // A right click on the tile, which uses what stands there.
+    void useTile(int x, int y) {
+        pointAt(x * 32 + 16, y * 32 + 16);
+        frames(2);
+        button(true, SDL_BUTTON_RIGHT);
+        frames(1);
+        button(false, SDL_BUTTON_RIGHT);
     }
     void saveStage(const std::string& name) {
         auto image = program->stage().snapshot()->toImage();

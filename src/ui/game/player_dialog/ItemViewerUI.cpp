@@ -20,31 +20,27 @@ namespace tessaly {
 using platform::display::BitmapData;
 using platform::display::Matrix;
 
-namespace {
-
-// The icon at slot size, made once per picture and shared by every slot. Scaled without
-// smoothing, so the pixel art stays crisp.
-const std::shared_ptr<BitmapData>& slotIcon(int itemId) {
+// Made once per picture and width and shared by every widget. Scaled without smoothing, so the
+// pixel art stays crisp.
+const std::shared_ptr<BitmapData>& ItemViewerUI::itemIcon(int itemId, int width) {
     struct Scaled {
         std::shared_ptr<BitmapData> source, icon;
     };
-    static std::map<int, Scaled> icons;
+    static std::map<std::pair<int, int>, Scaled> icons;
     static const std::shared_ptr<BitmapData> NONE;
     const auto& picture = Images::get(Images::ITEMS, itemId);
-    if (picture.width <= 0) return NONE;
+    if (picture.width <= 0 || width <= 0) return NONE;
     auto source = UIBitmaps::of(picture);
-    Scaled& s = icons[itemId];
+    Scaled& s = icons[{itemId, width}];
     if (source && s.source != source) {
-        const double scale = double(ItemViewerUI::ICON_SIZE) / source->width();
+        const double scale = double(width) / source->width();
         const int h = std::max(1, int(std::lround(source->height() * scale)));
-        s.icon = BitmapData::create(ItemViewerUI::ICON_SIZE, h, true, 0);
+        s.icon = BitmapData::create(width, h, true, 0);
         s.icon->draw(*source, Matrix::box(scale, scale, 0, 0, 0), false);
         s.source = std::move(source);
     }
     return s.icon;
 }
-
-}  // namespace
 
 ItemViewerUI::DurabilityBar ItemViewerUI::durabilityBar(const ItemStack& stack) {
     const int full = stack.item->durability;
@@ -140,7 +136,7 @@ void ItemViewerUI::draw() {
     const bool aboveLevel = !_availableHidden && item.requiredLevel > ItemInfo::playerLevel();
     drawImage(UIBitmaps::of(aboveLevel ? Images::ITEM_FRAME_LVL
                                        : Images::ITEM_FRAMES[size_t(ItemInfo::getItemType(stack))]));
-    if (const auto& icon = slotIcon(item.id)) drawImage(icon, ICON_OFFSET, ICON_OFFSET);
+    if (const auto& icon = itemIcon(item.id, ICON_SIZE)) drawImage(icon, ICON_OFFSET, ICON_OFFSET);
 
     const bool counted = item.maxStackSize > 1 && !(_hideLessThanTwo && stack.count == 1);
     _itemCountLabel->setVisible(counted);

@@ -27,6 +27,8 @@ public:
         double ratio;
     };
     static DurabilityBar durabilityBar(const ItemStack& stack);
+    // The item's picture shrunk to that width (its height in proportion); none without one.
+    static const std::shared_ptr<platform::display::BitmapData>& itemIcon(int itemId, int width);
 
     int index() const { return _index; }
     const ItemStackPtr& itemStack() const { return _itemStack; }

@@ -97,8 +97,14 @@ void PlayerDialogUI::removeEventListeners() {
     DialogUI::removeEventListeners();
 }
 
-void PlayerDialogUI::showCraftingPanel(int /*utility*/) {
-    _secondCaptionLabel->setText("");
+void PlayerDialogUI::showCraftingPanel(int utility) {
+    _craftingPanel = addSidePanel<CraftingPanelUI>();
+    listenToSidePanel(&_craftingPanel->itemsChangedSignal(), &_craftingPanel->showHintSignal());
+    // Wired before the station is set: choosing its first tab already reports the category.
+    _sidePanelConnections.push_back(
+        _craftingPanel->categoryChangedSignal().connect(this, &PlayerDialogUI::setCategoryCaption));
+    _craftingPanel->registerItemRemoved(_itemRemovedSignal);
+    _craftingPanel->setUtility(utility);
     show();
 }
 
@@ -158,6 +164,7 @@ void PlayerDialogUI::setSecondCaption(const std::string& text) { _secondCaptionL
 
 void PlayerDialogUI::setElementsForTutorial(std::map<std::string, UI*>& elements) {
     elements["closeButton"] = _closeButton.get();
+    if (_craftingPanel) _craftingPanel->setElementsForTutorial(elements);
 }
 
 // --- the held stack ---

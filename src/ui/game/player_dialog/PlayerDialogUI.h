@@ -11,6 +11,7 @@
 #include "ui/base/LabelUI.h"
 #include "ui/base/PanelUI.h"
 #include "ui/general/DialogParts.h"
+#include "ui/game/player_dialog/CraftingPanelUI.h"
 #include "ui/game/player_dialog/InventoryPanelUI.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
 #include "ui/game/player_dialog/ItemViewerUI.h"
@@ -35,10 +36,10 @@ public:
     static constexpr double LARGE_STAGE_SCALE = 2.2;
     static constexpr int LARGE_STAGE_WIDTH = 800;
 
-    // The crafting variant. STAND-IN: the crafting panel comes with the side panels; until then
-    // the right half stays empty.
+    // The crafting variant, for a station (Recipe's utilities; by hand, a shop, ...).
     void showCraftingPanel(int utility);
     bool isCraftingPanelOpen() const { return _craftingPanel != nullptr; }
+    CraftingPanelUI* craftingPanel() const { return _craftingPanel.get(); }
     // Grows the crafting window about the stage's centre on a large stage, never past the stage.
     void scaleForStage();
 
@@ -100,7 +101,7 @@ private:
 
     std::shared_ptr<PanelUI> _backgroundPanel;
     std::shared_ptr<InventoryPanelUI> _inventoryPanel;
-    std::shared_ptr<UI> _craftingPanel;
+    std::shared_ptr<CraftingPanelUI> _craftingPanel;
     std::shared_ptr<UI> _sidePanel;
     std::vector<Connection> _sidePanelConnections;
     std::shared_ptr<LabelUI> _firstCaptionLabel;

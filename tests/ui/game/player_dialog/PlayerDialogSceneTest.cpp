@@ -75,5 +75,38 @@ TEST_F(PlayerDialogSceneTest, WindowWithAnItemTooltipInEnglishRussianAndChinese)
     useLanguage("en");
 }
 
+TEST_F(PlayerDialogSceneTest, CraftingAndRepairPagesInEnglishAndThai) {
+    Recipe::staticInit();
+    inventory.items[0] = stack(Item::WOOD, 14);
+    inventory.items[1] = worn(Item::WOOD_PICKAXE, 20);
+    inventory.items[2] = stack(Item::STONE, 30);
+    inventory.items[3] = worn(Item::IRON_SWORD, 90);
+    for (const char* code : {"en", "ti"}) {
+        SCOPED_TRACE(code);
+        useLanguage(code);
+        auto window = UI::create<PlayerDialogUI>(app.get());
+        window->showCraftingPanel(Recipe::WORKBENCH_UTILITY);
+        CraftingPanelUI& panel = *window->craftingPanel();
+        frame();
+        move(4, 4);
+        frame();
+        EXPECT_GE(scene::expectTextsShown(stage, panel, 2), 5);
+        keep(std::string("crafting-workbench-") + code + ".png");
+        // An ingredient names itself.
+        auto at = centreOf(panel.ingredientViewer(0));
+        move(at.x, at.y);
+        keep(std::string("crafting-ingredient-tooltip-") + code + ".png");
+        ASSERT_TRUE(window->toolTip().visible());
+        scene::expectOnStage(stage, window->toolTip(), "the tooltip");
+        move(4, 4);
+        clickOn(panel.categoryTab(CraftingPanelUI::REPAIR_CATEGORY));
+        frame();
+        EXPECT_GE(scene::expectTextsShown(stage, panel.repairPage(), 2), 3);
+        keep(std::string("crafting-repair-") + code + ".png");
+        window->dispose();
+    }
+    useLanguage("en");
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -1,0 +1,160 @@
+#include "ui/game/player_dialog/RecipeListUI.h"
+
+#include <string>
+
+#include "Context.h"
+#include "Game.h"
+#include "assets/Images.h"
+#include "inventories/CharacterInventory.h"
+#include "platform/display/HtmlText.h"
+#include "ui/base/ToolTipUI.h"
+#include "ui/base/UIBitmaps.h"
+#include "ui/base/UIStyle.h"
+#include "ui/game/player_dialog/ItemToolTip.h"
+#include "worlds/Item.h"
+#include "worlds/entities/PlayerEntity.h"
+
+namespace tessaly {
+
+bool stationMakes(int utility, int requiredUtility) {
+    if (requiredUtility == utility || requiredUtility == Recipe::HAND_UTILITY) return true;
+    if (utility == Recipe::TECHNO_WORKBENCH_UTILITY)
+        return requiredUtility == Recipe::WORKBENCH_UTILITY || requiredUtility == Recipe::ANVIL_UTILITY;
+    return utility == Recipe::MECHANICAL_UTILITY && requiredUtility == Recipe::ALCHEMICAL_TABLE_UTILITY;
+}
+
+RecipeListDataPtr makeRecipeListData(const Recipe& recipe, int utility) {
+    auto row = std::make_shared<RecipeListData>();
+    row->category = recipe.category;
+    row->requiredUtility = recipe.requiredUtility;
+    row->available = stationMakes(utility, recipe.requiredUtility);
+    row->craftedItem = ItemStackPtr(ItemStackPtr(), const_cast<ItemStack*>(&recipe.craftedItem));
+    row->ingredients = &recipe.ingredients;
+    updateShortages(*row);
+    return row;
+}
+
+void updateShortages(RecipeListData& row) {
+    row.lackResources = false;
+    row.ingredientsShortages.fill(false);
+    const CharacterInventory* inventory = Context::game && Context::game->player ? Context::game->player->inventory : nullptr;
+    if (!row.ingredients) return;
+    for (size_t i = 0; i < row.ingredients->size() && i < row.ingredientsShortages.size(); ++i) {
+        const Ingredient& ingredient = (*row.ingredients)[i];
+        const bool shortage = !inventory || !inventory->contains(ingredient.item, ingredient.count);
+        row.ingredientsShortages[i] = shortage;
+        row.lackResources = row.lackResources || shortage;
+    }
+}
+
+// --- ingredient ---
+
+void IngredientViewerUI::init() {
+    _width = WIDTH;
+    _height = HEIGHT;
+    UI::init();
+    setToolTipEnabled(true);
+}
+
+void IngredientViewerUI::addChildren() {
+    _countLabel = UI::create<LabelUI>(this, WIDTH - 18, 0);
+    _countLabel->setAutoSize(false);
+    _countLabel->setSize(18, HEIGHT);
+    _countLabel->setAlign(LabelUI::CENTER_ALIGN);
+    _countLabel->setSystemFont("Verdana", 11, HELD_COLOR);
+    _countLabel->setFontBold(true);
+    _countLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
+}
+
+IngredientViewerUI& IngredientViewerUI::setIngredient(const Ingredient* ingredient) {
+    _ingredient = ingredient;
+    invalidate();
+    return *this;
+}
+
+IngredientViewerUI& IngredientViewerUI::setShortage(bool flag) {
+    _shortage = flag;
+    invalidate();
+    return *this;
+}
+
+void IngredientViewerUI::update() {
+    _countLabel->setVisible(_ingredient != nullptr);
+    if (_ingredient) {
+        _countLabel->setText(std::to_string(_ingredient->count));
+        _countLabel->setFontColor(_shortage ? SHORT_COLOR : HELD_COLOR);
+    }
+    UI::update();
+}
+
+void IngredientViewerUI::draw() {
+    clearGraphics();
+    if (!_ingredient || !_ingredient->item) return;
+    drawImage(UIBitmaps::of(Images::INGREDIENT_BACKGROUND));
+    if (const auto& icon = ItemViewerUI::itemIcon(_ingredient->item->id, ICON_WIDTH)) drawImage(icon, 2, 3);
+}
+
+void IngredientViewerUI::initToolTip(ToolTipUI& tooltip) {
+    if (!_ingredient || !_ingredient->item) return;
+    auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip);
+    if (!itemTooltip) {
+        tooltip.setText(platform::display::escapeHtml(_ingredient->item->name));
+        return;
+    }
+    itemTooltip->setItemColor(0xFFFFFF).setItemName(_ingredient->item->name).setItemInfo("").setItemDescription("");
+}
+
+// --- row ---
+
+void RecipeListItemUI::init() {
+    ListBoxItemUI::init();
+    setSize(WIDTH, HEIGHT);
+}
+
+void RecipeListItemUI::addChildren() {
+    _itemViewer = UI::create<ItemViewerUI>(this, 11, 7);
+    _itemViewer->setAvailableHidden(true);
+    _itemViewer->setDurabilityHidden(true);
+    _itemViewer->setHideLessThanTwo(true);
+    _itemViewer->setToolTipDirection(LEFT_TOOLTIP_DIRECTION);
+    _nameLabel = UI::create<LabelUI>(this, NAME_X, 5);
+    _nameLabel->setAutoSize(false);
+    _nameLabel->setWordWrap(true);
+    _nameLabel->setSize(175, 36);
+    _nameLabel->setSystemFont("Verdana", TextUI::isThai() ? 13 : 11, 0xFFFFFF);
+    _nameLabel->setFontBold(true);
+    _nameLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    for (size_t i = 0; i < _ingredientViewers.size(); ++i) {
+        _ingredientViewers[i] = UI::create<IngredientViewerUI>(this, 227 - 43 * int(i), 8);
+        _ingredientViewers[i]->setToolTipDirection(LEFT_TOOLTIP_DIRECTION);
+    }
+}
+
+void RecipeListItemUI::draw() {
+    if (!_image) return;
+    const auto* row = dataAs<RecipeListDataPtr>();
+    const bool craftable = row && *row && (*row)->craftable();
+    clearGraphics();
+    drawImageEx(_image, 0, 0, 0, frameFor(craftable, _selected) * (_height + 1), _width, _height);
+}
+
+void RecipeListItemUI::dataChanged(const std::any& data) {
+    const auto* held = std::any_cast<RecipeListDataPtr>(&data);
+    if (!held || !*held) return;
+    const RecipeListData& row = **held;
+    _itemViewer->setItemStack(row.craftedItem);
+    _nameLabel->setText(row.craftedItem && row.craftedItem->item ? row.craftedItem->item->name : "");
+    const size_t shown = row.ingredients ? row.ingredients->size() : 0;
+    int nameEnd = WIDTH - 4;
+    for (size_t i = 0; i < _ingredientViewers.size(); ++i) {
+        IngredientViewerUI& viewer = *_ingredientViewers[i];
+        viewer.setVisible(i < shown);
+        if (i >= shown) continue;
+        viewer.setIngredient(&(*row.ingredients)[i]);
+        viewer.setShortage(row.ingredientsShortages[i]);
+        nameEnd = int(viewer.x());
+    }
+    _nameLabel->setSize(nameEnd - NAME_X, 36);
+}
+
+}  // namespace tessaly
