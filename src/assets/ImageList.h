@@ -245,7 +245,7 @@ inline constexpr ImageKeyRange ITEM_ICON_KEY_RANGES[] = {
     {426, 491},  {1024, 1111}, {1113, 1126}, {1162, 1164}, {1166, 1186}, {1188, 1241},
 };
 
-inline constexpr ImageKeyRange BUFF_ICON_KEY_RANGES[] = {{0, 9}, {12, 14}};
+inline constexpr ImageKeyRange BUFF_ICON_KEY_RANGES[] = {{0, 14}};
 
 inline constexpr int HEAD_ARMOUR_KEYS[] = {1073, 1074, 1075, 1076, 1077, 1094, 1095, 1097, 1113, 1169, 1173, 1177,
                                            1180, 1183, 1196, 1208, 1210, 1221, 1224, 1226, 1229, 1230, 1238};

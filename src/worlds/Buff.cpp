@@ -14,7 +14,7 @@ using A = Ability;
 struct BuffRow {
     int id;
     Buff** slot;
-    const char* nameKey;  // null: no name, no icon
+    const char* nameKey;  // null: no name, so no tooltip
     bool debuff;
     BuffEffectFactory effect;
     std::vector<std::pair<int, double>> modifiers;

@@ -124,7 +124,7 @@ TEST_F(BoundImages, EverySlotHoldsAPicture) {
 TEST_F(BoundImages, DictionariesHoldExactlyTheirKeys) {
     EXPECT_EQ(keysOf(Images::ITEMS), itemKeys());
     EXPECT_EQ(Images::ITEMS.size(), 433u);
-    std::set<int> buffs = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14};
+    std::set<int> buffs = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     EXPECT_EQ(keysOf(Images::BUFFS), buffs);
     EXPECT_EQ(Images::MOBS_ICONS.size(), 48u);
     for (const char* key : {"armored_zombie", "banny", "chicken_2", "npc_robot_0", "stone_golem_red", "u_big_shadow_ufo",
@@ -151,9 +151,8 @@ TEST_F(BoundImages, LookupsOfMissingKeysGiveAnEmptyPicture) {
     EXPECT_FALSE(filled(Images::get(Images::ITEMS, 1112)));  // no item has this id
     EXPECT_TRUE(filled(Images::get(Images::ITEMS, 1024)));
     EXPECT_EQ(&Images::get(Images::ITEMS, 1024), &Images::ITEMS.at(1024));
-    EXPECT_FALSE(filled(Images::get(Images::BUFFS, 10)));
-    EXPECT_FALSE(filled(Images::get(Images::BUFFS, 11)));
-    EXPECT_TRUE(filled(Images::get(Images::BUFFS, 12)));
+    EXPECT_FALSE(filled(Images::get(Images::BUFFS, 15)));
+    EXPECT_TRUE(filled(Images::get(Images::BUFFS, 10)));
     EXPECT_FALSE(filled(Images::get(Images::MALE_ARMOR_BODY, 1073)));  // a helmet is no body piece
     EXPECT_TRUE(filled(Images::get(Images::MOBS_ICONS, std::string_view("hare"))));
     EXPECT_FALSE(filled(Images::get(Images::MOBS_ICONS, std::string_view("quest_pet"))));

@@ -44,6 +44,10 @@ Canvas buffGlyph(int id) {
         case 7: return glyph({"..#####...", ".#+++++#..", "#+k+++k+#.", "#+++++++#.", "#+++++++#.", "#+#+#+#+#.", "#.#.#.#.#."}, withAlpha(pal::G6, 160), withAlpha(pal::W, 200));
         case 8: return glyph({"....+.....", "..+...+...", "...###....", ".#+++++#..", "#++k+++oo#", ".#+++++#..", "...###....", "..+..+...."}, pal::U2, pal::U4, pal::U1);
         case 9: return glyph({"....#.....", "...#+#....", "..#+++#...", ".#+++++#..", "...#+#....", "...#+#....", "...#+#....", "...###...."}, pal::P2, pal::P3);
+        // a web thick with strands, tied round a knot
+        case 10: return glyph({"#..#.#..#.", ".#.###.#..", "..##+##...", "###+k+###.", "..##+##...", ".#.###.#..", "#..#.#..#."}, pal::G5, pal::W);
+        // a burning light: a flame over a glowing orb
+        case 11: return glyph({"....#.....", "...#o#....", "..#o+o#...", "..#ooo#...", ".#o+++o#..", ".#o+++o#..", "..#ooo#..."}, pal::O2, pal::Y2, pal::R3);
         case 12: return glyph({"....#.....", "...#o#....", "####o####.", ".#ooooo#..", "..#ooo#...", ".#oo#oo#..", ".##...##.."}, pal::O1, pal::W, pal::N4);
         case 13: return glyph({"......#...", ".....##...", "....##....", "...#####..", "....##....", "...##.....", "...#......"}, pal::Y1);
         case 14: return glyph({"#...#...#.", ".#.###.#..", "..#ooo#...", "##ooooo##.", "..#ooo#...", ".#.###.#..", "#...#...#."}, pal::Y1, pal::W, pal::Y2);
@@ -118,7 +122,7 @@ Canvas arrowGlyph(bool right) {
 
 Canvas drawBuffIcon(const ImageEntry& s) {
     Canvas c(12, 12);
-    bool debuff = s.number <= 6;
+    bool debuff = s.number <= 6 || s.number == 10;  // the strong web holds like a debuff
     medal(c, 12, debuff ? Ramp{pal::R4, pal::R2, pal::R1} : Ramp{pal::N4, pal::N2, pal::N1});
     Canvas g = buffGlyph(s.number);
     c.blit(g, (12 - g.width()) / 2 + 1, (12 - g.height()) / 2);
