@@ -1,0 +1,86 @@
+#include "ui/game/CompletePanelUI.h"
+
+#include <algorithm>
+
+#include "assets/Images.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Tween.h"
+#include "ui/base/UIBitmaps.h"
+#include "ui/base/UIStyle.h"
+
+namespace tessaly {
+
+using platform::display::Tween;
+using platform::display::TweenVars;
+
+void CompletePanelUI::init() {
+    UI::init();
+    // A toast only tells; the world beneath keeps the pointer.
+    setMouseEnabled(false);
+    setMouseChildren(false);
+}
+
+void CompletePanelUI::addChildren() {
+    _contentPanel = UI::create<PanelUI>(this, HIDDEN_X, 0);
+    _background = std::make_shared<TooltipBackground>();
+    _contentPanel->addChild(_background);
+    _frameBitmap = std::make_shared<platform::display::Bitmap>(UIBitmaps::of(Images::ACHIEVEMENT_FRAME));
+    _frameBitmap->setX(ICON_X), _frameBitmap->setY(ICON_Y);
+    _contentPanel->addChild(_frameBitmap);
+    _iconBitmap = std::make_shared<platform::display::Bitmap>();
+    _iconBitmap->setX(ICON_X), _iconBitmap->setY(ICON_Y);
+    _contentPanel->addChild(_iconBitmap);
+    const int size = TextUI::isThai() ? 13 : 10;
+    _headerLabel = UI::create<LabelUI>(_contentPanel.get(), 80, 22);
+    _headerLabel->setSystemFont("Verdana", size, 0xFFFFFF).setFontBold(true);
+    _headerLabel->addFilter(UIStyle::BLACK_STROKE_FILTER).addFilter(UIStyle::BLACK_SHADOW_FILTER);
+    _messageLabel = UI::create<LabelUI>(_contentPanel.get(), 80, 40);
+    _messageLabel->setSystemFont("Verdana", size, 0xFFFFFF);
+    _messageLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
+}
+
+void CompletePanelUI::removeEventListeners() {
+    platform::Timers::shared().clear(_timer);
+    _timer = platform::Timers::NO_TIMER;
+    if (_showHideTween) _showHideTween->kill();
+    _showHideTween.reset();
+}
+
+void CompletePanelUI::add(const std::string& header, const std::string& message, const platform::Image* icon) {
+    _completeQueue.push_back({header, message, icon});
+    if (_completeQueue.size() == 1) showHead();
+}
+
+void CompletePanelUI::showHead() {
+    const CompleteItem& item = _completeQueue.front();
+    _headerLabel->setText(item.header);
+    _messageLabel->setText(item.message);
+    _headerLabel->updateNow();
+    _messageLabel->updateNow();
+    _iconBitmap->setBitmapData(item.icon ? UIBitmaps::of(*item.icon) : nullptr);
+    const int w = int(std::max(_headerLabel->width(), _messageLabel->width())) + EXTRA_WIDTH;
+    _contentPanel->setSize(w, HEIGHT);
+    _background->setSize(w, HEIGHT);
+    platform::Timers::shared().clear(_timer);
+    _timer = platform::Timers::shared().setTimeout(SHOW_TIME, [this] { timerFired(); });
+    slideTo(SHOWN_X);
+}
+
+void CompletePanelUI::timerFired() {
+    _timer = platform::Timers::NO_TIMER;
+    slideTo(-_contentPanel->width(), [this] {
+        if (!_completeQueue.empty()) showHead();
+    });
+    _completeQueue.pop_front();
+}
+
+void CompletePanelUI::slideTo(double x, std::function<void()> done) {
+    // The old slide stops where it is, its completion with it: the new one starts from there.
+    if (_showHideTween) _showHideTween->kill();
+    TweenVars vars;
+    vars.x = x;
+    vars.onComplete = std::move(done);
+    _showHideTween = Tween::to(_contentPanel.get(), SLIDE_TIME, std::move(vars));
+}
+
+}  // namespace tessaly
