@@ -57,10 +57,19 @@ void CreatureHintUI::placeOverTarget() {
     const double zoom = KazruScreen::currentZoom;
     const double viewX = Context::gpuSurface ? Context::gpuSurface->x : 0;
     const double viewY = Context::gpuSurface ? Context::gpuSurface->y : 0;
-    const double sx = (creature->center.x - Context::screen->x + viewX) * zoom;
-    const double sy = (creature->position.y - Context::screen->y + viewY) * zoom;
-    setX(std::round(sx - width() * 0.5));
-    setY(std::round(sy - height() - ARROW_HEIGHT - 4));
+    const int x = int((creature->center.x - Context::screen->x + viewX) * zoom - width() * 0.5);
+    const int y = int((creature->position.y - Context::screen->y + viewY) * zoom - (height() + HEAD_GAP));
+    // The bubble stands in stage pixels, and so must the view it is tested against: the view's
+    // size is in world pixels.
+    const double right = viewX + KazruScreen::WIDTH * zoom;
+    const double bottom = viewY + KazruScreen::HEIGHT * zoom;
+    if (x + width() < viewX || y + height() < viewY || x >= right || y >= bottom) {
+        setPosition(0, 0);
+        setVisible(false);
+        return;
+    }
+    setPosition(x, y);
+    setVisible(true);
 }
 
 }  // namespace tessaly

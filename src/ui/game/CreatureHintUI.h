@@ -17,6 +17,7 @@ public:
     static constexpr int MIN_DISPLAY_TIME = 2000;
     static constexpr int TIME_PER_CHARACTER = 70;
     static constexpr int ICON_TIME = 2000;
+    static constexpr int HEAD_GAP = 22;
 
     // How long a text shows, by its characters (not its bytes).
     static int displayTimeFor(const std::string& text, bool withIcon);
@@ -35,7 +36,8 @@ public:
 protected:
     void init() override;
     void addEventListeners() override;
-    // Over the creature's head, the arrow's tip 4 pixels above it.
+    // 22 pixels over the creature's head, centred on it; out of sight while the creature is off
+    // the view, its time running on.
     void placeOverTarget();
 
     Handle<CreatureEntity> _target;

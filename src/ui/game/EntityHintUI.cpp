@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/Images.h"
 #include "platform/ImageDecoder.h"
+#include "platform/display/Bitmap.h"
+#include "ui/base/UIBitmaps.h"
 
 namespace tessaly {
 
@@ -17,27 +20,28 @@ void EntityHintUI::init() {
 void EntityHintUI::addChildren() {
     _background = std::make_shared<TooltipBackground>();
     addChild(_background);
-    _arrow = std::make_shared<platform::display::Shape>();
-    addChild(_arrow);
+    _arrowBitmap = std::make_shared<platform::display::Bitmap>(UIBitmaps::of(Images::TOOLTIP_ARROW));
+    addChild(_arrowBitmap);
+    _iconBitmap = std::make_shared<platform::display::Bitmap>();
+    _iconBitmap->setVisible(false);
+    addChild(_iconBitmap);
     _label = UI::create<LabelUI>(this, PADDING, PADDING);
     _label->setAlign(LabelUI::CENTER_ALIGN);
     _label->setSystemFont(FONT, TextUI::isThai() ? 14 : 12, 0xFFFFFF);
 }
 
+int EntityHintUI::arrowReach() const {
+    const auto& arrow = _arrowBitmap->bitmapData();
+    return arrow ? arrow->height() - 1 : 0;
+}
+
 void EntityHintUI::showHint(const std::string& text, const platform::Image* icon) {
-    _icon = icon;
-    _label->setAutoSize(true).setWordWrap(false);
-    _label->setText(text);
-    _label->updateNow();
-    if (_label->width() > MAX_TEXT_WIDTH) {
-        _label->setAutoSize(false).setWordWrap(true);
-        _label->setVerticalAlign(LabelUI::AUTO_VERTICAL_ALIGN);
-        _label->setSize(MAX_TEXT_WIDTH, 0);
-        _label->updateNow();
-    }
     _shown = true;
     setVisible(true);
-    updateNow();
+    if (_laidOut && text == _label->text() && icon == _icon) return;
+    _icon = icon;
+    _label->setText(text);
+    layOut();
 }
 
 void EntityHintUI::hideHint() {
@@ -45,31 +49,35 @@ void EntityHintUI::hideHint() {
     setVisible(false);
 }
 
-void EntityHintUI::update() {
-    const int textW = static_cast<int>(std::lround(_label->width()));
-    const int textH = static_cast<int>(std::lround(_label->height()));
+void EntityHintUI::layOut() {
+    _laidOut = true;
+    _label->setAutoSize(true).setWordWrap(false);
+    _label->updateNow();
+    if (_label->width() > WIDTH_MAX) {
+        _label->setAutoSize(false).setWordWrap(true);
+        _label->setVerticalAlign(LabelUI::AUTO_VERTICAL_ALIGN);
+        _label->setSize(WIDTH_MAX, 0);
+        _label->updateNow();
+    }
+    const int textW = int(_label->width());
+    const int textH = int(_label->height());
+    // A picture wider than a short text widens the bubble rather than stand out of it.
     const int iconW = _icon ? _icon->width : 0;
-    const int iconH = _icon ? _icon->height + PADDING : 0;
-    _width = std::max(textW, iconW) + 2 * PADDING;
-    _height = textH + iconH + 2 * PADDING;
-    _label->setPosition((_width - textW) / 2, PADDING);
-    _background->setSize(_width, _height);
-    clearGraphics();
-    if (_icon) drawImage(platform::display::BitmapData::fromImage(*_icon), (_width - iconW) / 2, PADDING + textH + PADDING);
-    auto& g = _arrow->graphics();
-    g.clear();
-    const double cx = _width * 0.5;
-    g.beginFill(0x8A6535, 1);
-    g.moveTo(cx - ARROW_HEIGHT, _height - 1);
-    g.lineTo(cx + ARROW_HEIGHT, _height - 1);
-    g.lineTo(cx, _height + ARROW_HEIGHT);
-    g.endFill();
-    g.beginFill(0x221D2C, 0.96);
-    g.moveTo(cx - ARROW_HEIGHT + 2, _height - 2);
-    g.lineTo(cx + ARROW_HEIGHT - 2, _height - 2);
-    g.lineTo(cx, _height + ARROW_HEIGHT - 3);
-    g.endFill();
-    UI::update();
+    const int w = std::max(textW, iconW) + 2 * PADDING;
+    const int h = textH + 2 * PADDING + (_icon ? _icon->height + ICON_GAP : 0);
+    setSize(w, h);
+    _label->setX((w - textW) / 2);
+    _background->setSize(w, h);
+    if (const auto& arrow = _arrowBitmap->bitmapData()) {
+        _arrowBitmap->setX(std::floor(w / 2.0 - arrow->width() / 2.0));
+        _arrowBitmap->setY(h - 1);
+    }
+    _iconBitmap->setVisible(_icon != nullptr);
+    _iconBitmap->setBitmapData(_icon ? UIBitmaps::of(*_icon) : nullptr);
+    if (_icon) {
+        _iconBitmap->setX(std::floor(w / 2.0 - iconW / 2.0));
+        _iconBitmap->setY(textH + 2 * PADDING);
+    }
 }
 
 }  // namespace tessaly

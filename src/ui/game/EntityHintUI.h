@@ -9,35 +9,46 @@ namespace tessaly {
 
 namespace platform {
 struct Image;
+namespace display {
+class Bitmap;
 }
+}  // namespace platform
 
-// A speech bubble: the text wrapped at 420 pixels, an optional picture under it and an arrow
-// below, pointing down at what speaks. Hidden until shown; its size is the bubble's without the
-// arrow, so a caller puts the arrow's tip at (width / 2, height + ARROW_HEIGHT).
+// A speech bubble: the text centred, wrapped at 420 pixels, an optional picture under it and an
+// arrow below, pointing down at what speaks. Hidden until shown. Its size is the bubble's
+// without the arrow, whose tip stands ARROW_REACH below the bubble's lower edge.
 class EntityHintUI : public UI {
 public:
-    static constexpr int MAX_TEXT_WIDTH = 420;
-    static constexpr int PADDING = 6;
-    static constexpr int ARROW_HEIGHT = 8;
+    static constexpr int WIDTH_MAX = 420;
+    static constexpr int PADDING = 8;
+    static constexpr int ICON_GAP = 12;
     static constexpr const char* FONT = "Verdana";
 
-    // The text as plain text, whatever it holds.
+    // The text as plain text, whatever it holds. Laid out again only when the text or the
+    // picture differs from what it shows.
     virtual void showHint(const std::string& text, const platform::Image* icon = nullptr);
     virtual void hideHint();
     bool shown() const { return _shown; }
     const std::string& text() const { return _label->text(); }
     const platform::Image* icon() const { return _icon; }
+    LabelUI& label() { return *_label; }
+    // How far below the bubble the arrow's tip reaches.
+    int arrowReach() const;
 
 protected:
     void init() override;
     void addChildren() override;
-    void update() override;
 
     bool _shown = false;
+    bool _laidOut = false;
     const platform::Image* _icon = nullptr;
     std::shared_ptr<TooltipBackground> _background;
     std::shared_ptr<LabelUI> _label;
-    std::shared_ptr<platform::display::Shape> _arrow;
+    std::shared_ptr<platform::display::Bitmap> _arrowBitmap;
+    std::shared_ptr<platform::display::Bitmap> _iconBitmap;
+
+private:
+    void layOut();
 };
 
 }  // namespace tessaly
