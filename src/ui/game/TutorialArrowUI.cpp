@@ -1,0 +1,70 @@
+#include "ui/game/TutorialArrowUI.h"
+
+#include <algorithm>
+
+#include "assets/Images.h"
+#include "platform/display/Bitmap.h"
+#include "ui/base/UIBitmaps.h"
+
+namespace tessaly {
+
+void TutorialArrowUI::init() {
+    UI::init();
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    setScaleX(0), setScaleY(0);
+    restartSwing();
+    _dynamiclyUpdateEnabled = true;
+}
+
+void TutorialArrowUI::addChildren() {
+    _arrowBitmap = std::make_shared<platform::display::Bitmap>();
+    addChild(_arrowBitmap);
+}
+
+void TutorialArrowUI::setTarget(const DisplayObject* target, int orientation) {
+    setVisible(true);
+    if (!target) return;
+    const Container* space = parent();
+    const Point global = target->localToGlobal({0, 0});
+    const Point p = space ? space->globalToLocal(global) : global;
+    if (target == _prevTarget && p.x == _prevTargetPosition.x && p.y == _prevTargetPosition.y) return;
+    _prevTarget = target;
+    _prevTargetPosition = p;
+    _orientation = orientation;
+    const Images::Picture& picture = orientation == LEFT_ORIENTATION ? Images::TUTORIAL_ARROW_LEFT : Images::TUTORIAL_ARROW_TOP;
+    _arrowBitmap->setBitmapData(UIBitmaps::of(picture));
+    const double w = picture.width, h = picture.height;
+    if (orientation == LEFT_ORIENTATION) {
+        setX(p.x - w - MAX_OFFSET);
+        setY(p.y + target->height() / 2 - h / 2);
+    } else {
+        setY(p.y - h - MAX_OFFSET);
+        setX(p.x + target->width() / 2 - w / 2);
+    }
+    _arrowBitmap->setX(0), _arrowBitmap->setY(0);
+    restartSwing();
+}
+
+void TutorialArrowUI::restartSwing() {
+    // Made afresh: a looping swing caught on its way back would restart from the far end.
+    _tween = SimpleTween();
+    _tween.setDuration(SWING_TIME).setValueRange(0, MAX_OFFSET).setEasyCallback(&Sine::easeInOut);
+    _tween.setLoop(true).setYoyo(true);
+}
+
+void TutorialArrowUI::dynamiclyUpdate(int elapsed) {
+    if (!visible()) return;
+    if (_grownFrames < GROW_FRAMES) {
+        ++_grownFrames;
+        _scale = std::min(1.0, double(_grownFrames) / GROW_FRAMES);
+        setScaleX(_scale), setScaleY(_scale);
+    }
+    _tween.update(elapsed);
+    if (_orientation == LEFT_ORIENTATION)
+        _arrowBitmap->setX(_tween.value);
+    else
+        _arrowBitmap->setY(_tween.value);
+}
+
+}  // namespace tessaly
