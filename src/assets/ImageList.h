@@ -150,6 +150,9 @@ enum class ImageFamily {
     X(MOB_LEVEL_ANIMAL, Badge, 17, 17, 0, false, "badge at (159, 31) for a level-0 creature") \
     X(MOB_LEVEL_SCULL, Badge, 17, 17, 0, false, "danger badge at (159, 31) for a creature 2 levels above the player") \
     X(TOOLTIP_ARROW, Badge, 16, 9, 0, false, "the arrow centred under a hint bubble, pointing down") \
+    X(BUTTON_JUMP, Badge, 32, 32, 0, false, "touch jump button, shown at scale 3.5; up state at half alpha") \
+    X(JOYSTICK_BASE, Badge, 48, 48, 0, false, "touch joystick's base, centred on its origin, shown at scale 2 and half alpha") \
+    X(JOYSTICK_STICK, Badge, 24, 24, 0, false, "touch joystick's knob, centred on its origin, shown at scale 2 and half alpha") \
     X(PAUSE_BACKGROUND, Panel, 300, 240, 0, false, "pause, revive and notification dialogs: title at the top, a button below") \
     X(REWARD_BACKGROUND, Panel, 380, 260, 0, false, "reward dialog: message 340 wide, 110 px below the top, item slots") \
     X(SHOP_EXCHANGE_BACKGROUND, Panel, 560, 400, 0, false, "shop exchange: two lists, two big tiles, spinner and exchange button") \

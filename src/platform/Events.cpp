@@ -13,6 +13,8 @@ void EventHub::postKey(int keyCode, bool down) {
     keys.dispatch(n);
 }
 
+bool touchDevicePresent() { return SDL_GetNumTouchDevices() > 0; }
+
 void EventHub::handleSdlEvent(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     switch (e.type) {
@@ -58,6 +60,20 @@ void EventHub::handleSdlEvent(const void* raw) {
             _mouseY = e.button.y;
             PointerNotice n{kind, _mouseX, _mouseY};
             pointer.dispatch(n);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Fingers come in fractions of the window.
+            int w = 0, h = 0;
+            if (SDL_Window* window = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(window, &w, &h);
+            TouchNotice n;
+            n.kind = e.type == SDL_FINGERDOWN ? TouchKind::BEGIN : e.type == SDL_FINGERUP ? TouchKind::END : TouchKind::MOVE;
+            n.id = int64_t(e.tfinger.fingerId);
+            n.stageX = e.tfinger.x * w;
+            n.stageY = e.tfinger.y * h;
+            touch.dispatch(n);
             break;
         }
         case SDL_MOUSEWHEEL: {

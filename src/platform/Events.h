@@ -76,6 +76,19 @@ private:
     int _nextId = 0;
 };
 
+// One finger on a touch screen, in stage (window) pixels; ids stay the same from begin to end.
+enum class TouchKind { BEGIN, MOVE, END };
+struct TouchNotice {
+    TouchKind kind = TouchKind::BEGIN;
+    int64_t id = 0;
+    double stageX = 0;
+    double stageY = 0;
+    bool stopped = false;
+};
+
+// Whether the system has a touch screen at all.
+bool touchDevicePresent();
+
 struct SimpleNotice {
     bool stopped = false;
 };
@@ -98,6 +111,7 @@ public:
     NoticeList<KeyNotice> keys;
     NoticeList<PointerNotice> pointer;
     NoticeList<TextNotice> text;
+    NoticeList<TouchNotice> touch;
     NoticeList<SimpleNotice> deactivate;
     // Sent by the runtime whenever the window's real size changed.
     NoticeList<ResizeNotice> resize;

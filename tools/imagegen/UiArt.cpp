@@ -709,6 +709,31 @@ Canvas drawNamedBadge(const ImageEntry& s) {
     } else if (n == "TOOLTIP_ARROW") {
         c.polygon({{0, 0}, {w - 1, 0}, {w / 2, h - 1}}, pal::INK);
         c.polygon({{2, 0}, {w - 3, 0}, {w / 2, h - 3}}, rgb(0x2b2838));
+    } else if (n == "BUTTON_JUMP") {
+        // A round button with an arrow jumping up over a bar.
+        c.ellipse(0, 0, w, h, pal::INK);
+        c.ellipse(1, 1, w - 2, h - 2, pal::U2);
+        c.ellipse(2, 2, w - 4, h - 5, pal::U3);
+        c.ellipse(4, 3, w - 10, h - 14, withAlpha(pal::U4, 160));
+        c.polygon({{16, 5}, {25, 15}, {20, 15}, {20, 22}, {12, 22}, {12, 15}, {7, 15}}, pal::W);
+        c.polygon({{16, 7}, {22, 14}, {18, 14}, {18, 20}, {16, 20}}, pal::G6);
+        c.rect(9, 24, 14, 2, pal::W);
+    } else if (n == "JOYSTICK_BASE") {
+        c.ellipse(0, 0, w, h, pal::INK);
+        c.ellipse(1, 1, w - 2, h - 2, pal::G2);
+        c.ellipse(3, 3, w - 6, h - 6, pal::G1);
+        c.ring(10, 10, w - 20, h - 20, 1, pal::G3);
+        // the four directions
+        const int m = w / 2;
+        c.polygon({{m, 4}, {m + 4, 8}, {m - 4, 8}}, pal::G5);
+        c.polygon({{m, h - 5}, {m + 4, h - 9}, {m - 4, h - 9}}, pal::G5);
+        c.polygon({{4, m}, {8, m - 4}, {8, m + 4}}, pal::G5);
+        c.polygon({{w - 5, m}, {w - 9, m - 4}, {w - 9, m + 4}}, pal::G5);
+    } else if (n == "JOYSTICK_STICK") {
+        c.ellipse(0, 0, w, h, pal::INK);
+        c.ellipse(1, 1, w - 2, h - 2, pal::G3);
+        c.ellipse(2, 2, w - 4, h - 5, pal::G4);
+        c.ellipse(5, 4, w - 12, h - 13, pal::G5);
     } else if (n == "TRAVEL_BOOK_COMPLETE") {
         c.ellipse(0, 0, w, h, pal::INK);
         c.ellipse(1, 1, w - 2, h - 2, pal::N3);
