@@ -92,16 +92,16 @@ TEST(ImagesBeforeBinding, SinglesAreEmptyDictionariesHaveNoKeysAndVectorsHaveThe
 
 TEST(ImageManifest, HoldsEveryBindingOnceWithTheCountsOfTheCatalogue) {
     const auto& all = imageManifest();
-    EXPECT_EQ(all.size(), 947u);
+    EXPECT_EQ(all.size(), 952u);
     std::map<ImageSlotKind, int> byKind;
     std::set<std::string> names;
     for (const auto& s : all) {
         ++byKind[s.kind];
         EXPECT_TRUE(names.insert(s.resource).second) << s.resource << " bound twice";
     }
-    EXPECT_EQ(byKind[ImageSlotKind::Single], 139);
+    EXPECT_EQ(byKind[ImageSlotKind::Single], 142);
     EXPECT_EQ(byKind[ImageSlotKind::VectorSlot], 101);
-    EXPECT_EQ(byKind[ImageSlotKind::NumberKey] + byKind[ImageSlotKind::TextKey], 707);
+    EXPECT_EQ(byKind[ImageSlotKind::NumberKey] + byKind[ImageSlotKind::TextKey], 709);
     for (const char* name : {"LEVELUP_CLASS", "FEMALE_HEAD_2_CLASS", "ITEM_1024_CLASS", "ARMORED_ZOMBIE_CLASS",
                              "QUEST_ICON_PET_CLASS", "TUTOR_JUMP_CLASS", "FEMALE_HAIR_0_4_CLASS", "MALE_HAIR_1_0_CLASS",
                              "CRAFTING_ITEM_2_CLASS", "TAB_ITEM_CATEGORY_8_CLASS", "BUFF_12_CLASS",
