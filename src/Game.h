@@ -312,6 +312,9 @@ protected:
     std::string _tutorialQuestText;
     const platform::Image* _tutorialQuestIcon = nullptr;
     std::vector<std::shared_ptr<TutorialQuestItem>> _tutorialQuestItems;
+    // The arrow at the heads-up book button once the tutorial is done; closing the traveller's
+    // book takes it away.
+    std::shared_ptr<UI> _bookTravelerArrow;
 
     platform::display::DisplayObjectContainer* _mainUiLayer = nullptr;
     std::shared_ptr<platform::display::Shape> _blackScreen;

@@ -24,9 +24,12 @@
 #include "tutorial/Tutorial.h"
 #include "ui/base/DialogEvent.h"
 #include "ui/game/CreatureHintUI.h"
+#include "ui/game/dialogs/BookShadowsDialogUI.h"
+#include "ui/game/dialogs/BookTravelerDialogUI.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "ui/game/dialogs/RewardDialogUI.h"
+#include "ui/game/dialogs/ShopExchangeDialogUI.h"
 #include "ui/game/dialogs/SmallGameDialogs.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
 #include "worlds/Item.h"
@@ -182,7 +185,13 @@ void Game::languageChecker(int which) {
     }
 }
 
-void Game::showBookShadows() { openDialog(standin("book_shadows")); }  // STAND-IN
+void Game::showBookShadows() {
+    openDialog([](auto* parent) {
+        auto dialog = UI::create<BookShadowsDialogUI>(parent);
+        dialog->show();
+        return std::static_pointer_cast<DialogUI>(dialog);
+    });
+}
 
 void Game::showbookOfMemories(int part) {
     openDialog([part](auto* parent) {
@@ -194,20 +203,30 @@ void Game::showbookOfMemories(int part) {
 }
 
 void Game::showBookTraveler() {
-    auto make = standin("book_traveler");  // STAND-IN
-    openDialog([make](auto* parent) {
-        auto dialog = make(parent);
+    openDialog([](auto* parent) {
+        auto dialog = UI::create<BookTravelerDialogUI>(parent);
+        dialog->show();
         scaleForStage(*dialog);
-        return dialog;
+        return std::static_pointer_cast<DialogUI>(dialog);
+    }, nullptr, [this] {
+        // STAND-IN: the arrow itself is made, at the tutorial's end, by the tutorial overlays
+        // with the heads-up display's book button, neither built yet.
+        if (_bookTravelerArrow) _bookTravelerArrow->dispose();
+        _bookTravelerArrow.reset();
     });
-    // STAND-IN: closing it removes the tutorial-complete arrow, which comes with the tutorial.
 }
 
 void Game::showMarker(int /*tileX*/, int /*tileY*/, MarkerTileEntity* /*marker*/) {
     openDialog(standin("marker"));  // STAND-IN
 }
 
-void Game::showShopExchange() { openDialog(standin("shop_exchange")); }  // STAND-IN
+void Game::showShopExchange() {
+    openDialog([](auto* parent) {
+        auto dialog = UI::create<ShopExchangeDialogUI>(parent);
+        dialog->show();
+        return std::static_pointer_cast<DialogUI>(dialog);
+    });
+}
 
 void Game::showRewardPublication() {
     Reward* reward = rewardsList ? rewardsList->getCurrent() : nullptr;

@@ -155,7 +155,7 @@ enum class ImageFamily {
     X(JOYSTICK_STICK, Badge, 24, 24, 0, false, "touch joystick's knob, centred on its origin, shown at scale 2 and half alpha") \
     X(PAUSE_BACKGROUND, Panel, 300, 240, 0, false, "pause, revive and notification dialogs: title at the top, a button below") \
     X(REWARD_BACKGROUND, Panel, 380, 260, 0, false, "reward dialog: message 340 wide, 110 px below the top, item slots") \
-    X(SHOP_EXCHANGE_BACKGROUND, Panel, 560, 400, 0, false, "shop exchange: two lists, two big tiles, spinner and exchange button") \
+    X(SHOP_EXCHANGE_BACKGROUND, Panel, 560, 440, 0, false, "shop exchange: two lists, two big tiles, spinner and exchange button") \
     X(SHOP_ITEM_SELECTION, Frame, 70, 70, 0, false, "selection behind a 62 x 62 tile placed 4 px in, or over a 70 x 70 option cell") \
     X(TRAP_BACKGROUND, Panel, 240, 260, 0, false, "trap dialog: three 200 x 60 rows at 46, 112 and 176") \
     X(TRAP_SETTINGS, Frame, 166, 28, 0, false, "spinner frame centred 24 px below a row's top; buttons over its ends") \
@@ -169,8 +169,8 @@ enum class ImageFamily {
     X(CLOUD_BACKGROUND, Panel, 300, 220, 0, false, "cloud dialog: a title and a text") \
     X(BOOK_SHADOWS_BACKGROUND, Panel, 800, 560, 0, false, "open book: two pages 400 px apart, four entry rows from y 38") \
     X(BOOK_SHADOWS_ITEM_BACKGROUND, Frame, 24, 24, 0, false, "drop slot ground at (1, 1) of a 26 x 26 slot") \
-    X(BOOK_SHADOWS_MOB_BACKGROUND, Panel, 380, 118, 0, false, "one entry's ground; sets the entry's size") \
-    X(TRAVEL_BOOK_BACKGROUND, Panel, 600, 480, 0, false, "traveller's book: reward row, a 520 x 334 quest list and its scroll bar") \
+    X(BOOK_SHADOWS_MOB_BACKGROUND, Panel, 372, 118, 0, false, "one entry's ground, pale for dark inks; the portrait twice its size at (8, 8); sets the entry's size") \
+    X(TRAVEL_BOOK_BACKGROUND, Panel, 600, 520, 0, false, "traveller's book: reward row, a 520 x 334 quest list and its scroll bar") \
     X(TRAVEL_BOOK_ELEMENT, RowStrip, 520, 40, 2, true, "quest header strip: frame 0 normal, frame 1 under the pointer, 520 x 40 each") \
     X(TRAVEL_BOOK_COMPLETE, Badge, 24, 24, 0, false, "completed mark in a quest header") \
     X(TRAVEL_BOOK_ARROW_UP, Badge, 20, 14, 0, false, "open entry's arrow at the header's right end") \

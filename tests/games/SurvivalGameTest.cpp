@@ -23,7 +23,10 @@
 #include "platform/display/Tween.h"
 #include "sounds/SoundManager.h"
 #include "standin/GameDialogs.h"
+#include "ui/game/dialogs/BookShadowsDialogUI.h"
+#include "ui/game/dialogs/BookTravelerDialogUI.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
+#include "ui/game/dialogs/ShopExchangeDialogUI.h"
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "ui/game/dialogs/RewardDialogUI.h"
 #include "ui/game/dialogs/SmallGameDialogs.h"
@@ -55,6 +58,8 @@ public:
         if (autosaveStarts) saveStarted(false);
         return autosaveStarts;
     }
+    void setBookTravelerArrow(std::shared_ptr<UI> arrow) { _bookTravelerArrow = std::move(arrow); }
+    bool bookTravelerArrowShown() const { return _bookTravelerArrow != nullptr; }
     void openStandin(const std::string& kind, std::function<void()> followUp = nullptr) {
         openDialog(
             [kind](auto* parent) {
@@ -369,6 +374,37 @@ TEST_F(SurvivalGameTest, TheLastDialogToCloseEndsThePauseAndASaveEndingUnderADia
     EXPECT_EQ(game->currentDialog(), nullptr);
     EXPECT_EQ(game->openDialogs(), 0);
     EXPECT_FALSE(game->gameLoopPause());
+}
+
+TEST_F(SurvivalGameTest, TheExchangeAndBothBooksPauseWhileOpenAndTheTravellersBookTakesTheTutorialArrowAway) {
+    play();
+    platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
+    game->showShopExchange();
+    auto* exchange = dynamic_cast<ShopExchangeDialogUI*>(game->currentDialog());
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_TRUE(game->gameLoopPause());
+    exchange->closeButton().dispatchEvent(click);
+    EXPECT_EQ(game->currentDialog(), nullptr);
+    EXPECT_FALSE(game->gameLoopPause());
+
+    game->showBookShadows();
+    auto* shadows = dynamic_cast<BookShadowsDialogUI*>(game->currentDialog());
+    ASSERT_NE(shadows, nullptr);
+    EXPECT_TRUE(game->gameLoopPause());
+    shadows->closeButton().dispatchEvent(click);
+    EXPECT_FALSE(game->gameLoopPause());
+
+    auto arrow = UI::create<UI>(nullptr);
+    game->setBookTravelerArrow(arrow);
+    game->showBookTraveler();
+    auto* traveler = dynamic_cast<BookTravelerDialogUI*>(game->currentDialog());
+    ASSERT_NE(traveler, nullptr);
+    EXPECT_TRUE(game->bookTravelerArrowShown());
+    traveler->closeButton().dispatchEvent(click);
+    EXPECT_FALSE(game->bookTravelerArrowShown());
+    EXPECT_TRUE(arrow->disposed());
+    EXPECT_FALSE(game->gameLoopPause());
+    EXPECT_EQ(game->openDialogs(), 0);
 }
 
 TEST_F(SurvivalGameTest, RewardsShowNewestFirstOneDialogPerPressAndTheButtonHidesAfterTheLast) {

@@ -410,10 +410,19 @@ Canvas drawNamedPanel(const ImageEntry& s) {
             c.ellipse(110, 60, 40, 24, pal::G6), c.ellipse(130, 50, 40, 30, pal::G6), c.ellipse(150, 60, 40, 24, pal::G6);
         }
     } else if (n == "SHOP_EXCHANGE_BACKGROUND") {
+        // The two lists of five 70-pixel rows 73 apart from (28, 44) and (452, 44); the big cards
+        // at (150, 150) and (338, 150) with the cost and the quantity above them; an arrow from
+        // what is paid to what is bought; the exchange button at (195, 300).
         panelBody(c, 0, 6, w - 10, h - 6, GOLDB);
         titlePlate(c, (w - 10) / 2 - 100, 0, 200, 26);
-        well(c, 20, 40, 160, 330), well(c, w - 190, 40, 160, 330);
-        well(c, 206, 90, 66, 66), well(c, w - 282, 90, 66, 66);
+        well(c, 24, 40, 78, 370), well(c, 448, 40, 78, 370);
+        well(c, 146, 146, 70, 70), well(c, 334, 146, 70, 70);
+        well(c, 134, 110, 94, 28), well(c, 342, 110, 54, 28);
+        const Rgba arrow = pal::Y1;
+        c.polygon({{228, 176}, {298, 176}, {298, 166}, {322, 181}, {298, 196}, {298, 186}, {228, 186}}, pal::INK);
+        c.polygon({{230, 178}, {300, 178}, {300, 171}, {318, 181}, {300, 191}, {300, 184}, {230, 184}}, arrow);
+        c.hline(230, 300, 178, pal::Y2);
+        buttonWellAt(c, 195, 300, 160, 49);
     } else if (n == "TRAP_BACKGROUND") {
         panelBody(c, 0, 6, w - 10, h - 6, STONEB);
         titlePlate(c, (w - 10) / 2 - 70, 0, 140, 26);
@@ -428,16 +437,23 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         titlePlate(c, w / 2 - 120, 0, 240, 26);
         well(c, 14, 35, 493, 350);
     } else if (n == "BOOK_SHADOWS_BACKGROUND") {
-        book(c, Ramp{pal::G2, pal::G1, pal::INK}, Ramp{rgb(0x6a5a80), rgb(0x4d4262), rgb(0x2e2640)});
+        // A dark cover round pale pages, so that the brown and purple names on the entries read.
+        book(c, Ramp{pal::G2, pal::G1, pal::INK}, Ramp{mix(pal::B5, pal::W, 0.5), mix(pal::B5, pal::G5, 0.35), pal::B4});
         titlePlate(c, 297, 0, 206, 26);
     } else if (n == "BOOK_SHADOWS_MOB_BACKGROUND") {
-        plate(c, 0, 0, w, h, Ramp{rgb(0x5c4e74), rgb(0x40365a), rgb(0x251f36)}, 4);
-        well(c, 6, 6, 40, 44);
-        well(c, 150, 8, 216, 100);
+        // A pale card: the portrait, at twice its size, in the well on the left; the name, the
+        // description and the drops are written beside it in dark inks.
+        plate(c, 0, 0, w, h, Ramp{mix(pal::B5, pal::W, 0.7), mix(pal::B5, pal::W, 0.45), pal::B4}, 4);
+        well(c, 6, 6, 76, 84, Ramp{pal::G3, pal::G2, pal::G1});
+        c.hline(92, w - 8, 25, mix(pal::B5, pal::B4, 0.6));
+        c.hline(92, w - 8, 26, mix(pal::B5, pal::W, 0.8));
     } else if (n == "TRAVEL_BOOK_BACKGROUND") {
         book(c, Ramp{pal::R3, pal::R2, pal::R1}, Ramp{pal::B5, rgb(0xd8b880), pal::B4});
         titlePlate(c, w / 2 - 100, 0, 200, 26);
-        well(c, 30, 112, 546, 340, Ramp{pal::B4, rgb(0xcaa870), pal::B3});
+        // The reward row from y 30 with its caption below; the quest list at (34, 126) and its
+        // bar beside it.
+        titlePlate(c, 41, 100, 517, 21);
+        well(c, 30, 122, 548, 342, Ramp{pal::B4, rgb(0xcaa870), pal::B3});
     } else if (n == "GAME_INVENTORY_BACKGROUND") {
         // The first slot column starts 8 px from the edge: a thin frame keeps the wells clear of it.
         panelBody(c, 0, 0, w, h, WOODEN, 6);
@@ -894,10 +910,15 @@ Canvas drawNamedRows(const ImageEntry& s) {
     int w = s.width, h = s.height;
     if (s.container == "TRAVEL_BOOK_ELEMENT")
         return strip(w, h, 2, [&](Canvas& f, int k) {
-            Ramp r = k == 0 ? Ramp{pal::B4, pal::B3, pal::B1} : Ramp{pal::B5, pal::B4, pal::B2};
+            // A dark wooden row for the pale, outlined title, with a pale tag at x 374 to 486 for
+            // the dark brown or green word that says whether the quest is done.
+            Ramp r = k == 0 ? Ramp{pal::B3, pal::B2, pal::B1} : Ramp{pal::B4, pal::B3, pal::B1};
             plate(f, 0, 0, w, h, r, 4);
             well(f, 2, 2, 36, 36, Ramp{pal::B3, pal::B2, pal::B1});
-            f.hline(44, 360, h - 8, withAlpha(pal::B1, 120));
+            f.hline(44, 340, h - 8, withAlpha(pal::B1, 160));
+            const Ramp tag = k == 0 ? Ramp{mix(pal::B5, pal::W, 0.6), mix(pal::B5, pal::W, 0.3), pal::B4}
+                                    : Ramp{mix(pal::B5, pal::W, 0.8), mix(pal::B5, pal::W, 0.5), pal::B4};
+            plate(f, 374, 6, 112, 28, tag, 2);
         });
     // Recipe rows: three shades that alternate down the list.
     double shadeBy = 0.06 * s.index;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Text.h"
 #include "platform/ByteBuffer.h"
 
 namespace tessaly {
@@ -30,6 +31,18 @@ void UMobTileEntity::save(platform::ByteBuffer& output) const {
         output.writeShort(p.x);
         output.writeShort(p.y);
     }
+}
+
+std::string UMobTileEntity::getName(int) const { return "undefined"; }
+std::string UGargoyleTileEntity::getName(int) const { return Text::getValue("boss_gargoule"); }
+std::string UBigSpiderTileEntity::getName(int variant) const {
+    return Text::getValue(variant == 0 ? "boss_spider" : "boss_shadow_mosquiton");
+}
+std::string UZombieTileEntity::getName(int variant) const {
+    return Text::getValue(variant == 0 ? "boss_zombie" : "boss_shadow_tyrant");
+}
+std::string UGolemTileEntity::getName(int variant) const {
+    return Text::getValue(variant == 0 ? "boss_ufo" : "boss_shadow_ufo");
 }
 
 void NpcTileEntity::load(platform::ByteBuffer& input) { input.readBoolean(); }

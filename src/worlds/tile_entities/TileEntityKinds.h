@@ -27,6 +27,8 @@ struct TilePosition {
 // A boss spawner; never bound to a block.
 class UMobTileEntity : public TileEntity {
 public:
+    // One-second ticks from a boss's death to its return.
+    static constexpr int TIME_TO_RESPAWN = 24 * 60;
     void load(platform::ByteBuffer& input) override;
     void save(platform::ByteBuffer& output) const override;
     // STAND-IN: the spawner compares its required level with the player's once the boss kinds
@@ -43,6 +45,10 @@ public:
     int32_t respawnTimer = 0;
     // Only the kinds with several spawn places store them.
     const bool multipoints;
+    // The player level from which the boss may come.
+    int requiredLevel = 0;
+    // The boss's name in the current language; variant 1 is the shadow boss a kind may bring.
+    virtual std::string getName(int variant = 0) const;
     std::vector<TilePosition> spawnPositions;
 
 protected:
@@ -52,15 +58,18 @@ protected:
 
 class UGolemTileEntity : public UMobTileEntity {
 public:
-    UGolemTileEntity() : UMobTileEntity(STONE_GOLEM_TYPE, true) {}
+    UGolemTileEntity() : UMobTileEntity(STONE_GOLEM_TYPE, true) { requiredLevel = 7; }
+    std::string getName(int variant = 0) const override;
 };
 class UBigSpiderTileEntity : public UMobTileEntity {
 public:
-    UBigSpiderTileEntity() : UMobTileEntity(BIG_SPIDER_TYPE, true) {}
+    UBigSpiderTileEntity() : UMobTileEntity(BIG_SPIDER_TYPE, true) { requiredLevel = 5; }
+    std::string getName(int variant = 0) const override;
 };
 class UZombieTileEntity : public UMobTileEntity {
 public:
-    UZombieTileEntity() : UMobTileEntity(ZOMBIE_TYPE, true) {}
+    UZombieTileEntity() : UMobTileEntity(ZOMBIE_TYPE, true) { requiredLevel = 6; }
+    std::string getName(int variant = 0) const override;
 };
 class UGnomeTileEntity : public UMobTileEntity {
 public:
@@ -69,7 +78,8 @@ public:
 class UGargoyleTileEntity : public UMobTileEntity {
 public:
     static constexpr int TYPE = GARGOYLE_TYPE;
-    UGargoyleTileEntity() : UMobTileEntity(GARGOYLE_TYPE, false) {}
+    UGargoyleTileEntity() : UMobTileEntity(GARGOYLE_TYPE, false) { requiredLevel = 1; }
+    std::string getName(int variant = 0) const override;
     // STAND-IN: the statue's robot panel wakes the gargoyle here; until the bosses land the
     // spawner only notes that it was woken.
     void makeAlive() { woken = true; }
