@@ -32,18 +32,19 @@ void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double e
         cairo_rectangle(cr, x, y, w, h);
         return;
     }
-    auto corner = [&](double cx, double cy, double a0) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, rx, ry);
-        cairo_arc(cr, 0, 0, 1, a0, a0 + M_PI / 2);
-        cairo_restore(cr);
-    };
+    // One cubic a corner, as the library's own arc draws a quarter of any radius a panel has;
+    // its arc would save, scale and restore the state and take sines for each of the four.
+    constexpr double K = 0.5522847498307936;  // 4/3 tan(pi/8)
+    const double kx = rx * K, ky = ry * K, r = x + w, b = y + h;
     cairo_new_sub_path(cr);
-    corner(x + w - rx, y + ry, -M_PI / 2);
-    corner(x + w - rx, y + h - ry, 0);
-    corner(x + rx, y + h - ry, M_PI / 2);
-    corner(x + rx, y + ry, M_PI);
+    cairo_move_to(cr, r - rx, y);
+    cairo_curve_to(cr, r - rx + kx, y, r, y + ry - ky, r, y + ry);
+    cairo_line_to(cr, r, b - ry);
+    cairo_curve_to(cr, r, b - ry + ky, r - rx + kx, b, r - rx, b);
+    cairo_line_to(cr, x + rx, b);
+    cairo_curve_to(cr, x + rx - kx, b, x, b - ry + ky, x, b - ry);
+    cairo_line_to(cr, x, y + ry);
+    cairo_curve_to(cr, x, y + ry - ky, x + rx - kx, y, x + rx, y);
     cairo_close_path(cr);
 }
 }  // namespace
