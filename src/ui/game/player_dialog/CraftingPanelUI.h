@@ -53,6 +53,7 @@ public:
     TabButtonUI& categoryTab(int category) { return *_categoryTabs[size_t(category)]; }
     RecipeListUI& recipeList() { return *_recipeList; }
     RepairListUI& repairList() { return *_repairList; }
+    BrownScrollBarUI& recipeScroll() { return *_recipeScroll; }
     ButtonUI& craftButton() { return *_craftButton; }
     ItemViewerUI& resultViewer() { return *_itemViewer; }
     LabelUI& itemNameLabel() { return *_itemNameLabel; }

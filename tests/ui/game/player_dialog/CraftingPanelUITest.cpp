@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Statistics.h"
+#include "platform/Timer.h"
 #include "ui/game/player_dialog/PlayerDialogTestSupport.h"
 
 namespace tessaly {
@@ -131,6 +134,25 @@ TEST_F(CraftingPanelUITest, ARecipeOfAStationIsListedButRefusedByHand) {
     EXPECT_EQ(inventory.count(Item::WOOD), 12);
 }
 
+TEST_F(CraftingPanelUITest, CraftableRowsComeFirstLastMadeFirstAndTheOthersFollowInTheBooksOrder) {
+    inventory.items[0] = stack(Item::WOOD, 20);
+    inventory.items[1] = stack(Item::COBBLESTONE, 10);  // a furnace, but only at a workbench
+    open(Recipe::HAND_UTILITY);
+    clickTab(Recipe::DECORS_CATEGORY);
+    const auto& rows = panel().recipeRows();
+    ASSERT_GE(rows.size(), 5u);
+    const Item* expected[] = {Item::WORKBENCH, Item::LADDER, Item::IRON_LADDER, Item::FURNACE, Item::ANVIL};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(rows[i]->craftedItem->item, expected[i]) << i;
+    EXPECT_TRUE(rows[1]->craftable());
+    EXPECT_FALSE(rows[3]->craftable());
+    EXPECT_FALSE(rows[3]->lackResources);
+    // However many recipes a tab has, seven row widgets show them.
+    EXPECT_EQ(panel().recipeList().listItems().size(), size_t(RecipeListUI::ROWS));
+    open(Recipe::SHOP_UTILITY);
+    EXPECT_EQ(panel().recipeRows().size(), 60u);
+    EXPECT_EQ(panel().recipeList().listItems().size(), size_t(RecipeListUI::ROWS));
+}
+
 TEST_F(CraftingPanelUITest, StationsMakeTheirOwnRecipesAndThoseTheyStandFor) {
     struct Case {
         int utility, required;
@@ -255,6 +277,38 @@ TEST_F(CraftingPanelUITest, TheChosenRecipeStaysAcrossTabsAndIsFoundAgainOnItsOw
     const int first = panel().recipeList().itemIndex();
     EXPECT_LE(first, index);
     EXPECT_LT(index, first + RecipeListUI::ROWS);
+}
+
+// The hint's fading and the scroll buttons' repeats are timers of the frame loop's own queue, fired
+// between frames on its thread; the window leaves none of them behind.
+TEST_F(CraftingPanelUITest, ItsTimersRunOnTheFrameLoopsQueueAndEndWithTheWindow) {
+    const size_t before = platform::Timers::shared().pending();
+    open(Recipe::WORKBENCH_UTILITY);
+    ASSERT_GT(panel().recipeRows().size(), size_t(RecipeListUI::ROWS) + 3);
+    panel().craft();  // nothing held: refused with a hint, which fades on a timer
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_GT(platform::Timers::shared().pending(), before);
+
+    // Held down, the scroll bar's down button moves the list row after row as frames go by.
+    auto at = centreOf(panel().recipeScroll().downButton());
+    move(at.x, at.y);
+    pointer(platform::PointerKind::LEFT_DOWN, at.x, at.y);
+    frame();
+    const int first = panel().recipeList().itemIndex();
+    run(1500);
+    EXPECT_GT(panel().recipeList().itemIndex(), first + 1);
+
+    std::map<std::string, UI*> elements;
+    window->setElementsForTutorial(elements);
+    EXPECT_EQ(elements["craftButton"], &panel().craftButton());
+    EXPECT_EQ(elements["recipeList"], &panel().recipeList());
+    EXPECT_EQ(elements["repairList"], &panel().repairList());
+    ASSERT_NE(elements["categoryTabs"], nullptr);
+    EXPECT_EQ(elements["categoryTabs"], panel().categoryTab(0).parent());
+
+    window->dispose();  // with the button still held and the hint still shown
+    window.reset();
+    EXPECT_EQ(platform::Timers::shared().pending(), before);
 }
 
 // --- repair ---
