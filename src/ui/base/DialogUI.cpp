@@ -24,7 +24,20 @@ void DialogUI::construct() {
 }
 
 void DialogUI::addEventListeners() {
-    _keyUpListener = onStage<KeyboardEvent>(KeyboardEvent::KEY_UP, [this](KeyboardEvent& e) { onKeyUp(e); });
+    _keyUpListener = onStage<KeyboardEvent>(KeyboardEvent::KEY_UP, [this](KeyboardEvent& e) {
+        if (!coveredByDialog()) onKeyUp(e);
+    });
+}
+
+// A question asked over a dialog takes the keys; the dialog beneath waits for its answer.
+bool DialogUI::coveredByDialog() const {
+    const Container* p = parent();
+    if (!p) return false;
+    for (int i = p->getChildIndex(this) + 1; i < p->numChildren(); ++i) {
+        const DisplayObject* above = p->getChildAt(i);
+        if (above->visible() && dynamic_cast<const DialogUI*>(above)) return true;
+    }
+    return false;
 }
 
 void DialogUI::removeEventListeners() { removeStageListener(_keyUpListener); }

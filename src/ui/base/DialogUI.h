@@ -9,7 +9,8 @@ class Sound;
 // The base of every dialog: made hidden under the application's root, shown over everything
 // its parent holds with the stage dimmed (black at 0.75, taking every click meant for what lies
 // beneath) and the visible layer just beneath blurred; closed by its controls or the release of
-// its exit key anywhere on the stage, sending DialogEvent::CLOSED with ok. The opener subscribes
+// its exit key anywhere on the stage (unless a dialog shown above it on its parent takes the
+// keys), sending DialogEvent::CLOSED with ok. The opener subscribes
 // to CLOSED, disposes the dialog in the handler and makes a new one for the next opening.
 //
 // Dialogs set their open sound, exit key and _canBeClosedEsc in their construct() after
@@ -41,6 +42,8 @@ protected:
     virtual void onKeyUp(platform::display::KeyboardEvent& e);
 
     static const FilterPtr& blurFilter();
+    // Whether a shown dialog lies above this one on the same parent.
+    bool coveredByDialog() const;
 
     const Sound* _openSound = nullptr;
     unsigned _defaultExitKey = E_KEY;
