@@ -31,6 +31,7 @@ class GameScreenUI;
 class Item;
 class ItemStack;
 class MarkerTileEntity;
+class PlayerDialogUI;
 class PlayerEntity;
 class Quest;
 class QuestManager;
@@ -259,6 +260,8 @@ protected:
     // `beforeAfterClose` runs before the pause ends, `afterClose` after it.
     void openDialog(const DialogFactory& make, std::function<void()> beforeAfterClose = nullptr,
                     std::function<void()> afterClose = nullptr, bool playerDialog = false);
+    // The inventory window for one container, shown by `show`.
+    void openStorageWindow(const std::function<void(PlayerDialogUI&)>& show, std::function<void()> afterClose = nullptr);
 
     virtual std::unique_ptr<Controller> createController();
     virtual std::unique_ptr<Statistics> createStatistics();

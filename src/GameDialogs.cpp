@@ -110,34 +110,52 @@ void Game::showInventory_Crafting(int utility) {
     }, nullptr, nullptr, true);
 }
 
-void Game::showInventory_Chest(std::vector<std::shared_ptr<ItemStack>>* /*items*/) {
-    openDialog(standin("inventory_chest"), nullptr, nullptr, true);  // STAND-IN: the chest panel
+// The storage windows: each opens only for a container that is there to show.
+void Game::openStorageWindow(const std::function<void(PlayerDialogUI&)>& show, std::function<void()> afterClose) {
+    openDialog([show](auto* parent) {
+        auto window = UI::create<PlayerDialogUI>(parent);
+        show(*window);
+        return std::static_pointer_cast<DialogUI>(window);
+    }, nullptr, std::move(afterClose), true);
 }
 
-void Game::showInventory_TreasureChest(std::vector<std::shared_ptr<ItemStack>>* /*items*/) {
-    openDialog(standin("inventory_treasure_chest", "ui_lbl_treasure_chest"), nullptr, nullptr, true);  // STAND-IN
+void Game::showInventory_Chest(std::vector<std::shared_ptr<ItemStack>>* items) {
+    if (!items) return;
+    openStorageWindow([items](PlayerDialogUI& window) { window.showChestPanel(items); });
+}
+
+void Game::showInventory_TreasureChest(std::vector<std::shared_ptr<ItemStack>>* items) {
+    if (!items) return;
+    openStorageWindow([items](PlayerDialogUI& window) {
+        window.showSmallChestPanel(Text::getValue("ui_lbl_treasure_chest"), items);
+    });
 }
 
 void Game::showInventory_Warehouse() {
-    openDialog(standin("inventory_warehouse"), nullptr, [this] {
-        _warehouseNotificationTimer = 0;
-        if (warehouseInventory) {
-            warehouseInventory->hasNewItem = false;
-            warehouseInventory->checkEmpty();
-        }
-    }, true);  // STAND-IN: the warehouse panel
+    if (!warehouseInventory) return;
+    openStorageWindow([warehouse = warehouseInventory](PlayerDialogUI& window) { window.showWarehousePanel(warehouse); },
+                      [this] {
+                          _warehouseNotificationTimer = 0;
+                          if (warehouseInventory) {
+                              warehouseInventory->hasNewItem = false;
+                              warehouseInventory->checkEmpty();
+                          }
+                      });
 }
 
-void Game::showInventory_Burner(BurnerTileEntity* /*burner*/) {
-    openDialog(standin("inventory_burner"), nullptr, nullptr, true);  // STAND-IN: the burner panel
+void Game::showInventory_Burner(BurnerTileEntity* burner) {
+    if (!burner) return;
+    openStorageWindow([burner](PlayerDialogUI& window) { window.showBurnerPanel(burner); });
 }
 
-void Game::showInventory_Robot(RobotPanelTileEntity* /*robot*/) {
-    openDialog(standin("inventory_robot"), nullptr, nullptr, true);  // STAND-IN: the robot panel
+void Game::showInventory_Robot(RobotPanelTileEntity* robot) {
+    if (!robot) return;
+    openStorageWindow([robot](PlayerDialogUI& window) { window.showRobotPanel(robot); });
 }
 
-void Game::showInventory_Furnace(FurnaceTileEntity* /*furnace*/) {
-    openDialog(standin("inventory_furnace"), nullptr, nullptr, true);  // STAND-IN: the furnace panel
+void Game::showInventory_Furnace(FurnaceTileEntity* furnace) {
+    if (!furnace) return;
+    openStorageWindow([furnace](PlayerDialogUI& window) { window.showFurnacePanel(furnace); });
 }
 
 void Game::showTrap(TrapTileEntity* /*trap*/) { openDialog(standin("trap")); }  // STAND-IN

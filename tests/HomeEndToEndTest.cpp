@@ -5,6 +5,8 @@
 
 #include "inventories/CharacterInventory.h"
 #include "support/ProgramFixture.h"
+#include "ui/game/player_dialog/ContainerPanelsUI.h"
+#include "ui/game/player_dialog/PlayerDialogUI.h"
 #include "worlds/World.h"
 #include "worlds/items/BlockItemKinds.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
@@ -28,17 +30,28 @@ TEST_F(HomeEndToEndTest, AChestPlacedAndFilledKeepsItsStackThroughASaveAndANewSt
     auto& chestItem = dynamic_cast<BlockItem&>(*Item::CHEST);
 
     int cx = -1, cy = -1;
+    Context::game->inventory->items[4] = std::make_shared<ItemStack>(Item::GOLD_BAR, 0, 12);
     ASSERT_TRUE(freeSpotFor(chestItem, cx, cy)) << "no room for a chest near the player";
     ASSERT_TRUE(placeFromHotbar(Item::CHEST, cx, cy, [&] { return world->getTileEntity<ChestTileEntity>(cx, cy) != nullptr; }))
         << "the chest was not placed";
 
-    // A right click on its right tile opens its panel, in which the stack goes into a slot.
+    // A right click on its right tile opens its panel, where a stack from the backpack goes
+    // into a slot by two clicks.
     useTile(cx + 1, cy);
     ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() != nullptr; }, 5)) << "the chest opened nothing";
-    auto* panel = dynamic_cast<StandinDialogUI*>(Context::game->currentDialog());
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->kind(), "inventory_chest");
-    world->getTileEntity<ChestTileEntity>(cx, cy)->items[7] = std::make_shared<ItemStack>(Item::GOLD_BAR, 0, 12);
+    auto* window = dynamic_cast<PlayerDialogUI*>(Context::game->currentDialog());
+    ASSERT_NE(window, nullptr);
+    auto* panel = dynamic_cast<ChestPanelUI*>(window->sidePanel());
+    ASSERT_NE(panel, nullptr) << "the chest opened another window";
+    frames(3);
+    auto clickOn = [&](const UI& slot) {
+        auto p = slot.localToGlobal({slot.width() / 2, slot.height() / 2});
+        clickAt(p.x, p.y);
+    };
+    clickOn(window->inventoryPanel().slot(4));
+    clickOn(panel->slot(7));
+    saveStage("e2e_chest_window.png");
+    EXPECT_EQ(Context::game->inventory->items[4], nullptr);
     key(SDL_SCANCODE_E);
     ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() == nullptr; }, 5));
 

@@ -1,6 +1,6 @@
 #pragma once
-// STAND-IN: the in-game dialogs not built yet (the inventory window's panels, the trap,
-// marker and shop dialogs, the two big books and the reward dialog). Each is replaced by its own
+// STAND-IN: the in-game dialogs not built yet (the trap, marker and shop exchange dialogs and
+// the two big books). Each is replaced by its own
 // dialog where the running game opens it; until then the road opens this panel in its place,
 // so the pause, the closing keys and the follow-ups run as they will.
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "worlds/ItemStack.h"
 
 namespace tessaly {
@@ -19,5 +21,12 @@ public:
     // The stack in that slot, or none.
     virtual ItemStackPtr getItem(int index) const = 0;
 };
+
+// The entry of a container's own row of stacks at a slot index; null without a row or past its
+// ends.
+inline ItemStackPtr* slotEntry(std::vector<ItemStackPtr>* items, int index) {
+    if (!items || index < 0 || index >= static_cast<int>(items->size())) return nullptr;
+    return &(*items)[static_cast<size_t>(index)];
+}
 
 }  // namespace tessaly

@@ -7,7 +7,10 @@
 #include "assets/Images.h"
 #include "assets/Sounds.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/player_dialog/ContainerPanelsUI.h"
+#include "ui/game/player_dialog/FurnacePanelUI.h"
 #include "ui/game/player_dialog/IInventoryUI.h"
+#include "ui/game/player_dialog/WarehousePanelUI.h"
 #include "utils/Fonts.h"
 #include "worlds/Recipe.h"
 #include "worlds/World.h"
@@ -105,6 +108,56 @@ void PlayerDialogUI::showCraftingPanel(int utility) {
         _craftingPanel->categoryChangedSignal().connect(this, &PlayerDialogUI::setCategoryCaption));
     _craftingPanel->registerItemRemoved(_itemRemovedSignal);
     _craftingPanel->setUtility(utility);
+    show();
+}
+
+namespace {
+template <class Panel>
+void showChest(PlayerDialogUI& window, const std::string& caption, std::vector<ItemStackPtr>* items) {
+    auto panel = window.addSidePanel<Panel>();
+    window.listenToSidePanel(&panel->itemsChangedSignal(), nullptr);
+    panel->setChestItems(items);
+    window.setSecondCaption(caption);
+    window.show();
+}
+}  // namespace
+
+void PlayerDialogUI::showChestPanel(std::vector<ItemStackPtr>* items) {
+    showChest<ChestPanelUI>(*this, Text::getValue("ui_lbl_chest"), items);
+}
+
+void PlayerDialogUI::showSmallChestPanel(const std::string& caption, std::vector<ItemStackPtr>* items) {
+    showChest<SmallChestPanelUI>(*this, caption, items);
+}
+
+void PlayerDialogUI::showBurnerPanel(BurnerTileEntity* burner) {
+    auto panel = addSidePanel<BurnerPanelUI>();
+    listenToSidePanel(&panel->itemsChangedSignal(), nullptr);
+    panel->setBurner(burner);
+    setSecondCaption(Text::getValue("ui_lbl_burner"));
+    show();
+}
+
+void PlayerDialogUI::showRobotPanel(RobotPanelTileEntity* robot) {
+    auto panel = addSidePanel<RobotPanelUI>();
+    listenToSidePanel(&panel->itemsChangedSignal(), nullptr);
+    panel->setBurner(robot);
+    panel->setPlayerDialogUI(this);
+    setSecondCaption(Text::getValue("ui_lbl_robot_panel"));
+    show();
+}
+
+void PlayerDialogUI::showFurnacePanel(FurnaceTileEntity* furnace) {
+    auto panel = addSidePanel<FurnacePanelUI>();
+    listenToSidePanel(nullptr, &panel->showHintSignal());
+    panel->setFurnace(furnace);
+    setSecondCaption(Text::getValue("ui_lbl_furnace"));
+    show();
+}
+
+void PlayerDialogUI::showWarehousePanel(WarehouseInventory* warehouse) {
+    addSidePanel<WarehousePanelUI>()->setWarehouse(warehouse);
+    setSecondCaption(Text::getValue("ui_lbl_warehouse"));
     show();
 }
 

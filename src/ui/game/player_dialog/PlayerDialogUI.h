@@ -20,6 +20,11 @@
 
 namespace tessaly {
 
+class BurnerTileEntity;
+class FurnaceTileEntity;
+class RobotPanelTileEntity;
+class WarehouseInventory;
+
 // The inventory window: the player's inventory panel on the left, one side panel on the right
 // chosen by what opened it, and the one stack the player holds on the pointer while moving
 // items. Clicks pick up, put down, merge, swap and split through the slot contract of whatever
@@ -40,6 +45,15 @@ public:
     void showCraftingPanel(int utility);
     bool isCraftingPanelOpen() const { return _craftingPanel != nullptr; }
     CraftingPanelUI* craftingPanel() const { return _craftingPanel.get(); }
+    // The storage variants: a chest, a treasure chest (captioned by the caller), the burner, the
+    // gargoyle statue's panel, a furnace and the warehouse. Each shows its side panel bound to
+    // the container's own stacks and shows the window.
+    void showChestPanel(std::vector<ItemStackPtr>* items);
+    void showSmallChestPanel(const std::string& caption, std::vector<ItemStackPtr>* items);
+    void showBurnerPanel(BurnerTileEntity* burner);
+    void showRobotPanel(RobotPanelTileEntity* robot);
+    void showFurnacePanel(FurnaceTileEntity* furnace);
+    void showWarehousePanel(WarehouseInventory* warehouse);
     // Grows the crafting window about the stage's centre on a large stage, never past the stage.
     void scaleForStage();
 
