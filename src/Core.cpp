@@ -11,6 +11,9 @@
 #include "platform/Clock.h"
 #include "platform/GpuContext.h"
 #include "platform/GpuSurface.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Geometry.h"
+#include "platform/display/Stage.h"
 #include "platform/Runtime.h"
 #include "quality/ILogger.h"
 #include "utils/GameError.h"
@@ -144,11 +147,36 @@ void Core::draw() {
         render(*_spriteBatch);
         _spriteBatch->render();
         gpuContext->present();
+        if (_screenshotCallback) deliverScreenshot();
     } catch (const std::exception& e) {
         dropFrame(e.what());
     } catch (...) {
         dropFrame("[unknown error]");
     }
+}
+
+void Core::requestScreenshot(ScreenshotCallback callback) { _screenshotCallback = std::move(callback); }
+
+void Core::deliverScreenshot() {
+    auto callback = std::move(_screenshotCallback);
+    _screenshotCallback = nullptr;
+    const int w = gpuContext->backBufferWidth(), h = gpuContext->backBufferHeight();
+    const std::vector<uint32_t> pixels = gpuContext->readBackBuffer();
+    auto frame = platform::display::BitmapData::create(w, h, false, 0xFF000000);
+    uint32_t* rows = frame->data();
+    const int stride = frame->stridePixels();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) rows[y * stride + x] = pixels[size_t(y) * w + x] | 0xFF000000u;
+    frame->markChanged();
+    // The world is drawn at the view's own pixels and stretched over the stage when zoomed.
+    const auto* s = stage();
+    const int sw = s ? s->stageWidth() : w, sh = s ? s->stageHeight() : h;
+    if (sw != w || sh != h) {
+        auto stretched = platform::display::BitmapData::create(sw, sh, false, 0xFF000000);
+        stretched->draw(*frame, platform::display::Matrix::box(double(sw) / w, double(sh) / h, 0, 0, 0), false);
+        frame = stretched;
+    }
+    callback(frame);
 }
 
 void Core::dropFrame(const std::string& error) {

@@ -20,6 +20,9 @@ class Runtime;
 class GpuSurface;
 class GpuContext;
 }  // namespace platform
+namespace platform::display {
+class BitmapData;
+}  // namespace platform::display
 
 // The engine root: GPU surface and context, input, shader program, sprite batch, the background
 // worker and the fixed-step loop. What the steps and the draw do is left to the hooks. It is a
@@ -59,6 +62,12 @@ public:
     Signal<> initCompletedSignal;
     Signal<int, std::string> errorSignal;
 
+    // The next frame that is drawn whole is also handed to the callback as a picture of the
+    // stage's size (the back buffer's without a stage), read from our own back buffer; the frame
+    // is presented all the same. A newer request replaces one still waiting.
+    using ScreenshotCallback = std::function<void(std::shared_ptr<platform::display::BitmapData>)>;
+    void requestScreenshot(ScreenshotCallback callback);
+
     // One displayed frame of the running loop; public so tests can drive frames by hand.
     void onFrame();
 
@@ -79,6 +88,7 @@ private:
     void onWorkerState(platform::WorkerState state);
     void draw();
     void dropFrame(const std::string& error);
+    void deliverScreenshot();
 
     platform::Runtime& _runtime;
     WorkerSource _workerData;
@@ -93,6 +103,7 @@ private:
     int _workerPollListener = 0;
     bool _disposed = false;
     std::set<std::string> _drawErrors;
+    ScreenshotCallback _screenshotCallback;
 };
 
 }  // namespace tessaly

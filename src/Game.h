@@ -180,6 +180,8 @@ public:
     void languageChecker(int which);
     // The page about cloud saves, asked for by a button of the heads-up display.
     void showCloud(UI* button);
+    // Asks for the next drawn frame and shows it in the screenshot dialog when it comes.
+    void showScreenshot();
     void showBookShadows();
     void showbookOfMemories(int part);
     void showBookTraveler();
@@ -318,6 +320,8 @@ protected:
     // The arrow at the heads-up book button once the tutorial is done; closing the traveller's
     // book takes it away.
     std::shared_ptr<UI> _bookTravelerArrow;
+    // Gone with the game, so that a frame asked for by a game that has gone opens nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
     platform::display::DisplayObjectContainer* _mainUiLayer = nullptr;
     std::shared_ptr<platform::display::Shape> _blackScreen;

@@ -6,12 +6,14 @@
 #include "Context.h"
 #include "CreatureTooltipManager.h"
 #include "Game.h"
+#include "GameProcess.h"
 #include "KazruScreen.h"
 #include "Text.h"
 #include "achievs/Achiev.h"
 #include "assets/Images.h"
 #include "inventories/WarehouseInventory.h"
 #include "platform/GpuSurface.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "quests/Quest.h"
 #include "rewards/Reward.h"
@@ -201,6 +203,19 @@ void Game::languageChecker(int which) {
     } else if (which == 5) {
         showRevive();
     }
+}
+
+void Game::showScreenshot() {
+    if (!gameProcess) return;
+    std::weak_ptr<bool> alive = _alive;
+    gameProcess->requestScreenshot([this, alive](std::shared_ptr<platform::display::BitmapData> frame) {
+        if (alive.expired() || _disposed) return;
+        openDialog([frame](auto* parent) {
+            auto dialog = UI::create<ScreenshotDialogUI>(parent);
+            dialog->showScreenshot(frame);
+            return std::static_pointer_cast<DialogUI>(dialog);
+        });
+    });
 }
 
 void Game::showBookShadows() {

@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/GpuContext.h"
 #include "platform/Runtime.h"
+#include "platform/display/BitmapData.h"
 #include "quality/ILogger.h"
 #include "quality/LogLevel.h"
 #include "utils/GameError.h"
@@ -158,6 +159,27 @@ TEST_F(CoreTest, ClearsToBackgroundColourIgnoringTopByte) {
     core->runGameLoop();
     frameAt(1000);
     EXPECT_EQ(core->gpuContext->readPixel(5, 5), 0xFF336699u);
+}
+
+TEST_F(CoreTest, AScreenshotIsTheNextFrameDrawnWholeReadFromOurOwnBackBuffer) {
+    core->runGameLoop();
+    core->backgroundColor = 0x336699;
+    std::vector<std::shared_ptr<platform::display::BitmapData>> shots;
+    core->requestScreenshot([&](std::shared_ptr<platform::display::BitmapData> frame) { shots.push_back(frame); });
+    // A frame that fails is not taken; the request waits for the next one.
+    core->failDraw = "draw failed";
+    frameAt(1000);
+    EXPECT_TRUE(shots.empty());
+    core->failDraw.clear();
+    frameAt(1016);
+    ASSERT_EQ(shots.size(), 1u);
+    ASSERT_TRUE(shots[0]);
+    EXPECT_EQ(shots[0]->width(), core->gpuContext->backBufferWidth());
+    EXPECT_EQ(shots[0]->height(), core->gpuContext->backBufferHeight());
+    EXPECT_EQ(shots[0]->getPixel32(5, 5), 0xFF336699u);
+    EXPECT_EQ(core->gpuContext->readPixel(5, 5), 0xFF336699u) << "the frame is presented all the same";
+    frameAt(1032);
+    EXPECT_EQ(shots.size(), 1u) << "one request, one picture";
 }
 
 TEST_F(CoreTest, FailedDrawDropsTheFrameAndItsQuads) {

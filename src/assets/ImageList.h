@@ -165,7 +165,7 @@ enum class ImageFamily {
     X(BUTTON_MARKER_DOWN, Toggle, 22, 22, 5, true, "marker radio button 22 x 22: arrow down") \
     X(BUTTON_MARKER_LEFT, Toggle, 22, 22, 5, true, "marker radio button 22 x 22: arrow left") \
     X(BUTTON_MARKER_RIGHT, Toggle, 22, 22, 5, true, "marker radio button 22 x 22: arrow right") \
-    X(PANEL_SCREENSHOT_BACKGROUND, Panel, 521, 400, 0, false, "screenshot and memories dialogs: picture at (18, 39), a 485 px text column") \
+    X(PANEL_SCREENSHOT_BACKGROUND, Panel, 536, 456, 0, false, "screenshot and memories dialogs: picture at (18, 39), a 485 px text column") \
     X(CLOUD_BACKGROUND, Panel, 300, 220, 0, false, "cloud dialog: a title and a text") \
     X(BOOK_SHADOWS_BACKGROUND, Panel, 800, 560, 0, false, "open book: two pages 400 px apart, four entry rows from y 38") \
     X(BOOK_SHADOWS_ITEM_BACKGROUND, Frame, 24, 24, 0, false, "drop slot ground at (1, 1) of a 26 x 26 slot") \

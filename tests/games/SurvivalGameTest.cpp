@@ -407,6 +407,23 @@ TEST_F(SurvivalGameTest, TheExchangeAndBothBooksPauseWhileOpenAndTheTravellersBo
     EXPECT_EQ(game->openDialogs(), 0);
 }
 
+TEST_F(SurvivalGameTest, TheScreenshotOpensWithTheNextFrameTheGameDraws) {
+    play();
+    game->showScreenshot();
+    EXPECT_EQ(game->currentDialog(), nullptr) << "nothing opens before a frame is drawn";
+    EXPECT_FALSE(game->gameLoopPause());
+    process->onFrame();
+    auto* shot = dynamic_cast<ScreenshotDialogUI*>(game->currentDialog());
+    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(shot->picture().bitmapData());
+    EXPECT_EQ(shot->picture().bitmapData()->width(), ScreenshotDialogUI::PICTURE_WIDTH);
+    EXPECT_TRUE(game->gameLoopPause());
+    platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
+    shot->closeButton().dispatchEvent(click);
+    EXPECT_EQ(game->currentDialog(), nullptr);
+    EXPECT_FALSE(game->gameLoopPause());
+}
+
 TEST_F(SurvivalGameTest, RewardsShowNewestFirstOneDialogPerPressAndTheButtonHidesAfterTheLast) {
     play();
     game->addReward("quest_shop", "Queen of the Nest");

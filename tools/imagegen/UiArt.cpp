@@ -433,9 +433,10 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         well(c, 18, 36, 276, 110);
         well(c, 100, 156, 100, 80);
     } else if (n == "PANEL_SCREENSHOT_BACKGROUND") {
+        // The 500 x 400 picture at (18, 39) in its well; the memory books write on the same page.
         panelBody(c, 0, 6, w, h - 6);
         titlePlate(c, w / 2 - 120, 0, 240, 26);
-        well(c, 14, 35, 493, 350);
+        well(c, 14, 35, 508, 408);
     } else if (n == "BOOK_SHADOWS_BACKGROUND") {
         // A dark cover round pale pages, so that the brown and purple names on the entries read.
         book(c, Ramp{pal::G2, pal::G1, pal::INK}, Ramp{mix(pal::B5, pal::W, 0.5), mix(pal::B5, pal::G5, 0.35), pal::B4});

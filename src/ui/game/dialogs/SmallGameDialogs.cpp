@@ -5,6 +5,8 @@
 #include "assets/Images.h"
 #include "assets/Sounds.h"
 #include "platform/Browser.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Geometry.h"
 #include "ui/base/TextUI.h"
 #include "ui/game/dialogs/GameDialogParts.h"
 
@@ -93,6 +95,46 @@ void NotificationDialogUI::close(bool ok) { DialogUI::close(ok); }
 void NotificationDialogUI::showNotification(int kind) {
     const std::string key = messageKey(kind);
     _messageLabel->setText(key.empty() ? std::string() : Text::getValue(key));
+    show();
+}
+
+// --- screenshot ---
+
+void ScreenshotDialogUI::construct() {
+    DialogUI::construct();
+    _canBeClosedEsc = false;
+    _openSound = &Sounds::CAMERA_RELEASE;
+}
+
+void ScreenshotDialogUI::addChildren() {
+    auto panel = parts::panel(this, Images::PANEL_SCREENSHOT_BACKGROUND);
+    _picture = std::make_shared<platform::display::Bitmap>(nullptr, true);
+    _picture->setX(PICTURE_X);
+    _picture->setY(PICTURE_Y);
+    panel->addChild(_picture);
+    _closeButton = parts::closeButton(*panel);
+}
+
+void ScreenshotDialogUI::addEventListeners() {
+    DialogUI::addEventListeners();
+    _clicks.add(_closeButton, [this] { close(true); });
+}
+
+void ScreenshotDialogUI::removeEventListeners() {
+    _clicks.clear();
+    DialogUI::removeEventListeners();
+}
+
+void ScreenshotDialogUI::showScreenshot(const std::shared_ptr<platform::display::BitmapData>& frame) {
+    if (frame && frame->width() > 0 && frame->height() > 0) {
+        // A photograph of the game, not art: shrunk smoothly to the box whatever the stage's shape.
+        auto shrunk = platform::display::BitmapData::create(PICTURE_WIDTH, PICTURE_HEIGHT, true, 0);
+        shrunk->draw(*frame,
+                     platform::display::Matrix::box(double(PICTURE_WIDTH) / frame->width(),
+                                                    double(PICTURE_HEIGHT) / frame->height(), 0, 0, 0),
+                     true);
+        _picture->setBitmapData(shrunk);
+    }
     show();
 }
 

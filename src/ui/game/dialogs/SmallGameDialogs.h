@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/Bitmap.h"
 #include "ui/base/ButtonUI.h"
 #include "ui/base/DialogUI.h"
 #include "ui/base/LabelUI.h"
@@ -60,6 +61,32 @@ private:
     std::shared_ptr<LabelUI> _titleLabel;
     std::shared_ptr<LabelUI> _messageLabel;
     std::shared_ptr<ButtonUI> _portalButton;
+    std::shared_ptr<ButtonUI> _closeButton;
+    ButtonClicks _clicks;
+};
+
+// A frame of the game as it was drawn, shrunk to 500 x 400; only its cross closes it.
+class ScreenshotDialogUI final : public DialogUI {
+public:
+    static constexpr int PICTURE_X = 18;
+    static constexpr int PICTURE_Y = 39;
+    static constexpr int PICTURE_WIDTH = 500;
+    static constexpr int PICTURE_HEIGHT = 400;
+
+    // Shows the frame, any size, in the 500 x 400 picture; none leaves the picture empty.
+    void showScreenshot(const std::shared_ptr<platform::display::BitmapData>& frame);
+
+    const platform::display::Bitmap& picture() const { return *_picture; }
+    ButtonUI& closeButton() { return *_closeButton; }
+
+protected:
+    void construct() override;
+    void addChildren() override;
+    void addEventListeners() override;
+    void removeEventListeners() override;
+
+private:
+    std::shared_ptr<platform::display::Bitmap> _picture;
     std::shared_ptr<ButtonUI> _closeButton;
     ButtonClicks _clicks;
 };

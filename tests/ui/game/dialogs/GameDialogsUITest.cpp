@@ -7,6 +7,7 @@
 #include "GameInfo.h"
 #include "Languages.h"
 #include "platform/Browser.h"
+#include "platform/display/BitmapData.h"
 #include "support/Catalogues.h"
 #include "ui/SceneChecks.h"
 #include "ui/base/UIStyle.h"
@@ -196,6 +197,26 @@ TEST_F(GameDialogsUITest, TheRewardsStacksFormOneCentredRowShownWholeAndEOrTheCr
     });
 }
 
+// A wide frame of the game: the left half red, the right half blue.
+std::shared_ptr<platform::display::BitmapData> wideFrame() {
+    auto frame = platform::display::BitmapData::create(1000, 640, false, 0xFFCC2222);
+    frame->fillRect({500, 0, 500, 640}, 0xFF2244CC);
+    return frame;
+}
+
+TEST_F(GameDialogsUITest, TheScreenshotSqueezesAnyFrameToItsPictureAndOnlyItsCrossClosesIt) {
+    auto& shot = open<ScreenshotDialogUI>([](ScreenshotDialogUI& d) { d.showScreenshot(wideFrame()); });
+    const auto& picture = shot.picture();
+    ASSERT_TRUE(picture.bitmapData());
+    EXPECT_EQ(picture.bitmapData()->width(), 500);
+    EXPECT_EQ(picture.bitmapData()->height(), 400);
+    EXPECT_EQ(picture.x(), 18);
+    EXPECT_EQ(picture.y(), 39);
+    EXPECT_EQ(picture.bitmapData()->getPixel(100, 200), 0xCC2222u);
+    EXPECT_EQ(picture.bitmapData()->getPixel(400, 200), 0x2244CCu);
+    expectKeysLeaveOpen(shot, shot.closeButton());
+}
+
 TEST_F(GameDialogsUITest, TheCloudPageClosesOnlyByItsCross) {
     auto& cloud = open<CloudDialogUI>([](CloudDialogUI& d) { d.showCloud(); });
     EXPECT_EQ(cloud.messageLabel().text(), Text::getValue("ui_tooltip_cloud_tips"));
@@ -253,6 +274,9 @@ TEST_F(GameDialogsUITest, EveryDialogInEnglishAndVietnamese) {
         auto& cloud = open<CloudDialogUI>([](CloudDialogUI& d) { d.showCloud(); });
         shot(cloud, "cloud", 2);
         clickOn(cloud.closeButton());
+        auto& screenshot = open<ScreenshotDialogUI>([](ScreenshotDialogUI& d) { d.showScreenshot(wideFrame()); });
+        shot(screenshot, "screenshot", 0);
+        clickOn(screenshot.closeButton());
     }
     Fonts::ZANTROKE = titleFont;
     Fonts::AVDIRA = bodyFont;
