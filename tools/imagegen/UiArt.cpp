@@ -341,6 +341,135 @@ void book(Canvas& c, Ramp cover, Ramp page) {
     c.rect(w / 2 - 2, 2, 4, h - 10, cover.dark);
 }
 
+// The inside of an open chest round a grid of slots: its lid thrown back above, planks between
+// iron (or gold) bands, the corners held by brackets with rivets.
+void crateInside(Canvas& c, int x, int y, int w, int h, Ramp wood, Ramp metal) {
+    const int lidTop = y - 30;
+    c.polygon({{x + 12, lidTop}, {x + w - 13, lidTop}, {x + w - 1, y - 1}, {x, y - 1}}, pal::INK);
+    c.polygon({{x + 13, lidTop + 1}, {x + w - 14, lidTop + 1}, {x + w - 3, y - 2}, {x + 2, y - 2}}, wood.dark);
+    for (int j = lidTop + 4; j < y - 3; j += 7) {  // the lid's planks, seen from below
+        const int inset = 12 - 12 * (j - lidTop) / 30;
+        c.hline(x + inset + 3, x + w - inset - 4, j, mix(wood.dark, wood.mid, 0.5));
+    }
+    const int bandY = lidTop + 12, bandInset = 12 - 12 * 12 / 30;
+    c.rect(x + bandInset + 2, bandY, w - 2 * bandInset - 4, 4, metal.mid);
+    c.hline(x + bandInset + 2, x + w - bandInset - 3, bandY, metal.light);
+    rivet(c, x + w / 2 - 1, bandY + 6);  // the lock's hasp
+    c.rect(x, y, w, h, pal::INK);
+    for (int j = 1; j < h - 1; ++j) {
+        const int plank = (j - 1) / 14;
+        const bool seam = (j - 1) % 14 == 13;
+        const Rgba tone = seam ? wood.dark : (plank % 2 ? wood.mid : mix(wood.mid, wood.light, 0.3));
+        c.hline(x + 1, x + w - 2, y + j, tone);
+    }
+    Dice d(uint64_t(w) * 7 + h);
+    for (int i = 0; i < w * h / 180; ++i) {  // grain
+        const int gx = x + 3 + d.range(0, w - 10), gy = y + 2 + d.range(0, h - 5);
+        c.hline(gx, gx + d.range(2, 6), gy, mix(wood.mid, wood.dark, 0.6));
+    }
+    for (int band : {y + 1, y + h - 6}) {
+        c.rect(x + 1, band, w - 2, 5, metal.mid);
+        c.hline(x + 1, x + w - 2, band, metal.light);
+        c.hline(x + 1, x + w - 2, band + 4, metal.dark);
+    }
+    for (auto [bx, by] : {Pt{x + 1, y + 1}, Pt{x + w - 13, y + 1}, Pt{x + 1, y + h - 13}, Pt{x + w - 13, y + h - 13}}) {
+        c.rect(bx, by, 12, 12, metal.mid);
+        c.frame(bx, by, 12, 12, metal.dark);
+        c.hline(bx + 1, bx + 10, by + 1, metal.light);
+        rivet(c, bx + 4, by + 4);
+    }
+}
+
+// A brick furnace: the hopper on top over the ingredient, the fire box in the middle where the
+// flame burns, the grate over the fuel at the bottom, a chimney above, and the stone spout that
+// carries the smelt to the result's shelf.
+void furnaceBody(Canvas& c) {
+    const Ramp brick{rgb(0xb0604a), rgb(0x8a4536), rgb(0x5c2a22)};
+    const int x0 = 40, y0 = 74, x1 = 106, y1 = 282;
+    c.rect(72 - 12, 36, 24, y0 - 36, pal::INK);  // chimney
+    c.rect(72 - 11, 37, 22, y0 - 37, pal::G3);
+    for (int yy = 40; yy < y0; yy += 8) c.hline(72 - 11, 72 + 10, yy, pal::G2);
+    c.rect(72 - 14, 34, 28, 5, pal::G2), c.hline(72 - 14, 72 + 13, 34, pal::G4);
+    c.rect(x0, y0, x1 - x0, y1 - y0, pal::INK);
+    for (int yy = y0 + 1; yy < y1 - 1; ++yy) {
+        const int row = (yy - y0 - 1) / 7;
+        const bool mortar = (yy - y0 - 1) % 7 == 6;
+        for (int xx = x0 + 1; xx < x1 - 1; ++xx) {
+            const bool joint = (xx - x0 + (row % 2) * 8) % 16 == 0;
+            Rgba k = mortar || joint ? pal::G2 : ((row + (xx - x0 + (row % 2) * 8) / 16) % 3 == 0 ? brick.light : brick.mid);
+            if (yy > y1 - 20) k = mix(k, brick.dark, 0.35);  // soot towards the foot
+            c.set(xx, yy, k);
+        }
+    }
+    c.hline(x0 + 1, x1 - 2, y0 + 1, brick.light);
+    // The fire box: a dark arch with embers at its floor.
+    c.roundRect(56, 156, 36, 74, 8, pal::INK);
+    c.roundRect(57, 157, 34, 72, 7, rgb(0x2a1412));
+    c.hline(60, 87, 226, pal::R2), c.hline(61, 86, 227, pal::O1);
+    for (int i = 62; i < 86; i += 5) c.set(i, 225, pal::O2);
+    // The hopper and the grate round the two wells.
+    c.rect(52, 86, 44, 44, pal::G2), c.frame(52, 86, 44, 44, pal::INK), c.hline(53, 94, 87, pal::G4);
+    c.rect(52, 230, 44, 44, pal::G2), c.frame(52, 230, 44, 44, pal::INK), c.hline(53, 94, 231, pal::G4);
+    for (int i = 55; i < 94; i += 4) c.vline(i, 268, 272, pal::G1);
+    // The spout from the fire box to the result, and the result's stone shelf.
+    c.rect(86, 140, 120, 26, pal::INK);
+    c.rect(87, 141, 118, 24, rgb(0x2a2226));
+    c.hline(87, 204, 141, pal::G1);
+    c.rect(203, 155, 44, 48, pal::INK), c.rect(204, 156, 42, 46, pal::G3);
+    c.hline(204, 245, 156, pal::G5), c.hline(204, 245, 201, pal::G2);
+}
+
+// The gargoyle statue's control panel: a bolted steel plate with a socket ringed in light for
+// the battery, a battery sign over it, lamps and the cables that lead off to the statue.
+void controlConsole(Canvas& c) {
+    const int x = 44, y = 50, w = 212, h = 290;
+    plate(c, x, y, w, h, Ramp{pal::G5, pal::G4, pal::G2}, 6);
+    c.rect(x + 8, y + 8, w - 16, h - 16, pal::G3);
+    c.frame(x + 8, y + 8, w - 16, h - 16, pal::G2);
+    for (auto [bx, by] : {Pt{x + 3, y + 3}, Pt{x + w - 7, y + 3}, Pt{x + 3, y + h - 7}, Pt{x + w - 7, y + h - 7}}) {
+        c.rect(bx, by, 4, 4, pal::G2), c.set(bx, by, pal::G6), c.set(bx + 2, by + 1, pal::INK);
+    }
+    // The socket: a ring of light round the slot.
+    c.ellipse(154 - 34, 182 - 34, 68, 68, pal::INK);
+    c.ellipse(154 - 32, 182 - 32, 64, 64, pal::G1);
+    c.ring(154 - 32, 182 - 32, 64, 64, 3, pal::C1);
+    c.ring(154 - 29, 182 - 29, 58, 58, 1, mix(pal::C1, pal::G1, 0.5));
+    // A battery sign with its plus.
+    const int sx = 138, sy = 86;
+    c.rect(sx, sy, 32, 18, pal::INK), c.rect(sx + 1, sy + 1, 30, 16, pal::G2);
+    c.rect(sx + 32, sy + 5, 3, 8, pal::INK);
+    c.rect(sx + 3, sy + 3, 12, 12, pal::N3);
+    c.hline(sx + 19, sx + 27, sy + 9, pal::Y1), c.vline(sx + 23, sy + 5, sy + 13, pal::Y1);
+    c.polygon({{146, 112}, {162, 112}, {154, 121}}, pal::C1);  // it goes in below
+    // Lamps.
+    for (int i = 0; i < 4; ++i) {
+        const Rgba lamp = i == 0 ? pal::R3 : i == 1 ? pal::Y1 : pal::N3;
+        c.ellipse(x + 24 + i * 16, y + 22, 9, 9, pal::INK), c.ellipse(x + 25 + i * 16, y + 23, 7, 7, lamp);
+        c.set(x + 26 + i * 16, y + 24, pal::W);
+    }
+    // Cables from the socket down off the plate.
+    for (int k = 0; k < 3; ++k) {
+        const Rgba cable = k == 0 ? pal::R2 : k == 1 ? pal::U2 : pal::N2;
+        const int cx = 142 + k * 12;
+        c.thickLine(cx, 216, cx - 30 + k * 30, 300, 3, cable);
+        c.thickLine(cx - 30 + k * 30, 300, cx - 30 + k * 30, y + h - 10, 3, cable);
+    }
+    // A vent of slits at the foot.
+    for (int i = 0; i < 6; ++i) c.rect(x + 20 + i * 8, y + h - 40, 4, 24, pal::G2);
+}
+
+// Shelves behind a grid of cells: a dark back, a plank ledge under each row, posts at the ends.
+void shelves(Canvas& c, int x0, int y0, int cols, int rows) {
+    const int w = cols * 34 + 4, h = rows * 34 + 2;
+    c.rect(x0 - 3, y0 - 3, w + 2, h + 2, pal::B1);
+    for (int r = 0; r < rows; ++r) {
+        const int ledge = y0 + 34 * r + 32;
+        c.rect(x0 - 3, ledge - 1, w + 2, 3, pal::B3);
+        c.hline(x0 - 3, x0 + w - 2, ledge - 1, pal::B4);
+    }
+    c.rect(x0 - 3, y0 - 3, 2, h + 2, pal::B2), c.rect(x0 + w - 3, y0 - 3, 2, h + 2, pal::B2);
+}
+
 Canvas drawNamedPanel(const ImageEntry& s) {
     struct Scope {
         Scope() { panelInside = {}; }
@@ -471,27 +600,26 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         well(c, 323, 30, 306, 460);
     } else if (n == "CHEST_BACKGROUND") {
         sidePanel(c);
+        crateInside(c, 37, 64, 228, 228, Ramp{pal::B4, pal::B3, pal::B2}, Ramp{pal::G4, pal::G3, pal::G1});
         gridWells(c, 49, 76, 6, 6);
         buttonWellAt(c, 92, 373, 122, 59);
     } else if (n == "CHEST_SMALL_BACKGROUND") {
         sidePanel(c);
-        well(c, 76, 92, 150, 184, Ramp{pal::Y1, pal::O1, pal::B1});
+        crateInside(c, 72, 88, 158, 192, Ramp{pal::R3, pal::R2, pal::R1}, GOLDB);
         gridWells(c, 84, 100, 4, 5);
         buttonWellAt(c, 92, 373, 122, 59);
     } else if (n == "FURNACE_BACKGROUND") {
         sidePanel(c);
+        furnaceBody(c);
         slotWell(c, 58, 92), slotWell(c, 58, 232), slotWell(c, 208, 163);
-        well(c, 60, 164, 28, 60, Ramp{pal::G2, pal::G1, pal::INK});
-        well(c, 88, 141, 116, 24, Ramp{pal::G2, pal::G1, pal::INK});
-        c.rect(50, 134, 48, 8, pal::G3), c.rect(50, 226, 48, 4, pal::G3);
     } else if (n == "ROBOT_PANEL_BACKGROUND") {
         sidePanel(c);
-        c.ellipse(104, 132, 100, 100, pal::G2);
-        c.ring(104, 132, 100, 100, 3, pal::C1);
+        controlConsole(c);
         slotWell(c, 138, 166);
         buttonWellAt(c, 92, 373, 122, 59);
     } else if (n == "WAREHOUSE_BACKGROUND") {
         panelBody(c, 0, 0, w, h, Ramp{pal::B3, pal::B2, pal::B1}, 5);  // the scroll well runs to x 294
+        shelves(c, 22, 46, 7, 8);
         gridWells(c, 22, 46, 7, 8);
         well(c, 272, 30, 22, 270, Ramp{pal::B2, pal::B1, pal::INK});
     } else {

@@ -55,8 +55,8 @@ void FurnacePanelUI::addChildren() {
         viewer->setIndex(place.index);
         _itemsViewers[static_cast<size_t>(place.index)] = std::move(viewer);
     }
-    _ingredientLabel = slotLabel(96, 99, "ui_lbl_player_ingredient_slot");
-    _fuelLabel = slotLabel(96, 239, "ui_lbl_player_fuel_slot");
+    _ingredientLabel = slotLabel(108, 99, "ui_lbl_player_ingredient_slot");
+    _fuelLabel = slotLabel(108, 239, "ui_lbl_player_fuel_slot");
 
     _discriptionLabel = UI::create<LabelUI>(this, 8, 290);
     _discriptionLabel->setAutoSize(false);

@@ -46,7 +46,9 @@ protected:
         furnace.items[0] = stack(Item::IRON_ORE, 10);
         furnace.items[1] = stack(Item::COAL, 2);
         for (int i = 0; i < 14; ++i) furnace.update(i);  // a bar made, the second under way
-        for (int i = 0; i < 9; ++i) (void)warehouse.add(stack(i % 2 ? Item::GOLD_BAR : Item::WOOD, i + 1));
+        for (const Item* item : {Item::WOOD, Item::GOLD_BAR, Item::IRON_SWORD, Item::ARROW, Item::COAL, Item::BATTERY,
+                                 Item::TREASURE_KEY, Item::SAND, Item::IRON_BAR})
+            (void)warehouse.add(stack(item, item->maxStackSize > 1 ? 5 : 1));
     }
     void TearDown() override {
         useLanguage("en");
