@@ -31,7 +31,7 @@
 #include "platform/display/Tween.h"
 #include "sounds/SoundManager.h"
 #include "games/GameItemsInteract.h"
-#include "standin/GameScreenUI.h"
+#include "ui/game/GameScreenUI.h"
 #include "ui/base/DialogUI.h"
 #include "ui/game/CreatureHintUI.h"
 #include "utils/console/Console.h"

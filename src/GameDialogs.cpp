@@ -21,7 +21,7 @@
 #include "rewards/RewardsList.h"
 #include "standin/GameDialogs.h"
 #include "games/GameItemsInteract.h"
-#include "standin/GameScreenUI.h"
+#include "ui/game/GameScreenUI.h"
 #include "Statistics.h"
 #include "tutorial/Tutorial.h"
 #include "ui/base/DialogEvent.h"
@@ -165,7 +165,6 @@ void Game::showTrap(TrapTileEntity* /*trap*/) { openDialog(standin("trap")); }  
 void Game::showPause() {
     openDialog([this](auto* parent) {
         auto dialog = UI::create<PauseDialogUI>(parent);
-        dialog->onQuit = [this] { saveAndQuit(); };  // STAND-IN: the display's lobby button
         dialog->showPause();
         return std::static_pointer_cast<DialogUI>(dialog);
     });

@@ -8,7 +8,7 @@
 #include "Statistics.h"
 #include "Text.h"
 #include "main/saver/GameSaver.h"
-#include "standin/GameScreenUI.h"
+#include "ui/game/GameScreenUI.h"
 #include "platform/ByteBuffer.h"
 #include "worlds/World.h"
 #include "worlds/WorldPartialData.h"
@@ -114,9 +114,10 @@ bool Game::requestAutosave() {
     return started;
 }
 
-// Not refused while another save runs: the saver queues it, and an autosave it overtakes ends.
+// Refused like the save button while a save or an autosave runs, so two writes of the world
+// record never overlap; the player's bubble says why.
 void Game::saveAndQuit() {
-    if (!app || !app->saver) return;
+    if (!app || !app->saver || !canSave()) return;
     App* shell = app;
     saveStarted(true);
     shell->showWaiting(App::SAVING_WAITING);

@@ -4,7 +4,8 @@
 
 #include "platform/GpuContext.h"
 #include "Game.h"
-#include "standin/GameScreenUI.h"
+#include "ui/game/GameScreenUI.h"
+#include "ui/game/TopPanelUI.h"
 #include "lighting/LightManager.h"
 #include "worlds/World.h"
 #include "worlds/Tile.h"

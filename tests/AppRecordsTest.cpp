@@ -210,7 +210,7 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
         // A folder where the world record goes: the save cannot be completed.
         fs::remove_all(store / "world.bin");
         fs::create_directories(store / "world.bin" / "x");
-        ASSERT_TRUE(quitThroughPause());
+        ASSERT_TRUE(saveAndQuitToLobby());
         ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; })) << "the failure was silent";
         auto* dialog = onApp<ConfirmDialogUI>();
         EXPECT_EQ(dialog->confirmButton().text(), Text::getValue("ui_btn_retry"));
@@ -232,7 +232,7 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
         if (std::string(choice) == "play on") {
             EXPECT_TRUE(app()->gameProcess->gameLoopRuns);
             fs::remove_all(store / "world.bin");
-            ASSERT_TRUE(quitThroughPause());  // and the player can try again
+            ASSERT_TRUE(saveAndQuitToLobby());  // and the player can try again
             ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }));
             writeRecord("player.json", previous);
             continue;

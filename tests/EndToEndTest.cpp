@@ -49,7 +49,7 @@ TEST_F(EndToEndTest, LobbyGameSaveAndQuitLobbyAgain) {
     EXPECT_TRUE(Context::game->player->active) << "the player was not let into the world";
     EXPECT_NE(app()->gameProcess->gpuContext->readPixel(400, 440), 0xFF7EC0EEu) << "the planet is not drawn";
 
-    ASSERT_TRUE(quitThroughPause());
+    ASSERT_TRUE(saveAndQuitToLobby());
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; })) << "no way back";
     EXPECT_TRUE(fs::exists(store / "player.json"));
     EXPECT_TRUE(fs::exists(store / "world.bin"));
@@ -82,7 +82,7 @@ TEST_F(EndToEndTest, PlayLoadsTheDefaultPlanetAndAGameLeftWithEscapeKeepsItsWorl
     world->tileAt(x, y).setBlockId(Block::WOOD->id);
     world->spawnPlayerX = x + 1;
 
-    ASSERT_TRUE(quitThroughPause());
+    ASSERT_TRUE(saveAndQuitToLobby());
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
     app()->startGame();
     ASSERT_TRUE(enterGame());
@@ -254,7 +254,7 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     EXPECT_TRUE(Context::game->controller->previewShown());
     Context::game->inventory->items[8].reset();
 
-    ASSERT_TRUE(quitThroughPause());
+    ASSERT_TRUE(saveAndQuitToLobby());
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
     app()->startGame();
     ASSERT_TRUE(enterGame());
@@ -367,7 +367,7 @@ TEST_F(PlayTest, EOpensTheInventoryWindowAStackMovedFromTheHotbarStaysWhereItWas
     EXPECT_EQ(items[30]->item, Item::COAL);
     EXPECT_EQ(items[30]->count, 7);
 
-    ASSERT_TRUE(quitThroughPause());
+    ASSERT_TRUE(saveAndQuitToLobby());
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
     app()->startGame();
     ASSERT_TRUE(enterGame());

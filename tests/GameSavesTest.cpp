@@ -10,7 +10,7 @@
 #include "main/saver/GameSaver.h"
 #include "platform/display/Event.h"
 #include "platform/display/EventDispatcher.h"
-#include "standin/GameScreenUI.h"
+#include "ui/game/GameScreenUI.h"
 #include "support/ProgramFixture.h"
 #include "ui/general/WaitingScreenUI.h"
 #include "worlds/World.h"
@@ -27,7 +27,7 @@ protected:
     Game& game() const { return *Context::game; }
     GameSaver& saver() const { return *app()->saver; }
     bool waitingShown() const { return app()->_waitingScreen && app()->_waitingScreen->visible(); }
-    const std::string& label() const { return game()._gameScreen->savingText; }
+    std::string label() const { return game()._gameScreen->savingText(); }
     // The savers work on the per-frame notice; a run of notices between real frames takes an
     // autosave of the whole planet through in a few hundred frames of play.
     void saverFrames(int n) {
@@ -110,11 +110,19 @@ TEST_F(GameSavesTest, OverlappingRequestsQueueOrAreRefusedAndEveryOneEndsWithThe
         EXPECT_GT(game().autosaveTimer(), Game::AUTOSAVE_TIME - 1000) << "the count did not start again";
     }
 
-    // Save-and-lobby during an autosave overtakes it; the next Play finds the edit.
+    // Save-and-lobby during an autosave is refused like the save button; once the autosave has
+    // ended it stores the edit made since, and the next Play finds it.
     World* world = Context::world;
     const int x = world->spawnPlayerX, y = world->spawnPlayerY - 3;
     ASSERT_TRUE(game().requestAutosave());
     world->tileAt(x, y).setBlockId(Block::WOOD->id);
+    game().hidePlayerTooltip();
+    game().saveAndQuit();
+    EXPECT_TRUE(game().playerTooltipShown()) << "no word of the running autosave";
+    EXPECT_FALSE(waitingShown());
+    EXPECT_FALSE(game().gameLoopPause());
+    ASSERT_TRUE(savesEnd()) << "the autosave never ended";
+    EXPECT_TRUE(app()->gameProcess->gameLoopRuns) << "left for the lobby while the autosave ran";
     game().saveAndQuit();
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; })) << "no way back";
     EXPECT_FALSE(saver().busy());

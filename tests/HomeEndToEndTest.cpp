@@ -55,7 +55,7 @@ TEST_F(HomeEndToEndTest, AChestPlacedAndFilledKeepsItsStackThroughASaveAndANewSt
     key(SDL_SCANCODE_E);
     ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() == nullptr; }, 5));
 
-    ASSERT_TRUE(quitThroughPause());
+    ASSERT_TRUE(saveAndQuitToLobby());
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
     app()->startGame();
     ASSERT_TRUE(enterGame());

@@ -7,7 +7,7 @@
 #include "Context.h"
 #include "KazruScreen.h"
 #include "Game.h"
-#include "standin/GameScreenUI.h"
+#include "ui/game/GameScreenUI.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "lighting/LightManager.h"
 #include "worlds/World.h"
@@ -26,9 +26,6 @@ struct RecLighting : Lighting {
 struct RecLight : LightManager {
     void updateVariables(int w, int h) override { g_calls.push_back("light " + std::to_string(w) + "x" + std::to_string(h)); }
 };
-struct RecPanel : TopPanelUI {
-    void updatePositions() override { g_calls.push_back("panel"); }
-};
 struct RecWorld : World {
     void UpdateResolution() override { g_calls.push_back("world"); }
 };
@@ -42,7 +39,6 @@ protected:
         world.borderX = World::DEFAULT_WORLD_WIDTH * Tile::SIZE;  // a world of the default size
         world.borderY = World::DEFAULT_WORLD_HEIGHT * Tile::SIZE;
         light._lighting = std::make_unique<RecLighting>();
-        hud._topPanel = &panel;
         game.lighting = &light;
         game._gameScreen = &hud;
         game.player = &player;
@@ -66,7 +62,6 @@ protected:
 
 
     RecLight light;
-    RecPanel panel;
     GameScreenUI hud;
     RecWorld world;
     PlayerEntity player;
@@ -113,7 +108,7 @@ TEST_F(ScreenTest, StageChangeTellsDependantsInOrder) {
     KazruScreen::widthStage = 1600;
     KazruScreen::heightStage = 1280;
     screen->update();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"shadow", "light 1600x1280", "lighting 1600x1280", "panel", "world"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"shadow", "light 1600x1280", "lighting 1600x1280", "world"}));
     EXPECT_EQ(KazruScreen::WIDTH, 1600);
     EXPECT_DOUBLE_EQ(KazruScreen::smartScale, 2);
     EXPECT_DOUBLE_EQ(KazruScreen::appendScaleX, 0.5);

@@ -5,7 +5,7 @@
 #include "Input.h"
 #include "WorldPreview.h"
 #include "games/DefaultItemsInteract.h"
-#include "standin/GameScreenUI.h"
+#include "ui/game/GameScreenUI.h"
 #include "Statistics.h"
 #include "achievs/AchievManager.h"
 #include "quests/QuestManager.h"

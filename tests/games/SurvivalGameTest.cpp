@@ -30,7 +30,7 @@
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "ui/game/dialogs/RewardDialogUI.h"
 #include "ui/game/dialogs/SmallGameDialogs.h"
-#include "standin/GameScreenUI.h"
+#include "ui/game/GameScreenUI.h"
 #include "lighting/LightManager.h"
 #include "Statistics.h"
 #include "quests/QuestManager.h"
@@ -323,16 +323,16 @@ TEST_F(SurvivalGameTest, TheWarehouseButtonShowsAtOnceAndTheNoticeFiveSecondsAft
     play();
     game->warehouseInventory->add(std::make_shared<ItemStack>(Item::COAL, 0, 1));
     step();
-    EXPECT_TRUE(hud().warehouseInfoShown);
+    EXPECT_TRUE(hud().warehouseInfoShown());
     step(3000 / 16);
     game->warehouseInventory->add(std::make_shared<ItemStack>(Item::COAL, 0, 1));
     step(5000 / 16);
-    EXPECT_TRUE(hud().warehouseNotifications.empty()) << "a second arrival restarts the 5,000 ms";
+    EXPECT_TRUE(hud().warehouseNotifications().empty()) << "a second arrival restarts the 5,000 ms";
     step();
-    ASSERT_EQ(hud().warehouseNotifications.size(), 1u);
-    EXPECT_EQ(hud().warehouseNotifications[0], "New!");
+    ASSERT_EQ(hud().warehouseNotifications().size(), 1u);
+    EXPECT_EQ(hud().warehouseNotifications()[0], "New!");
     step(400);
-    EXPECT_EQ(hud().warehouseNotifications.size(), 1u);
+    EXPECT_EQ(hud().warehouseNotifications().size(), 1u);
 }
 
 TEST_F(SurvivalGameTest, TheAutosaveWaitsForAFirstSaveAndAsksOncePerPeriodEvenWhileAnotherSaveRuns) {
@@ -429,7 +429,7 @@ TEST_F(SurvivalGameTest, RewardsShowNewestFirstOneDialogPerPressAndTheButtonHide
     game->addReward("quest_shop", "Queen of the Nest");
     game->addReward("quest_kill_shadows", "Master of Shadows");
     game->addReward("no_such_reward", "Nothing");
-    EXPECT_TRUE(hud().rewardsShown);
+    EXPECT_TRUE(hud().rewardsShown());
     EXPECT_EQ(game->rewardsList->rewardCount(), 2) << "an id without a row queues nothing";
     platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
     for (const char* title : {"Master of Shadows", "Queen of the Nest"}) {
@@ -439,10 +439,10 @@ TEST_F(SurvivalGameTest, RewardsShowNewestFirstOneDialogPerPressAndTheButtonHide
         EXPECT_EQ(dialog->messageLabel().text(), Text::getValue("ui_lbl_reward_message", title));
         EXPECT_FALSE(dialog->slots().empty());
         // Given and off the list while its dialog still shows, so a save now cannot give it twice.
-        EXPECT_TRUE(hud().rewardsShown);
+        EXPECT_TRUE(hud().rewardsShown());
         dialog->closeButton().dispatchEvent(click);
     }
-    EXPECT_FALSE(hud().rewardsShown);
+    EXPECT_FALSE(hud().rewardsShown());
     EXPECT_EQ(game->rewardsList->rewardCount(), 0);
     EXPECT_TRUE(game->warehouseInventory->contains(Item::FLAMETHROWER));
     EXPECT_TRUE(game->warehouseInventory->contains(Item::SHOP_EXCHANGE));
@@ -453,20 +453,20 @@ TEST_F(SurvivalGameTest, ALevelAboveOneShowsItsBannerAndATaskWaitsForThePlayersB
     game->quests->load({{"quests", {{"all_quests_completed", true}}}});
     play();
     game->player->levelUpSignal.dispatch(2);
-    ASSERT_EQ(hud().banners.size(), 1u);
-    EXPECT_EQ(hud().banners[0].title, "Level up");
-    EXPECT_EQ(hud().banners[0].text, "Level 2");
+    ASSERT_EQ(hud().completeQueue().size(), 1u);
+    EXPECT_EQ(hud().completeQueue()[0].title, "Level up");
+    EXPECT_EQ(hud().completeQueue()[0].text, "Level 2");
     game->player->levelUpSignal.dispatch(1);
-    EXPECT_EQ(hud().banners.size(), 1u);
+    EXPECT_EQ(hud().completeQueue().size(), 1u);
 
     game->showTutorialQuest("Dig", nullptr);
     EXPECT_TRUE(game->playerTooltipShown());
     step(CreatureHintUI::MIN_DISPLAY_TIME / 16 - 1);
-    EXPECT_FALSE(hud().tutorialQuestShown);
+    EXPECT_FALSE(hud().tutorialQuestShown());
     step(2);
     EXPECT_FALSE(game->playerTooltipShown());
-    EXPECT_TRUE(hud().tutorialQuestShown);
-    EXPECT_EQ(hud().tutorialQuest, "Dig");
+    EXPECT_TRUE(hud().tutorialQuestShown());
+    EXPECT_EQ(hud().tutorialQuestText(), "Dig");
 }
 
 TEST_F(SurvivalGameTest, ANewDayOpensTheDailyBonusThatOnlyItsButtonClosesGivingTheDaysItem) {

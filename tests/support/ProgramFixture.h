@@ -24,6 +24,8 @@
 #include "platform/display/Stage.h"
 #include "standin/GameDialogs.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
+#include "ui/game/BottomPanelUI.h"
+#include "ui/game/GameScreenUI.h"
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/items/BlockItem.h"
@@ -146,18 +148,16 @@ protected:
         clickAt(p.x, p.y);
         return true;
     }
-    // Escape opens the pause dialog, whose quit button saves and leaves for the lobby.
-    bool quitThroughPause() {
-        key(SDL_SCANCODE_ESCAPE);
-        PauseDialogUI* pause = nullptr;
-        if (!runUntil([&] {
-                pause = Context::game ? dynamic_cast<PauseDialogUI*>(Context::game->currentDialog()) : nullptr;
-                return pause != nullptr;
-            }))
-            return false;
-        frames(2);
-        auto& quit = pause->quitButton();
-        auto p = quit.localToGlobal({quit.width() / 2, quit.height() / 2});
+    // The heads-up display's lobby button saves and leaves for the lobby; clicked once the
+    // intro's black cover has gone, as a player sees it.
+    bool saveAndQuitToLobby() {
+        Game* game = Context::game;
+        if (!game || !runUntil([&] { return !game->blackScreenShown(); })) return false;
+        auto* hud = game->_gameScreen;
+        auto* panel = hud ? dynamic_cast<SurvivalBottomPanelUI*>(hud->bottomPanel()) : nullptr;
+        if (!panel || !hud->visible()) return false;
+        auto& lobby = panel->lobbyButton();
+        auto p = lobby.localToGlobal({lobby.width() / 2, lobby.height() / 2});
         clickAt(p.x, p.y);
         return true;
     }

@@ -14,9 +14,7 @@ void PauseDialogUI::addChildren() {
     const int body = parts::bodyWidth(*panel);
     _titleLabel = parts::title(*panel, Text::getValue("ui_lbl_pause"), 176, 15);
     const int x = (body - parts::BIG_BUTTON_WIDTH) / 2;
-    _resumeButton = parts::bigButton(*panel, x, 70, Images::BUTTON_GAME_INVENTORY_GREEN_BIG, Text::getValue("ui_btn_resume"));
-    // STAND-IN: the lobby button of the heads-up display.
-    _quitButton = parts::bigButton(*panel, x, 148, Images::BUTTON_GAME_INVENTORY_RED_BIG, Text::getValue("ui_btn_quit"));
+    _resumeButton = parts::bigButton(*panel, x, 100, Images::BUTTON_GAME_INVENTORY_GREEN_BIG, Text::getValue("ui_btn_resume"));
     _closeButton = parts::closeButton(*panel);
 }
 
@@ -24,11 +22,6 @@ void PauseDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
     _clicks.add(_resumeButton, [this] { close(true); });
     _clicks.add(_closeButton, [this] { close(true); });
-    _clicks.add(_quitButton, [this] {
-        auto quit = onQuit;
-        close(true);
-        if (quit) quit();
-    });
 }
 
 void PauseDialogUI::removeEventListeners() {

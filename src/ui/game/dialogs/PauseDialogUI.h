@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "ui/base/ButtonUI.h"
@@ -19,11 +18,6 @@ public:
 
     void showPause();
 
-    // STAND-IN: the heads-up display's lobby button (save, then the lobby) sits here until that
-    // display is built; the dialog closes, then `onQuit` runs.
-    std::function<void()> onQuit;
-    ButtonUI& quitButton() { return *_quitButton; }
-
     LabelUI& titleLabel() { return *_titleLabel; }
     ButtonUI& resumeButton() { return *_resumeButton; }
     ButtonUI& closeButton() { return *_closeButton; }
@@ -41,7 +35,6 @@ private:
     std::shared_ptr<LabelUI> _titleLabel;
     std::shared_ptr<ButtonUI> _resumeButton;
     std::shared_ptr<ButtonUI> _closeButton;
-    std::shared_ptr<ButtonUI> _quitButton;
     ButtonClicks _clicks;
 };
 

@@ -65,14 +65,6 @@ TEST_F(GameDialogsUITest, ThePauseClosesOnceByEachButtonWithOkAndByEscapePOrEWit
     EXPECT_TRUE(closes.empty());
 }
 
-TEST_F(GameDialogsUITest, ThePauseQuitButtonClosesTheDialogBeforeItQuits) {
-    auto& pause = open<PauseDialogUI>([](PauseDialogUI& d) { d.showPause(); });
-    std::vector<bool> closesAtQuit;
-    pause.onQuit = [&] { closesAtQuit = closes; };
-    clickOn(pause.quitButton());
-    EXPECT_EQ(closesAtQuit, std::vector<bool>{true});
-}
-
 TEST_F(GameDialogsUITest, ReviveAndNotificationCloseOnlyByTheirButtons) {
     auto& revive = open<ReviveDialogUI>([](ReviveDialogUI& d) { d.showRevive(); });
     expectKeysLeaveOpen(revive, revive.reviveButton());
@@ -243,7 +235,7 @@ TEST_F(GameDialogsUITest, EveryDialogInEnglishAndVietnamese) {
             scene::expectOnStage(stage, *dialog.getChildAt(0), name.c_str());
         };
         auto& pause = open<PauseDialogUI>([](PauseDialogUI& d) { d.showPause(); });
-        shot(pause, "pause", 3);
+        shot(pause, "pause", 2);
         keyUp(E);
         auto& revive = open<ReviveDialogUI>([](ReviveDialogUI& d) { d.showRevive(); });
         shot(revive, "revive", 3);

@@ -1,0 +1,272 @@
+#include "ui/game/GameScreenUI.h"
+
+#include <algorithm>
+
+#include "Context.h"
+#include "Controller.h"
+#include "Game.h"
+#include "assets/Images.h"
+#include "assets/Sounds.h"
+#include "ui/base/UIStyle.h"
+#include "ui/game/BottomPanelUI.h"
+#include "ui/game/FastPanelUI.h"
+#include "ui/game/GameToolTipUI.h"
+#include "ui/game/HudScale.h"
+#include "ui/game/LightingIconUI.h"
+#include "ui/game/TopPanelUI.h"
+
+namespace tessaly {
+
+using platform::display::MouseEvent;
+
+GameScreenUI::~GameScreenUI() { platform::Timers::shared().clear(_savingUpdateTimer); }
+
+void GameScreenUI::init() {
+    ScreenUI::init();
+    _notifyRewardButton->setVisible(false);
+    _notifyTutorialQuestButton->setVisible(false);
+    _notifyWarehouseButton->setVisible(false);
+    _notifyBookTravelerButton->setVisible(true);
+    updateNotifyPositions();
+}
+
+void GameScreenUI::addChildren() {
+    _topPanel = UI::create<TopPanelUI>(this);
+    _bottomPanel = createBottomPanel(this);
+    // The ten buff icons come third, at (3, 58 + 27 i), their tooltips opening to the right.
+    _savingLabel = UI::create<LabelUI>(this);
+    _savingLabel->setSystemFont("Verdana", 14, 0xFFFFFF);
+    _savingLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    _savingLabel->setAlpha(0.5);
+    _savingLabel->setScaleX(SAVING_CAPTION_SCALE);
+    _savingLabel->setScaleY(SAVING_CAPTION_SCALE);
+    _savingLabel->setVisible(false);
+    _notifyPanel = UI::create<PanelUI>(this);
+    _notifyPanel->setVisible(false);
+    _notifyLighting = UI::create<LightingIconUI>(_notifyPanel.get());
+    auto button = [this](const Images::Picture& picture) {
+        auto b = UI::create<ButtonUI>(_notifyPanel.get());
+        b->setImage(picture);
+        b->setSize(NOTIFY_BUTTON_SIZE, NOTIFY_BUTTON_SIZE);
+        return b;
+    };
+    _notifyRewardButton = button(Images::BUTTON_NOTIFICATION_REWARD);
+    _notifyTutorialQuestButton = button(Images::BUTTON_NOTIFICATION_TUTORIAL_QUEST);
+    _notifyWarehouseButton = button(Images::BUTTON_NOTIFICATION_CHEST);
+    _notifyBookTravelerButton = button(Images::BUTTON_NOTIFICATION_BOOK_TRAVELER);
+    // The touch controls come here, at (0, 0), under the tooltip.
+    _toolTip = UI::create<GameToolTipUI>(this);
+}
+
+std::shared_ptr<BottomPanelUI> GameScreenUI::createBottomPanel(Container* /*parent*/) { return nullptr; }
+
+void GameScreenUI::addEventListeners() {
+    _downListener = on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onMouseDown(e); });
+    _upListener = on<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent& e) { onMouseUp(e); });
+    _wheelListener = onStage<MouseEvent>(MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { onMouseWheel(e); });
+    _clicks.add(_notifyRewardButton, [this] { rewardButton_OnClick(); });
+    _clicks.add(_notifyTutorialQuestButton, [this] { tutorialQuestButton_OnClick(); });
+    _clicks.add(_notifyWarehouseButton, [this] { warehouseButton_OnClick(); });
+    _clicks.add(_notifyBookTravelerButton, [this] { bookTravelerButton_OnClick(); });
+}
+
+void GameScreenUI::removeEventListeners() {
+    removeEventListener(_downListener);
+    removeEventListener(_upListener);
+    _downListener = _upListener = 0;
+    removeStageListener(_wheelListener);
+    _clicks.clear();
+    platform::Timers::shared().clear(_savingUpdateTimer);
+    _savingUpdateTimer = 0;
+}
+
+void GameScreenUI::onStageResize() {
+    ScreenUI::onStageResize();
+    invalidate();
+}
+
+int GameScreenUI::hudScale() const { return HudScale::of(int(width()), int(height())); }
+
+// ---- layout ----
+
+void GameScreenUI::update() {
+    Stage* s = listeningStage();
+    const int h = s ? s->stageHeight() : int(height());
+    if (_bottomPanel) {
+        _bottomPanel->updateNow();
+        _bottomPanel->setY(h - _bottomPanel->height());
+    }
+    placeSavingLabel();
+    updateNotifyPositions();
+}
+
+void GameScreenUI::placeSavingLabel() {
+    const int s = hudScale();
+    // Above the large buttons that stand in the strip's wells.
+    const double top = _bottomPanel ? _bottomPanel->y() - 24 * s : height();
+    _savingLabel->setPosition(4 * s, int(top - _savingLabel->height() * SAVING_CAPTION_SCALE));
+}
+
+// The column stands at the right edge above the bottom strip, the traveller's book lowest; only
+// visible buttons take a place. The glow lies under the reward button when that is shown, else
+// under the task's, else the warehouse's.
+void GameScreenUI::updateNotifyPositions() {
+    const int s = hudScale();
+    const int size = NOTIFY_BUTTON_SIZE * s;
+    const double x = width() - size - NOTIFY_MARGIN * s;
+    double y = (_bottomPanel ? _bottomPanel->y() : height()) - NOTIFY_GAP * s - size;
+    _notifyLighting->setVisible(false);
+    _notifyLighting->setScaleX(s);
+    _notifyLighting->setScaleY(s);
+    for (ButtonUI* b : {_notifyBookTravelerButton.get(), _notifyWarehouseButton.get(),
+                        _notifyTutorialQuestButton.get(), _notifyRewardButton.get()}) {
+        if (!b->visible()) continue;
+        b->setScaleX(s);
+        b->setScaleY(s);
+        b->setPosition(int(x), int(y));
+        if (b != _notifyBookTravelerButton.get()) {
+            _notifyLighting->setPosition(int(x + size / 2.0), int(y + size / 2.0));
+            _notifyLighting->setVisible(true);
+        }
+        if (b == _notifyTutorialQuestButton.get() && _tutorialQuestPanel)
+            _tutorialQuestPanel->setPosition(int(width()), int(y + size / 2.0 - _tutorialQuestPanel->height() / 2));
+        y -= size + NOTIFY_GAP * s;
+    }
+}
+
+// ---- pointer ----
+
+void GameScreenUI::onMouseDown(MouseEvent& e) {
+    if (!_active) return;
+    // The bare strip lets the press through to the world; everything else of the display keeps it.
+    if (_bottomPanel && e.targetObject() == _bottomPanel.get()) return;
+    e.stopPropagation();
+}
+
+void GameScreenUI::onMouseUp(MouseEvent& e) {
+    if (!_active) return;
+    Controller* controller = Context::game ? Context::game->controller : nullptr;
+    if (auto* slot = findEventTarget<FastPanelItemUI>(e.targetObject()); slot && controller)
+        controller->setSelectedItemIndex(slot->index());
+    // STAND-IN: a release over a buff icon cancels that buff unless it is a debuff, once the
+    // buff icons are in.
+}
+
+void GameScreenUI::onMouseWheel(MouseEvent& e) {
+    if (!_active || e.delta == 0) return;
+    Controller* controller = Context::game ? Context::game->controller : nullptr;
+    if (!controller) return;
+    constexpr int n = FastPanelUI::SLOTS;
+    const int step = e.delta > 0 ? 1 : n - 1;
+    controller->setSelectedItemIndex((controller->selectedItemIndex + step) % n);
+}
+
+// ---- notices ----
+
+void GameScreenUI::showSavingText(const std::string& text) {
+    _savingText = text;
+    _savingDots = 3;
+    _savingLabel->setText(text + "...");
+    _savingLabel->updateNow();
+    _savingLabel->setVisible(true);
+    placeSavingLabel();
+    platform::Timers::shared().clear(_savingUpdateTimer);
+    _savingUpdateTimer = platform::Timers::shared().setInterval(SAVING_DOTS_MS, [this] {
+        _savingDots = _savingDots % 3 + 1;
+        _savingLabel->setText(_savingText + std::string(_savingDots, '.'));
+    });
+}
+
+void GameScreenUI::hideSavingText() {
+    platform::Timers::shared().clear(_savingUpdateTimer);
+    _savingUpdateTimer = 0;
+    _savingLabel->setVisible(false);
+}
+
+std::string GameScreenUI::savingText() const { return _savingLabel->visible() ? _savingText : std::string(); }
+
+void GameScreenUI::showTutorialQuest(const std::string& text, const platform::Image* icon,
+                                     const std::vector<std::shared_ptr<TutorialQuestItem>>& items) {
+    _tutorialQuestText = text;
+    _tutorialQuestIcon = icon;
+    _tutorialQuestItems = items;
+    _notifyTutorialQuestButton->setVisible(true);
+    updateNotifyPositions();
+}
+
+void GameScreenUI::hideTutorialQuest() {
+    _tutorialQuestText.clear();
+    _tutorialQuestIcon = nullptr;
+    _tutorialQuestItems.clear();
+    _notifyTutorialQuestButton->setVisible(false);
+    updateNotifyPositions();
+}
+
+bool GameScreenUI::tutorialQuestShown() const { return _notifyTutorialQuestButton->visible(); }
+
+void GameScreenUI::showComplete(const std::string& title, const std::string& text, const platform::Image* picture) {
+    _completeQueue.push_back({title, text, picture});
+}
+
+void GameScreenUI::showWarehouseInfo() {
+    _notifyWarehouseButton->setVisible(true);
+    updateNotifyPositions();
+}
+
+void GameScreenUI::hideWarehouseInfo() {
+    _notifyWarehouseButton->setVisible(false);
+    updateNotifyPositions();
+}
+
+void GameScreenUI::showWarehouseNotification(const std::string& text) {
+    _warehouseNotifications.push_back(text);
+    showWarehouseInfo();
+}
+
+bool GameScreenUI::warehouseInfoShown() const { return _notifyWarehouseButton->visible(); }
+
+void GameScreenUI::showRewards() {
+    if (!_notifyRewardButton->visible()) playSound(&Sounds::NOTIFY_REWARD, REWARD_SOUND_VOLUME);
+    _notifyRewardButton->setVisible(true);
+    updateNotifyPositions();
+}
+
+void GameScreenUI::hideRewards() {
+    _notifyRewardButton->setVisible(false);
+    updateNotifyPositions();
+}
+
+bool GameScreenUI::rewardsShown() const { return _notifyRewardButton->visible(); }
+
+void GameScreenUI::setElementsForTutorial(std::map<std::string, UI*>& elements) {
+    if (_bottomPanel) _bottomPanel->setElementsForTutorial(elements);
+}
+
+void GameScreenUI::rewardButton_OnClick() {
+    if (Context::game) Context::game->showRewardPublication();
+}
+
+void GameScreenUI::tutorialQuestButton_OnClick() {
+    // STAND-IN: unfolds the task panel when folded and folds it otherwise, once the panel is in.
+}
+
+void GameScreenUI::warehouseButton_OnClick() {
+    if (Context::game) Context::game->showInventory_Warehouse();
+}
+
+void GameScreenUI::bookTravelerButton_OnClick() {
+    if (Context::game) Context::game->showBookTraveler();
+}
+
+// ---- survival ----
+
+void SurvivalGameScreenUI::init() {
+    GameScreenUI::init();
+    showNotifyPanel();
+}
+
+std::shared_ptr<BottomPanelUI> SurvivalGameScreenUI::createBottomPanel(Container* parent) {
+    return UI::create<SurvivalBottomPanelUI>(parent);
+}
+
+}  // namespace tessaly

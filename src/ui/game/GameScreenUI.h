@@ -1,0 +1,159 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Timer.h"
+#include "platform/display/Event.h"
+#include "tutorial/TutorialQuestItem.h"
+#include "ui/base/ButtonUI.h"
+#include "ui/base/LabelUI.h"
+#include "ui/base/PanelUI.h"
+#include "ui/base/ScreenUI.h"
+#include "ui/general/DialogParts.h"
+
+namespace tessaly {
+
+namespace platform {
+struct Image;
+}
+
+class BottomPanelUI;
+class GameToolTipUI;
+class LightingIconUI;
+class TopPanelUI;
+
+// The root of the heads-up display, one full-stage widget in the running game's top layer. It
+// owns every heads-up panel, keeps the notification column and the saving caption, and routes
+// the pointer: a press on any of its elements (the bottom strip's bare background aside) never
+// reaches the game's input, a release over a hotbar slot selects it, and the wheel steps
+// through the hotbar anywhere on the stage. Empty parts of it draw nothing, so the pointer there
+// goes to the world. The running game shows, hides and pauses it (inactive and disabled) and
+// calls its notices.
+//
+// Children, bottom first: the top panel, the bottom panel, the buff icons, the saving caption,
+// the notification column (its glow beneath the buttons), the touch controls and the tooltip;
+// the task panel and the warehouse info panel go to the bottom of the stack when made, the
+// toast panel above the rest.
+class GameScreenUI : public ScreenUI {
+public:
+    static constexpr int NOTIFY_BUTTON_SIZE = 58;
+    static constexpr int NOTIFY_MARGIN = 12;
+    static constexpr int NOTIFY_GAP = 8;
+    static constexpr int SAVING_DOTS_MS = 500;
+    static constexpr double SAVING_CAPTION_SCALE = 2;
+    static constexpr double REWARD_SOUND_VOLUME = 0.4;
+
+    // A toast waiting for the toast panel.
+    struct Banner {
+        std::string title;
+        std::string text;
+        const platform::Image* picture = nullptr;
+    };
+
+    ~GameScreenUI() override;
+
+    // The logical screen calls its updatePositions when the view's size or zoom changes.
+    std::shared_ptr<TopPanelUI> _topPanel;
+
+    ButtonUI& bookTravelerButton() { return *_notifyBookTravelerButton; }
+    TopPanelUI& topPanel() { return *_topPanel; }
+    BottomPanelUI* bottomPanel() const { return _bottomPanel.get(); }
+    LabelUI& savingLabel() { return *_savingLabel; }
+    PanelUI& notifyPanel() { return *_notifyPanel; }
+    LightingIconUI& notifyLighting() { return *_notifyLighting; }
+    ButtonUI& rewardButton() { return *_notifyRewardButton; }
+    ButtonUI& tutorialQuestButton() { return *_notifyTutorialQuestButton; }
+    ButtonUI& warehouseButton() { return *_notifyWarehouseButton; }
+    GameToolTipUI& toolTip() { return *_toolTip; }
+
+    // --- the running game's notices ---
+    virtual void onPaused(bool /*paused*/) {}
+    void showSavingText(const std::string& text);
+    void hideSavingText();
+    // The caption's text without its dots; empty while hidden.
+    std::string savingText() const;
+    // The task: the step's text with its picture, or its items with their live counts.
+    void showTutorialQuest(const std::string& text, const platform::Image* icon,
+                           const std::vector<std::shared_ptr<TutorialQuestItem>>& items);
+    void hideTutorialQuest();
+    bool tutorialQuestShown() const;
+    const std::string& tutorialQuestText() const { return _tutorialQuestText; }
+    void showComplete(const std::string& title, const std::string& text, const platform::Image* picture);
+    const std::vector<Banner>& completeQueue() const { return _completeQueue; }
+    void showWarehouseInfo();
+    void hideWarehouseInfo();
+    void showWarehouseNotification(const std::string& text);
+    bool warehouseInfoShown() const;
+    const std::vector<std::string>& warehouseNotifications() const { return _warehouseNotifications; }
+    void showRewards();
+    void hideRewards();
+    bool rewardsShown() const;
+    // The tutorial's arrows: the bottom panel names its buttons.
+    void setElementsForTutorial(std::map<std::string, UI*>& elements);
+
+protected:
+    void init() override;
+    void addChildren() override;
+    void addEventListeners() override;
+    void removeEventListeners() override;
+    void update() override;
+    void onStageResize() override;
+
+    // The kind's bottom panel; the base has none.
+    virtual std::shared_ptr<BottomPanelUI> createBottomPanel(Container* parent);
+    void showNotifyPanel() { _notifyPanel->setVisible(true); }
+    void hideNotifyPanel() { _notifyPanel->setVisible(false); }
+
+    // The HUD's scale of the moment (whole pixels per pixel of art).
+    int hudScale() const;
+    void updateNotifyPositions();
+    void placeSavingLabel();
+    void onMouseDown(platform::display::MouseEvent& e);
+    void onMouseUp(platform::display::MouseEvent& e);
+    void onMouseWheel(platform::display::MouseEvent& e);
+    void rewardButton_OnClick();
+    void tutorialQuestButton_OnClick();
+    void warehouseButton_OnClick();
+    void bookTravelerButton_OnClick();
+
+    std::shared_ptr<BottomPanelUI> _bottomPanel;
+    // The ten buff icons (_buffsViewers) stand here, between the strip and the caption.
+    std::shared_ptr<LabelUI> _savingLabel;
+    platform::TimerId _savingUpdateTimer = 0;
+    int _savingDots = 3;
+    std::string _savingText;
+    std::shared_ptr<PanelUI> _notifyPanel;
+    std::shared_ptr<LightingIconUI> _notifyLighting;
+    std::shared_ptr<ButtonUI> _notifyRewardButton;
+    std::shared_ptr<ButtonUI> _notifyTutorialQuestButton;
+    std::shared_ptr<ButtonUI> _notifyWarehouseButton;
+    std::shared_ptr<ButtonUI> _notifyBookTravelerButton;
+    // STAND-IN: the task panel (TutorialQuestPanelUI), the toast panel (CompletePanelUI), the
+    // warehouse info panel (WarehouseInfoPanelUI) and the touch controls (GameControlsUI) come
+    // with the display's overlays; until then the screen keeps what it was handed.
+    std::shared_ptr<UI> _tutorialQuestPanel;
+    std::string _tutorialQuestText;
+    const platform::Image* _tutorialQuestIcon = nullptr;
+    std::vector<std::shared_ptr<TutorialQuestItem>> _tutorialQuestItems;
+    std::vector<Banner> _completeQueue;
+    std::vector<std::string> _warehouseNotifications;
+    std::shared_ptr<GameToolTipUI> _toolTip;
+    ButtonClicks _clicks;
+
+private:
+    platform::display::ListenerId _downListener = 0;
+    platform::display::ListenerId _upListener = 0;
+    platform::display::ListenerId _wheelListener = 0;
+};
+
+// The survival game's display: the survival bottom panel, and the notification column from the
+// start.
+class SurvivalGameScreenUI : public GameScreenUI {
+protected:
+    void init() override;
+    std::shared_ptr<BottomPanelUI> createBottomPanel(Container* parent) override;
+};
+
+}  // namespace tessaly

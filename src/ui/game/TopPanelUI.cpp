@@ -1,0 +1,74 @@
+#include "ui/game/TopPanelUI.h"
+
+#include <cmath>
+
+#include "KazruScreen.h"
+#include "assets/Images.h"
+#include "ui/base/UIBitmaps.h"
+#include "ui/game/ExperienceBarUI.h"
+#include "ui/game/FastPanelUI.h"
+#include "ui/game/HudScale.h"
+#include "ui/game/InfoPanelsUI.h"
+
+namespace tessaly {
+
+void TopPanelUI::init() {
+    UI::init();
+    layout();
+}
+
+void TopPanelUI::addChildren() {
+    _playerInfo = UI::create<PlayerInfoUI>(this);
+    _creatureInfo = UI::create<CreatureInfoUI>(this);
+    _experienceBar = UI::create<ExperienceBarUI>(this);
+    _fastPanel = UI::create<FastPanelUI>(this);
+}
+
+void TopPanelUI::update() { layout(); }
+
+// The whole layout: the scale follows the stage, the places the view's half width.
+void TopPanelUI::layout() {
+    Stage* s = listeningStage();
+    const int w = s ? s->stageWidth() : KazruScreen::widthStage;
+    const int h = s ? s->stageHeight() : KazruScreen::heightStage;
+    _width = w;
+    _scaleFactor = HudScale::of(w, h);
+    _height = int(Images::PANEL_TOP.height * _scaleFactor);
+    for (UI* child : {static_cast<UI*>(_playerInfo.get()), static_cast<UI*>(_creatureInfo.get()),
+                      static_cast<UI*>(_experienceBar.get()), static_cast<UI*>(_fastPanel.get())}) {
+        child->setScaleX(_scaleFactor);
+        child->setScaleY(_scaleFactor);
+    }
+    place();
+}
+
+void TopPanelUI::updatePositions() {
+    place();
+    _mustUpdate = false;
+}
+
+void TopPanelUI::place() {
+    const double s = _scaleFactor;
+    const double center = KazruScreen::WIDTH * KazruScreen::currentZoom * 0.5;
+    _creatureInfo->setX(_width - _creatureInfo->width() * s);
+    // Whole pixels, and the heights scaled with the art, so the bar and the slots sit in its wells.
+    _experienceBar->setPosition(int(std::floor(center - EXPERIENCE_BAR_HALF * s)), int(EXPERIENCE_BAR_Y * s));
+    _fastPanel->setPosition(int(std::floor(center - FAST_PANEL_HALF * s)), int(FAST_PANEL_Y * s));
+    _deltaXpanelTop = int(center - ART_HALF * s);
+    draw();
+}
+
+void TopPanelUI::updateParametrsScreen() {
+    if (Stage* s = listeningStage()) {
+        KazruScreen::widthStage = s->stageWidth();
+        KazruScreen::heightStage = s->stageHeight();
+    }
+}
+
+void TopPanelUI::draw() {
+    clearGraphics();
+    updateParametrsScreen();
+    drawImageAndroid(UIBitmaps::of(Images::PANEL_TOP), _deltaXpanelTop, 0, _scaleFactor);
+}
+
+}  // namespace tessaly
