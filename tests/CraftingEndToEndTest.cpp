@@ -74,7 +74,7 @@ TEST_F(CraftingEndToEndTest, AWoodenPickaxeMadeAtAWorkbenchIsInTheInventoryAfter
     key(SDL_SCANCODE_E);
     ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() == nullptr; }, 5));
     frames(5);
-    ASSERT_TRUE(quitThroughPause());
+    ASSERT_TRUE(saveAndQuitToLobby());
     ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
     app()->startGame();
     ASSERT_TRUE(enterGame());
