@@ -575,8 +575,8 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         // description and the drops are written beside it in dark inks.
         plate(c, 0, 0, w, h, Ramp{mix(pal::B5, pal::W, 0.7), mix(pal::B5, pal::W, 0.45), pal::B4}, 4);
         well(c, 6, 6, 76, 84, Ramp{pal::G3, pal::G2, pal::G1});
-        c.hline(92, w - 8, 25, mix(pal::B5, pal::B4, 0.6));
-        c.hline(92, w - 8, 26, mix(pal::B5, pal::W, 0.8));
+        c.hline(92, w - 8, 29, mix(pal::B5, pal::B4, 0.6));
+        c.hline(92, w - 8, 30, mix(pal::B5, pal::W, 0.8));
     } else if (n == "TRAVEL_BOOK_BACKGROUND") {
         book(c, Ramp{pal::R3, pal::R2, pal::R1}, Ramp{pal::B5, rgb(0xd8b880), pal::B4});
         titlePlate(c, w / 2 - 100, 0, 200, 26);

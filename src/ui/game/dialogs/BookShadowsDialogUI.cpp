@@ -153,16 +153,16 @@ void BookShadowsMobUI::addChildren() {
     _portraitBitmap->setScaleY(PORTRAIT_SCALE);
     addChild(_portraitBitmap);
 
-    _nameLabel = UI::create<LabelUI>(this, TEXT_X, 4);
+    _nameLabel = UI::create<LabelUI>(this, TEXT_X, 3);
     _nameLabel->setAutoSize(false);
-    _nameLabel->setSize(TEXT_WIDTH, 22);
-    _nameLabel->setSystemFont("Tahoma", NAME_SIZE, NAME_COLOR);
+    _nameLabel->setSize(TEXT_WIDTH, 26);
+    _nameLabel->setSystemFont("Tahoma", TextUI::isThai() ? NAME_SIZE + 2 : NAME_SIZE, NAME_COLOR);
     _nameLabel->setFontBold(true);
 
-    _descriptionLabel = UI::create<LabelUI>(this, TEXT_X, 26);
+    _descriptionLabel = UI::create<LabelUI>(this, TEXT_X, 30);
     _descriptionLabel->setAutoSize(false);
     _descriptionLabel->setWordWrap(true);
-    _descriptionLabel->setSize(TEXT_WIDTH, DROPS_Y - 28);
+    _descriptionLabel->setSize(TEXT_WIDTH, DROPS_Y - 31);
     _descriptionLabel->setAlign(LabelUI::CENTER_ALIGN);
     _descriptionLabel->setVerticalAlign(LabelUI::TOP_ALIGN);
     _descriptionLabel->setSystemFont("Tahoma", TextUI::isThai() ? 13 : 11, TEXT_COLOR);
@@ -214,7 +214,11 @@ BookShadowsMobUI& BookShadowsMobUI::setMobItemsChanceDrop(std::vector<double> ch
 }
 
 void BookShadowsMobUI::showName(const std::string& text, double size, uint32_t color) {
-    _nameLabel->setFontSize(size);
+    // The size setter doubles Thai sizes, which would not fit the line; Thai gets a few pixels more.
+    if (TextUI::isThai())
+        _nameLabel->setSystemFont("Tahoma", size + 2, color);
+    else
+        _nameLabel->setFontSize(size);
     _nameLabel->setFontColor(color);
     _nameLabel->setText(text);
 }

@@ -211,13 +211,13 @@ TEST_F(BookShadowsDialogUITest, DropsShowTheirItemsAndChancesAndTheBookClosesByI
     EXPECT_EQ(closes, std::vector<bool>{false});
 }
 
-// The book as the player sees it in English and Vietnamese: every boss in another state.
-TEST_F(BookShadowsDialogUITest, PicturesInEnglishAndVietnamese) {
+// The book as the player sees it in every language: every boss in another state.
+TEST_F(BookShadowsDialogUITest, PicturesInEveryLanguage) {
     test::dialogs::DialogLanguage language(*app);
     player.level = 6;
     zombie->respawning = true;
     zombie->respawnTimer = 900;
-    for (const char* code : {"en", "vi"}) {
+    for (const char* code : {"en", "vi", "ru", "ti", "zh", "fr", "es"}) {
         SCOPED_TRACE(code);
         language.use(code);
         auto& d = openBook();

@@ -160,11 +160,11 @@ TEST_F(BookTravelerDialogUITest, TheRewardRowPicturesTheCrownTheThroneRaisedInTh
     EXPECT_EQ(closes, (std::vector<bool>{true, false}));
 }
 
-// The book as the player sees it in English and Vietnamese, its first quest open.
-TEST_F(BookTravelerDialogUITest, PicturesInEnglishAndVietnamese) {
+// The book as the player sees it in every language, its first quest open.
+TEST_F(BookTravelerDialogUITest, PicturesInEveryLanguage) {
     test::dialogs::DialogLanguage language(*app);
     quests.load(nlohmann::json{{"quests", {{"first_night", true}}}});
-    for (const char* code : {"en", "vi"}) {
+    for (const char* code : {"en", "vi", "ru", "ti", "zh", "fr", "es"}) {
         SCOPED_TRACE(code);
         language.use(code);
         auto& d = openBook();

@@ -143,12 +143,12 @@ TEST_F(ShopExchangeDialogUITest, AFullInventoryRefusesWithTheHintAndTakesNothing
     EXPECT_EQ(inventory.count(Item::DIRT), 50);
 }
 
-// The exchange as the player sees it, in English and Vietnamese, with a card's tooltip open.
-TEST_F(ShopExchangeDialogUITest, PicturesInEnglishAndVietnamese) {
+// The exchange as the player sees it, in every language, with a card's tooltip open.
+TEST_F(ShopExchangeDialogUITest, PicturesInEveryLanguage) {
     test::dialogs::DialogLanguage language(*app);
     inventory.items[0] = stack(Item::DIRT, 37);
     inventory.items[1] = stack(Item::WOOD, 120 / 3);
-    for (const char* code : {"en", "vi"}) {
+    for (const char* code : {"en", "vi", "ru", "ti", "zh", "fr", "es"}) {
         SCOPED_TRACE(code);
         language.use(code);
         auto& d = openExchange();
