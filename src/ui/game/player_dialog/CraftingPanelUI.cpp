@@ -235,7 +235,8 @@ void CraftingPanelUI::showSelectedRecipe() {
     _itemViewer->setVisible(true);
     _itemViewer->setItemStack(row.craftedItem);
     _itemNameLabel->setVisible(true);
-    _itemNameLabel->setText(row.craftedItem && row.craftedItem->item ? row.craftedItem->item->name : "");
+    fitRowName(*_itemNameLabel, row.craftedItem && row.craftedItem->item ? row.craftedItem->item->name : "",
+               TextUI::isThai() ? 12 : 10);
     const size_t count = row.ingredients ? row.ingredients->size() : 0;
     for (size_t i = 0; i < _ingredientsViewers.size(); ++i) {
         IngredientViewerUI& viewer = *_ingredientsViewers[i];

@@ -47,6 +47,17 @@ void updateShortages(RecipeListData& row) {
     }
 }
 
+void fitRowName(LabelUI& label, const std::string& name, double size) {
+    constexpr double SMALLEST = 8;
+    label.setText(name);
+    label.setSystemFont("Verdana", size, label.fontColor());
+    label.updateNow();
+    while (size > SMALLEST && label.textField().textHeight() > label.height()) {
+        label.setSystemFont("Verdana", --size, label.fontColor());
+        label.updateNow();
+    }
+}
+
 // --- ingredient ---
 
 void IngredientViewerUI::init() {
@@ -121,7 +132,7 @@ void RecipeListItemUI::addChildren() {
     _nameLabel->setAutoSize(false);
     _nameLabel->setWordWrap(true);
     _nameLabel->setSize(175, 36);
-    _nameLabel->setSystemFont("Verdana", TextUI::isThai() ? 13 : 11, 0xFFFFFF);
+    _nameLabel->setSystemFont("Verdana", NAME_SIZE(), 0xFFFFFF);
     _nameLabel->setFontBold(true);
     _nameLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
     for (size_t i = 0; i < _ingredientViewers.size(); ++i) {
@@ -143,7 +154,6 @@ void RecipeListItemUI::dataChanged(const std::any& data) {
     if (!held || !*held) return;
     const RecipeListData& row = **held;
     _itemViewer->setItemStack(row.craftedItem);
-    _nameLabel->setText(row.craftedItem && row.craftedItem->item ? row.craftedItem->item->name : "");
     const size_t shown = row.ingredients ? row.ingredients->size() : 0;
     int nameEnd = WIDTH - 4;
     for (size_t i = 0; i < _ingredientViewers.size(); ++i) {
@@ -155,6 +165,7 @@ void RecipeListItemUI::dataChanged(const std::any& data) {
         nameEnd = int(viewer.x());
     }
     _nameLabel->setSize(nameEnd - NAME_X, 36);
+    fitRowName(*_nameLabel, row.craftedItem && row.craftedItem->item ? row.craftedItem->item->name : "", NAME_SIZE());
 }
 
 }  // namespace tessaly

@@ -36,6 +36,9 @@ void updateShortages(RecipeListData& row);
 // Whether a station makes recipes of another: a techno workbench those of the workbench and the
 // anvil, a workshop those of the alchemical table; anyone those made by hand.
 bool stationMakes(int utility, int requiredUtility);
+// Shows a row's item name in Verdana at the size given, or smaller where the name would wrap past
+// the label's box: a long name must not spill over the next row.
+void fitRowName(LabelUI& label, const std::string& name, double size);
 
 // One ingredient of a recipe: its icon on the cell and the count the recipe asks for, red while
 // the inventory holds fewer, green otherwise. Its tooltip names the item and nothing more.
@@ -73,6 +76,8 @@ public:
     static constexpr int WIDTH = 281;
     static constexpr int HEIGHT = 46;
     static constexpr int NAME_X = 52;
+    // The name's size; Thai glyphs need more.
+    static double NAME_SIZE() { return TextUI::isThai() ? 13 : 11; }
 
     // The strip frame for a row state.
     static int frameFor(bool craftable, bool selected) { return (craftable ? 0 : 2) + (selected ? 1 : 0); }

@@ -129,7 +129,7 @@ void RepairListItemUI::addChildren() {
     _nameLabel->setAutoSize(false);
     _nameLabel->setWordWrap(true);
     _nameLabel->setSize(148, 36);
-    _nameLabel->setSystemFont("Verdana", TextUI::isThai() ? 13 : 11, 0xFFFFFF);
+    _nameLabel->setSystemFont("Verdana", RecipeListItemUI::NAME_SIZE(), 0xFFFFFF);
     _nameLabel->setFontBold(true);
     _nameLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
     _repairForItemsButton = UI::create<RepairButtonUI>(this, WIDTH - 56 - 12, 9);
@@ -151,7 +151,7 @@ void RepairListItemUI::dataChanged(const std::any& data) {
     if (!held || !*held || !(*held)->repairedItem) return;
     const RepairListData& row = **held;
     _itemViewer->setItemStack(row.repairedItem);
-    _nameLabel->setText(row.repairedItem->item ? row.repairedItem->item->name : "");
+    fitRowName(*_nameLabel, row.repairedItem->item ? row.repairedItem->item->name : "", RecipeListItemUI::NAME_SIZE());
     _repairForItemsButton->setEnabled(row.canRepairForMaterials);
     _repairForItemsButton->setCount(row.requiredMaterialCount);
     _repairForItemsButton->setIconImage(

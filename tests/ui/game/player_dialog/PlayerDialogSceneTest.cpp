@@ -6,6 +6,7 @@
 #include "platform/PngEncoder.h"
 #include "ui/SceneChecks.h"
 #include "ui/game/player_dialog/PlayerDialogTestSupport.h"
+#include "utils/Fonts.h"
 #include "worlds/Modification.h"
 
 namespace tessaly {
@@ -103,6 +104,66 @@ TEST_F(PlayerDialogSceneTest, CraftingAndRepairPagesInEnglishAndThai) {
         frame();
         EXPECT_GE(scene::expectTextsShown(stage, panel.repairPage(), 2), 3);
         keep(std::string("crafting-repair-") + code + ".png");
+        window->dispose();
+    }
+    useLanguage("en");
+}
+
+// Every text the craft button can show fits on it, in every language, at its size.
+TEST_F(PlayerDialogSceneTest, EveryCraftButtonTextFitsTheButtonInEveryLanguage) {
+    Recipe::staticInit();
+    const std::pair<const char*, double> looks[] = {
+        {"ui_btn_craft_create", 18},
+        {"ui_btn_craft_buy", 18},
+        {"ui_btn_craft_lack_resources", 11},
+        {"ui_btn_craft_lack_gold", 13},
+        {"ui_btn_craft_required_workbench", 11},
+        {"ui_btn_craft_required_anvil", 11},
+        {"ui_btn_craft_required_alchemical", 11},
+        {"ui_btn_craft_required_techno_workbench", 11},
+        {"ui_btn_craft_required_techno_alchemical", 11},
+    };
+    for (const char* code : {"en", "ru", "fr", "es", "vi", "ti", "zh"}) {
+        SCOPED_TRACE(code);
+        useLanguage(code);
+        auto window = UI::create<PlayerDialogUI>(app.get());
+        window->showCraftingPanel(Recipe::HAND_UTILITY);
+        ButtonUI& button = window->craftingPanel()->craftButton();
+        for (auto [key, size] : looks) {
+            SCOPED_TRACE(key);
+            button.setTextFont(Fonts::ZANTROKE, size, 0xFFFFFF);
+            button.setText(Text::getValue(key));
+            frame();
+            auto& field = button.label().textField();
+            EXPECT_EQ(field.unknownGlyphCount(), 0);
+            EXPECT_LE(field.textWidth(), button.width());
+            EXPECT_LE(field.textHeight(), button.height());
+        }
+        window->dispose();
+    }
+    useLanguage("en");
+}
+
+// Every recipe's name fits its row beside its ingredients, in every language.
+TEST_F(PlayerDialogSceneTest, EveryRecipeNameFitsItsRowInEveryLanguage) {
+    Recipe::staticInit();
+    for (const char* code : {"en", "ru", "fr", "es", "vi", "ti", "zh"}) {
+        SCOPED_TRACE(code);
+        useLanguage(code);
+        auto window = UI::create<PlayerDialogUI>(app.get());
+        window->showCraftingPanel(Recipe::TECHNO_WORKBENCH_UTILITY);
+        CraftingPanelUI& panel = *window->craftingPanel();
+        auto& row = static_cast<RecipeListItemUI&>(*panel.recipeList().listItems()[0]);
+        for (int category = 0; category < Recipe::CATEGORIES; ++category)
+            for (const Recipe* recipe : Recipe::list(category)) {
+                SCOPED_TRACE(recipe->craftedItem.item->name);
+                row.setData(makeRecipeListData(*recipe, Recipe::TECHNO_WORKBENCH_UTILITY));
+                row.updateNow();
+                frame();
+                auto& field = row.nameLabel().textField();
+                EXPECT_LE(field.textWidth(), row.nameLabel().width());
+                EXPECT_LE(field.textHeight(), row.nameLabel().height());
+            }
         window->dispose();
     }
     useLanguage("en");
