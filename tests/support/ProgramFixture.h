@@ -18,6 +18,7 @@
 #include "KazruScreen.h"
 #include "Program.h"
 #include "inventories/CharacterInventory.h"
+#include "platform/AudioMixer.h"
 #include "platform/LocalStore.h"
 #include "platform/PngEncoder.h"
 #include "platform/display/BitmapData.h"
@@ -61,6 +62,8 @@ protected:
     }
     void TearDown() override {
         program.reset();
+        // A run that switched sound off leaves the shared mixer silent; the next test hears it whole.
+        platform::AudioMixer::setMasterVolume(1);
         fs::remove_all(store);
         platform::LocalStore::setRoot({});
         // The language a program loaded names the fonts; the next test starts from the defaults.
