@@ -521,7 +521,6 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         c.rect(x0 + 6, 6, x1 - x0 - 12, 96, INSIDE.mid);
         well(c, 197, 8, 406, 16);
         for (int i = 0; i < 9; ++i) slotWell(c, 224 + 40 * i, 68);
-        for (int i = 0; i < 8; ++i) rivet(c, 243 + 40 * i, 84);
         rivet(c, x0 + 3, 3), rivet(c, x1 - 6, 3), rivet(c, x0 + 3, 100), rivet(c, x1 - 6, 100);
     } else if (n == "PANEL_BOTTOM") {
         c.rect(0, 0, w, h, WOODEN.mid);

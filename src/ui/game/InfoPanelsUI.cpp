@@ -37,8 +37,17 @@ std::shared_ptr<LabelUI> healthLabelAt(UI* parent, int x) {
     return label;
 }
 
+// The portrait stands 16 pixels higher than the frame's top, which is the stage's top: only the
+// part within the panel is kept.
+constexpr int PORTRAIT_RISE = 16;
+UI::BitmapPtr withinFrame(const UI::BitmapPtr& portrait) {
+    if (!portrait || portrait->height() <= PORTRAIT_RISE) return portrait;
+    return UI::clipImage(*portrait, 0, PORTRAIT_RISE, portrait->width(), portrait->height() - PORTRAIT_RISE);
+}
+
 void nameStyle(LabelUI& label) {
-    label.setSystemFont("Verdana", TextUI::isThai() ? 14 : 11, 0xFFFFFF);
+    // The light end of the name's golden bevel.
+    label.setSystemFont("Verdana", TextUI::isThai() ? 14 : 11, 0xF1D5A6);
     label.setFontBold(true);
     label.addFilter(UIStyle::NAME_FILTER);
     label.addFilter(UIStyle::BLACK_STROKE_FILTER);
@@ -83,7 +92,7 @@ void PlayerInfoUI::init() {
     _nameLabel->setText(Text::getValue("you_hero"));
     if (_player) {
         prevGender = _player->gender;
-        _playerIcon = CharacterIcon::create(*_player);
+        _playerIcon = withinFrame(CharacterIcon::create(*_player));
         remember(worn(false), _armors, _armorsDurabilities);
         remember(worn(true), _socialArmors, _socialArmorsDurabilities);
     }
@@ -150,7 +159,7 @@ void PlayerInfoUI::dynamiclyUpdate(int /*elapsed*/) {
     prevGender = p.gender;
     if (armour || social || gender) {
         redraw = true;
-        _playerIcon = std::static_pointer_cast<BitmapData>(p.getIcon());
+        _playerIcon = withinFrame(std::static_pointer_cast<BitmapData>(p.getIcon()));
         if (armour) remember(armors, _armors, _armorsDurabilities);
         if (social) remember(socials, _socialArmors, _socialArmorsDurabilities);
     }
@@ -168,7 +177,7 @@ void PlayerInfoUI::draw() {
     drawImage(UIBitmaps::of(Images::AVATAR_HP_BACKGROUND), 2, 47, true);
     drawBarPart(UIBitmaps::of(Images::AVATAR_HP_BAR), 4, 47, double(_health) / _maxHealth);
     drawImage(UIBitmaps::of(Images::AVATAR_BACKGROUND_BLUE), 3, 3);
-    drawImage(_playerIcon, 4, -16);
+    drawImage(_playerIcon, 4, 0);
     drawImage(UIBitmaps::of(Images::AVATAR_INFO_FRAME_IRON), 0, 0, true);
     if (_maxOxygen > 0 && _oxygen < _maxOxygen) {
         drawBarPart(UIBitmaps::of(Images::AVATAR_OXYGEN_BAR), 4, 67, double(_oxygen) / _maxOxygen);

@@ -1,6 +1,7 @@
 #include "ui/game/TopPanelUI.h"
 
 #include <cmath>
+#include <utility>
 
 #include "KazruScreen.h"
 #include "assets/Images.h"
@@ -11,6 +12,24 @@
 #include "ui/game/InfoPanelsUI.h"
 
 namespace tessaly {
+
+namespace {
+
+// The columns of the band's art that hold any pixel. Only they are drawn, so a press beside the
+// art's visible part reaches the world.
+std::pair<int, int> drawnColumns(const platform::display::BitmapData& art) {
+    int from = art.width(), to = 0;
+    for (int x = 0; x < art.width(); ++x)
+        for (int y = 0; y < art.height(); ++y)
+            if (art.getPixel32(x, y) >> 24) {
+                from = std::min(from, x);
+                to = x + 1;
+                break;
+            }
+    return from < to ? std::pair{from, to} : std::pair{0, 0};
+}
+
+}  // namespace
 
 void TopPanelUI::init() {
     UI::init();
@@ -68,7 +87,13 @@ void TopPanelUI::updateParametrsScreen() {
 void TopPanelUI::draw() {
     clearGraphics();
     updateParametrsScreen();
-    drawImageAndroid(UIBitmaps::of(Images::PANEL_TOP), _deltaXpanelTop, 0, _scaleFactor);
+    auto art = UIBitmaps::of(Images::PANEL_TOP);
+    if (!art) return;
+    static const auto columns = drawnColumns(*art);
+    const double s = _scaleFactor;
+    graphics().beginBitmapFill(art, platform::display::Matrix::box(s, s, 0, _deltaXpanelTop, 0), false, false);
+    graphics().drawRect(_deltaXpanelTop + columns.first * s, 0, (columns.second - columns.first) * s, art->height() * s);
+    graphics().endFill();
 }
 
 }  // namespace tessaly

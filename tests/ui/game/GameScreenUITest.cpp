@@ -171,6 +171,7 @@ TEST_F(GameScreenUITest, APressOnTheDisplayNeverReachesTheGameButOneBesideItDoes
         {"the experience bar", centreOf(top.experienceBar()), true},
         {"the player's panel", centreOf(top.playerInfo()), true},
         {"the band's art", {400, 104}, true},
+        {"beside the band's art, under the player's panel", {100, 90}, false},
         {"the save button", centreOf(strip.saveButton()), true},
         {"the sound button", centreOf(strip.soundButton()), true},
         {"the traveller's book", centreOf(hud->bookTravelerButton()), true},
@@ -245,6 +246,36 @@ TEST_F(GameScreenUITest, TheLanguageButtonCyclesTheSevenWithoutStoringAndTheSoun
     clickOn(strip.soundButton());
     EXPECT_EQ(app->soundSettings, std::vector<bool>{false});
     EXPECT_FALSE(strip.soundButton().selected());
+}
+
+// The wide stage in the two scripts that differ most from English, the player hurt and under
+// water and hovered, a reward waiting: every text in its box, every part on the stage.
+TEST_F(GameScreenUITest, AWideDisplayInRussianAndThaiKeepsEveryTextInItsBox) {
+    player.health = 34;
+    player.maxOxygen = 20;
+    player.oxygen = 8;
+    inventory.items[0] = stack(Item::DIRT, 42);
+    inventory.items[3] = worn(Item::LEATHER_HELMET);
+    for (const char* code : {"ru", "ti"}) {
+        SCOPED_TRACE(code);
+        useLanguage(code);
+        KazruScreen::WIDTH = 1920;
+        auto& screen = makeHud(1920, 1080);
+        screen.showRewards();
+        PlayerInfoUI& panel = screen.topPanel().playerInfo();
+        auto at = centreOf(panel);
+        move(at.x, at.y);
+        frame();
+        EXPECT_TRUE(panel.healthLabel().visible());
+        test::scene::savePicture(stage, std::string("hud-1920-") + code + ".png");
+        EXPECT_GE(test::scene::expectTextsShown(stage, screen), 4) << "name, level, health and a count";
+        for (UI* part : {(UI*)&panel, (UI*)&screen.topPanel().fastPanel(), (UI*)&screen.topPanel().experienceBar(),
+                         (UI*)screen.bottomPanel(), (UI*)&screen.rewardButton(), (UI*)&screen.bookTravelerButton()})
+            test::scene::expectOnStage(stage, *part);
+        hud->dispose();
+        KazruScreen::resetStatics();
+    }
+    useLanguage("en");
 }
 
 TEST_F(GameScreenUITest, TheTutorialFindsTheSaveAndInventoryButtons) {
