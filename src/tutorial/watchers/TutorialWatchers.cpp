@@ -6,6 +6,8 @@
 #include "Key.h"
 #include "Statistics.h"
 #include "inventories/CharacterInventory.h"
+#include "ui/game/player_dialog/PlayerDialogUI.h"
+#include "ui/game/tutorial/TutorialWatcherUI.h"
 #include "worlds/Item.h"
 #include "worlds/ItemStack.h"
 #include "worlds/entities/PlayerEntity.h"
@@ -106,6 +108,23 @@ void KillHareWatcher::activate() { showItem(items, Item::LEATHER_SHEEP, REQUIRED
 
 bool KillHareWatcher::isDone() { return held(Item::LEATHER_SHEEP) >= REQUIRED; }
 
+namespace {
+// A window guide made in its window and handed the window's controls.
+template <class Guide, class... Args>
+std::shared_ptr<TutorialWatcherUI> windowGuide(PlayerDialogUI& window, Args... args) {
+    auto guide = UI::create<Guide>(&window, 0, 0, args...);
+    TutorialWatcherUI::Elements elements;
+    window.setElementsForTutorial(elements);
+    guide->setElements(elements);
+    return guide;
+}
+}  // namespace
+
+void GameInterfaceWatcher::deactivate() { _gameScreen = nullptr; }
+
+// The window keeps its guide as a child; the step only makes it.
+void GameInterfaceWatcher::setPlayerDialog(PlayerDialogUI& dialog) { addWindowGuide(dialog); }
+
 bool SaveWatcher::isDone() { return _game.statistics && _game.statistics->savedPlanet; }
 
 CraftWorkbenchWatcher::CraftWorkbenchWatcher(Game& game) : GameInterfaceWatcher(game) {
@@ -113,6 +132,10 @@ CraftWorkbenchWatcher::CraftWorkbenchWatcher(Game& game) : GameInterfaceWatcher(
 }
 
 bool CraftWorkbenchWatcher::isDone() { return held(Item::WORKBENCH) >= 1; }
+
+std::shared_ptr<TutorialWatcherUI> CraftWorkbenchWatcher::addWindowGuide(PlayerDialogUI& window) {
+    return windowGuide<CraftWorkbenchWatcherUI>(window, static_cast<const CharacterInventory*>(_game.inventory));
+}
 
 void CraftPickaxeWatcher::activate() {
     showItem(items, Item::WOOD_PICKAXE, 1);
@@ -132,6 +155,14 @@ void CraftPickaxeWatcher::update(int ms) {
 
 bool CraftPickaxeWatcher::isDone() { return held(Item::WOOD_PICKAXE) >= 1; }
 
+std::shared_ptr<TutorialWatcherUI> CraftPickaxeWatcher::addWindowGuide(PlayerDialogUI& window) {
+    return windowGuide<CraftPickaxeWatcherUI>(window, static_cast<const CharacterInventory*>(_game.inventory));
+}
+
 bool RepairPickaxeWatcher::isDone() { return _game.statistics && _game.statistics->repairedItem; }
+
+std::shared_ptr<TutorialWatcherUI> RepairPickaxeWatcher::addWindowGuide(PlayerDialogUI& window) {
+    return windowGuide<RepairPickaxeWatcherUI>(window, static_cast<const Statistics*>(_game.statistics));
+}
 
 }  // namespace tessaly

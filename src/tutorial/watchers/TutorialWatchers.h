@@ -10,6 +10,7 @@ namespace tessaly {
 
 class Game;
 class Item;
+class TutorialWatcherUI;
 
 // The twelve watchers of the tutorial's steps. They read the statistics, the 45 item slots of
 // the character inventory, the input and the world's tiles; they change nothing in the game.
@@ -136,17 +137,23 @@ public:
     bool isDone() override;
 };
 
-// The interface steps keep the heads-up display's root while shown, for its guide arrows.
+// The interface steps lead the player by guide arrows: one on the heads-up display while the
+// step is shown, and one in each inventory window with a crafting panel opened meanwhile, which
+// goes with its window.
 class GameInterfaceWatcher : public InterfaceWatcher, protected GameWatcher {
 public:
     using GameWatcher::GameWatcher;
-    void deactivate() override { _gameScreen = nullptr; }
-    // STAND-IN: the guide arrows over the heads-up display's buttons and through the crafting
-    // panel come with the display's tutorial arrow; until then the step is led by its text.
+    void deactivate() override;
+    // STAND-IN: the guide on the heads-up display comes with the display's controls; until then
+    // the step is led there by its text.
     void setGameScreen(GameScreenUI* screen) override { _gameScreen = screen; }
+    void setPlayerDialog(PlayerDialogUI& dialog) override;
     GameScreenUI* gameScreen() const { return _gameScreen; }
 
 protected:
+    // The guide this step puts into a crafting window, made there; none unless a step says.
+    virtual std::shared_ptr<TutorialWatcherUI> addWindowGuide(PlayerDialogUI& /*window*/) { return nullptr; }
+
     GameScreenUI* _gameScreen = nullptr;
 };
 
@@ -160,9 +167,11 @@ public:
 class CraftWorkbenchWatcher final : public GameInterfaceWatcher {
 public:
     explicit CraftWorkbenchWatcher(Game& game);
-    void deactivate() override { _gameScreen = nullptr; }
     void update(int /*ms*/) override { refreshCount(items); }
     bool isDone() override;
+
+protected:
+    std::shared_ptr<TutorialWatcherUI> addWindowGuide(PlayerDialogUI& window) override;
 };
 
 class CraftPickaxeWatcher final : public GameInterfaceWatcher {
@@ -175,6 +184,9 @@ public:
     bool isDone() override;
     const TutorialTileArrow* arrow() const { return _guide.arrow(); }
 
+protected:
+    std::shared_ptr<TutorialWatcherUI> addWindowGuide(PlayerDialogUI& window) override;
+
 private:
     TileArrowGuide _guide;
 };
@@ -184,6 +196,9 @@ class RepairPickaxeWatcher final : public GameInterfaceWatcher {
 public:
     using GameInterfaceWatcher::GameInterfaceWatcher;
     bool isDone() override;
+
+protected:
+    std::shared_ptr<TutorialWatcherUI> addWindowGuide(PlayerDialogUI& window) override;
 };
 
 }  // namespace tessaly

@@ -24,6 +24,8 @@ public:
 
     void setTarget(const DisplayObject* target, int orientation);
     int orientation() const { return _orientation; }
+    // The control it last pointed at.
+    const DisplayObject* target() const { return _prevTarget; }
     double growScale() const { return _scale; }
     // How far the picture has swung towards the target.
     double offset() const { return _tween.value; }
