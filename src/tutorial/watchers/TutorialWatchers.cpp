@@ -6,6 +6,7 @@
 #include "Key.h"
 #include "Statistics.h"
 #include "inventories/CharacterInventory.h"
+#include "ui/game/GameScreenUI.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
 #include "ui/game/tutorial/TutorialWatcherUI.h"
 #include "worlds/Item.h"
@@ -109,23 +110,44 @@ void KillHareWatcher::activate() { showItem(items, Item::LEATHER_SHEEP, REQUIRED
 bool KillHareWatcher::isDone() { return held(Item::LEATHER_SHEEP) >= REQUIRED; }
 
 namespace {
-// A window guide made in its window and handed the window's controls.
-template <class Guide, class... Args>
-std::shared_ptr<TutorialWatcherUI> windowGuide(PlayerDialogUI& window, Args... args) {
-    auto guide = UI::create<Guide>(&window, 0, 0, args...);
+// A guide made on the root whose controls it reads, and handed those controls.
+template <class Guide, class Root, class... Args>
+std::shared_ptr<TutorialWatcherUI> guideOn(Root& root, Args... args) {
+    auto guide = UI::create<Guide>(&root, 0, 0, args...);
     TutorialWatcherUI::Elements elements;
-    window.setElementsForTutorial(elements);
+    root.setElementsForTutorial(elements);
     guide->setElements(elements);
     return guide;
 }
 }  // namespace
 
-void GameInterfaceWatcher::deactivate() { _gameScreen = nullptr; }
+GameInterfaceWatcher::~GameInterfaceWatcher() { removeScreenGuide(); }
+
+void GameInterfaceWatcher::deactivate() {
+    removeScreenGuide();
+    _gameScreen = nullptr;
+}
+
+void GameInterfaceWatcher::setGameScreen(GameScreenUI* screen) {
+    removeScreenGuide();
+    _gameScreen = screen;
+    if (screen) _screenGuide = addScreenGuide(*screen);
+}
+
+// The screen may have gone first, disposing its children with it: dispose runs once.
+void GameInterfaceWatcher::removeScreenGuide() {
+    if (_screenGuide) _screenGuide->dispose();
+    _screenGuide.reset();
+}
 
 // The window keeps its guide as a child; the step only makes it.
 void GameInterfaceWatcher::setPlayerDialog(PlayerDialogUI& dialog) { addWindowGuide(dialog); }
 
 bool SaveWatcher::isDone() { return _game.statistics && _game.statistics->savedPlanet; }
+
+std::shared_ptr<TutorialWatcherUI> SaveWatcher::addScreenGuide(GameScreenUI& screen) {
+    return guideOn<SaveWatcherUI>(screen);
+}
 
 CraftWorkbenchWatcher::CraftWorkbenchWatcher(Game& game) : GameInterfaceWatcher(game) {
     showItem(items, Item::WORKBENCH, 1);
@@ -133,8 +155,12 @@ CraftWorkbenchWatcher::CraftWorkbenchWatcher(Game& game) : GameInterfaceWatcher(
 
 bool CraftWorkbenchWatcher::isDone() { return held(Item::WORKBENCH) >= 1; }
 
+std::shared_ptr<TutorialWatcherUI> CraftWorkbenchWatcher::addScreenGuide(GameScreenUI& screen) {
+    return guideOn<InventoryWatcherUI>(screen);
+}
+
 std::shared_ptr<TutorialWatcherUI> CraftWorkbenchWatcher::addWindowGuide(PlayerDialogUI& window) {
-    return windowGuide<CraftWorkbenchWatcherUI>(window, static_cast<const CharacterInventory*>(_game.inventory));
+    return guideOn<CraftWorkbenchWatcherUI>(window, static_cast<const CharacterInventory*>(_game.inventory));
 }
 
 void CraftPickaxeWatcher::activate() {
@@ -156,13 +182,17 @@ void CraftPickaxeWatcher::update(int ms) {
 bool CraftPickaxeWatcher::isDone() { return held(Item::WOOD_PICKAXE) >= 1; }
 
 std::shared_ptr<TutorialWatcherUI> CraftPickaxeWatcher::addWindowGuide(PlayerDialogUI& window) {
-    return windowGuide<CraftPickaxeWatcherUI>(window, static_cast<const CharacterInventory*>(_game.inventory));
+    return guideOn<CraftPickaxeWatcherUI>(window, static_cast<const CharacterInventory*>(_game.inventory));
 }
 
 bool RepairPickaxeWatcher::isDone() { return _game.statistics && _game.statistics->repairedItem; }
 
+std::shared_ptr<TutorialWatcherUI> RepairPickaxeWatcher::addScreenGuide(GameScreenUI& screen) {
+    return guideOn<InventoryWatcherUI>(screen);
+}
+
 std::shared_ptr<TutorialWatcherUI> RepairPickaxeWatcher::addWindowGuide(PlayerDialogUI& window) {
-    return windowGuide<RepairPickaxeWatcherUI>(window, static_cast<const Statistics*>(_game.statistics));
+    return guideOn<RepairPickaxeWatcherUI>(window, static_cast<const Statistics*>(_game.statistics));
 }
 
 }  // namespace tessaly

@@ -143,24 +143,34 @@ public:
 class GameInterfaceWatcher : public InterfaceWatcher, protected GameWatcher {
 public:
     using GameWatcher::GameWatcher;
+    ~GameInterfaceWatcher() override;
     void deactivate() override;
-    // STAND-IN: the guide on the heads-up display comes with the display's controls; until then
-    // the step is led there by its text.
-    void setGameScreen(GameScreenUI* screen) override { _gameScreen = screen; }
+    // The step is shown: its guide goes onto the display until the step ends.
+    void setGameScreen(GameScreenUI* screen) override;
     void setPlayerDialog(PlayerDialogUI& dialog) override;
     GameScreenUI* gameScreen() const { return _gameScreen; }
+    TutorialWatcherUI* screenGuide() const { return _screenGuide.get(); }
 
 protected:
-    // The guide this step puts into a crafting window, made there; none unless a step says.
+    // The guides this step puts onto the display and into a crafting window, made there; none
+    // unless a step says.
+    virtual std::shared_ptr<TutorialWatcherUI> addScreenGuide(GameScreenUI& /*screen*/) { return nullptr; }
     virtual std::shared_ptr<TutorialWatcherUI> addWindowGuide(PlayerDialogUI& /*window*/) { return nullptr; }
 
     GameScreenUI* _gameScreen = nullptr;
+
+private:
+    void removeScreenGuide();
+    std::shared_ptr<TutorialWatcherUI> _screenGuide;
 };
 
 class SaveWatcher final : public GameInterfaceWatcher {
 public:
     using GameInterfaceWatcher::GameInterfaceWatcher;
     bool isDone() override;
+
+protected:
+    std::shared_ptr<TutorialWatcherUI> addScreenGuide(GameScreenUI& screen) override;
 };
 
 // Its record is made with the watcher and lives as long as the tutorial.
@@ -171,6 +181,7 @@ public:
     bool isDone() override;
 
 protected:
+    std::shared_ptr<TutorialWatcherUI> addScreenGuide(GameScreenUI& screen) override;
     std::shared_ptr<TutorialWatcherUI> addWindowGuide(PlayerDialogUI& window) override;
 };
 
@@ -198,6 +209,7 @@ public:
     bool isDone() override;
 
 protected:
+    std::shared_ptr<TutorialWatcherUI> addScreenGuide(GameScreenUI& screen) override;
     std::shared_ptr<TutorialWatcherUI> addWindowGuide(PlayerDialogUI& window) override;
 };
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Statistics.h"
+#include "tutorial/watchers/TutorialWatchers.h"
+#include "ui/game/BottomPanelUI.h"
+#include "ui/game/HudTestSupport.h"
 #include "ui/game/player_dialog/CraftingPanelUI.h"
 #include "ui/game/player_dialog/PlayerDialogTestSupport.h"
 #include "worlds/Recipe.h"
@@ -127,6 +130,58 @@ TEST_F(TutorialWatcherUITest, TheRepairGuidePointsAtTheRepairTabThenThePickaxeRo
     TutorialWatcherUI::Elements elements;
     window->setElementsForTutorial(elements);
     EXPECT_EQ(pointed(guide), elements["closeButton"]);
+}
+
+class TutorialScreenGuideTest : public test::HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        game.statistics = &statistics;
+    }
+    void TearDown() override {
+        game.statistics = nullptr;
+        HudFixture::TearDown();
+    }
+    UI* control(const char* key) {
+        std::map<std::string, UI*> elements;
+        hud->setElementsForTutorial(elements);
+        return elements[key];
+    }
+    Statistics statistics;
+};
+
+// Each interface step shows its guide over its bottom-panel button while shown, and takes it
+// away when it ends; the pickaxe step has none on the display.
+TEST_F(TutorialScreenGuideTest, InterfaceStepsPointAtTheirButtonWhileShown) {
+    auto& screen = makeHud();
+    SaveWatcher save(game);
+    CraftWorkbenchWatcher workbench(game);
+    CraftPickaxeWatcher pickaxe(game);
+    RepairPickaxeWatcher repair(game);
+    struct Case {
+        GameInterfaceWatcher* step;
+        const char* button;
+    } cases[] = {{&save, "saveButton"}, {&workbench, "inventoryButton"}, {&pickaxe, nullptr}, {&repair, "inventoryButton"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button ? c.button : "none");
+        const int before = screen.numChildren();
+        c.step->activate();
+        c.step->setGameScreen(&screen);
+        frame();
+        if (!c.button) {
+            EXPECT_EQ(c.step->screenGuide(), nullptr);
+            EXPECT_EQ(screen.numChildren(), before);
+        } else {
+            ASSERT_NE(c.step->screenGuide(), nullptr);
+            ASSERT_NE(control(c.button), nullptr);
+            EXPECT_TRUE(c.step->screenGuide()->arrow().visible());
+            EXPECT_EQ(c.step->screenGuide()->arrow().target(), control(c.button));
+            EXPECT_EQ(c.step->screenGuide()->arrow().orientation(), TutorialArrowUI::TOP_ORIENTATION);
+        }
+        c.step->deactivate();
+        EXPECT_EQ(c.step->screenGuide(), nullptr);
+        EXPECT_EQ(screen.numChildren(), before);
+    }
 }
 
 }  // namespace
