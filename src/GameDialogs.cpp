@@ -33,6 +33,7 @@
 #include "ui/game/dialogs/RewardDialogUI.h"
 #include "ui/game/dialogs/ShopExchangeDialogUI.h"
 #include "ui/game/dialogs/SmallGameDialogs.h"
+#include "ui/game/player_dialog/FurnacePanelUI.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
 #include "worlds/Item.h"
 #include "worlds/ItemStack.h"
@@ -157,7 +158,11 @@ void Game::showInventory_Robot(RobotPanelTileEntity* robot) {
 
 void Game::showInventory_Furnace(FurnaceTileEntity* furnace) {
     if (!furnace) return;
-    openStorageWindow([furnace](PlayerDialogUI& window) { window.showFurnacePanel(furnace); });
+    openStorageWindow([this, furnace](PlayerDialogUI& window) {
+        window.showFurnacePanel(furnace);
+        if (auto* panel = dynamic_cast<FurnacePanelUI*>(window.sidePanel()))
+            panel->worldStandsStill = [this] { return gameLoopPause(); };
+    });
 }
 
 void Game::showTrap(TrapTileEntity* /*trap*/) { openDialog(standin("trap")); }  // STAND-IN

@@ -31,7 +31,10 @@ void FurnacePanelUI::init() {
     setImage(Images::FURNACE_BACKGROUND);
     _fireImage = UIBitmaps::of(Images::FURNACE_FIRE);
     _progressImage = UIBitmaps::of(Images::FURNACE_PROGRESS);
-    _timerUpdateFurnace = platform::Timers::shared().setInterval(REDRAW_TIME, [this] { updateNow(); });
+    _timerUpdateFurnace = platform::Timers::shared().setInterval(REDRAW_TIME, [this] {
+        if (_furnace && worldStandsStill && worldStandsStill()) _furnace->update(1);
+        updateNow();
+    });
 }
 
 std::shared_ptr<LabelUI> FurnacePanelUI::slotLabel(int x, int y, const char* key) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,9 +16,10 @@ namespace tessaly {
 class FurnaceTileEntity;
 
 // The furnace beside the inventory: its ingredient, fuel and take-only result slots, the flame
-// of the fuel burning down and the bar of the smelt under way. It only shows the furnace: the
-// world's tile tick is what smelts, and a timer on the main thread's queue redraws the panel
-// once a second so the player sees whatever the furnace did.
+// of the fuel burning down and the bar of the smelt under way. A timer on the main thread's
+// queue redraws the panel once a second. The world's tile tick smelts; but the world stands
+// still under the window, so while it does the timer takes the tick's place and steps the
+// furnace once a second: it smelts at the world's speed while watched, never twice.
 class FurnacePanelUI final : public PanelUI, public IInventoryUI {
 public:
     static constexpr int REDRAW_TIME = 1000;
@@ -36,6 +38,8 @@ public:
 
     FurnaceTileEntity* furnace() const { return _furnace; }
     void setFurnace(FurnaceTileEntity* furnace);
+    // Whether the world's fixed step stands still now; unset, the panel never steps the furnace.
+    std::function<bool()> worldStandsStill;
     Signal<std::string>& showHintSignal() { return _showHintSignal; }
 
     ItemViewerUI& slot(int index) const { return *_itemsViewers.at(static_cast<size_t>(index)); }

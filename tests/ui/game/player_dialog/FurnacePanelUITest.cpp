@@ -22,7 +22,7 @@ protected:
     ItemStackPtr& ingredient() { return furnace.items[FurnaceTileEntity::INGREDIENT_ITEM_INDEX]; }
     ItemStackPtr& fuel() { return furnace.items[FurnaceTileEntity::FUEL_ITEM_INDEX]; }
     ItemStackPtr& result() { return furnace.items[FurnaceTileEntity::RESULT_ITEM_INDEX]; }
-    // The world's tile tick, the one thing that steps a furnace.
+    // The world's tile tick, which steps a furnace while the world runs.
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) furnace.update(i);
     }
@@ -94,7 +94,7 @@ TEST_F(FurnacePanelUITest, TheWindowPutsWhatFitsRefusesTheRestAndTakesTheWholeRe
     EXPECT_EQ(window->heldStack(), glass);
 }
 
-TEST_F(FurnacePanelUITest, ThePanelOnlyShowsTheFurnaceAndItsTimerRedrawsWhatTheTickDid) {
+TEST_F(FurnacePanelUITest, WhileTheWorldRunsThePanelOnlyShowsTheFurnaceAndItsTimerRedrawsWhatTheTickDid) {
     ingredient() = stack(Item::IRON_ORE, 10);
     fuel() = stack(Item::COAL, 1);
     const size_t timersBefore = platform::Timers::shared().pending();
@@ -105,6 +105,7 @@ TEST_F(FurnacePanelUITest, ThePanelOnlyShowsTheFurnaceAndItsTimerRedrawsWhatTheT
     EXPECT_EQ(p.progressShare(), 0);
 
     // Open for a while, and nothing smelts unless the world ticks.
+    p.worldStandsStill = [] { return false; };
     run(5000);
     EXPECT_EQ(furnace.timerFuelBurn, 0);
     EXPECT_EQ(ingredient()->count, 10);
@@ -133,6 +134,29 @@ TEST_F(FurnacePanelUITest, ThePanelOnlyShowsTheFurnaceAndItsTimerRedrawsWhatTheT
 
     window->dispose();
     EXPECT_EQ(platform::Timers::shared().pending(), timersBefore);
+}
+
+// Under the window the world stands still: the panel's second takes the tick's place, so the
+// furnace smelts at the world's speed while watched, and never twice in one second.
+TEST_F(FurnacePanelUITest, WhileTheWorldStandsStillThePanelStepsTheFurnaceOnceASecond) {
+    ingredient() = stack(Item::IRON_ORE, 10);
+    fuel() = stack(Item::COAL, 1);
+    auto& p = open();
+    bool still = true;
+    p.worldStandsStill = [&] { return still; };
+    // Ten seconds open: ten steps, one bar, as ten tile ticks would make.
+    run(10000);
+    ASSERT_NE(result(), nullptr);
+    EXPECT_EQ(result()->item, Item::IRON_BAR);
+    EXPECT_EQ(result()->count, 1);
+    EXPECT_EQ(p.slot(2).itemStack(), result());
+    EXPECT_EQ(p.slot(0).itemStack()->count, 9);
+    EXPECT_DOUBLE_EQ(p.fireShare(), 71.0 / 80);
+
+    still = false;  // the world runs again: only its tick smelts
+    const int smelt = furnace.timerSmelt;
+    run(3000);
+    EXPECT_EQ(furnace.timerSmelt, smelt);
 }
 
 }  // namespace
