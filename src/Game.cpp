@@ -32,6 +32,7 @@
 #include "sounds/SoundManager.h"
 #include "games/GameItemsInteract.h"
 #include "ui/game/GameScreenUI.h"
+#include "ui/game/TutorialArrowUI.h"
 #include "ui/base/DialogUI.h"
 #include "ui/game/CreatureHintUI.h"
 #include "utils/console/Console.h"
@@ -121,6 +122,17 @@ void Game::init() {
     player->setInventory(inventory);
     player->levelUpSignal.add(this, &Game::player_OnLevelUp);
     player->killedCreatureSignal.add(this, &Game::player_OnKilledCreature);
+    tutorial->completeSignal.add(this, &Game::tutorial_OnComplete);
+}
+
+// The tutorial's end points the player at the traveller's book, once; closing the book takes the
+// arrow away. A tutorial complete before the game began never signals, so it makes none.
+void Game::tutorial_OnComplete() {
+    if (!_gameScreen) return;
+    if (_bookTravelerArrow) _bookTravelerArrow->dispose();
+    auto arrow = UI::create<TutorialArrowUI>(_gameScreen);
+    arrow->setTarget(&_gameScreen->bookTravelerButton(), TutorialArrowUI::LEFT_ORIENTATION);
+    _bookTravelerArrow = arrow;
 }
 
 std::unique_ptr<Controller> Game::createController() { return std::make_unique<Controller>(); }

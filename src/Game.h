@@ -253,6 +253,9 @@ public:
     UI* topUiLayer = nullptr;
     // The heads-up display; the screen reaches its top panel when the view size changes.
     GameScreenUI* _gameScreen = nullptr;
+    // The tutorial's last step ended: an arrow on the display points at the traveller's book.
+    void tutorial_OnComplete();
+    UI* bookTravelerArrow() const { return _bookTravelerArrow.get(); }
 
     // Makes and shows one dialog under the given parent.
     using DialogFactory = std::function<std::shared_ptr<DialogUI>(platform::display::DisplayObjectContainer* parent)>;

@@ -246,8 +246,7 @@ void Game::showBookTraveler() {
         scaleForStage(*dialog);
         return std::static_pointer_cast<DialogUI>(dialog);
     }, nullptr, [this] {
-        // STAND-IN: the arrow itself is made, at the tutorial's end, by the tutorial overlays
-        // with the heads-up display's book button, neither built yet.
+        // The arrow the tutorial's end pointed at the book's button has done its work.
         if (_bookTravelerArrow) _bookTravelerArrow->dispose();
         _bookTravelerArrow.reset();
     });

@@ -1,6 +1,6 @@
 #pragma once
-// STAND-IN: the in-game dialogs not built yet (the trap, marker and shop exchange dialogs and
-// the two big books). Each is replaced by its own
+// STAND-IN: the trap's and the marker's dialogs, which come with the traps and markers. Each is
+// replaced by its own
 // dialog where the running game opens it; until then the road opens this panel in its place,
 // so the pause, the closing keys and the follow-ups run as they will.
 

@@ -184,5 +184,19 @@ TEST_F(TutorialScreenGuideTest, InterfaceStepsPointAtTheirButtonWhileShown) {
     }
 }
 
+TEST_F(TutorialScreenGuideTest, TheTutorialsEndPointsAtTheTravellersBookFromTheLeft) {
+    auto& screen = makeHud();
+    EXPECT_EQ(game.bookTravelerArrow(), nullptr);
+    game.tutorial_OnComplete();
+    auto* arrow = dynamic_cast<TutorialArrowUI*>(game.bookTravelerArrow());
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->parent(), &screen);
+    EXPECT_EQ(arrow->target(), &screen.bookTravelerButton());
+    EXPECT_EQ(arrow->orientation(), TutorialArrowUI::LEFT_ORIENTATION);
+    game.tutorial_OnComplete();  // never two
+    EXPECT_TRUE(arrow->disposed());
+    EXPECT_NE(game.bookTravelerArrow(), arrow);
+}
+
 }  // namespace
 }  // namespace tessaly
