@@ -30,7 +30,10 @@
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "ui/game/dialogs/RewardDialogUI.h"
 #include "ui/game/dialogs/SmallGameDialogs.h"
+#include "ui/game/CompletePanelUI.h"
 #include "ui/game/GameScreenUI.h"
+#include "ui/game/TutorialQuestPanelUI.h"
+#include "ui/game/WarehouseInfoPanelUI.h"
 #include "lighting/LightManager.h"
 #include "Statistics.h"
 #include "quests/QuestManager.h"
@@ -327,12 +330,10 @@ TEST_F(SurvivalGameTest, TheWarehouseButtonShowsAtOnceAndTheNoticeFiveSecondsAft
     step(3000 / 16);
     game->warehouseInventory->add(std::make_shared<ItemStack>(Item::COAL, 0, 1));
     step(5000 / 16);
-    EXPECT_TRUE(hud().warehouseNotifications().empty()) << "a second arrival restarts the 5,000 ms";
+    ASSERT_NE(hud().warehouseInfoPanel(), nullptr);
+    EXPECT_EQ(hud().warehouseInfoPanel()->textLabel().text(), "") << "a second arrival restarts the 5,000 ms";
     step();
-    ASSERT_EQ(hud().warehouseNotifications().size(), 1u);
-    EXPECT_EQ(hud().warehouseNotifications()[0], "New!");
-    step(400);
-    EXPECT_EQ(hud().warehouseNotifications().size(), 1u);
+    EXPECT_EQ(hud().warehouseInfoPanel()->textLabel().text(), "New!");
 }
 
 TEST_F(SurvivalGameTest, TheAutosaveWaitsForAFirstSaveAndAsksOncePerPeriodEvenWhileAnotherSaveRuns) {
@@ -453,11 +454,12 @@ TEST_F(SurvivalGameTest, ALevelAboveOneShowsItsBannerAndATaskWaitsForThePlayersB
     game->quests->load({{"quests", {{"all_quests_completed", true}}}});
     play();
     game->player->levelUpSignal.dispatch(2);
-    ASSERT_EQ(hud().completeQueue().size(), 1u);
-    EXPECT_EQ(hud().completeQueue()[0].title, "Level up");
-    EXPECT_EQ(hud().completeQueue()[0].text, "Level 2");
+    ASSERT_NE(hud().completePanel(), nullptr);
+    EXPECT_EQ(hud().completePanel()->queued(), 1u);
+    EXPECT_EQ(hud().completePanel()->headerLabel().text(), "Level up");
+    EXPECT_EQ(hud().completePanel()->messageLabel().text(), "Level 2");
     game->player->levelUpSignal.dispatch(1);
-    EXPECT_EQ(hud().completeQueue().size(), 1u);
+    EXPECT_EQ(hud().completePanel()->queued(), 1u);
 
     game->showTutorialQuest("Dig", nullptr);
     EXPECT_TRUE(game->playerTooltipShown());
@@ -466,7 +468,7 @@ TEST_F(SurvivalGameTest, ALevelAboveOneShowsItsBannerAndATaskWaitsForThePlayersB
     step(2);
     EXPECT_FALSE(game->playerTooltipShown());
     EXPECT_TRUE(hud().tutorialQuestShown());
-    EXPECT_EQ(hud().tutorialQuestText(), "Dig");
+    EXPECT_EQ(hud().tutorialQuestPanel()->textLabel().text(), "Dig");
 }
 
 TEST_F(SurvivalGameTest, ANewDayOpensTheDailyBonusThatOnlyItsButtonClosesGivingTheDaysItem) {

@@ -9,17 +9,28 @@
 #include "assets/Sounds.h"
 #include "ui/base/UIStyle.h"
 #include "ui/game/BottomPanelUI.h"
+#include "ui/game/BuffViewerUI.h"
+#include "ui/game/CompletePanelUI.h"
 #include "ui/game/FastPanelUI.h"
+#include "ui/game/GameControlsUI.h"
 #include "ui/game/GameToolTipUI.h"
 #include "ui/game/HudScale.h"
 #include "ui/game/LightingIconUI.h"
 #include "ui/game/TopPanelUI.h"
+#include "ui/game/TutorialQuestPanelUI.h"
+#include "ui/game/WarehouseInfoPanelUI.h"
+#include "worlds/Buff.h"
+#include "worlds/BuffEffect.h"
+#include "worlds/entities/PlayerEntity.h"
 
 namespace tessaly {
 
 using platform::display::MouseEvent;
 
-GameScreenUI::~GameScreenUI() { platform::Timers::shared().clear(_savingUpdateTimer); }
+GameScreenUI::~GameScreenUI() {
+    platform::Timers::shared().clear(_savingUpdateTimer);
+    if (_gameControlsUi) _gameControlsUi->dispose();
+}
 
 void GameScreenUI::init() {
     ScreenUI::init();
@@ -33,7 +44,11 @@ void GameScreenUI::init() {
 void GameScreenUI::addChildren() {
     _topPanel = UI::create<TopPanelUI>(this);
     _bottomPanel = createBottomPanel(this);
-    // The ten buff icons come third, at (3, 58 + 27 i), their tooltips opening to the right.
+    for (int i = 0; i < BUFFS; ++i) {
+        _buffsViewers[size_t(i)] = UI::create<BuffViewerUI>(this);
+        _buffsViewers[size_t(i)]->index = i;
+        _buffsViewers[size_t(i)]->setToolTipDirection(RIGHT_TOOLTIP_DIRECTION);
+    }
     _savingLabel = UI::create<LabelUI>(this);
     _savingLabel->setSystemFont("Verdana", 14, 0xFFFFFF);
     _savingLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
@@ -54,7 +69,8 @@ void GameScreenUI::addChildren() {
     _notifyTutorialQuestButton = button(Images::BUTTON_NOTIFICATION_TUTORIAL_QUEST);
     _notifyWarehouseButton = button(Images::BUTTON_NOTIFICATION_CHEST);
     _notifyBookTravelerButton = button(Images::BUTTON_NOTIFICATION_BOOK_TRAVELER);
-    // The touch controls come here, at (0, 0), under the tooltip.
+    _gameControlsUi = std::make_shared<GameControlsUI>();
+    addChild(_gameControlsUi);
     _toolTip = UI::create<GameToolTipUI>(this);
 }
 
@@ -78,6 +94,7 @@ void GameScreenUI::removeEventListeners() {
     _clicks.clear();
     platform::Timers::shared().clear(_savingUpdateTimer);
     _savingUpdateTimer = 0;
+    if (_gameControlsUi) _gameControlsUi->dispose();
 }
 
 void GameScreenUI::onStageResize() {
@@ -97,7 +114,20 @@ void GameScreenUI::update() {
         _bottomPanel->setY(h - _bottomPanel->height());
     }
     placeSavingLabel();
+    placeBuffs();
     updateNotifyPositions();
+}
+
+// The column of buffs stands at the left edge under the player's panel and its oxygen bar, at
+// the display's scale.
+void GameScreenUI::placeBuffs() {
+    const int s = hudScale();
+    const int top = BUFF_TOP * s;
+    for (int i = 0; i < BUFFS; ++i) {
+        BuffViewerUI& v = *_buffsViewers[size_t(i)];
+        v.setScaleX(s), v.setScaleY(s);
+        v.setPosition(BUFF_X * s, top + BUFF_STEP * s * i);
+    }
 }
 
 void GameScreenUI::placeSavingLabel() {
@@ -132,6 +162,16 @@ void GameScreenUI::updateNotifyPositions() {
             _tutorialQuestPanel->setPosition(int(width()), int(y + size / 2.0 - _tutorialQuestPanel->height() / 2));
         y -= size + NOTIFY_GAP * s;
     }
+    placeWarehouseInfo();
+}
+
+// The notice slides out from under the warehouse button, level with its middle.
+void GameScreenUI::placeWarehouseInfo() {
+    if (!_warehouseInfoPanel) return;
+    const ButtonUI& b = *_notifyWarehouseButton;
+    const double size = NOTIFY_BUTTON_SIZE * b.scaleX();
+    _warehouseInfoPanel->setPosition(int(b.x() + WarehouseInfoPanelUI::VISIBLE_EDGE),
+                                     int(b.y() + size / 2 - WarehouseInfoPanelUI::HEIGHT / 2.0));
 }
 
 // ---- pointer ----
@@ -148,8 +188,15 @@ void GameScreenUI::onMouseUp(MouseEvent& e) {
     Controller* controller = Context::game ? Context::game->controller : nullptr;
     if (auto* slot = findEventTarget<FastPanelItemUI>(e.targetObject()); slot && controller)
         controller->setSelectedItemIndex(slot->index());
-    // STAND-IN: a release over a buff icon cancels that buff unless it is a debuff, once the
-    // buff icons are in.
+    // A release over a buff cancels it, unless it is a debuff or has ended this very frame.
+    PlayerEntity* player = Context::game ? Context::game->player : nullptr;
+    if (auto* icon = findEventTarget<BuffViewerUI>(e.targetObject()); icon && player) {
+        const auto& effects = player->buffsEffects.effects();
+        if (icon->index >= 0 && size_t(icon->index) < effects.size()) {
+            const Buff& buff = effects[size_t(icon->index)]->buff;
+            if (!buff.debuff) player->removeBuff(buff);
+        }
+    }
 }
 
 void GameScreenUI::onMouseWheel(MouseEvent& e) {
@@ -187,17 +234,24 @@ std::string GameScreenUI::savingText() const { return _savingLabel->visible() ? 
 
 void GameScreenUI::showTutorialQuest(const std::string& text, const platform::Image* icon,
                                      const std::vector<std::shared_ptr<TutorialQuestItem>>& items) {
-    _tutorialQuestText = text;
-    _tutorialQuestIcon = icon;
-    _tutorialQuestItems = items;
+    if (!_tutorialQuestPanel) {
+        _tutorialQuestPanel = UI::create<TutorialQuestPanelUI>(this);
+        setChildIndex(_tutorialQuestPanel.get(), 0);
+    }
+    if (!items.empty())
+        _tutorialQuestPanel->setQuestWithItems(text, items);
+    else
+        _tutorialQuestPanel->setQuestWithIcon(text, icon);
+    _tutorialQuestPanel->setVisible(true);
     _notifyTutorialQuestButton->setVisible(true);
     updateNotifyPositions();
 }
 
 void GameScreenUI::hideTutorialQuest() {
-    _tutorialQuestText.clear();
-    _tutorialQuestIcon = nullptr;
-    _tutorialQuestItems.clear();
+    if (_tutorialQuestPanel) {
+        _tutorialQuestPanel->setVisible(false);
+        _tutorialQuestPanel->hide();
+    }
     _notifyTutorialQuestButton->setVisible(false);
     updateNotifyPositions();
 }
@@ -205,22 +259,32 @@ void GameScreenUI::hideTutorialQuest() {
 bool GameScreenUI::tutorialQuestShown() const { return _notifyTutorialQuestButton->visible(); }
 
 void GameScreenUI::showComplete(const std::string& title, const std::string& text, const platform::Image* picture) {
-    _completeQueue.push_back({title, text, picture});
+    if (!_completePanel) {
+        Stage* s = listeningStage();
+        _completePanel = UI::create<CompletePanelUI>(this, 0, (s ? s->stageHeight() : int(height())) - COMPLETE_PANEL_RISE);
+    }
+    _completePanel->add(title, text, picture);
 }
 
 void GameScreenUI::showWarehouseInfo() {
+    if (!_warehouseInfoPanel) {
+        _warehouseInfoPanel = UI::create<WarehouseInfoPanelUI>(this);
+        setChildIndex(_warehouseInfoPanel.get(), 0);
+    }
     _notifyWarehouseButton->setVisible(true);
     updateNotifyPositions();
 }
 
 void GameScreenUI::hideWarehouseInfo() {
+    if (_warehouseInfoPanel) _warehouseInfoPanel->dispose();
+    _warehouseInfoPanel.reset();
     _notifyWarehouseButton->setVisible(false);
     updateNotifyPositions();
 }
 
 void GameScreenUI::showWarehouseNotification(const std::string& text) {
-    _warehouseNotifications.push_back(text);
     showWarehouseInfo();
+    _warehouseInfoPanel->showInfo(text);
 }
 
 bool GameScreenUI::warehouseInfoShown() const { return _notifyWarehouseButton->visible(); }
@@ -247,7 +311,11 @@ void GameScreenUI::rewardButton_OnClick() {
 }
 
 void GameScreenUI::tutorialQuestButton_OnClick() {
-    // STAND-IN: unfolds the task panel when folded and folds it otherwise, once the panel is in.
+    if (!_tutorialQuestPanel) return;
+    if (_tutorialQuestPanel->shown())
+        _tutorialQuestPanel->hide();
+    else
+        _tutorialQuestPanel->show();
 }
 
 void GameScreenUI::warehouseButton_OnClick() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,9 +21,14 @@ struct Image;
 }
 
 class BottomPanelUI;
+class BuffViewerUI;
+class CompletePanelUI;
+class GameControlsUI;
 class GameToolTipUI;
 class LightingIconUI;
 class TopPanelUI;
+class TutorialQuestPanelUI;
+class WarehouseInfoPanelUI;
 
 // The root of the heads-up display, one full-stage widget in the running game's top layer. It
 // owns every heads-up panel, keeps the notification column and the saving caption, and routes
@@ -44,13 +50,11 @@ public:
     static constexpr int SAVING_DOTS_MS = 500;
     static constexpr double SAVING_CAPTION_SCALE = 2;
     static constexpr double REWARD_SOUND_VOLUME = 0.4;
-
-    // A toast waiting for the toast panel.
-    struct Banner {
-        std::string title;
-        std::string text;
-        const platform::Image* picture = nullptr;
-    };
+    static constexpr int BUFFS = 10;
+    static constexpr int BUFF_X = 3;
+    static constexpr int BUFF_TOP = 80;
+    static constexpr int BUFF_STEP = 27;
+    static constexpr int COMPLETE_PANEL_RISE = 240;
 
     ~GameScreenUI() override;
 
@@ -67,6 +71,13 @@ public:
     ButtonUI& tutorialQuestButton() { return *_notifyTutorialQuestButton; }
     ButtonUI& warehouseButton() { return *_notifyWarehouseButton; }
     GameToolTipUI& toolTip() { return *_toolTip; }
+    BuffViewerUI& buffViewer(int i) { return *_buffsViewers[size_t(i)]; }
+    // Made on first use; none before.
+    TutorialQuestPanelUI* tutorialQuestPanel() const { return _tutorialQuestPanel.get(); }
+    CompletePanelUI* completePanel() const { return _completePanel.get(); }
+    // There while the warehouse holds items.
+    WarehouseInfoPanelUI* warehouseInfoPanel() const { return _warehouseInfoPanel.get(); }
+    GameControlsUI& gameControls() { return *_gameControlsUi; }
 
     // --- the running game's notices ---
     virtual void onPaused(bool /*paused*/) {}
@@ -79,14 +90,12 @@ public:
                            const std::vector<std::shared_ptr<TutorialQuestItem>>& items);
     void hideTutorialQuest();
     bool tutorialQuestShown() const;
-    const std::string& tutorialQuestText() const { return _tutorialQuestText; }
     void showComplete(const std::string& title, const std::string& text, const platform::Image* picture);
-    const std::vector<Banner>& completeQueue() const { return _completeQueue; }
     void showWarehouseInfo();
     void hideWarehouseInfo();
+    // Slides the text in beside the warehouse button.
     void showWarehouseNotification(const std::string& text);
     bool warehouseInfoShown() const;
-    const std::vector<std::string>& warehouseNotifications() const { return _warehouseNotifications; }
     void showRewards();
     void hideRewards();
     bool rewardsShown() const;
@@ -109,6 +118,8 @@ protected:
     // The HUD's scale of the moment (whole pixels per pixel of art).
     int hudScale() const;
     void updateNotifyPositions();
+    void placeBuffs();
+    void placeWarehouseInfo();
     void placeSavingLabel();
     void onMouseDown(platform::display::MouseEvent& e);
     void onMouseUp(platform::display::MouseEvent& e);
@@ -119,7 +130,7 @@ protected:
     void bookTravelerButton_OnClick();
 
     std::shared_ptr<BottomPanelUI> _bottomPanel;
-    // The ten buff icons (_buffsViewers) stand here, between the strip and the caption.
+    std::array<std::shared_ptr<BuffViewerUI>, BUFFS> _buffsViewers;
     std::shared_ptr<LabelUI> _savingLabel;
     platform::TimerId _savingUpdateTimer = 0;
     int _savingDots = 3;
@@ -130,15 +141,10 @@ protected:
     std::shared_ptr<ButtonUI> _notifyTutorialQuestButton;
     std::shared_ptr<ButtonUI> _notifyWarehouseButton;
     std::shared_ptr<ButtonUI> _notifyBookTravelerButton;
-    // STAND-IN: the task panel (TutorialQuestPanelUI), the toast panel (CompletePanelUI), the
-    // warehouse info panel (WarehouseInfoPanelUI) and the touch controls (GameControlsUI) come
-    // with the display's overlays; until then the screen keeps what it was handed.
-    std::shared_ptr<UI> _tutorialQuestPanel;
-    std::string _tutorialQuestText;
-    const platform::Image* _tutorialQuestIcon = nullptr;
-    std::vector<std::shared_ptr<TutorialQuestItem>> _tutorialQuestItems;
-    std::vector<Banner> _completeQueue;
-    std::vector<std::string> _warehouseNotifications;
+    std::shared_ptr<TutorialQuestPanelUI> _tutorialQuestPanel;
+    std::shared_ptr<CompletePanelUI> _completePanel;
+    std::shared_ptr<WarehouseInfoPanelUI> _warehouseInfoPanel;
+    std::shared_ptr<GameControlsUI> _gameControlsUi;
     std::shared_ptr<GameToolTipUI> _toolTip;
     ButtonClicks _clicks;
 
