@@ -40,8 +40,8 @@ void BuffViewerUI::init() {
 
 void BuffViewerUI::addChildren() {
     _timeLabel = UI::create<LabelUI>(this, TIME_X, TIME_Y);
-    _timeLabel->setSystemFont("Verdana", TextUI::isThai() ? 12 : 10, 0xFFFFFF);
-    // Over the bright sky as over a dark cave.
+    // Bold with a black outline: a few small letters over the bright sky as over a dark cave.
+    _timeLabel->setSystemFont("Verdana", TextUI::isThai() ? 12 : 10, 0xFFFFFF).setFontBold(true);
     _timeLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
 }
 
