@@ -3,49 +3,81 @@
 #include <memory>
 #include <vector>
 
+#include "Context.h"
+#include "Controller.h"
+#include "Game.h"
 #include "Text.h"
 #include "assets/General.h"
 #include "assets/Images.h"
+#include "inventories/CharacterInventory.h"
 #include "platform/Clock.h"
 #include "platform/display/Stage.h"
 #include "ui/base/UI.h"
 #include "ui/game/BuffViewerUI.h"
+#include "ui/game/GameScreenUI.h"
+#include "worlds/blocks/Block.h"
 #include "worlds/Buff.h"
 #include "worlds/BuffEffect.h"
-#include "worlds/entities/CreatureEntity.h"
+#include "worlds/Item.h"
+#include "worlds/Modification.h"
+#include "worlds/blocks/Wall.h"
+#include "worlds/World.h"
+#include "worlds/entities/PlayerEntity.h"
 
 namespace {
 
 using namespace tessaly;
 
-// The heads-up display's column of ten buff places over a 1920 x 1080 stage, three of them
-// showing effects, drawn once before timing starts.
-struct BuffColumn {
+// The survival display over a 1920 x 1080 stage for a hurt player with three buffs, drawn
+// once before timing starts.
+struct Hud {
     platform::ManualClock clock{10'000};
     platform::display::Stage stage{1920, 1080};
-    CreatureEntity player;
-    std::vector<std::shared_ptr<BuffViewerUI>> viewers;
+    World world;
+    Game game;
+    CharacterInventory inventory;
+    PlayerEntity player;
+    Controller controller;
+    std::shared_ptr<SurvivalGameScreenUI> screen;
 
-    BuffColumn() {
+    Hud() {
         platform::Clock::use(&clock);
-        static const bool ready = (Images::bind(), Buff::staticInit(), true);
+        static const bool ready = [] {
+            Images::bind();
+            General::registerFonts();
+            Context::provideAtlases(nullptr);
+            Context::provideSounds(nullptr);
+            if (!Wall::STONE) Wall::staticInit();
+            if (!Block::STONE) Block::staticInit();
+            Modification::staticInit();
+            Buff::staticInit();
+            Item::staticInit();
+            return true;
+        }();
         (void)ready;
         Text::init(General::ENG_TEXT.text());
         UI::staticInit(stage);
-        for (int i = 0; i < 10; ++i) {
-            auto v = UI::create<BuffViewerUI>(&stage, 3, 58 + 27 * i);
-            v->index = i;
-            v->setPlayer(&player);
-            viewers.push_back(v);
-        }
+        world.create();
+        Context::provideWorld(&world);
+        player.setInventory(&inventory);
+        player.setMaxHealth(100);
+        player.health = 60;
+        controller.setInventory(&inventory);
+        game.player = &player;
+        game.inventory = &inventory;
+        game.controller = &controller;
+        Context::provideGame(&game);
+        screen = UI::create<SurvivalGameScreenUI>(&stage);
         player.addBuff(*Buff::gills, 500);
         player.addBuff(*Buff::speed, 45);
         player.addBuff(*Buff::light, BuffEffect::ENDLESS);
-        frame();
+        for (int i = 0; i < 3; ++i) frame();
     }
-    ~BuffColumn() {
-        for (auto& v : viewers) v->dispose();
+    ~Hud() {
+        screen->dispose();
         UI::staticRelease();
+        Context::provideGame(nullptr);
+        Context::provideWorld(nullptr);
         platform::Clock::use(nullptr);
     }
     void frame() {
@@ -56,20 +88,20 @@ struct BuffColumn {
 };
 
 // A frame of the widgets' pass and the stage's composition where nothing changed.
-void BM_HudBuffsIdleFrame(benchmark::State& state) {
-    BuffColumn c;
-    for (auto _ : state) c.frame();
+void BM_HudIdleFrame(benchmark::State& state) {
+    Hud h;
+    for (auto _ : state) h.frame();
 }
-BENCHMARK(BM_HudBuffsIdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudIdleFrame)->Unit(benchmark::kMicrosecond);
 
 // A frame where one buff's seconds tick down, so its label is laid out and drawn again.
 void BM_HudBuffTimeChangeFrame(benchmark::State& state) {
-    BuffColumn c;
-    BuffEffect& speed = *c.player.buffsEffects.get(*Buff::speed);
+    Hud h;
+    BuffEffect& speed = *h.player.buffsEffects.get(*Buff::speed);
     int n = 0;
     for (auto _ : state) {
         speed.time = 10 + (++n % 40);
-        c.frame();
+        h.frame();
     }
 }
 BENCHMARK(BM_HudBuffTimeChangeFrame)->Unit(benchmark::kMicrosecond);
