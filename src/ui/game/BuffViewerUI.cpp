@@ -60,8 +60,9 @@ void BuffViewerUI::dynamiclyUpdate(int /*elapsed*/) {
             return;
         }
         setVisible(true);
-        setToolTipEnabled(!buff->name.empty());
-        setToolTipText(buff->name);
+        // By key, so a change of language reaches the tooltip at the next hover.
+        setToolTipEnabled(!buff->nameKey.empty());
+        if (!buff->nameKey.empty()) setToolTipTextKey(buff->nameKey);
         // Drawn now: a mark made in this pass would wait for the next frame.
         updateNow();
     }

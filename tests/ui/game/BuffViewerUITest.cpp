@@ -69,7 +69,8 @@ TEST_F(BuffViewerUITest, EachPlaceShowsItsEffectAndHidesWithoutOne) {
     EXPECT_EQ(viewers[0]->height(), 24);
     EXPECT_EQ(shown(0), "1m");
     EXPECT_EQ(shown(1), "30s");
-    EXPECT_EQ(viewers[0]->toolTipText(), Buff::gills->name);
+    EXPECT_EQ(viewers[0]->toolTipTextKey(), "buff_gills");
+    EXPECT_EQ(viewers[0]->toolTipText(), Text::getValue("buff_gills"));
     EXPECT_TRUE(viewers[0]->toolTipEnabled());
 }
 
@@ -98,7 +99,7 @@ TEST_F(BuffViewerUITest, AnEffectTakingAnEndlessOnesPlaceShowsItsOwnTimeEvenWhen
     creature.addBuff(*Buff::gills, 30);
     frame();
     EXPECT_EQ(shown(0), "30s");
-    EXPECT_EQ(viewers[0]->toolTipText(), Buff::gills->name);
+    EXPECT_EQ(viewers[0]->toolTipTextKey(), "buff_gills");
 }
 
 TEST_F(BuffViewerUITest, TheLabelFollowsTheMinutesDownToTheLastOneThenCountsSeconds) {
