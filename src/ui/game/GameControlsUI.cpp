@@ -140,7 +140,6 @@ void GameControlsUI::build() {
     _built = true;
     _joystick = std::make_shared<Joystick>(*_events);
     addChild(_joystick);
-    _joystick->placeOn(s->stageHeight());
     _butttonJump = std::make_shared<Sprite>();
     _jumpUp = std::make_shared<Bitmap>(UIBitmaps::of(Images::BUTTON_JUMP));
     _jumpUp->setAlpha(0.5);
@@ -149,14 +148,21 @@ void GameControlsUI::build() {
     _jumpDown->setVisible(false);
     _butttonJump->addChild(_jumpDown);
     _butttonJump->setScaleX(JUMP_SCALE), _butttonJump->setScaleY(JUMP_SCALE);
-    _butttonJump->setX(s->stageWidth() - JUMP_RIGHT);
-    _butttonJump->setY(s->stageHeight() - JUMP_BOTTOM);
     addChild(_butttonJump);
+    place(*s);
     _touchListener = _events->touch.add([this](TouchNotice& t) { onTouch(t); });
     _resizeStage = s;
     _resizeListener = s->addEventListener(Event::RESIZE, [this](Event&) {
-        if (_resizeStage) _joystick->placeOn(_resizeStage->stageHeight());
+        if (_resizeStage) place(*_resizeStage);
     });
+}
+
+// Both follow the stage's corners, the jump button too: a window made larger keeps it under
+// the right thumb.
+void GameControlsUI::place(const Stage& s) {
+    _joystick->placeOn(s.stageHeight());
+    _butttonJump->setX(s.stageWidth() - JUMP_RIGHT);
+    _butttonJump->setY(s.stageHeight() - JUMP_BOTTOM);
 }
 
 bool GameControlsUI::live() const {

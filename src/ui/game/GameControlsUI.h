@@ -73,6 +73,7 @@ private:
     static constexpr int64_t NO_TOUCH = INT64_MIN;
 
     void build();
+    void place(const platform::display::Stage& s);
     void onTouch(platform::TouchNotice& t);
     bool onJump(double stageX, double stageY) const;
     bool live() const;

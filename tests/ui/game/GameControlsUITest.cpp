@@ -53,15 +53,17 @@ protected:
     std::shared_ptr<GameControlsUI> controls;
 };
 
-TEST_F(GameControlsUITest, TheJoystickSitsTenPixelsInFromTheCornerAndFollowsAResize) {
+TEST_F(GameControlsUITest, TheJoystickSitsTenPixelsInFromTheCornerAndBothControlsFollowAResize) {
     const double w = Images::JOYSTICK_BASE.width * 2, h = Images::JOYSTICK_BASE.height * 2;
     EXPECT_EQ(controls->joystick()->x(), w / 2 + 10);
     EXPECT_EQ(controls->joystick()->y(), 640 - (h / 2 + 10));
-    stage.setSize(1920, 1080);
-    EXPECT_EQ(controls->joystick()->y(), 1080 - (h / 2 + 10));
     EXPECT_EQ(controls->jumpButton()->x(), 800 - 420);
     EXPECT_EQ(controls->jumpButton()->y(), 640 - 480);
     EXPECT_EQ(controls->jumpButton()->scaleX(), 3.5);
+    stage.setSize(1920, 1080);
+    EXPECT_EQ(controls->joystick()->y(), 1080 - (h / 2 + 10));
+    EXPECT_EQ(controls->jumpButton()->x(), 1920 - 420);
+    EXPECT_EQ(controls->jumpButton()->y(), 1080 - 480);
 }
 
 TEST_F(GameControlsUITest, TheKnobHoldsOneKeyPerAxisPastTwentyPixelsAndNeverBothOfAnAxis) {
