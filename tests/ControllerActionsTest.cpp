@@ -311,8 +311,10 @@ TEST_F(ControllerActionsTest, ThePositionPotionLandsOnAFreePlaceOrElseTheSpawnPo
     EXPECT_FALSE(ChangePositionPotionItem::isFreePlace(7, 10)) << "rock in the upper tiles";
     world.spawnPlayerX = 3;
     world.spawnPlayerY = 10;
-    // Nothing is ever free in this world but the first 40 columns, so the draw gives up there.
+    // Nothing is ever free in this world but the first 40 columns, so the draw gives up there;
+    // the rock of the check above goes too, or a draw that lands over it would stand there.
     for (int c = 0; c < 40; ++c) world.tileAt(c, 12).setBlockId(0);
+    world.tileAt(7, 10).setBlockId(0);
     hold(potion, 1);
     click();
     EXPECT_EQ(player.position.x, 3 * 32) << "the spawn point, not an untested tile";
