@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Context.h"
 #include "Text.h"
@@ -102,6 +103,15 @@ TEST(LanguageTablesTest, AllSevenParseAndHoldTheSameKeysWithTheSamePlaceholders)
         SCOPED_TRACE(code);
         const std::string text = languageText(code);
         EXPECT_NO_THROW(Text::init(text));
+        // A key written twice is a slip the parser hides: it keeps one of the two texts.
+        std::set<std::string> seen;
+        std::vector<std::string> twice;
+        nlohmann::json::parse(text, [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            if (event == nlohmann::json::parse_event_t::key && !seen.insert(parsed.get<std::string>()).second)
+                twice.push_back(parsed.get<std::string>());
+            return true;
+        });
+        EXPECT_TRUE(twice.empty()) << "written twice: " << (twice.empty() ? "" : twice.front());
         const nlohmann::json table = nlohmann::json::parse(text);
         ASSERT_TRUE(table.is_object());
         std::set<std::string> keys;
