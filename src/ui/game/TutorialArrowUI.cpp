@@ -25,9 +25,13 @@ void TutorialArrowUI::addChildren() {
 void TutorialArrowUI::setTarget(const DisplayObject* target, int orientation) {
     setVisible(true);
     if (!target) return;
+    // The control's box (its own size, in its own space) taken into the arrow's space, so a control
+    // drawn larger by its panel's scale is pointed at its middle.
     const Container* space = parent();
-    const Point global = target->localToGlobal({0, 0});
-    const Point p = space ? space->globalToLocal(global) : global;
+    const auto into = [space](const Point& global) { return space ? space->globalToLocal(global) : global; };
+    const Point p = into(target->localToGlobal({0, 0}));
+    const Point far = into(target->localToGlobal({target->width(), target->height()}));
+    const Rect box{p.x, p.y, far.x - p.x, far.y - p.y};
     if (target == _prevTarget && p.x == _prevTargetPosition.x && p.y == _prevTargetPosition.y) return;
     _prevTarget = target;
     _prevTargetPosition = p;
@@ -37,10 +41,10 @@ void TutorialArrowUI::setTarget(const DisplayObject* target, int orientation) {
     const double w = picture.width, h = picture.height;
     if (orientation == LEFT_ORIENTATION) {
         setX(p.x - w - MAX_OFFSET);
-        setY(p.y + target->height() / 2 - h / 2);
+        setY(p.y + box.height / 2 - h / 2);
     } else {
         setY(p.y - h - MAX_OFFSET);
-        setX(p.x + target->width() / 2 - w / 2);
+        setX(p.x + box.width / 2 - w / 2);
     }
     _arrowBitmap->setX(0), _arrowBitmap->setY(0);
     restartSwing();

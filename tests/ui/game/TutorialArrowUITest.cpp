@@ -84,5 +84,20 @@ TEST_F(TutorialArrowUITest, InsideAScaledParentItStandsBesideItsTargetAtThatScal
     EXPECT_DOUBLE_EQ(inner->x(), 400 + 20 - Images::TUTORIAL_ARROW_TOP.width / 2.0);
 }
 
+// The display's buttons stand in panels drawn two or three times larger: the arrow points at the
+// middle of the button as drawn.
+TEST_F(TutorialArrowUITest, ATargetInsideAScaledPanelIsPointedAtTheMiddleOfItsDrawnBox) {
+    auto panel = UI::create<UI>(app.get(), 100, 50);
+    panel->setScaleX(3), panel->setScaleY(3);
+    auto button = UI::create<UI>(panel.get(), 20, 10);
+    button->setSize(40, 20);
+    arrow->setTarget(button.get(), TutorialArrowUI::TOP_ORIENTATION);
+    EXPECT_DOUBLE_EQ(arrow->x(), 100 + 3 * 20 + 3 * 40 / 2.0 - Images::TUTORIAL_ARROW_TOP.width / 2.0);
+    EXPECT_DOUBLE_EQ(arrow->y(), 50 + 3 * 10 - Images::TUTORIAL_ARROW_TOP.height - 25);
+    auto left = UI::create<TutorialArrowUI>(app.get());
+    left->setTarget(button.get(), TutorialArrowUI::LEFT_ORIENTATION);
+    EXPECT_DOUBLE_EQ(left->y(), 50 + 3 * 10 + 3 * 20 / 2.0 - Images::TUTORIAL_ARROW_LEFT.height / 2.0);
+}
+
 }  // namespace
 }  // namespace tessaly
