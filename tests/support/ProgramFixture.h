@@ -72,6 +72,8 @@ protected:
         // Errors a run logs open the shared console; the next test starts without them.
         Console::getInstance().close();
         Console::getInstance().clear();
+        // The view's sizes a run published (a wide window's, say) go back to the defaults.
+        KazruScreen::resetStatics();
     }
 
     App* app() const { return static_cast<App*>(Context::app); }
