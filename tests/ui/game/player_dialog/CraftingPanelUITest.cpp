@@ -11,22 +11,10 @@
 namespace tessaly {
 namespace {
 
-class CraftingPanelUITest : public test::PlayerDialogFixture {
+class CraftingPanelUITest : public test::CraftingWindowFixture {
 protected:
-    std::shared_ptr<PlayerDialogUI> window;
     std::vector<std::string> hints;
-    Statistics statistics;
 
-    void SetUp() override {
-        PlayerDialogFixture::SetUp();
-        Recipe::staticInit();
-        game.statistics = &statistics;
-    }
-    void TearDown() override {
-        if (window) window->dispose();
-        game.statistics = nullptr;
-        PlayerDialogFixture::TearDown();
-    }
     CraftingPanelUI& open(int utility) {
         if (window) window->dispose();
         window = UI::create<PlayerDialogUI>(app.get());

@@ -12,6 +12,7 @@
 #include "assets/Images.h"
 #include "inventories/CharacterInventory.h"
 #include "Game.h"
+#include "Statistics.h"
 #include "inventories/CharacterInventory.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "support/CatalogueSlots.h"
@@ -106,6 +107,25 @@ protected:
     PlayerEntity player;
     World* previousWorld = nullptr;
     Game* previousGame = nullptr;
+};
+
+// An inventory window with the recipes built and the game's statistics counting; the window a
+// test opens is disposed afterwards.
+class CraftingWindowFixture : public PlayerDialogFixture {
+protected:
+    void SetUp() override {
+        PlayerDialogFixture::SetUp();
+        Recipe::staticInit();
+        game.statistics = &statistics;
+    }
+    void TearDown() override {
+        if (window) window->dispose();
+        game.statistics = nullptr;
+        PlayerDialogFixture::TearDown();
+    }
+
+    std::shared_ptr<PlayerDialogUI> window;
+    Statistics statistics;
 };
 
 }  // namespace tessaly::test

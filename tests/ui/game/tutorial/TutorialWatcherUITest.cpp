@@ -13,21 +13,8 @@
 namespace tessaly {
 namespace {
 
-class TutorialWatcherUITest : public test::PlayerDialogFixture {
+class TutorialWatcherUITest : public test::CraftingWindowFixture {
 protected:
-    std::shared_ptr<PlayerDialogUI> window;
-    Statistics statistics;
-
-    void SetUp() override {
-        PlayerDialogFixture::SetUp();
-        Recipe::staticInit();
-        game.statistics = &statistics;
-    }
-    void TearDown() override {
-        if (window) window->dispose();
-        game.statistics = nullptr;
-        PlayerDialogFixture::TearDown();
-    }
     template <class Guide, class Arg>
     Guide& openWithGuide(Arg arg) {
         window = UI::create<PlayerDialogUI>(app.get());
