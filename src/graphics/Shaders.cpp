@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/GlProgram.h"
 #include "platform/GpuContext.h"
@@ -59,11 +60,13 @@ void Shaders::createARGBShader() {
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "fs0"), TEXTURE_UNIT);
 
-    glGenSamplers(1, &_sampler);
-    glSamplerParameteri(_sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(_sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(_sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(_sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (auto [sampler, filter] : {std::pair{&_sampler, GL_LINEAR}, std::pair{&_nearestSampler, GL_NEAREST}}) {
+        glGenSamplers(1, sampler);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MIN_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_MAG_FILTER, filter);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     platform::glCheck("createARGBShader");
 }
 
@@ -72,10 +75,11 @@ void Shaders::dispose() {
     if (_stamp.current()) {
         if (argb) glDeleteProgram(argb);
         if (_sampler) glDeleteSamplers(1, &_sampler);
+        if (_nearestSampler) glDeleteSamplers(1, &_nearestSampler);
         platform::glCheck("Shaders::dispose");
     }
     argb = 0;
-    _sampler = 0;
+    _sampler = _nearestSampler = 0;
     _rowsLocation = -1;
     _stamp.clear();
 }
@@ -90,6 +94,8 @@ void Shaders::use() const {
     glBindSampler(TEXTURE_UNIT, _sampler);
     platform::glCheck("Shaders::use");
 }
+
+void Shaders::sampleNearest(bool nearest) const { glBindSampler(TEXTURE_UNIT, nearest ? _nearestSampler : _sampler); }
 
 void Shaders::setProjectionRows(const float rows[16]) const {
     glUniform4fv(_rowsLocation, 4, rows);

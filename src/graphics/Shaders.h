@@ -25,6 +25,9 @@ public:
     // Makes the program current with unit 0 sampling clamped and bilinear, whatever the texture's
     // own parameters say.
     void use() const;
+    // Nearest sampling gives what bilinear gives wherever every pixel centre lands on a texel
+    // centre, at a fraction of the software renderer's cost.
+    void sampleNearest(bool nearest) const;
     // Loads the four rows of a row-major 4 x 4 projection (clip = M * (x, y, 0, 1)).
     void setProjectionRows(const float rows[16]) const;
 
@@ -36,6 +39,7 @@ private:
     void createARGBShader();
 
     unsigned _sampler = 0;
+    unsigned _nearestSampler = 0;
     int _rowsLocation = -1;
     ContextStamp _stamp;
 };

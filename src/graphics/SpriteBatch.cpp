@@ -150,9 +150,9 @@ void SpriteBatch::setClip(const std::optional<Clip>& clip) {
 float* SpriteBatch::startQuad(const Texture2D& texture, int blendMode) {
     if (_vertexCount == VERTEX_TOTAL) [[unlikely]]
         render();
-    const unsigned source = atlasOf(texture).source;
-    if (!_currentItem || _currentItem->blendMode != blendMode || _currentItem->texture != source) [[unlikely]]
-        beginRun(source, blendMode);
+    const TextureAtlas& atlas = atlasOf(texture);
+    if (!_currentItem || _currentItem->blendMode != blendMode || _currentItem->texture != atlas.source) [[unlikely]]
+        beginRun(atlas, blendMode);
     else
         _currentItem->triangleCount += 2;
     float* v = &_vertexData[static_cast<size_t>(_vertexCount) * DATA_PER_VERTEX];
@@ -160,12 +160,14 @@ float* SpriteBatch::startQuad(const Texture2D& texture, int blendMode) {
     return v;
 }
 
-void SpriteBatch::beginRun(unsigned texture, int blendMode) {
+void SpriteBatch::beginRun(const TextureAtlas& atlas, int blendMode) {
     if (_itemCount == static_cast<int>(_items.size())) _items.resize(_items.size() + POOL_GROWTH);
     SpriteBatchItem& item = _items[_itemCount++];
     item.triangleCount = 2;
     item.blendMode = blendMode;
-    item.texture = texture;
+    item.texture = atlas.source;
+    item.atlasWidth = static_cast<float>(atlas.width);
+    item.atlasHeight = static_cast<float>(atlas.height);
     item.vertexIndex = _vertexCount / VERTEX_PER_SPRITE * INDEX_PER_SPRITE;
     item.clip = _clip;
     _currentItem = &item;
@@ -362,6 +364,58 @@ void SpriteBatch::scissor(const Clip& clip) const {
     glScissor(left, bottom, right - left, top - bottom);
 }
 
+bool SpriteBatch::texelPerPixel(const float* quad, float atlasWidth, float atlasHeight) {
+    constexpr int D = DATA_PER_VERTEX;
+    const float* lb = quad;
+    const float* lt = quad + D;
+    const float* rt = quad + 2 * D;
+    const float* rb = quad + 3 * D;
+    // Unturned: the corners share their edges, and so do their texture coordinates.
+    if (lb[0] != lt[0] || rt[0] != rb[0] || lt[1] != rt[1] || lb[1] != rb[1]) return false;
+    if (lb[2] != lt[2] || rt[2] != rb[2] || lt[3] != rt[3] || lb[3] != rb[3]) return false;
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    const float x0 = lt[0], x1 = rt[0], y0 = lt[1], y1 = lb[1];
+    if (x0 != std::floor(x0) || x1 != std::floor(x1) || y0 != std::floor(y0) || y1 != std::floor(y1)) return false;
+    const float u0 = lt[2] * atlasWidth, u1 = rt[2] * atlasWidth;
+    const float v0 = lt[3] * atlasHeight, v1 = lb[3] * atlasHeight;
+    return whole(u0) && whole(u1) && whole(v0) && whole(v1) && std::abs(std::abs(u1 - u0) - std::abs(x1 - x0)) < 1e-3f &&
+           std::abs(std::abs(v1 - v0) - std::abs(y1 - y0)) < 1e-3f;
+}
+
+bool SpriteBatch::viewOnePixelPerPixel() const {
+    const auto& m = screen->modelViewMatrix;
+    const double w = gpuContext->backBufferWidth(), h = gpuContext->backBufferHeight();
+    auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    const double offsetX = (m[3] + 1) * 0.5 * w, offsetY = (m[7] + 1) * 0.5 * h;
+    return m[1] == 0 && m[4] == 0 && near(m[0] * 0.5 * w, 1) && near(-m[5] * 0.5 * h, 1) &&
+           near(offsetX, std::round(offsetX)) && near(offsetY, std::round(offsetY));
+}
+
+void SpriteBatch::drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampling) {
+    const int first = item.vertexIndex / INDEX_PER_SPRITE, quads = item.triangleCount / 2;
+    auto drawQuads = [this](int from, int count) {
+        glDrawElements(GL_TRIANGLES, count * INDEX_PER_SPRITE, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(from) * INDEX_PER_SPRITE * sizeof(uint16_t)));
+        ++_stats.drawCalls;
+    };
+    int from = first;
+    while (from < first + quads) {
+        auto nearestAt = [&](int q) {
+            return oneToOne && texelPerPixel(&_vertexData[static_cast<size_t>(q) * VERTEX_PER_SPRITE * DATA_PER_VERTEX],
+                                             item.atlasWidth, item.atlasHeight);
+        };
+        const bool nearest = nearestAt(from);
+        int to = from + 1;
+        while (to < first + quads && nearestAt(to) == nearest) ++to;
+        if (int(nearest) != sampling) {
+            _shaders.sampleNearest(nearest);
+            sampling = int(nearest);
+        }
+        drawQuads(from, to - from);
+        from = to;
+    }
+}
+
 void SpriteBatch::render() {
     gpuContext->bindBackBuffer();
     glDisable(GL_DEPTH_TEST);
@@ -387,6 +441,8 @@ void SpriteBatch::render() {
 
     int currentMode = DEFAULT_BLEND_MODE;
     std::optional<Clip> currentClip;
+    const bool oneToOne = nearestWhereExact && viewOnePixelPerPixel();
+    int sampling = 0;  // the linear sampler that use() bound; 1 for nearest
     for (int i = 0; i < _itemCount; ++i) {
         SpriteBatchItem& item = _items[i];
         if (item.blendMode != currentMode) {
@@ -411,9 +467,7 @@ void SpriteBatch::render() {
             currentClip = item.clip;
         }
         glBindTexture(GL_TEXTURE_2D, item.texture);
-        glDrawElements(GL_TRIANGLES, item.triangleCount * 3, GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(item.vertexIndex) * sizeof(uint16_t)));
-        ++_stats.drawCalls;
+        drawRun(item, oneToOne, sampling);
     }
     if (currentMode == OPAQUE_BLEND_MODE) glEnable(GL_BLEND);
     if (currentClip) glDisable(GL_SCISSOR_TEST);

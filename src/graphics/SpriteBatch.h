@@ -85,6 +85,9 @@ public:
     // Quad vertices as written: x, y, u, v, r, g, b, a each.
     const float* vertexData() const { return _vertexData.get(); }
 
+    // Off, every quad samples bilinear: for comparing pictures.
+    bool nearestWhereExact = true;
+
     // Totals since construction, for checking how the work reached the GPU.
     struct Stats {
         long flushes = 0;
@@ -97,6 +100,7 @@ private:
     struct SpriteBatchItem {
         int blendMode = 0;
         unsigned texture = 0;  // the atlas's GPU texture; borrowed
+        float atlasWidth = 0, atlasHeight = 0;
         int triangleCount = 0;
         int vertexIndex = 0;   // first index of the run in the index array
         std::optional<Clip> clip;
@@ -119,7 +123,15 @@ private:
     void scissor(const Clip& clip) const;
     // Begins a quad of the texture's atlas and returns where its four vertices go.
     float* startQuad(const Texture2D& texture, int blendMode);
-    void beginRun(unsigned texture, int blendMode);
+    void beginRun(const TextureAtlas& atlas, int blendMode);
+    // Whether the quad puts one texel on each view pixel, its edges on whole pixels and texels,
+    // unturned (mirrored is fine).
+    static bool texelPerPixel(const float* quad, float atlasWidth, float atlasHeight);
+    // Whether view pixels land one to one on whole back buffer pixels.
+    bool viewOnePixelPerPixel() const;
+    // Draws the run's quads, each stretch of them sampled nearest where that gives what bilinear
+    // gives.
+    void drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampling);
     void buildMatrix(float x, float y, float scaleX, float scaleY, float rotation, float originX,
                      float originY, int effects);
     void writeTransformed(float* v, int left, int top, int right, int bottom, const Uv& uv,

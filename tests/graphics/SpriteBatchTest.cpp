@@ -395,3 +395,87 @@ TEST_F(SpriteBatchTest, ComposedFrame) {
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// Pictures drawn one texel per pixel sample nearest, which must give exactly what bilinear gave;
+// anything scaled, turned, off the pixel grid or under a zoom keeps bilinear.
+class SpriteBatchSamplingTest : public test::BatchFixture {
+protected:
+    // Every texel differs from its neighbours, at every alpha, so any bleed of a neighbour shows.
+    TextureAtlas& noiseAtlas() {
+        test::AtlasPainter painter(64, 64);
+        uint32_t seed = 12345;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const auto byte = [&](int shift) { return static_cast<uint8_t>(seed >> shift); };
+                painter.fill(x, y, 1, 1, {byte(24), byte(16), byte(8), static_cast<uint8_t>(y < 32 ? 255 : byte(4))});
+            }
+        return makeAtlas(painter, R"(<TextureAtlas imagePath="noise.png">
+            <SubTexture name="opaque" x="0" y="0" width="40" height="32"/>
+            <SubTexture name="mixed" x="8" y="24" width="48" height="40"/>
+            <SubTexture name="trim" x="2" y="2" width="20" height="20" frameX="-3" frameY="-5"
+                        frameWidth="30" frameHeight="30"/>
+        </TextureAtlas>)");
+    }
+
+    // Each case once: quads at their own size (whole, sub-rectangle, mirrored, through the matrix,
+    // corner colours), and others that must stay bilinear (scaled, turned, between pixels).
+    void drawCases(TextureAtlas& atlas) {
+        Texture2D& opaque = *atlas.texture("opaque");
+        Texture2D& mixed = *atlas.texture("mixed");
+        Texture2D& trim = *atlas.texture("trim");
+        batch->draw(opaque, 10, 10);
+        batch->draw(mixed, 60, 10, 0, 0, -1, -1, 0x80C0FF, 0.75f);
+        batch->draw(trim, 120, 10, 0, 0, -1, -1, 0xFFFFFF, 1, SpriteEffect::FLIP_HORIZONTAL);
+        batch->draw(mixed, 170, 10, 5, 7, 20, 15, 0xFFFFFF, 1, SpriteEffect::FLIP_VERTICAL);
+        batch->drawEx(mixed, 220, 10, 1, 1, 0, 12, 9);
+        batch->drawEx(opaque, 300, 10, -1, 1);
+        batch->drawColor(mixed, 320, 10, 0xFF0000, 1, 0x00FF00, 0.5f, 0x0000FF, 1, 0xFFFFFF, 0.25f);
+        batch->draw(opaque, 10, 100, 0, 0, -1, -1, 0xFFFFFF, 1, 0, SpriteBatch::ADDITIVE_BLEND_MODE);
+        batch->drawEx(mixed, 60, 100, 2, 1.5f);
+        batch->drawEx(mixed, 200, 100, 1, 1, 30, 20, 20);
+        batch->drawEx(mixed, 280, 100.5f, 1.25f, 1);
+        batch->drawParticle(mixed, 380.3f, 120.6f, 1, 0.4f, 8, 8);
+        batch->drawColor(opaque, 440, 100, 0xFFFFFF, 1, 0xFFFFFF, 1, 0xFFFFFF, 1, 0xFFFFFF, 1,
+                         SpriteBatch::DEFAULT_BLEND_MODE, false);
+        batch->draw(opaque, 500, 100);
+    }
+
+    std::vector<uint32_t> frame(TextureAtlas& atlas, bool nearestWhereExact) {
+        gpu().clear(0.2f, 0.3f, 0.4f, 1);
+        batch->nearestWhereExact = nearestWhereExact;
+        drawCases(atlas);
+        batch->render();
+        return gpu().readBackBuffer();
+    }
+};
+
+TEST_F(SpriteBatchSamplingTest, NearestWhereExactGivesTheBilinearPictureAndSplitsRunsOnlyThere) {
+    TextureAtlas& atlas = noiseAtlas();
+    const std::vector<uint32_t> bilinear = frame(atlas, false);
+    const long callsBilinear = batch->stats().drawCalls;
+    const std::vector<uint32_t> chosen = frame(atlas, true);
+    EXPECT_EQ(callsBilinear, 3);  // normal, additive, normal
+    // The last run splits in two: the scaled, turned and off-grid quads, then the two at their size.
+    EXPECT_EQ(batch->stats().drawCalls - callsBilinear, 4);
+    ASSERT_EQ(bilinear.size(), chosen.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < chosen.size(); ++i) differing += chosen[i] != bilinear[i];
+    EXPECT_EQ(differing, 0u);
+    saveFrame("sprite_batch_sampling.png", true);
+}
+
+TEST_F(SpriteBatchSamplingTest, AZoomedViewSamplesBilinearEverywhere) {
+    TextureAtlas& atlas = noiseAtlas();
+    for (int column : {0, 1, 4, 5}) screen->modelViewMatrix[column] *= 1.5;  // the first zoom step
+    const std::vector<uint32_t> bilinear = frame(atlas, false);
+    const long callsBilinear = batch->stats().drawCalls;
+    EXPECT_EQ(frame(atlas, true), bilinear);
+    EXPECT_EQ(batch->stats().drawCalls - callsBilinear, callsBilinear);
+}
+
+}  // namespace
+}  // namespace tessaly
