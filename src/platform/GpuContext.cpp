@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <string>
 
@@ -36,8 +37,19 @@ void glCheck(const char* call) {
     throw GpuError(static_cast<int>(e), std::string(call) + ": " + glErrorName(e));
 }
 
+namespace {
+// A GPU blits for next to nothing, and reading its pictures back every frame would stall it.
+bool softwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+}
+}  // namespace
+
 GpuContext::GpuContext(Window& window, void* sdlContext, int generation)
-    : _window(window), _sdlContext(sdlContext), _generation(generation) {}
+    : _window(window), _sdlContext(sdlContext), _generation(generation) {
+    _useWindowCopy = softwareRenderer() && epoxy_has_gl_extension("GL_MESA_framebuffer_flip_y") &&
+                     epoxy_has_gl_extension("GL_MESA_pack_invert");
+}
 
 GpuContext::~GpuContext() {
     if (!_lost) releaseBackBuffer();
@@ -51,19 +63,24 @@ void GpuContext::enableErrorChecking(bool on) { g_errorChecking = on; }
 bool GpuContext::errorChecking() { return g_errorChecking; }
 
 namespace {
-void makeTarget(unsigned& fbo, unsigned& texture, int width, int height) {
+// A picture the world is drawn into, cleared to opaque black. In the window's layout it is
+// stored as the window's buffer is: blue first (the unsized format takes the layout of the data
+// it is given) and rows from the top.
+bool makeTarget(unsigned& fbo, unsigned& texture, int width, int height, bool windowLayout = false) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (windowLayout) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw GpuError(0, "back buffer incomplete");
+    if (windowLayout) glFramebufferParameteriMESA(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    return true;
 }
 
 void freeTarget(unsigned& fbo, unsigned& texture) {
@@ -76,6 +93,8 @@ void freeTarget(unsigned& fbo, unsigned& texture) {
 void GpuContext::releaseBackBuffer() {
     freeTarget(_fbo, _colorTexture);
     freeTarget(_presentedFbo, _presentedTexture);
+    freeTarget(_windowCopyFbo, _windowCopyTexture);
+    _windowCopyCurrent = false;
     _hasPresented = false;
     _drawing = false;
 }
@@ -86,8 +105,11 @@ void GpuContext::configureBackBuffer(int width, int height) {
     height = std::clamp(height, 1, MAX_BACK_BUFFER);
     if (_fbo && width == _bbWidth && height == _bbHeight) return;
     releaseBackBuffer();
-    makeTarget(_presentedFbo, _presentedTexture, width, height);
-    makeTarget(_fbo, _colorTexture, width, height);
+    // Without the copy the picture is blitted straight from the presented buffer, as on a GPU.
+    if (_useWindowCopy && !makeTarget(_windowCopyFbo, _windowCopyTexture, width, height, true))
+        freeTarget(_windowCopyFbo, _windowCopyTexture);
+    if (!makeTarget(_presentedFbo, _presentedTexture, width, height) || !makeTarget(_fbo, _colorTexture, width, height))
+        throw GpuError(0, "back buffer incomplete");
     glCheck("configureBackBuffer");
     _bbWidth = width;
     _bbHeight = height;
@@ -118,6 +140,7 @@ void GpuContext::present() {
     _hasPresented = true;
     _drawing = false;
     _presentedSinceCompose = true;
+    _windowCopyCurrent = false;
 }
 
 unsigned GpuContext::newestPicture() const { return _drawing || !_hasPresented ? _fbo : _presentedFbo; }
@@ -134,8 +157,13 @@ void GpuContext::composeToWindow(bool showWorld) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, dw, dh);
     if (showWorld) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _presentedFbo);
-        // GL rows run bottom-up in both buffers, so a plain blit keeps the picture upright. It
+        // A stretched picture is drawn by any renderer; at the window's own size the copy makes
+        // the blit a copy of memory. An overlay recomposed over a world that stands still finds
+        // the copy current.
+        const bool throughCopy = _windowCopyFbo && dw == _bbWidth && dh == _bbHeight;
+        if (throughCopy && !_windowCopyCurrent) refreshWindowCopy();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, throughCopy ? _windowCopyFbo : _presentedFbo);
+        // GL rows run bottom-up in every buffer, so a plain blit keeps the picture upright. It
         // covers the whole window, so nothing needs clearing first.
         glBlitFramebuffer(0, 0, _bbWidth, _bbHeight, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -154,6 +182,25 @@ void GpuContext::composeToWindow(bool showWorld) {
     _composedWidth = dw;
     _composedHeight = dh;
     ++_composedFrames;
+}
+
+void GpuContext::refreshWindowCopy() {
+    // Read rows from the top, blue first: exactly the copy's layout, so the upload moves bytes.
+    _windowCopyPixels.resize(static_cast<size_t>(_bbWidth) * _bbHeight);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _presentedFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
+    glReadPixels(0, 0, _bbWidth, _bbHeight, GL_BGRA, GL_UNSIGNED_BYTE, _windowCopyPixels.data());
+    glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+    // The sprite batch keeps its own textures bound; the upload puts the binding back.
+    GLint prevTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &prevTexture);
+    glBindTexture(GL_TEXTURE_2D, _windowCopyTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _bbWidth, _bbHeight, GL_BGRA, GL_UNSIGNED_BYTE, _windowCopyPixels.data());
+    glBindTexture(GL_TEXTURE_2D, GLuint(prevTexture));
+    _windowCopyCurrent = true;
 }
 
 std::vector<uint32_t> GpuContext::readBackBuffer() const {

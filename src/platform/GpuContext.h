@@ -53,6 +53,9 @@ public:
     void invalidateWindow() { _windowStale = true; }
     // Composes that drew and swapped, since the context was made.
     long composedFrames() const { return _composedFrames; }
+    // Whether the world picture reaches the window through a copy in the window's own layout
+    // (see composeToWindow), rather than by a blit the renderer draws.
+    bool copiesThroughWindowLayout() const { return _windowCopyFbo != 0; }
 
     // Read-back of the back buffer as 0xAARRGGBB, rows from the top.
     std::vector<uint32_t> readBackBuffer() const;
@@ -64,6 +67,8 @@ public:
 
 private:
     void releaseBackBuffer();
+    // Brings the copy in the window's layout up to the presented picture.
+    void refreshWindowCopy();
     // The buffer that holds the newest picture: the one being drawn, else the one presented.
     unsigned newestPicture() const;
 
@@ -76,6 +81,15 @@ private:
     unsigned _presentedFbo = 0;
     unsigned _presentedTexture = 0;
     bool _hasPresented = false;
+    // Mesa's software renderer blits between buffers of different layouts by drawing, which costs
+    // milliseconds a frame; between the same layouts it copies memory. The world is drawn as
+    // ever, and its picture is moved into a copy laid out as the window is (rows from the top,
+    // blue first) through main memory, which changes no byte of it.
+    bool _useWindowCopy = false;
+    unsigned _windowCopyFbo = 0;
+    unsigned _windowCopyTexture = 0;
+    bool _windowCopyCurrent = false;  // the copy holds the presented picture
+    std::vector<uint32_t> _windowCopyPixels;
     bool _drawing = false;  // the back buffer was bound for drawing since the last present
     bool _windowStale = true;
     bool _presentedSinceCompose = false;

@@ -2,6 +2,9 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/GpuError.h"
 #include "support/GlFixture.h"
 
@@ -88,6 +91,85 @@ TEST_F(GlFixture, ComposeDrawsOnlyWhenTheWindowWouldChange) {
     EXPECT_EQ(g.composedFrames() - before, 1);
     runtime->runFrame();
     EXPECT_EQ(g.composedFrames() - before, 1);
+}
+
+// Draws a picture of blocks in distinct colours into the back buffer and presents it, so a
+// picture shown upside down, shifted or with its channels swapped differs from it.
+void presentBlocks(GpuContext& gpu, int seed) {
+    gpu.clear(0, 0, 0, 1);
+    const int w = gpu.backBufferWidth(), h = gpu.backBufferHeight();
+    glEnable(GL_SCISSOR_TEST);
+    for (int y = 0; y < h; y += 32)
+        for (int x = 0; x < w; x += 32) {
+            glScissor(x, y, 32, 32);
+            glClearColor(float((x / 32 * 17 + seed) % 256) / 255, float((y / 32 * 29 + seed * 3) % 256) / 255,
+                         float(((x ^ y) / 32 * 7 + seed * 5) % 256) / 255, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    glDisable(GL_SCISSOR_TEST);
+    gpu.present();
+}
+
+// What the window holds when the overlay starts to draw, rows from the top, without alpha.
+std::vector<uint32_t> composedWindow(GpuContext& gpu, bool invalidate = true) {
+    std::vector<uint32_t> rows;
+    gpu.overlay = [&](int w, int h, bool) {
+        std::vector<uint32_t> up(static_cast<size_t>(w) * h);
+        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, up.data());
+        rows.resize(up.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) rows[size_t(y) * w + x] = up[size_t(h - 1 - y) * w + x] & 0xFFFFFFu;
+        // What a dialog would lay over the world; the next compose must not find it.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, w / 2, h / 2);
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    if (invalidate) gpu.invalidateWindow();
+    gpu.composeToWindow(true);
+    gpu.overlay = nullptr;
+    return rows;
+}
+
+std::vector<uint32_t> withoutAlpha(std::vector<uint32_t> pixels) {
+    for (uint32_t& p : pixels) p &= 0xFFFFFFu;
+    return pixels;
+}
+
+// The window shows every byte of the presented picture, whichever way it is moved there: after
+// a new picture, under an overlay recomposed while the world stands still (without the overlay
+// it showed before), while the next picture is half drawn, and stretched over a larger window.
+TEST_F(GlFixture, TheWindowShowsThePresentedPictureExactly) {
+    GpuContext& g = gpu();
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer && std::string(renderer).find("llvmpipe") != std::string::npos)
+        EXPECT_TRUE(g.copiesThroughWindowLayout()) << "the software renderer would draw the blit";
+    presentBlocks(g, 1);
+    const std::vector<uint32_t> first = withoutAlpha(g.readBackBuffer());
+    EXPECT_EQ(composedWindow(g), first) << "a new picture";
+    EXPECT_EQ(composedWindow(g), first) << "recomposed over the world standing still";
+    g.clear(0.5f, 0.25f, 1, 1);
+    EXPECT_EQ(composedWindow(g), first) << "the next picture is not presented yet";
+    presentBlocks(g, 2);
+    const std::vector<uint32_t> second = withoutAlpha(g.readBackBuffer());
+    ASSERT_NE(second, first);
+    EXPECT_EQ(composedWindow(g, false), second) << "a new picture composes by itself";
+
+    // A view of half the window's size is stretched over it, each picture pixel two by two.
+    g.configureBackBuffer(400, 320);
+    presentBlocks(g, 3);
+    const std::vector<uint32_t> small = withoutAlpha(g.readBackBuffer());
+    const std::vector<uint32_t> window = composedWindow(g);
+    ASSERT_EQ(window.size(), 800u * 640u);
+    int wrong = 0;
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 800; ++x) wrong += window[size_t(y) * 800 + x] != small[size_t(y / 2) * 400 + x / 2];
+    EXPECT_EQ(wrong, 0);
+
+    g.configureBackBuffer(800, 640);
+    presentBlocks(g, 4);
+    EXPECT_EQ(composedWindow(g), withoutAlpha(g.readBackBuffer())) << "back at the window's size";
 }
 
 TEST_F(GlFixture, BackBufferIsClampedTo4096) {
