@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "Context.h"
 #include "assets/ParallelEach.h"
@@ -26,6 +27,9 @@ std::filesystem::path& boundFolder() {
     static std::filesystem::path folder;
     return folder;
 }
+
+// Enough for the header our files have, and for most others.
+constexpr size_t HEAD_BYTES = 4096;
 
 std::string fileOf(const Sound& sound) { return "sounds/" + sound.resource() + ".wav"; }
 
@@ -70,15 +74,23 @@ void Sounds::bind() {
     for (SoundVector* vector : vectors())
         for (int i = 0; i < vector->length(); ++i) slots.push_back(&vector->_slots[i]);
 
-    // Every file is read and decoded once, side by side on a few threads, so that a missing or
-    // broken one stops the start with its name; the samples are dropped again until first play.
+    // Every file's header is checked, side by side on a few threads, so that a missing or broken
+    // one stops the start with its name; the samples are read at first play.
     const std::filesystem::path folder = platform::Resources::root();
     std::vector<std::exception_ptr> errors(slots.size());
     auto check = [&](size_t i) {
         try {
             const std::string file = fileOf(*slots[i]);
             platform::ResourceError::naming(file, [&] {
-                platform::AudioClip::checkPlayable(platform::decodeWav(platform::Resources::read(folder, file)));
+                // The header is all that can be wrong with a file of samples: it alone is read.
+                size_t size = 0;
+                auto head = platform::Resources::readHead(folder, file, HEAD_BYTES, size);
+                std::optional<platform::WavLayout> layout = platform::readWavLayout(head, size);
+                if (!layout) {
+                    head = platform::Resources::read(folder, file);
+                    layout = platform::readWavLayout(head, head.size());
+                }
+                platform::AudioClip::checkPlayable(layout->sampleRate, layout->channels);
             });
         } catch (...) {
             errors[i] = std::current_exception();

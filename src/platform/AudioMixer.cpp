@@ -109,19 +109,17 @@ void SDLCALL deviceMix(void*, Uint8* stream, int len) {
 
 }  // namespace
 
-void AudioClip::checkPlayable(const PcmData& pcm) {
-    if (pcm.sampleRate != AudioMixer::SAMPLE_RATE)
-        throw WavError("sample rate " + std::to_string(pcm.sampleRate) + " Hz, the mixer runs at 44100 Hz");
-    if (pcm.channels != 1 && pcm.channels != 2) throw WavError("only mono and stereo sounds play");
+void AudioClip::checkPlayable(const PcmData& pcm) { checkPlayable(pcm.sampleRate, pcm.channels); }
+
+void AudioClip::checkPlayable(int sampleRate, int channels) {
+    if (sampleRate != AudioMixer::SAMPLE_RATE)
+        throw WavError("sample rate " + std::to_string(sampleRate) + " Hz, the mixer runs at 44100 Hz");
+    if (channels != 1 && channels != 2) throw WavError("only mono and stereo sounds play");
 }
 
 std::unique_ptr<AudioClip> AudioClip::fromPcm(const PcmData& pcm) {
     checkPlayable(pcm);
-    std::unique_ptr<AudioClip> clip(new AudioClip());
-    clip->_channels = pcm.channels;
-    clip->_pcm.assign(pcm.samples.begin(), pcm.samples.begin() + static_cast<std::ptrdiff_t>(pcm.frames() * pcm.channels));
-    clip->_pcm.shrink_to_fit();
-    return clip;
+    return fromPcm(PcmData(pcm));
 }
 
 std::span<const int16_t> AudioClip::stereo() const {
@@ -133,6 +131,16 @@ std::span<const int16_t> AudioClip::stereo() const {
         _channels = 2;
     }
     return _pcm;
+}
+
+std::unique_ptr<AudioClip> AudioClip::fromPcm(PcmData&& pcm) {
+    checkPlayable(pcm);
+    std::unique_ptr<AudioClip> clip(new AudioClip());
+    clip->_channels = pcm.channels;
+    pcm.samples.resize(pcm.frames() * static_cast<size_t>(pcm.channels));
+    pcm.samples.shrink_to_fit();
+    clip->_pcm = std::move(pcm.samples);
+    return clip;
 }
 
 std::unique_ptr<AudioClip> AudioClip::fromWav(std::span<const uint8_t> bytes) { return fromPcm(decodeWav(bytes)); }

@@ -16,9 +16,12 @@ class AudioClip final {
 public:
     // Mono is spread to both sides; a sample rate other than the mixer's throws WavError.
     static std::unique_ptr<AudioClip> fromPcm(const PcmData& pcm);
+    // The same, taking the samples over instead of copying them.
+    static std::unique_ptr<AudioClip> fromPcm(PcmData&& pcm);
     static std::unique_ptr<AudioClip> fromWav(std::span<const uint8_t> bytes);
     // Throws WavError, as `fromPcm` would, when the samples cannot play.
     static void checkPlayable(const PcmData& pcm);
+    static void checkPlayable(int sampleRate, int channels);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

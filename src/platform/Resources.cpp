@@ -4,6 +4,7 @@
 #include <SDL2/SDL_stdinc.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -77,6 +78,28 @@ std::vector<uint8_t> Resources::read(const std::filesystem::path& folder, const 
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     if (in.bad()) throw ResourceError(relativePath, "cannot be read");
+    return bytes;
+}
+
+std::vector<uint8_t> Resources::readHead(const std::filesystem::path& folder, const std::string& relativePath,
+                                         size_t maxBytes, size_t& fileSize) {
+    auto path = resolve(folder, relativePath);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) throw ResourceError(relativePath, std::string("cannot be opened (") + std::strerror(errno) + ") in " + folder.string());
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || !in.seekg(0)) {
+        // Not a file that tells its size: the whole of it, as read() gives it.
+        std::vector<uint8_t> bytes = read(folder, relativePath);
+        fileSize = bytes.size();
+        if (bytes.size() > maxBytes) bytes.resize(maxBytes);
+        return bytes;
+    }
+    std::vector<uint8_t> bytes(std::min(static_cast<size_t>(size), maxBytes));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) throw ResourceError(relativePath, "cannot be read");
+    // A file cut short since it was opened is as long as what it still held.
+    fileSize = bytes.size() < std::min(static_cast<size_t>(size), maxBytes) ? bytes.size() : static_cast<size_t>(size);
     return bytes;
 }
 

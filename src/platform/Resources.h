@@ -45,6 +45,9 @@ public:
     static std::vector<uint8_t> read(const std::string& relativePath);
     // The same from a given folder, for files found under the root as it was when they were bound.
     static std::vector<uint8_t> read(const std::filesystem::path& folder, const std::string& relativePath);
+    // At most the first `maxBytes` of a file, and in `fileSize` how long the whole file is.
+    static std::vector<uint8_t> readHead(const std::filesystem::path& folder, const std::string& relativePath,
+                                         size_t maxBytes, size_t& fileSize);
     static std::string readText(const std::string& relativePath);
     static bool exists(const std::string& relativePath);
     // For tests that bring their own folder.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -20,6 +21,19 @@ class WavError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Where a WAVE file's samples lie and what they are, as its header says.
+struct WavLayout {
+    int sampleRate = 44100;
+    int channels = 1;
+    size_t dataOffset = 0;
+    size_t dataBytes = 0;
+};
+
+// The header of a RIFF/WAVE file of 16-bit PCM, read from its first bytes (`head`) with the
+// whole file's size; throws WavError where decodeWav would, since decodeWav reads it the same
+// way. Nullopt when the header reaches past `head`: the caller reads more.
+std::optional<WavLayout> readWavLayout(std::span<const uint8_t> head, size_t fileSize);
 
 // Reads a RIFF/WAVE file of 16-bit PCM; throws WavError on anything else.
 PcmData decodeWav(std::span<const uint8_t> bytes);

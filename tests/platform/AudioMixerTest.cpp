@@ -35,6 +35,50 @@ TEST(WavTest, RoundTripsAndRejectsWhatItCannotRead) {
     EXPECT_THROW(decodeWav(junk), WavError);
 }
 
+TEST(WavTest, TheHeaderAloneGivesWhatTheWholeFileWould) {
+    const auto good = encodeWav(pcm(2, {1, -2, 300, -32768, 32767}));
+    auto withList = good;  // a chunk before the samples, its odd length padded
+    const std::vector<uint8_t> list = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+    withList.insert(withList.begin() + 36, list.begin(), list.end());
+    auto eightBit = good;
+    eightBit[34] = 8;
+    auto shortChunk = good;
+    shortChunk[40] = 200;  // data longer than the file
+    auto dataFirst = good;
+    std::copy(good.begin() + 36, good.end(), dataFirst.begin() + 12);
+    std::copy(good.begin() + 12, good.begin() + 36, dataFirst.end() - 24);
+    auto cut = good;
+    cut.resize(30);
+    const std::vector<std::vector<uint8_t>> files = {good, withList, eightBit, shortChunk, dataFirst, cut,
+                                                    std::vector<uint8_t>(64, 'x'), std::vector<uint8_t>(8, 0)};
+    for (size_t f = 0; f < files.size(); ++f) {
+        const auto& file = files[f];
+        std::string whole;
+        PcmData decoded;
+        try {
+            decoded = decodeWav(file);
+        } catch (const WavError& e) {
+            whole = e.what();
+        }
+        for (size_t head = 0; head <= file.size(); ++head) {
+            SCOPED_TRACE("file " + std::to_string(f) + ", head " + std::to_string(head));
+            try {
+                auto layout = readWavLayout(std::span(file).first(head), file.size());
+                if (!layout) {
+                    EXPECT_LT(head, file.size());
+                    continue;
+                }
+                EXPECT_EQ(whole, "");
+                EXPECT_EQ(layout->sampleRate, decoded.sampleRate);
+                EXPECT_EQ(layout->channels, decoded.channels);
+                EXPECT_EQ(layout->dataBytes / 4 * 2, decoded.samples.size());
+            } catch (const WavError& e) {
+                EXPECT_EQ(e.what(), whole);
+            }
+        }
+    }
+}
+
 TEST(AudioClipTest, KeepsMonoOnOneSideUntilItPlaysThenSpreadsItToBothAndRefusesOtherRates) {
     const auto clip = AudioClip::fromPcm(pcm(1, {5, -7, 9}));
     EXPECT_EQ(clip->frames(), 3u);
