@@ -8,8 +8,9 @@
 namespace tessaly::platform::display {
 
 namespace {
-void drawGraphics(const Graphics& g, RenderContext& rc, const Matrix& m, double alpha) {
+void drawGraphics(Graphics& g, RenderContext& rc, const Matrix& m, double alpha) {
     if (g.empty()) return;
+    if (alpha >= 1 && rc.stageImage && g.drawKept(rc.cr, m, *rc.stageClip, rc.stageImage)) return;
     cairo_save(rc.cr);
     setMatrix(rc.cr, m);
     g.render(rc.cr, alpha);

@@ -1,5 +1,6 @@
 #include "platform/display/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/BitmapData.h"
@@ -9,6 +10,21 @@
 namespace tessaly::platform::display {
 
 namespace {
+// Larger drawings are replayed every time rather than kept.
+constexpr double MAX_PICTURE_PIXELS = 1024.0 * 1024.0;
+constexpr size_t MAX_SEE_THROUGH = 4096;
+
+bool powerOfTwo(double v) {
+    int e = 0;
+    return v > 0 && std::frexp(v, &e) == 0.5;
+}
+
+// A transform under which drawing onto a picture placed at whole pixels gives the same pixels as
+// drawing in place: the library maps each point through the transform and then through the
+// picture's whole-pixel offset, which is exact, and the inverse it takes for bitmap and gradient
+// fills stays exact only when the scales are powers of two.
+bool keepableTransform(const Matrix& m) { return m.b == 0 && m.c == 0 && powerOfTwo(m.a) && powerOfTwo(m.d); }
+
 cairo_t* scratch() {
     static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     static cairo_t* cr = cairo_create(surface);
@@ -53,10 +69,20 @@ Graphics::~Graphics() {
     for (auto& b : _bitmaps) b.bitmap->removeUser(_owner);
 }
 
+Graphics::Picture::~Picture() {
+    if (surface) cairo_surface_destroy(surface);
+}
+
+void Graphics::changed() {
+    _bounds.reset();
+    ++_version;
+    _picture.reset();
+    if (_owner) _owner->invalidateContent();
+}
+
 void Graphics::push(Cmd c) {
     _cmds.push_back(c);
-    _bounds.reset();
-    if (_owner) _owner->invalidateContent();
+    changed();
 }
 
 void Graphics::clear() {
@@ -65,8 +91,7 @@ void Graphics::clear() {
     _cmds.clear();
     _gradients.clear();
     _bitmaps.clear();
-    _bounds.reset();
-    if (_owner) _owner->invalidateContent();
+    changed();
 }
 
 void Graphics::beginFill(uint32_t color, double alpha) {
@@ -190,6 +215,116 @@ bool Graphics::hitTest(double x, double y) const {
 void Graphics::render(cairo_t* cr, double alpha) const {
     if (_cmds.empty()) return;
     replay(cr, alpha, false, 0, 0, nullptr);
+}
+
+Rect Graphics::pictureArea(const Matrix& m) const {
+    if (_cmds.empty() || !keepableTransform(m)) return {};
+    // A pixel of room for antialiasing and rounding.
+    Rect area = m.applyToRect(bounds()).roundedOut().inflated(1, 1);
+    // Offsets are exact only towards zero: a picture reaching past the target's top or left
+    // edge is not kept.
+    if (area.x < 0 || area.y < 0 || area.width * area.height > MAX_PICTURE_PIXELS) return {};
+    return area;
+}
+
+size_t Graphics::keptPictureBytes() const {
+    if (!_picture || !_picture->surface) return 0;
+    return size_t(cairo_image_surface_get_stride(_picture->surface)) * cairo_image_surface_get_height(_picture->surface) +
+           _picture->seeThrough.size() * sizeof(_picture->seeThrough[0]);
+}
+
+bool Graphics::samePictureKey(const Matrix& m) const {
+    if (!_picture || _picture->version != _version || !(_picture->m == m)) return false;
+    if (_picture->bitmapVersions.size() != _bitmaps.size()) return false;
+    for (size_t i = 0; i < _bitmaps.size(); ++i)
+        if (_picture->bitmapVersions[i] != _bitmaps[i].bitmap->version()) return false;
+    return true;
+}
+
+namespace {
+cairo_surface_t* replayedOnto(uint32_t under, const Rect& area) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height));
+    if (under) {
+        auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+        std::fill_n(px, size_t(cairo_image_surface_get_stride(s) / 4) * size_t(area.height), under);
+        cairo_surface_mark_dirty(s);
+    }
+    // Placed by the device offset, so every point goes through the drawing's own transform
+    // exactly as on the target and then moves by whole pixels.
+    cairo_surface_set_device_offset(s, -area.x, -area.y);
+    return s;
+}
+}  // namespace
+
+void Graphics::rasterise(const Rect& area) {
+    // Replayed onto blank pixels and onto opaque white. Every step of a replay blends each
+    // channel of a pixel with what lies beneath by a rising function of it, so a pixel that
+    // comes out the same over both extremes comes out the same over anything; the others are
+    // the picture's see-through pixels.
+    cairo_surface_t* pictures[2] = {replayedOnto(0, area), replayedOnto(0xFFFFFFFF, area)};
+    for (cairo_surface_t* p : pictures) {
+        cairo_t* pcr = cairo_create(p);
+        setMatrix(pcr, _picture->m);
+        replay(pcr, 1, false, 0, 0, nullptr);
+        cairo_destroy(pcr);
+        cairo_surface_flush(p);
+        cairo_surface_set_device_offset(p, 0, 0);
+    }
+    int w = int(area.width), h = int(area.height), stride = cairo_image_surface_get_stride(pictures[0]) / 4;
+    const auto* blank = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(pictures[0]));
+    const auto* white = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(pictures[1]));
+    auto& seeThrough = _picture->seeThrough;
+    seeThrough.clear();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t b = blank[y * stride + x];
+            // Unpainted pixels show what lies beneath either way.
+            if (b != 0 && b != white[y * stride + x]) seeThrough.emplace_back(uint16_t(x), uint16_t(y));
+        }
+    cairo_surface_destroy(pictures[1]);
+    // A mostly see-through drawing (a translucent veil) is cheaper replayed than checked.
+    if (seeThrough.size() > MAX_SEE_THROUGH) {
+        cairo_surface_destroy(pictures[0]);
+        seeThrough.clear();
+        _picture->refused = true;
+        return;
+    }
+    _picture->surface = pictures[0];
+    _picture->x = int(area.x);
+    _picture->y = int(area.y);
+}
+
+bool Graphics::drawKept(cairo_t* cr, const Matrix& m, const Rect& clip, cairo_surface_t* target) {
+    Rect area = pictureArea(m);
+    if (area.isEmpty()) return false;
+    if (!samePictureKey(m)) {
+        // First met: only remembered.
+        _picture = std::make_unique<Picture>();
+        _picture->m = m;
+        _picture->version = _version;
+        for (auto& b : _bitmaps) _picture->bitmapVersions.push_back(b.bitmap->version());
+        return false;
+    }
+    if (_picture->refused) return false;
+    if (!_picture->surface) rasterise(area);
+    if (!_picture->surface) return false;
+    // The see-through pixels inside the clip must fall on blank ones.
+    cairo_surface_flush(target);
+    const auto* under = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(target));
+    int tw = cairo_image_surface_get_width(target), th = cairo_image_surface_get_height(target);
+    int stride = cairo_image_surface_get_stride(target) / 4;
+    int cx0 = std::max(0, int(clip.x)), cy0 = std::max(0, int(clip.y));
+    int cx1 = std::min(tw, int(clip.right())), cy1 = std::min(th, int(clip.bottom()));
+    for (auto [px, py] : _picture->seeThrough) {
+        int x = _picture->x + px, y = _picture->y + py;
+        if (x >= cx0 && x < cx1 && y >= cy0 && y < cy1 && under[y * stride + x] != 0) return false;
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, _picture->surface, _picture->x, _picture->y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
 }
 
 void Graphics::replay(cairo_t* cr, double alpha, bool forHit, double hx, double hy, bool* hit) const {

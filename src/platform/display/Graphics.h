@@ -68,6 +68,12 @@ public:
     bool hitTest(double x, double y) const;
     // Replays the drawing into cr (whose matrix is already the drawing's transform).
     void render(cairo_t* cr, double alpha) const;
+    // Draws the drawing at full opacity under m onto target, an image surface that cr draws on
+    // clipped to the whole-pixel rectangle clip. A drawing met again unchanged under the same m
+    // is painted from the picture it was rasterised to, wherever that gives the very pixels
+    // replaying it would; false when the caller must replay it instead.
+    bool drawKept(cairo_t* cr, const Matrix& m, const Rect& clip, cairo_surface_t* target);
+    size_t keptPictureBytes() const;
 
 private:
     enum class Op { FILL_SOLID, FILL_GRADIENT, FILL_BITMAP, END_FILL, LINE_STYLE, LINE_NONE, MOVE, LINE, CURVE, RECT, ROUND_RECT, ELLIPSE };
@@ -84,6 +90,10 @@ private:
         bool smooth;
     };
     void push(Cmd c);
+    void changed();
+    bool samePictureKey(const Matrix& m) const;
+    Rect pictureArea(const Matrix& m) const;
+    void rasterise(const Rect& area);
     void replay(cairo_t* cr, double alpha, bool forHit, double hx, double hy, bool* hit) const;
 
     DisplayObject* _owner;
@@ -91,6 +101,26 @@ private:
     std::vector<GradientStyle> _gradients;
     std::vector<BitmapFill> _bitmaps;
     mutable std::optional<Rect> _bounds;
+
+    // The drawing rasterised onto blank pixels: device pixels from (x, y), drawn under m from
+    // the drawing's version and its bitmaps' versions. The key is remembered at the first draw
+    // and the picture made at the second, so a drawing that changes every frame is never
+    // rasterised for nothing.
+    struct Picture {
+        cairo_surface_t* surface = nullptr;
+        Matrix m;
+        int x = 0, y = 0;
+        uint64_t version = 0;
+        std::vector<uint64_t> bitmapVersions;
+        // Painted pixels whose replayed value depends on what lies beneath (edges, translucent
+        // parts), relative to (x, y): the picture stands in for the replay only where these
+        // fall on blank pixels.
+        std::vector<std::pair<uint16_t, uint16_t>> seeThrough;
+        bool refused = false;
+        ~Picture();
+    };
+    uint64_t _version = 1;
+    std::unique_ptr<Picture> _picture;
 };
 
 }  // namespace tessaly::platform::display

@@ -117,9 +117,12 @@ void Renderer::renderBranch(DisplayObject& o, const Matrix& parent, RenderContex
         cairo_clip(cr);
     }
     if (group) cairo_push_group(cr);
+    cairo_surface_t* stageImage = rc.stageImage;
+    if (clip || group) rc.stageImage = nullptr;
     o.drawContent(rc, m, group ? 1 : o._alpha);
     if (kids)
         for (auto& c : *kids) renderBranch(*c, m, rc);
+    rc.stageImage = stageImage;
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, o._alpha);

@@ -25,6 +25,9 @@ struct RenderContext {
     // Device-space area being redrawn on the stage; null when drawing off the stage, where
     // the branch is drawn whole.
     const Rect* stageClip = nullptr;
+    // The stage's image while drawing straight onto it, clipped to stageClip alone (no group or
+    // scroll clip in between); null otherwise.
+    cairo_surface_t* stageImage = nullptr;
 };
 
 cairo_matrix_t toCairo(const Matrix& m);

@@ -15,6 +15,7 @@ public:
     Rect contentBounds() const override { return _graphics.bounds(); }
     bool hitContent(double lx, double ly) const override { return _graphics.hitTest(lx, ly); }
     void drawContent(RenderContext& rc, const Matrix& m, double alpha) override;
+    size_t keptPictureBytes() const override { return DisplayObject::keptPictureBytes() + _graphics.keptPictureBytes(); }
 
 private:
     Graphics _graphics;

@@ -333,7 +333,7 @@ const RenderStats& Stage::render() {
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        RenderContext rc{cr, &stats, &r};
+        RenderContext rc{cr, &stats, &r, _image};
         for (auto& c : children()) Renderer::renderBranch(*c, Matrix{}, rc);
         cairo_restore(cr);
         _uploadDamage = _uploadDamage.united(r);

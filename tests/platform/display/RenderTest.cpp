@@ -224,6 +224,108 @@ TEST(DisplayRenderTest, GradientAndRoundedShapesDraw) {
     EXPECT_GT(stage.pixel(90, 20) & 0xFF, 0xD0u);
 }
 
+// A panel-covered screen in the ways drawings are kept or not: overflowing and glowing labels,
+// tiled and gradient fills, hairlines, a translucent veil, panels over panels, fractional and
+// doubled placements, and one scaled by a factor no picture is kept for.
+struct KeptScene {
+    Stage stage{420, 260};
+    std::vector<Sprite*> panels;
+    std::vector<TextField*> labels;
+    std::shared_ptr<BitmapData> tile = BitmapData::create(8, 8, true, 0xFF3A2A18);
+
+    explicit KeptScene(const std::string& caption) {
+        tile->fillRect({0, 0, 4, 4}, 0xFF4A3422);
+        auto glow = std::make_shared<GlowFilter>(0x000000, 0.6, 2, 2, 2);
+        auto doubled = std::make_shared<Sprite>();
+        doubled->setScaleX(2);
+        doubled->setScaleY(2);
+        doubled->setX(300);
+        auto odd = std::make_shared<Sprite>();
+        odd->setScaleX(1.5);
+        odd->setScaleY(1.5);
+        odd->setY(180);
+        for (int i = 0; i < 12; ++i) {
+            auto panel = std::make_shared<Sprite>();
+            Graphics& g = panel->graphics();
+            if (i % 3 == 0) {
+                g.beginBitmapFill(tile);
+            } else if (i % 3 == 1) {
+                GradientStyle gs;
+                gs.colors = {0x203040, 0x6080A0};
+                gs.alphas = {1, 0.7};
+                gs.ratios = {0, 255};
+                gs.matrix = Matrix::gradientBox(98, 38, 0.5);
+                g.beginGradientFill(gs);
+            } else {
+                g.beginFill(0x5A3A1E, i % 2 ? 0.5 : 1);
+            }
+            g.drawRoundRect(1, 1, 98, 38, 8);
+            g.endFill();
+            if (i % 4 == 3) g.lineStyle(0, 0xFFFFFF);
+            else g.lineStyle(1, 0xC69951);
+            g.drawRoundRect(1.5, 1.5, 97, 37, 8);
+            g.lineStyle();
+            g.drawCircle(80, 20, 6.5);
+            panel->setX((i % 4) * 90 + (i == 5 ? 0.25 : 0));
+            panel->setY((i / 4) * 34);
+            panels.push_back(panel.get());
+            auto label = std::make_shared<TextField>();
+            label->setDefaultTextFormat(TextFormat("Sans", 12, 0xFFE19F, true));
+            label->setAutoSize(TextFieldAutoSize::LEFT);
+            label->setText(i == 6 ? caption : "Damage 12 - crit 5% - " + std::to_string(i));
+            label->setX(6);
+            label->setY(12);
+            if (i % 2 == 0) label->setFilters({glow});
+            labels.push_back(label.get());
+            panel->addChild(label);
+            if (i == 10) doubled->addChild(panel);
+            else if (i == 11) odd->addChild(panel);
+            else stage.addChild(panel);
+        }
+        stage.addChild(doubled);
+        stage.addChild(odd);
+        auto veil = std::make_shared<Sprite>();
+        veil->graphics().beginFill(0x000000, 0.3);
+        veil->graphics().drawRect(150.5, 20, 60, 200);
+        stage.addChild(veil);
+        stage.render();
+    }
+
+    std::vector<uint32_t> pixels() const {
+        auto snap = stage.snapshot();
+        return {snap->data(), snap->data() + size_t(snap->stridePixels()) * size_t(snap->height())};
+    }
+    size_t keptBytes() const {
+        size_t n = 0;
+        for (auto* p : panels) n += p->graphics().keptPictureBytes();
+        return n;
+    }
+};
+
+TEST(DisplayRenderTest, KeptDrawingsGiveTheVeryPixelsOfReplayingThem) {
+    KeptScene scene("Gold 1");
+    const std::vector<uint32_t> replayed = scene.pixels();
+    EXPECT_EQ(scene.keptBytes(), 0u) << "a drawing is kept only once it is met again unchanged";
+
+    // Met again: kept, and painted from the picture where that is exact.
+    scene.stage.addDamage({0, 0, 420, 260});
+    scene.stage.render();
+    EXPECT_GT(scene.keptBytes(), 0u);
+    EXPECT_TRUE(scene.pixels() == replayed);
+    for (Rect r : {Rect{95, 30, 40, 12}, Rect{7, 3, 3, 50}, Rect{170, 60, 200, 9}, Rect{300, 0, 120, 90}, Rect{0, 170, 200, 90}}) {
+        scene.stage.addDamage(r);
+        scene.stage.render();
+        EXPECT_TRUE(scene.pixels() == replayed) << r.x << "," << r.y;
+    }
+
+    // A changed label over kept panels matches a screen drawn afresh with it.
+    for (int n = 2; n < 5; ++n) {
+        scene.labels[6]->setText("Gold " + std::to_string(n * 37));
+        scene.stage.render();
+    }
+    EXPECT_TRUE(scene.pixels() == KeptScene("Gold 148").pixels());
+}
+
 TEST(DisplayRenderTest, DrawRendersABranchIntoABitmapAndSavesASampleFrame) {
     Stage stage(320, 200);
     auto bg = box(0x20304A, 0, 0, 320, 200);
