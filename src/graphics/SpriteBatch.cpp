@@ -71,6 +71,7 @@ SpriteBatch::SpriteBatch(Shaders& shaders)
     : _shaders(shaders),
       _vertexData(std::make_unique<float[]>(static_cast<size_t>(VERTEX_TOTAL) * DATA_PER_VERTEX)),
       _indexData(std::make_unique<uint16_t[]>(INDEX_TOTAL)),
+      _uniformQuads(std::make_unique<bool[]>(SPRITE_TOTAL)),
       _items(DEFAULT_ITEM_COUNT) {
     // Two triangles per quad sharing the left-bottom to right-top diagonal.
     for (int q = 0; q < SPRITE_TOTAL; ++q) {
@@ -147,7 +148,7 @@ void SpriteBatch::setClip(const std::optional<Clip>& clip) {
     _currentItem = nullptr;
 }
 
-float* SpriteBatch::startQuad(const Texture2D& texture, int blendMode) {
+float* SpriteBatch::startQuad(const Texture2D& texture, int blendMode, bool uniform) {
     if (_vertexCount == VERTEX_TOTAL) [[unlikely]]
         render();
     const TextureAtlas& atlas = atlasOf(texture);
@@ -156,6 +157,7 @@ float* SpriteBatch::startQuad(const Texture2D& texture, int blendMode) {
     else
         _currentItem->triangleCount += 2;
     float* v = &_vertexData[static_cast<size_t>(_vertexCount) * DATA_PER_VERTEX];
+    _uniformQuads[static_cast<size_t>(_vertexCount / VERTEX_PER_SPRITE)] = uniform;
     _vertexCount += VERTEX_PER_SPRITE;
     return v;
 }
@@ -175,7 +177,7 @@ void SpriteBatch::beginRun(const TextureAtlas& atlas, int blendMode) {
 
 void SpriteBatch::draw(const Texture2D& t, float x, float y, int sourceX, int sourceY, int sourceWidth,
                        int sourceHeight, uint32_t color, float alpha, int effects, int blendMode) {
-    float* v = startQuad(t, blendMode);
+    float* v = startQuad(t, blendMode, t.uniform);
     const TextureAtlas& atlas = *t.owner;
     const bool flipH = effects & SpriteEffect::FLIP_HORIZONTAL;
     const bool flipV = effects & SpriteEffect::FLIP_VERTICAL;
@@ -270,7 +272,7 @@ void SpriteBatch::writeTransformed(float* v, int left, int top, int right, int b
 void SpriteBatch::drawEx(const Texture2D& t, float x, float y, float scaleX, float scaleY, float rotation,
                          float originX, float originY, uint32_t color, float alpha, int effects,
                          int blendMode) {
-    float* v = startQuad(t, blendMode);
+    float* v = startQuad(t, blendMode, t.uniform);
     const TextureAtlas& atlas = *t.owner;
     buildMatrix(x, y, scaleX, scaleY, rotation, originX, originY, effects);
     // The stored pixels at their place in the frame; flips act through the matrix, never the uv.
@@ -302,7 +304,7 @@ void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t color
                             uint32_t colorTopRight, float alphaTopRight, uint32_t colorBottomLeft,
                             float alphaBottomLeft, uint32_t colorBottomRight, float alphaBottomRight,
                             int blendMode, bool rawSize) {
-    float* v = startQuad(t, blendMode);
+    float* v = startQuad(t, blendMode, t.uniform);
     const TextureAtlas& atlas = *t.owner;
     const Uv uv = uvOf(atlas, t.x, t.y, t.x + t.rawWidth, t.y + t.rawHeight);
     // A frame larger than the stored pixels stretches them: the sky fills the view this way.
@@ -401,8 +403,10 @@ void SpriteBatch::drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampl
     int from = first;
     while (from < first + quads) {
         auto nearestAt = [&](int q) {
-            return oneToOne && texelPerPixel(&_vertexData[static_cast<size_t>(q) * VERTEX_PER_SPRITE * DATA_PER_VERTEX],
-                                             item.atlasWidth, item.atlasHeight);
+            return nearestWhereExact &&
+                   (_uniformQuads[static_cast<size_t>(q)] ||
+                    (oneToOne && texelPerPixel(&_vertexData[static_cast<size_t>(q) * VERTEX_PER_SPRITE * DATA_PER_VERTEX],
+                                               item.atlasWidth, item.atlasHeight)));
         };
         const bool nearest = nearestAt(from);
         int to = from + 1;

@@ -121,8 +121,9 @@ private:
     void createVBO();
     // Limits drawing to the band, through the GL scissor.
     void scissor(const Clip& clip) const;
-    // Begins a quad of the texture's atlas and returns where its four vertices go.
-    float* startQuad(const Texture2D& texture, int blendMode);
+    // Begins a quad of the texture's atlas and returns where its four vertices go; `uniform` when
+    // all it samples is the texture's one colour.
+    float* startQuad(const Texture2D& texture, int blendMode, bool uniform = false);
     void beginRun(const TextureAtlas& atlas, int blendMode);
     // Whether the quad puts one texel on each view pixel, its edges on whole pixels and texels,
     // unturned (mirrored is fine).
@@ -140,6 +141,7 @@ private:
     Shaders& _shaders;
     std::unique_ptr<float[]> _vertexData;
     std::unique_ptr<uint16_t[]> _indexData;
+    std::unique_ptr<bool[]> _uniformQuads;
     // Each flush writes the next buffer of the ring, which the GPU finished reading flushes ago,
     // so an upload never waits for the draw before it nor reallocates the buffer it replaces.
     static constexpr int UPLOAD_RING = 4;

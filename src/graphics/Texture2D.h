@@ -18,6 +18,9 @@ struct Texture2D {
     int height = 0;
     int offsetX = 0;
     int offsetY = 0;
+    // Every pixel a draw of the stored pixels may sample, with the ring filtering reads around
+    // them, is one colour: any filtering gives that colour.
+    bool uniform = false;
 };
 
 }  // namespace tessaly

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "graphics/ContextStamp.h"
@@ -38,22 +39,26 @@ int readInt(const pugi::xml_attribute& attribute) {
 }  // namespace
 
 TextureAtlas::TextureAtlas(std::vector<uint8_t> image, const std::string& descriptor) : _image(std::move(image)) {
-    createSource();
+    platform::Image decoded = decodeImage();
+    createSource(decoded);
     try {
-        readDescriptor(descriptor);
+        readDescriptor(descriptor, decoded);
     } catch (...) {
         releaseSource();
         throw;
     }
 }
 
-void TextureAtlas::createSource() {
+platform::Image TextureAtlas::decodeImage() const {
+    platform::Image decoded = platform::decodePng(_image.data(), _image.size());
+    platform::premultiplyAlpha(decoded);
+    return decoded;
+}
+
+void TextureAtlas::createSource(const platform::Image& decoded) {
     platform::GpuContext* context = GameComponent::gpuContext;
     if (!context) throw platform::GpuError(0, "no GPU context");
     context->ensureUsable();
-
-    platform::Image decoded = platform::decodePng(_image.data(), _image.size());
-    platform::premultiplyAlpha(decoded);
     _maskWords = (decoded.width + 63) / 64;
     _opaqueMask.assign(static_cast<size_t>(_maskWords) * decoded.height, 0);
     _opaqueAnswers.clear();
@@ -98,7 +103,24 @@ void TextureAtlas::releaseSource() {
     _sourceStamp.clear();
 }
 
-void TextureAtlas::readDescriptor(const std::string& descriptor) {
+namespace {
+
+bool uniformWhenDrawn(const platform::Image& image, const Texture2D& t) {
+    const int left = std::max(0, t.x - 1), top = std::max(0, t.y - 1);
+    const int right = std::min(image.width, t.x + t.rawWidth + 1), bottom = std::min(image.height, t.y + t.rawHeight + 1);
+    if (left >= right || top >= bottom) return false;
+    const uint8_t* first = &image.rgba[(static_cast<size_t>(top) * image.width + left) * 4];
+    for (int y = top; y < bottom; ++y) {
+        const uint8_t* row = &image.rgba[(static_cast<size_t>(y) * image.width + left) * 4];
+        for (int x = 0; x < right - left; ++x)
+            if (std::memcmp(row + x * 4, first, 4) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TextureAtlas::readDescriptor(const std::string& descriptor, const platform::Image& decoded) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(descriptor.data(), descriptor.size());
     if (!parsed)
@@ -121,6 +143,7 @@ void TextureAtlas::readDescriptor(const std::string& descriptor) {
             texture->width = texture->rawWidth;
             texture->height = texture->rawHeight;
         }
+        texture->uniform = uniformWhenDrawn(decoded, *texture);
         textures[child.attribute("name").value()] = std::move(texture);
     }
 }
@@ -161,7 +184,7 @@ std::shared_ptr<Texture2D> TextureAtlas::texture(const std::string& name) const 
 
 void TextureAtlas::lossContext() {
     releaseSource();
-    createSource();
+    createSource(decodeImage());
 }
 
 void TextureAtlas::dispose() {

@@ -9,6 +9,7 @@
 #include "GameComponent.h"
 #include "graphics/ContextStamp.h"
 #include "graphics/Texture2D.h"
+#include "platform/ImageDecoder.h"
 
 namespace tessaly {
 
@@ -50,9 +51,10 @@ public:
     std::unordered_map<std::string, std::shared_ptr<Texture2D>> textures;
 
 private:
-    void createSource();
+    platform::Image decodeImage() const;
+    void createSource(const platform::Image& decoded);
     void releaseSource();
-    void readDescriptor(const std::string& descriptor);
+    void readDescriptor(const std::string& descriptor, const platform::Image& decoded);
 
     std::vector<uint8_t> _image;
     ContextStamp _sourceStamp;

@@ -400,7 +400,8 @@ namespace tessaly {
 namespace {
 
 // Pictures drawn one texel per pixel sample nearest, which must give exactly what bilinear gave;
-// anything scaled, turned, off the pixel grid or under a zoom keeps bilinear.
+// anything scaled, turned, off the pixel grid or under a zoom keeps bilinear, unless all it
+// samples is one colour.
 class SpriteBatchSamplingTest : public test::BatchFixture {
 protected:
     // Every texel differs from its neighbours, at every alpha, so any bleed of a neighbour shows.
@@ -413,11 +414,15 @@ protected:
                 const auto byte = [&](int shift) { return static_cast<uint8_t>(seed >> shift); };
                 painter.fill(x, y, 1, 1, {byte(24), byte(16), byte(8), static_cast<uint8_t>(y < 32 ? 255 : byte(4))});
             }
+        // One colour with its ring ("flat"), and the same block whose ring is noise ("framed").
+        painter.fill(50, 2, 8, 8, {90, 160, 220, 200});
         return makeAtlas(painter, R"(<TextureAtlas imagePath="noise.png">
             <SubTexture name="opaque" x="0" y="0" width="40" height="32"/>
             <SubTexture name="mixed" x="8" y="24" width="48" height="40"/>
             <SubTexture name="trim" x="2" y="2" width="20" height="20" frameX="-3" frameY="-5"
                         frameWidth="30" frameHeight="30"/>
+            <SubTexture name="flat" x="51" y="3" width="6" height="6"/>
+            <SubTexture name="framed" x="50" y="2" width="8" height="8"/>
         </TextureAtlas>)");
     }
 
@@ -442,6 +447,18 @@ protected:
         batch->drawColor(opaque, 440, 100, 0xFFFFFF, 1, 0xFFFFFF, 1, 0xFFFFFF, 1, 0xFFFFFF, 1,
                          SpriteBatch::DEFAULT_BLEND_MODE, false);
         batch->draw(opaque, 500, 100);
+        // Stretched as the sky is, and turned: one colour samples nearest, the framed block not.
+        Texture2D& flat = *atlas.texture("flat");
+        Texture2D& framed = *atlas.texture("framed");
+        flat.width = framed.width = 300;
+        flat.height = framed.height = 90;
+        batch->drawColor(flat, 10, 200, 0xFF8080, 1, 0x80FF80, 0.5f, 0x8080FF, 1, 0xFFFFFF, 0.75f,
+                         SpriteBatch::DEFAULT_BLEND_MODE, false);
+        batch->drawColor(framed, 10, 320, 0xFF8080, 1, 0x80FF80, 0.5f, 0x8080FF, 1, 0xFFFFFF, 0.75f,
+                         SpriteBatch::DEFAULT_BLEND_MODE, false);
+        batch->drawEx(flat, 400, 250, 9.5f, 7.25f, 20, 3, 3);
+        flat.width = framed.width = 6;
+        flat.height = framed.height = 6;
     }
 
     std::vector<uint32_t> frame(TextureAtlas& atlas, bool nearestWhereExact) {
@@ -459,8 +476,9 @@ TEST_F(SpriteBatchSamplingTest, NearestWhereExactGivesTheBilinearPictureAndSplit
     const long callsBilinear = batch->stats().drawCalls;
     const std::vector<uint32_t> chosen = frame(atlas, true);
     EXPECT_EQ(callsBilinear, 3);  // normal, additive, normal
-    // The last run splits in two: the scaled, turned and off-grid quads, then the two at their size.
-    EXPECT_EQ(batch->stats().drawCalls - callsBilinear, 4);
+    // The last run splits: the scaled, turned and off-grid quads, the two at their size with the
+    // stretched flat block, the framed block, the turned flat block.
+    EXPECT_EQ(batch->stats().drawCalls - callsBilinear, 6);
     ASSERT_EQ(bilinear.size(), chosen.size());
     size_t differing = 0;
     for (size_t i = 0; i < chosen.size(); ++i) differing += chosen[i] != bilinear[i];
@@ -474,7 +492,8 @@ TEST_F(SpriteBatchSamplingTest, AZoomedViewSamplesBilinearEverywhere) {
     const std::vector<uint32_t> bilinear = frame(atlas, false);
     const long callsBilinear = batch->stats().drawCalls;
     EXPECT_EQ(frame(atlas, true), bilinear);
-    EXPECT_EQ(batch->stats().drawCalls - callsBilinear, callsBilinear);
+    // Only the one-colour blocks sample nearest under a zoom.
+    EXPECT_EQ(batch->stats().drawCalls - callsBilinear, callsBilinear + 3);
 }
 
 }  // namespace
