@@ -75,9 +75,20 @@ Graphics::Picture::~Picture() {
 
 void Graphics::changed() {
     _bounds.reset();
-    ++_version;
-    _picture.reset();
+    if (_picture && !pictureStillAhead()) _picture.reset();
     if (_owner) _owner->invalidateContent();
+}
+
+bool Graphics::pictureStillAhead() const {
+    // Checked at every command, so only the newest needs looking at.
+    if (_cmds.empty()) return true;
+    size_t i = _cmds.size() - 1;
+    if (i >= _picture->cmds.size() || !(_cmds[i] == _picture->cmds[i])) return false;
+    const Cmd& c = _cmds[i];
+    if (c.op == Op::FILL_GRADIENT)
+        return c.style < _picture->gradients.size() && _gradients[c.style] == _picture->gradients[c.style];
+    if (c.op == Op::FILL_BITMAP) return c.style < _picture->bitmaps.size() && _bitmaps[c.style] == _picture->bitmaps[c.style];
+    return true;
 }
 
 void Graphics::push(Cmd c) {
@@ -234,7 +245,7 @@ size_t Graphics::keptPictureBytes() const {
 }
 
 bool Graphics::samePictureKey(const Matrix& m) const {
-    if (!_picture || _picture->version != _version || !(_picture->m == m)) return false;
+    if (!_picture || _picture->cmds.size() != _cmds.size() || !(_picture->m == m)) return false;
     if (_picture->bitmapVersions.size() != _bitmaps.size()) return false;
     for (size_t i = 0; i < _bitmaps.size(); ++i)
         if (_picture->bitmapVersions[i] != _bitmaps[i].bitmap->version()) return false;
@@ -301,7 +312,9 @@ bool Graphics::drawKept(cairo_t* cr, const Matrix& m, const Rect& clip, cairo_su
         // First met: only remembered.
         _picture = std::make_unique<Picture>();
         _picture->m = m;
-        _picture->version = _version;
+        _picture->cmds = _cmds;
+        _picture->gradients = _gradients;
+        _picture->bitmaps = _bitmaps;
         for (auto& b : _bitmaps) _picture->bitmapVersions.push_back(b.bitmap->version());
         return false;
     }

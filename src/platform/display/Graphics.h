@@ -24,6 +24,7 @@ struct GradientStyle {
     // Maps the unit gradient square (-819.2 .. 819.2) onto the drawing; see Matrix::gradientBox.
     Matrix matrix;
     SpreadMethod spread = SpreadMethod::PAD;
+    bool operator==(const GradientStyle&) const = default;
 };
 
 struct LineStyle {
@@ -82,15 +83,19 @@ private:
         double v[6] = {0, 0, 0, 0, 0, 0};
         uint32_t color = 0;
         size_t style = 0;  // index into _gradients or _bitmaps
+        bool operator==(const Cmd&) const = default;
     };
     struct BitmapFill {
         std::shared_ptr<BitmapData> bitmap;
         Matrix matrix;
         bool repeat;
         bool smooth;
+        bool operator==(const BitmapFill&) const = default;
     };
     void push(Cmd c);
     void changed();
+    // Whether the commands so far begin the ones the picture was drawn from.
+    bool pictureStillAhead() const;
     bool samePictureKey(const Matrix& m) const;
     Rect pictureArea(const Matrix& m) const;
     void rasterise(const Rect& area);
@@ -103,14 +108,16 @@ private:
     mutable std::optional<Rect> _bounds;
 
     // The drawing rasterised onto blank pixels: device pixels from (x, y), drawn under m from
-    // the drawing's version and its bitmaps' versions. The key is remembered at the first draw
-    // and the picture made at the second, so a drawing that changes every frame is never
-    // rasterised for nothing.
+    // these commands and bitmap versions. The key is remembered at the first draw and the
+    // picture made at the second, so a drawing that changes every frame is never rasterised
+    // for nothing; a drawing cleared and drawn again the same keeps it.
     struct Picture {
         cairo_surface_t* surface = nullptr;
         Matrix m;
         int x = 0, y = 0;
-        uint64_t version = 0;
+        std::vector<Cmd> cmds;
+        std::vector<GradientStyle> gradients;
+        std::vector<BitmapFill> bitmaps;
         std::vector<uint64_t> bitmapVersions;
         // Painted pixels whose replayed value depends on what lies beneath (edges, translucent
         // parts), relative to (x, y): the picture stands in for the replay only where these
@@ -119,7 +126,6 @@ private:
         bool refused = false;
         ~Picture();
     };
-    uint64_t _version = 1;
     std::unique_ptr<Picture> _picture;
 };
 

@@ -233,7 +233,7 @@ struct KeptScene {
     std::vector<TextField*> labels;
     std::shared_ptr<BitmapData> tile = BitmapData::create(8, 8, true, 0xFF3A2A18);
 
-    explicit KeptScene(const std::string& caption) {
+    explicit KeptScene(const std::string& caption, uint32_t line0 = 0xC69951) {
         tile->fillRect({0, 0, 4, 4}, 0xFF4A3422);
         auto glow = std::make_shared<GlowFilter>(0x000000, 0.6, 2, 2, 2);
         auto doubled = std::make_shared<Sprite>();
@@ -246,29 +246,10 @@ struct KeptScene {
         odd->setY(180);
         for (int i = 0; i < 12; ++i) {
             auto panel = std::make_shared<Sprite>();
-            Graphics& g = panel->graphics();
-            if (i % 3 == 0) {
-                g.beginBitmapFill(tile);
-            } else if (i % 3 == 1) {
-                GradientStyle gs;
-                gs.colors = {0x203040, 0x6080A0};
-                gs.alphas = {1, 0.7};
-                gs.ratios = {0, 255};
-                gs.matrix = Matrix::gradientBox(98, 38, 0.5);
-                g.beginGradientFill(gs);
-            } else {
-                g.beginFill(0x5A3A1E, i % 2 ? 0.5 : 1);
-            }
-            g.drawRoundRect(1, 1, 98, 38, 8);
-            g.endFill();
-            if (i % 4 == 3) g.lineStyle(0, 0xFFFFFF);
-            else g.lineStyle(1, 0xC69951);
-            g.drawRoundRect(1.5, 1.5, 97, 37, 8);
-            g.lineStyle();
-            g.drawCircle(80, 20, 6.5);
+            panels.push_back(panel.get());
+            drawPanel(i, i == 0 ? line0 : 0xC69951);
             panel->setX((i % 4) * 90 + (i == 5 ? 0.25 : 0));
             panel->setY((i / 4) * 34);
-            panels.push_back(panel.get());
             auto label = std::make_shared<TextField>();
             label->setDefaultTextFormat(TextFormat("Sans", 12, 0xFFE19F, true));
             label->setAutoSize(TextFieldAutoSize::LEFT);
@@ -289,6 +270,30 @@ struct KeptScene {
         veil->graphics().drawRect(150.5, 20, 60, 200);
         stage.addChild(veil);
         stage.render();
+    }
+
+    void drawPanel(int i, uint32_t line) {
+        Graphics& g = panels[size_t(i)]->graphics();
+        g.clear();
+        if (i % 3 == 0) {
+            g.beginBitmapFill(tile);
+        } else if (i % 3 == 1) {
+            GradientStyle gs;
+            gs.colors = {0x203040, 0x6080A0};
+            gs.alphas = {1, 0.7};
+            gs.ratios = {0, 255};
+            gs.matrix = Matrix::gradientBox(98, 38, 0.5);
+            g.beginGradientFill(gs);
+        } else {
+            g.beginFill(0x5A3A1E, i % 2 ? 0.5 : 1);
+        }
+        g.drawRoundRect(1, 1, 98, 38, 8);
+        g.endFill();
+        if (i % 4 == 3) g.lineStyle(0, 0xFFFFFF);
+        else g.lineStyle(1, line);
+        g.drawRoundRect(1.5, 1.5, 97, 37, 8);
+        g.lineStyle();
+        g.drawCircle(80, 20, 6.5);
     }
 
     std::vector<uint32_t> pixels() const {
@@ -324,6 +329,18 @@ TEST(DisplayRenderTest, KeptDrawingsGiveTheVeryPixelsOfReplayingThem) {
         scene.stage.render();
     }
     EXPECT_TRUE(scene.pixels() == KeptScene("Gold 148").pixels());
+
+    // Cleared and drawn again the same, a drawing keeps its picture; drawn otherwise, it shows
+    // what it now draws.
+    const size_t kept = scene.keptBytes();
+    for (int i = 0; i < 12; ++i) scene.drawPanel(i, 0xC69951);
+    scene.stage.render();
+    EXPECT_EQ(scene.keptBytes(), kept);
+    EXPECT_TRUE(scene.pixels() == KeptScene("Gold 148").pixels());
+    scene.drawPanel(0, 0x40C0FF);
+    scene.stage.render();
+    EXPECT_LT(scene.keptBytes(), kept);
+    EXPECT_TRUE(scene.pixels() == KeptScene("Gold 148", 0x40C0FF).pixels());
 }
 
 TEST(DisplayRenderTest, DrawRendersABranchIntoABitmapAndSavesASampleFrame) {
