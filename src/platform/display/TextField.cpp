@@ -601,11 +601,18 @@ void TextField::drawContent(RenderContext& rc, const Matrix& m, double alpha) {
         return;
     }
     if (!_raster || _rasterVersion != _version || _rasterSx != m.a || _rasterSy != m.d) {
-        if (_raster) cairo_surface_destroy(_raster);
-        _raster = nullptr;
         int w = int(std::ceil(_boxW * m.a)), h = int(std::ceil(_boxH * m.d));
-        if (w <= 0 || h <= 0 || w > MAX_RASTER_SIDE || h > MAX_RASTER_SIDE) return;
-        _raster = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (_raster && cairo_image_surface_get_width(_raster) == w && cairo_image_surface_get_height(_raster) == h) {
+            // The same size again (a changed number in a label): cleared, as a new one starts.
+            cairo_surface_flush(_raster);
+            std::fill_n(cairo_image_surface_get_data(_raster), size_t(cairo_image_surface_get_stride(_raster)) * size_t(h), 0);
+            cairo_surface_mark_dirty(_raster);
+        } else {
+            if (_raster) cairo_surface_destroy(_raster);
+            _raster = nullptr;
+            if (w <= 0 || h <= 0 || w > MAX_RASTER_SIDE || h > MAX_RASTER_SIDE) return;
+            _raster = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        }
         cairo_t* tcr = cairo_create(_raster);
         cairo_scale(tcr, m.a, m.d);
         paint(tcr);
