@@ -52,12 +52,22 @@ void Background::update(int /*ms*/) {
     if (_verticalFill && below > 0) _numberOfVertRenders = int(std::ceil(below / _segmentHeight));
 }
 
-void Background::render(SpriteBatch& batch, uint32_t tint) const {
+void Background::render(SpriteBatch& batch, uint32_t tint, bool unblendedBelow) const {
     if (!_texture) return;
+    const Texture2D& t = *_texture;
+    // Frame rows above the opaque ones, and the opaque ones to the bottom.
+    const int split = unblendedBelow && _opaqueFrom >= 0 ? t.offsetY + _opaqueFrom : -1;
     for (int j = 0; j < _numberOfVertRenders; ++j)
-        for (int i = 0; i < _numberOfHorRenders; ++i)
-            batch.draw(*_texture, float(_firstPosition.x + _segmentWidth * i), float(_firstPosition.y + _segmentHeight * j),
-                       0, 0, -1, -1, tint);
+        for (int i = 0; i < _numberOfHorRenders; ++i) {
+            const float x = float(_firstPosition.x + _segmentWidth * i), y = float(_firstPosition.y + _segmentHeight * j);
+            if (split < 0) {
+                batch.draw(t, x, y, 0, 0, -1, -1, tint);
+                continue;
+            }
+            if (split > t.offsetY) batch.draw(t, x, y, 0, 0, t.width, split, tint);
+            batch.draw(t, x, y + float(split), 0, split, t.width, t.height - split, tint, 1, 0,
+                       SpriteBatch::OPAQUE_BLEND_MODE);
+        }
 }
 
 }  // namespace tessaly

@@ -18,7 +18,9 @@ public:
     Background(double parallax, double top, const Texture2D* texture, bool verticalFill = false);
 
     void update(int ms);
-    void render(SpriteBatch& batch, uint32_t tint) const;
+    // `unblendedBelow` draws the rows from which the picture is opaque without blending, which
+    // gives the same pixels for less.
+    void render(SpriteBatch& batch, uint32_t tint, bool unblendedBelow = false) const;
 
     // The view rows [first, second) the strip covers with opaque pixels across the whole view;
     // an empty range when it covers none.

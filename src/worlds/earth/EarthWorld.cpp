@@ -295,7 +295,7 @@ void EarthWorld::renderBackground(SpriteBatch& batch) {
         const int above = i < std::size(STRIPS) ? hiddenBeforeStrip[i] : skyHiddenFrom;
         if (above <= 0) continue;
         clipAbove(above);
-        _backgrounds[i]->render(batch, tint);
+        _backgrounds[i]->render(batch, tint, economicDrawing);
     }
     clipAbove(skyHiddenFrom);
     if (smallFlyShip && smallFlyShip->active) smallFlyShip->render(batch, tint);

@@ -75,13 +75,15 @@ protected:
         return pixel(400, 20);
     }
 
-    // The world as it stands, drawn with or without the sky's savings.
+    // The world as it stands, drawn with or without the savings (the sky's, and nearest sampling).
     std::vector<uint32_t> frame(bool economic) {
         world.economicDrawing = economic;
+        batch->nearestWhereExact = economic;
         gpu().clear(0.2f, 0.3f, 0.4f, 1);
         world.render(*batch);
         batch->render();
         world.economicDrawing = true;
+        batch->nearestWhereExact = true;
         return gpu().readBackBuffer();
     }
 
@@ -90,8 +92,9 @@ protected:
     EarthWorld world;
 };
 
-// What the ground and the opaque strips cover is left undrawn and the opaque layers go
-// unblended, yet every pixel is the one the whole blended sky gives.
+// What the ground and the opaque strips cover is left undrawn, the opaque layers and the strips'
+// opaque rows go unblended and pictures at their size sample nearest, yet every pixel is the one
+// the whole blended, bilinear sky gives.
 TEST_F(EarthSkyPictureTest, TheSkyLeftOutUnderTheGroundChangesNoPixel) {
     hillside();
     world.prepareToGame();
