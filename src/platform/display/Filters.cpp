@@ -17,22 +17,33 @@ void boxRows(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, 
     const uint32_t div = 2 * r + 1;
     const uint32_t inv = (1u << 24) / div;
     line.resize(static_cast<size_t>(w) * C);
+    // Between lo and hi both ends of the window lie inside the row.
+    const int lo = std::min(w, r), hi = std::max(lo, w - r - 1);
     for (int y = 0; y < h; ++y) {
         uint8_t* row = data + static_cast<size_t>(y) * strideBytes;
         std::memcpy(line.data(), row, static_cast<size_t>(w) * C);
+        const uint8_t* src = line.data();
         uint32_t sum[C];
         for (int c = 0; c < C; ++c) {
             sum[c] = 0;
-            for (int k = -r; k <= r; ++k) sum[c] += k < 0 || k >= w ? edge : line[static_cast<size_t>(k) * C + c];
+            for (int k = -r; k <= r; ++k) sum[c] += k < 0 || k >= w ? edge : src[static_cast<size_t>(k) * C + c];
         }
-        for (int x = 0; x < w; ++x) {
-            for (int c = 0; c < C; ++c) {
-                row[static_cast<size_t>(x) * C + c] = uint8_t((uint64_t(sum[c]) * inv + (1u << 23)) >> 24);
-                int in = x + r + 1, out = x - r;
-                sum[c] += (in < w ? line[static_cast<size_t>(in) * C + c] : edge);
-                sum[c] -= (out >= 0 ? line[static_cast<size_t>(out) * C + c] : edge);
-            }
-        }
+        auto step = [&](int x, uint32_t in, uint32_t out, int c) {
+            row[static_cast<size_t>(x) * C + c] = uint8_t((uint64_t(sum[c]) * inv + (1u << 23)) >> 24);
+            sum[c] += in;
+            sum[c] -= out;
+        };
+        auto edgeStep = [&](int x) {
+            int in = x + r + 1, out = x - r;
+            for (int c = 0; c < C; ++c)
+                step(x, in < w ? src[static_cast<size_t>(in) * C + c] : edge, out >= 0 ? src[static_cast<size_t>(out) * C + c] : edge, c);
+        };
+        int x = 0;
+        for (; x < lo; ++x) edgeStep(x);
+        for (; x < hi; ++x)
+            for (int c = 0; c < C; ++c)
+                step(x, src[static_cast<size_t>(x + r + 1) * C + c], src[static_cast<size_t>(x - r) * C + c], c);
+        for (; x < w; ++x) edgeStep(x);
     }
 }
 
@@ -52,12 +63,17 @@ void boxColumns(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edg
         const uint8_t* src = rowAt(k);
         for (size_t i = 0; i < rowBytes; ++i) sums[i] += src ? src[i] : edge;
     }
+    uint32_t* sum = sums.data();
     for (int y = 0; y < h; ++y) {
         uint8_t* dst = data + static_cast<size_t>(y) * strideBytes;
-        for (size_t i = 0; i < rowBytes; ++i) dst[i] = uint8_t((uint64_t(sums[i]) * inv + (1u << 23)) >> 24);
+        for (size_t i = 0; i < rowBytes; ++i) dst[i] = uint8_t((uint64_t(sum[i]) * inv + (1u << 23)) >> 24);
         const uint8_t* in = rowAt(y + r + 1);
         const uint8_t* out = rowAt(y - r);
-        for (size_t i = 0; i < rowBytes; ++i) sums[i] += (in ? in[i] : edge) - (out ? out[i] : edge);
+        if (in && out) {
+            for (size_t i = 0; i < rowBytes; ++i) sum[i] += uint32_t(in[i]) - uint32_t(out[i]);
+        } else {
+            for (size_t i = 0; i < rowBytes; ++i) sum[i] += uint32_t(in ? in[i] : edge) - uint32_t(out ? out[i] : edge);
+        }
     }
 }
 
@@ -150,8 +166,7 @@ Insets DropShadowFilter::padding() const {
 }
 
 void DropShadowFilter::apply(uint32_t* px, int w, int h, int stride) const {
-    std::vector<uint8_t> a = alphaPlane(px, w, h, stride);
-    std::vector<uint8_t> b = a;
+    std::vector<uint8_t> b = alphaPlane(px, w, h, stride);
     uint8_t edge = 0;
     if (inner) {
         for (auto& v : b) v = 255 - v;
@@ -162,21 +177,29 @@ void DropShadowFilter::apply(uint32_t* px, int w, int h, int stride) const {
     offsetOf(distance, angle, dx, dy);
     const double k = strength * std::clamp(alpha, 0.0, 1.0);
     const auto shade = tints(color);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t& p = px[y * stride + x];
-            uint32_t s = clamp255(sampleAt(b, w, h, x - dx, y - dy, edge) * k);
-            uint32_t layer = shade[s];
-            if (inner) {
-                p = knockout ? scale(layer, p >> 24) : atop(layer, p);
-            } else if (knockout) {
-                p = scale(layer, 255 - (p >> 24));
-            } else if (hideObject) {
-                p = layer;
-            } else if (s != 0 && (p >> 24) != 255) {
-                p = over(p, layer);
+    // The shadow's level for each blurred alpha, worked out once instead of at every pixel.
+    std::array<uint8_t, 256> level{};
+    for (int v = 0; v < 256; ++v) level[size_t(v)] = uint8_t(clamp255(v * k));
+    auto each = [&](auto blend) {
+        for (int y = 0; y < h; ++y) {
+            const int sy = y - dy;
+            const uint8_t* row = sy < 0 || sy >= h ? nullptr : &b[static_cast<size_t>(sy) * w];
+            uint32_t* out = px + static_cast<size_t>(y) * stride;
+            for (int x = 0; x < w; ++x) {
+                const int sx = x - dx;
+                const uint32_t s = level[row && sx >= 0 && sx < w ? row[sx] : edge];
+                blend(out[x], s, shade[s]);
             }
         }
+    };
+    if (inner && knockout) each([](uint32_t& p, uint32_t, uint32_t layer) { p = scale(layer, p >> 24); });
+    else if (inner) each([](uint32_t& p, uint32_t, uint32_t layer) { p = atop(layer, p); });
+    else if (knockout) each([](uint32_t& p, uint32_t, uint32_t layer) { p = scale(layer, 255 - (p >> 24)); });
+    else if (hideObject) each([](uint32_t& p, uint32_t, uint32_t layer) { p = layer; });
+    else
+        each([](uint32_t& p, uint32_t s, uint32_t layer) {
+            if (s != 0 && (p >> 24) != 255) p = over(p, layer);
+        });
 }
 
 BevelFilter::BevelFilter(double distance, double angle, uint32_t highlightColor, double highlightAlpha,
@@ -230,8 +253,7 @@ Insets BevelFilter::padding() const {
 }
 
 void BevelFilter::apply(uint32_t* px, int w, int h, int stride) const {
-    std::vector<uint8_t> a = alphaPlane(px, w, h, stride);
-    std::vector<uint8_t> b = a;
+    std::vector<uint8_t> b = alphaPlane(px, w, h, stride);
     boxBlur<1>(b.data(), w, h, w, blurX, blurY, quality, 0);
     int dx, dy;
     offsetOf(distance, angle, dx, dy);

@@ -109,5 +109,66 @@ TEST(DisplayFiltersTest, FiltersApplyToBitmapsDirectly) {
     EXPECT_EQ(dst->getPixel32(10, 10) >> 24, 255u);
 }
 
+// Premultiplied pictures with soft and hard edges, holes and empty borders, from a fixed seed.
+std::vector<uint32_t> seededPicture(int w, int h, int stride, uint32_t seed) {
+    std::vector<uint32_t> px(size_t(stride) * size_t(h), 0);
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (x < w / 5 || y < h / 6) continue;
+            uint32_t a = (x + y) % 7 == 0 ? 255 : next() % 256;
+            if ((x * 3 + y) % 11 == 0) a = 0;
+            uint32_t r = next() % (a + 1), g = next() % (a + 1), b = next() % (a + 1);
+            px[size_t(y) * size_t(stride) + size_t(x)] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    return px;
+}
+
+// Every filter gives, byte for byte, the pixels it gave when these fingerprints were taken:
+// making a filter faster must not change one pixel the player sees.
+TEST(DisplayFiltersTest, FiltersKeepTheirExactPixels) {
+    const std::vector<std::shared_ptr<BitmapFilter>> filters = {
+        std::make_shared<BlurFilter>(4, 4, 1), std::make_shared<BlurFilter>(8, 3, 2), std::make_shared<BlurFilter>(1, 6, 3),
+        std::make_shared<GlowFilter>(0x000000, 0.6, 2, 2, 2), std::make_shared<GlowFilter>(0xFFCC33, 1, 6, 6, 3, 2),
+        std::make_shared<DropShadowFilter>(4, 45, 0x102030, 0.8, 4, 4), std::make_shared<DropShadowFilter>(10, 200, 0x0000FF, 1, 1, 1),
+        std::make_shared<DropShadowFilter>(4, 90, 0x000000, 1, 3, 3, 1, 1, true),
+        std::make_shared<DropShadowFilter>(3, 30, 0x336699, 0.7, 5, 2, 1.5, 2, false, true),
+        std::make_shared<DropShadowFilter>(3, 300, 0x996633, 0.9, 2, 5, 1, 1, true, true),
+        std::make_shared<DropShadowFilter>(2, 135, 0x000000, 0.5, 4, 4, 2, 1, false, false, true),
+        std::make_shared<BevelFilter>(4, 45, 0xFFFFFF, 1, 0x000000, 1, 4, 4),
+        std::make_shared<BevelFilter>(3, 120, 0xFFEEAA, 0.8, 0x221100, 0.6, 2, 6, 2, 2, BevelType::OUTER),
+        std::make_shared<BevelFilter>(2, 250, 0xFFFFFF, 1, 0x000000, 1, 3, 3, 1, 1, BevelType::FULL, true),
+        std::make_shared<GradientBevelFilter>(4, 90, std::vector<uint32_t>{0xED981D, 0xFEE77C, 0x202020},
+                                              std::vector<double>{1, 0.5, 1}, std::vector<int>{0, 128, 255}, 4, 4),
+    };
+    struct Case {
+        int w, h, stride;
+        std::vector<uint64_t> fingerprints;
+    };
+    const Case cases[] = {
+        {1, 1, 1, {0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull}},
+        {3, 2, 5, {0xeba23a53d4e24883ull, 0xab4f28ddf225f82dull, 0x940126a43d654ef9ull, 0x91082ff2e501b926ull, 0xb0d394bb779fa84aull, 0xa07d2443d043a92full, 0xbdbe7067a7b1fd62ull, 0x9a20fbe88c001a2bull, 0x6194065bc4001a2bull, 0xf0abd7dca6ed8bcaull, 0x6159602af4001a2bull, 0xbb890a44f07e3d5cull, 0xbde12c779ef871fcull, 0x6194065bc4001a2bull, 0x33d1fc179579eb10ull}},
+        {7, 9, 7, {0x6e0cd8b7bae543f6ull, 0x6c69ce83d2e2af9bull, 0xb8f919a9bed7e34aull, 0x19974941dde5b29eull, 0x828b91cb3552b3ffull, 0x77bc12fc26cfb1e1ull, 0xeba5b6c0f7371ef3ull, 0x1ed9b0128088283bull, 0x45ed327a87a2f81bull, 0x9a742cd91ebe8eddull, 0xa3435ad3f3ed9ff1ull, 0x2a999455b03ddb43ull, 0xd34d632b1c090eefull, 0x41c3390556ec7935ull, 0x9ac6e2fd7008c147ull}},
+        {37, 23, 40, {0xe6485e11d3eeef14ull, 0x20a6180e23505de5ull, 0x6a6d04e05080336dull, 0xc410eb54112073f7ull, 0xc1969b81390682a5ull, 0x080008f4dd32d279ull, 0xe9da3f95f5f0e735ull, 0x914643b49839c79cull, 0x5c232a54c0a86eb2ull, 0xed4a164618c354caull, 0xba3bb05a58e797c1ull, 0xfee1261e97e9e57cull, 0x0aa567d7324eaad5ull, 0x9a9e1d1257bba921ull, 0xdbad3bce5b656855ull}},
+        {109, 25, 109, {0x9868b750409be3ccull, 0x6ae9d3bad459986full, 0x38e0a128e66b7126ull, 0x0b191807dfb61fe8ull, 0x9359b10ee29a99c5ull, 0xe87b34db99fdfceaull, 0xc193c002a433a25bull, 0x9bfc7cd39d478ceeull, 0x196f1ef11bed379bull, 0xec9d490b0c236dfaull, 0x221692ef0731e829ull, 0x9beb2799feaaa27bull, 0xb51665781b3e75eeull, 0x4215b66bd3a45034ull, 0x23cbeb8784b768daull}},
+        {64, 64, 70, {0x2a9b54fb5c967a94ull, 0xbd45e229839a9217ull, 0x41aa28c0289ac191ull, 0xd4f6a094add1e414ull, 0x8562832d69fff4a2ull, 0x2b2c20cdaeae7fd0ull, 0x802b0137c0311ffdull, 0x0f5cace2a2d83b7full, 0xf486e9fdbd0ec8e0ull, 0xb17ab4784fc0d284ull, 0x3ad8c217f4adc383ull, 0x7cd1c186c0beb4efull, 0xbabae8b8111a56e9ull, 0x52f3e7f751f74fe4ull, 0x149c396cedbfa79aull}},
+    };
+    for (const Case& c : cases)
+        for (size_t i = 0; i < filters.size(); ++i) {
+            auto px = seededPicture(c.w, c.h, c.stride, 7u + uint32_t(i) * 31u + uint32_t(c.w));
+            filters[i]->apply(px.data(), c.w, c.h, c.stride);
+            uint64_t fingerprint = 1469598103934665603ull;
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    fingerprint ^= px[size_t(y) * size_t(c.stride) + size_t(x)];
+                    fingerprint *= 1099511628211ull;
+                }
+            EXPECT_EQ(fingerprint, c.fingerprints[i]) << "filter " << i << " on " << c.w << " x " << c.h;
+        }
+}
+
 }  // namespace
 }  // namespace tessaly::platform::display
