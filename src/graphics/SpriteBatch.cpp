@@ -384,6 +384,15 @@ bool SpriteBatch::texelPerPixel(const float* quad, float atlasWidth, float atlas
            std::abs(std::abs(v1 - v0) - std::abs(y1 - y0)) < 1e-3f;
 }
 
+float SpriteBatch::quadPixels(int quad) const {
+    const float* v = &_vertexData[static_cast<size_t>(quad) * VERTEX_PER_SPRITE * DATA_PER_VERTEX];
+    constexpr int D = DATA_PER_VERTEX;
+    // Half the cross product of the diagonals, left-bottom to right-top and left-top to right-bottom.
+    const float ax = v[2 * D] - v[0], ay = v[2 * D + 1] - v[1];
+    const float bx = v[3 * D] - v[D], by = v[3 * D + 1] - v[D + 1];
+    return 0.5f * std::abs(ax * by - ay * bx);
+}
+
 bool SpriteBatch::viewOnePixelPerPixel() const {
     const auto& m = screen->modelViewMatrix;
     const double w = gpuContext->backBufferWidth(), h = gpuContext->backBufferHeight();
@@ -400,17 +409,31 @@ void SpriteBatch::drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampl
                        reinterpret_cast<const void*>(static_cast<uintptr_t>(from) * INDEX_PER_SPRITE * sizeof(uint16_t)));
         ++_stats.drawCalls;
     };
+    const int end = first + quads;
+    auto nearestAt = [&](int q) {
+        return nearestWhereExact &&
+               (_uniformQuads[static_cast<size_t>(q)] ||
+                (oneToOne && texelPerPixel(&_vertexData[static_cast<size_t>(q) * VERTEX_PER_SPRITE * DATA_PER_VERTEX],
+                                           item.atlasWidth, item.atlasHeight)));
+    };
+    // A change of sampler costs the software renderer as much as nearest sampling saves on a few
+    // thousand pixels, so only stretches covering more switch; bilinear gives the same pixels on
+    // the rest.
     int from = first;
-    while (from < first + quads) {
-        auto nearestAt = [&](int q) {
-            return nearestWhereExact &&
-                   (_uniformQuads[static_cast<size_t>(q)] ||
-                    (oneToOne && texelPerPixel(&_vertexData[static_cast<size_t>(q) * VERTEX_PER_SPRITE * DATA_PER_VERTEX],
-                                               item.atlasWidth, item.atlasHeight)));
-        };
-        const bool nearest = nearestAt(from);
-        int to = from + 1;
-        while (to < first + quads && nearestAt(to) == nearest) ++to;
+    while (from < end) {
+        int to = from;
+        bool nearest = false;
+        while (to < end) {
+            int stretch = to;
+            float pixels = 0;
+            while (stretch < end && nearestAt(stretch)) pixels += quadPixels(stretch++);
+            if (stretch > to && pixels >= nearestMinimumPixels) {
+                nearest = to == from;
+                if (nearest) to = stretch;
+                break;
+            }
+            to = stretch == to ? to + 1 : stretch;
+        }
         if (int(nearest) != sampling) {
             _shaders.sampleNearest(nearest);
             sampling = int(nearest);

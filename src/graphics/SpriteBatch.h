@@ -87,6 +87,8 @@ public:
 
     // Off, every quad samples bilinear: for comparing pictures.
     bool nearestWhereExact = true;
+    // The fewest view pixels a stretch of a run must cover to switch to nearest sampling.
+    float nearestMinimumPixels = 12288;
 
     // Totals since construction, for checking how the work reached the GPU.
     struct Stats {
@@ -130,6 +132,8 @@ private:
     static bool texelPerPixel(const float* quad, float atlasWidth, float atlasHeight);
     // Whether view pixels land one to one on whole back buffer pixels.
     bool viewOnePixelPerPixel() const;
+    // The view pixels the quad covers.
+    float quadPixels(int quad) const;
     // Draws the run's quads, each stretch of them sampled nearest where that gives what bilinear
     // gives.
     void drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampling);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <numbers>
 
 #include "graphics/BatchFixture.h"
@@ -464,6 +465,7 @@ protected:
     std::vector<uint32_t> frame(TextureAtlas& atlas, bool nearestWhereExact) {
         gpu().clear(0.2f, 0.3f, 0.4f, 1);
         batch->nearestWhereExact = nearestWhereExact;
+        batch->nearestMinimumPixels = 0;  // every case its own stretch
         drawCases(atlas);
         batch->render();
         return gpu().readBackBuffer();
@@ -484,6 +486,20 @@ TEST_F(SpriteBatchSamplingTest, NearestWhereExactGivesTheBilinearPictureAndSplit
     for (size_t i = 0; i < chosen.size(); ++i) differing += chosen[i] != bilinear[i];
     EXPECT_EQ(differing, 0u);
     saveFrame("sprite_batch_sampling.png", true);
+}
+
+// A switch of sampler costs more than nearest sampling saves on a few pixels: a short stretch at
+// their size stays bilinear in the run's one draw, one covering enough pixels switches.
+TEST_F(SpriteBatchSamplingTest, OnlyStretchesCoveringEnoughPixelsSwitchToNearest) {
+    Texture2D& opaque = *noiseAtlas().texture("opaque");  // 40 x 32
+    const int enough = static_cast<int>(std::ceil(batch->nearestMinimumPixels / (40 * 32)));
+    for (const auto& [atSize, draws] : {std::pair{enough - 1, 1}, std::pair{enough, 2}}) {
+        const long before = batch->stats().drawCalls;
+        batch->drawEx(opaque, 100, 100, 1, 1, 30);
+        for (int i = 0; i < atSize; ++i) batch->draw(opaque, static_cast<float>(i % 16 * 45), static_cast<float>(i / 16 * 40));
+        batch->render();
+        EXPECT_EQ(batch->stats().drawCalls - before, draws) << atSize << " quads at their size";
+    }
 }
 
 TEST_F(SpriteBatchSamplingTest, AZoomedViewSamplesBilinearEverywhere) {
