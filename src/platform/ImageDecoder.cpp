@@ -24,10 +24,16 @@ Image decodePng(const uint8_t* data, size_t size) {
 }
 
 void premultiplyAlpha(Image& image) {
-    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-        unsigned a = image.rgba[i + 3];
-        if (a == 255) continue;
-        for (size_t c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
+    // (c * a + 127) / 255 without a division or a branch: with t = c * a + 128, (t + (t >> 8)) >> 8
+    // is that quotient for every c and a. An opaque pixel comes out as it went in.
+    uint8_t* px = image.rgba.data();
+    const size_t count = image.rgba.size() / 4;
+    for (size_t i = 0; i < count; ++i, px += 4) {
+        const uint32_t a = px[3];
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t t = px[c] * a + 128;
+            px[c] = static_cast<uint8_t>((t + (t >> 8)) >> 8);
+        }
     }
 }
 
