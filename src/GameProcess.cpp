@@ -1,6 +1,7 @@
 #include "GameProcess.h"
 
 #include <exception>
+#include <iterator>
 
 #include "App.h"
 #include "Camera.h"
@@ -8,6 +9,7 @@
 #include "Experience.h"
 #include "KazruScreen.h"
 #include "assets/Atlases.h"
+#include "assets/ParallelEach.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/TextureAtlas.h"
 #include "platform/Resources.h"
@@ -119,12 +121,30 @@ void GameProcess::buildAtlases() {
         {"general_mobs", Atlases::GENERAL_MOBS, Atlases::GENERAL_MOBS_XML},
         {"colliders", Atlases::COLLIDERS, Atlases::COLLIDERS_XML},
     };
-    for (const auto& p : pairs) {
+    // The pictures are read and decoded side by side; only the uploads need this thread. They are
+    // then made in order, so the first that fails stops the rest as a pass one by one would.
+    constexpr size_t COUNT = std::size(pairs);
+    std::vector<uint8_t> images[COUNT];
+    TextureAtlas::Pixels pixels[COUNT];
+    std::exception_ptr unread[COUNT];
+    parallelEach(
+        COUNT,
+        [&](size_t i) {
+            try {
+                images[i] = pairs[i].image.encoded();
+                pixels[i] = TextureAtlas::decode(images[i]);
+            } catch (...) {
+                unread[i] = std::current_exception();
+            }
+        },
+        COUNT);
+    for (size_t i = 0; i < COUNT; ++i) {
+        const Pair& p = pairs[i];
+        if (unread[i]) std::rethrow_exception(unread[i]);
         // A damaged picture or descriptor is named as such, never taken for a missing GPU.
-        std::vector<uint8_t> image = p.image.encoded();
         std::string descriptor = p.descriptor.text();
         try {
-            _atlases->createAtlas(p.name, std::move(image), descriptor);
+            _atlases->createAtlas(p.name, std::move(images[i]), descriptor, std::move(pixels[i]));
         } catch (const platform::ImageDecodeError& e) {
             throw platform::ResourceError(p.image.path(), e.what());
         } catch (const AtlasDescriptorError& e) {

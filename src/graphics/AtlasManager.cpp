@@ -7,7 +7,16 @@ namespace tessaly {
 TextureAtlas* AtlasManager::createAtlas(const std::string& name, std::vector<uint8_t> image,
                                         const std::string& descriptor) {
     if (_atlases.count(name)) throw GameError("atlas already", ERROR_ALREADY);
-    auto atlas = std::make_unique<TextureAtlas>(std::move(image), descriptor);
+    return add(name, std::make_unique<TextureAtlas>(std::move(image), descriptor));
+}
+
+TextureAtlas* AtlasManager::createAtlas(const std::string& name, std::vector<uint8_t> image,
+                                        const std::string& descriptor, TextureAtlas::Pixels pixels) {
+    if (_atlases.count(name)) throw GameError("atlas already", ERROR_ALREADY);
+    return add(name, std::make_unique<TextureAtlas>(std::move(image), descriptor, std::move(pixels)));
+}
+
+TextureAtlas* AtlasManager::add(const std::string& name, std::unique_ptr<TextureAtlas> atlas) {
     TextureAtlas* result = atlas.get();
     _atlases.emplace(name, std::move(atlas));
     return result;

@@ -23,6 +23,9 @@ public:
 
     // Throws GameError "atlas already" when the name is taken; nothing is decoded then.
     TextureAtlas* createAtlas(const std::string& name, std::vector<uint8_t> image, const std::string& descriptor);
+    // The same with the picture decoded already, as TextureAtlas::decode gives it.
+    TextureAtlas* createAtlas(const std::string& name, std::vector<uint8_t> image, const std::string& descriptor,
+                              TextureAtlas::Pixels pixels);
     // Throws GameError "atlas not found" for an unregistered name.
     TextureAtlas* getAtlas(const std::string& name) const;
     // Drops the atlas's cached sequences, disposes it and frees the name for a new atlas.
@@ -38,6 +41,8 @@ public:
     void dispose() override;
 
 private:
+    TextureAtlas* add(const std::string& name, std::unique_ptr<TextureAtlas> atlas);
+
     std::map<std::string, std::unique_ptr<TextureAtlas>> _atlases;
     // Keyed by (prefix, atlas name).
     std::map<std::pair<std::string, std::string>, std::shared_ptr<const FrameList>> _framesStorage;

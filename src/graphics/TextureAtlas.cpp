@@ -38,36 +38,54 @@ int readInt(const pugi::xml_attribute& attribute) {
 
 }  // namespace
 
-TextureAtlas::TextureAtlas(std::vector<uint8_t> image, const std::string& descriptor) : _image(std::move(image)) {
-    platform::Image decoded = decodeImage();
-    createSource(decoded);
+TextureAtlas::Pixels TextureAtlas::decode(const std::vector<uint8_t>& image) {
+    Pixels pixels;
     try {
-        readDescriptor(descriptor, decoded);
+        platform::Image decoded = platform::decodePng(image.data(), image.size());
+        platform::premultiplyAlpha(decoded);
+        pixels.maskWords = (decoded.width + 63) / 64;
+        pixels.opaqueMask.assign(static_cast<size_t>(pixels.maskWords) * decoded.height, 0);
+        for (int y = 0; y < decoded.height; ++y) {
+            const uint8_t* row = &decoded.rgba[static_cast<size_t>(y) * decoded.width * 4];
+            uint64_t* bits = &pixels.opaqueMask[static_cast<size_t>(y) * pixels.maskWords];
+            for (int x = 0; x < decoded.width; ++x)
+                if (row[x * 4 + 3] == 255) bits[x >> 6] |= uint64_t(1) << (x & 63);
+        }
+        pixels.premultiplied = std::move(decoded);
+    } catch (...) {
+        pixels = Pixels{};
+        pixels.error = std::current_exception();
+    }
+    return pixels;
+}
+
+TextureAtlas::TextureAtlas(std::vector<uint8_t> image, const std::string& descriptor)
+    : TextureAtlas(std::move(image), descriptor, std::nullopt) {}
+
+TextureAtlas::TextureAtlas(std::vector<uint8_t> image, const std::string& descriptor, Pixels pixels)
+    : TextureAtlas(std::move(image), descriptor, std::optional<Pixels>(std::move(pixels))) {}
+
+TextureAtlas::TextureAtlas(std::vector<uint8_t> image, const std::string& descriptor, std::optional<Pixels> given)
+    : _image(std::move(image)) {
+    Pixels pixels = given ? std::move(*given) : decode(_image);
+    if (pixels.error) std::rethrow_exception(pixels.error);
+    createSource(pixels);
+    try {
+        readDescriptor(descriptor, pixels.premultiplied);
     } catch (...) {
         releaseSource();
         throw;
     }
 }
 
-platform::Image TextureAtlas::decodeImage() const {
-    platform::Image decoded = platform::decodePng(_image.data(), _image.size());
-    platform::premultiplyAlpha(decoded);
-    return decoded;
-}
-
-void TextureAtlas::createSource(const platform::Image& decoded) {
+void TextureAtlas::createSource(Pixels& pixels) {
     platform::GpuContext* context = GameComponent::gpuContext;
     if (!context) throw platform::GpuError(0, "no GPU context");
     context->ensureUsable();
-    _maskWords = (decoded.width + 63) / 64;
-    _opaqueMask.assign(static_cast<size_t>(_maskWords) * decoded.height, 0);
+    const platform::Image& decoded = pixels.premultiplied;
+    _maskWords = pixels.maskWords;
+    _opaqueMask = std::move(pixels.opaqueMask);
     _opaqueAnswers.clear();
-    for (int y = 0; y < decoded.height; ++y) {
-        const uint8_t* row = &decoded.rgba[static_cast<size_t>(y) * decoded.width * 4];
-        uint64_t* bits = &_opaqueMask[static_cast<size_t>(y) * _maskWords];
-        for (int x = 0; x < decoded.width; ++x)
-            if (row[x * 4 + 3] == 255) bits[x >> 6] |= uint64_t(1) << (x & 63);
-    }
 
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
@@ -184,7 +202,9 @@ std::shared_ptr<Texture2D> TextureAtlas::texture(const std::string& name) const 
 
 void TextureAtlas::lossContext() {
     releaseSource();
-    createSource(decodeImage());
+    Pixels pixels = decode(_image);
+    if (pixels.error) std::rethrow_exception(pixels.error);
+    createSource(pixels);
 }
 
 void TextureAtlas::dispose() {

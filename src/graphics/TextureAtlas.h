@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -23,9 +25,24 @@ public:
 // Sub-textures are shared so that references handed out survive the atlas (ownerless).
 class TextureAtlas : public IDependsContext, public IDisposable {
 public:
+    // An atlas's pixels as its texture takes them, and which of them are opaque: all that making
+    // the texture needs short of the upload, so it can be made on any thread ahead of it.
+    struct Pixels {
+        platform::Image premultiplied;
+        // One bit a pixel, rows of maskWords words: set where alpha is full.
+        std::vector<uint64_t> opaqueMask;
+        int maskWords = 0;
+        // The decoder's error, raised where the atlas would have decoded the picture itself.
+        std::exception_ptr error;
+    };
+    // Never throws: a picture that cannot be decoded gives its error in the result.
+    static Pixels decode(const std::vector<uint8_t>& image);
+
     // `image` holds the encoded PNG; it is kept so a new context can be given the texture again.
     // Throws ImageDecodeError, GpuError or AtlasDescriptorError; nothing stays uploaded then.
     TextureAtlas(std::vector<uint8_t> image, const std::string& descriptor);
+    // The same with the picture decoded already (by `decode` of the same bytes).
+    TextureAtlas(std::vector<uint8_t> image, const std::string& descriptor, Pixels pixels);
     ~TextureAtlas() override = default;
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
@@ -51,14 +68,15 @@ public:
     std::unordered_map<std::string, std::shared_ptr<Texture2D>> textures;
 
 private:
-    platform::Image decodeImage() const;
-    void createSource(const platform::Image& decoded);
+    TextureAtlas(std::vector<uint8_t> image, const std::string& descriptor, std::optional<Pixels> pixels);
+    // Takes the pixels' opaque mask.
+    void createSource(Pixels& pixels);
     void releaseSource();
     void readDescriptor(const std::string& descriptor, const platform::Image& decoded);
 
     std::vector<uint8_t> _image;
     ContextStamp _sourceStamp;
-    // One bit a pixel, rows of _maskWords words: set where alpha is full.
+    // As in Pixels.
     std::vector<uint64_t> _opaqueMask;
     int _maskWords = 0;
     // Answers already found, by rectangle: the world asks of the same cells every frame.

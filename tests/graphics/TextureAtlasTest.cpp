@@ -3,7 +3,9 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <thread>
 
 #include "graphics/AtlasTestSupport.h"
 #include "platform/GpuError.h"
@@ -146,6 +148,29 @@ TEST_F(AtlasFixture, BadInputFailsWithAClearError) {
 
     Context::provideGpuContext(nullptr);
     EXPECT_THROW(TextureAtlas(test::solidPng(1, 1), ONE_TEXTURE), platform::GpuError);
+}
+
+TEST_F(AtlasFixture, PixelsDecodedOnAnotherThreadMakeTheSameAtlasAndKeepTheirErrorForIt) {
+    const std::vector<uint8_t> png = fourPixels();
+    TextureAtlas::Pixels pixels;
+    std::thread([&] { pixels = TextureAtlas::decode(png); }).join();
+    ASSERT_FALSE(pixels.error);
+    TextureAtlas given(png, ONE_TEXTURE, std::move(pixels));
+    TextureAtlas own(png, ONE_TEXTURE);
+    EXPECT_EQ(test::readTexture(given.source, 2, 2), FOUR_PREMULTIPLIED);
+    EXPECT_EQ(test::readTexture(own.source, 2, 2), FOUR_PREMULTIPLIED);
+    for (auto [l, t, r, b] : {std::array{0, 0, 1, 1}, {0, 0, 2, 1}, {0, 1, 2, 2}, {1, 1, 2, 2}})
+        EXPECT_EQ(given.opaque(l, t, r, b), own.opaque(l, t, r, b)) << l << t << r << b;
+
+    std::vector<uint8_t> truncated = test::solidPng(8, 8);
+    truncated.resize(truncated.size() / 2);
+    TextureAtlas::Pixels broken = TextureAtlas::decode(truncated);
+    ASSERT_TRUE(broken.error);
+    EXPECT_THROW(TextureAtlas(truncated, ONE_TEXTURE, broken), platform::ImageDecodeError);
+    // As when the atlas decodes itself, the picture's fault is told before a missing context.
+    Context::provideGpuContext(nullptr);
+    EXPECT_THROW(TextureAtlas(truncated, ONE_TEXTURE), platform::ImageDecodeError);
+    EXPECT_THROW(TextureAtlas(truncated, ONE_TEXTURE, broken), platform::ImageDecodeError);
 }
 
 TEST_F(AtlasFixture, ContextLossRebuildsTheSameTextureAndKeepsSubTextures) {
