@@ -17,6 +17,7 @@
 #include "assets/Sounds.h"
 #include "data/LocalDataProvider.h"
 #include "data/SettingsProvider.h"
+#include "graphics/AtlasDecoding.h"
 #include "main/GameLoader.h"
 #include "main/saver/GameSaver.h"
 #include "platform/LocalStore.h"
@@ -95,6 +96,8 @@ std::string App::languageFromSystem(const std::string& sys) {
 void App::start() {
     _started = true;
     _runtime = stage()->runtime();
+    // The game's atlases are the start's largest pictures: they decode while the rest starts.
+    _decodedAtlases = GameProcess::decodeAtlases();
     // From the first record opened on, whatever the store finds wrong reaches the player.
     platform::LocalStore::setProblemListener([this](const platform::LocalStoreProblem& p) { storeProblem(p); });
     // The system's language, unless the player chose one before.
@@ -166,6 +169,7 @@ void App::initAfterLoadResources() {
     createStarBackground();
     Context::startingPlayerData = nlohmann::json{{"gender", true}, {"hair", 1}, {"head", 1}, {"hair_color", 0}};
     auto process = std::make_shared<GameProcess>(nullptr, *_runtime, General::KAZRU_WORKER_PROGRAM);
+    process->takeDecodedAtlases(std::move(_decodedAtlases));
     addChild(process);
     gameProcess = process.get();
     gameProcess->initCompletedSignal.addOnce(this, &App::gameProcess_OnInitCompleted);

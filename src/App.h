@@ -12,6 +12,7 @@ namespace tessaly {
 
 class Console;
 class ILogger;
+class AtlasDecoding;
 class GameProcess;
 class GameSaver;
 struct GameData;
@@ -108,6 +109,8 @@ private:
     bool _startOnStage;
     bool _started = false;
     std::unique_ptr<platform::LocalStoreRecord> _languageRecord;
+    // Until the game process takes them.
+    std::unique_ptr<AtlasDecoding> _decodedAtlases;
     std::shared_ptr<StarBackgroundUI> _starBackground;
     std::function<void(bool)> _confirmCallback;
     bool _errorDialogOpen = false;

@@ -1,7 +1,6 @@
 #include "GameProcess.h"
 
 #include <exception>
-#include <iterator>
 
 #include "App.h"
 #include "Camera.h"
@@ -9,7 +8,7 @@
 #include "Experience.h"
 #include "KazruScreen.h"
 #include "assets/Atlases.h"
-#include "assets/ParallelEach.h"
+#include "graphics/AtlasDecoding.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/TextureAtlas.h"
 #include "platform/Resources.h"
@@ -104,47 +103,47 @@ void GameProcess::basicInit() {
     }
 }
 
+namespace {
+struct AtlasFiles {
+    const char* name;
+    const ImageResource& image;
+    const DataResource& descriptor;
+};
+const AtlasFiles ATLASES[] = {
+    {"effects", Atlases::EFFECTS, Atlases::EFFECTS_XML},
+    {"tiles", Atlases::TILES, Atlases::TILES_XML},
+    {"items", Atlases::ITEMS, Atlases::ITEMS_XML},
+    {"projectiles", Atlases::PROJECTILES, Atlases::PROJECTILES_XML},
+    {"player", Atlases::PLAYER, Atlases::PLAYER_XML},
+    {"fly_ship", Atlases::FLY_SHIP, Atlases::FLY_SHIP_XML},
+    {"npc", Atlases::NPC, Atlases::NPC_XML},
+    {"general_mobs", Atlases::GENERAL_MOBS, Atlases::GENERAL_MOBS_XML},
+    {"colliders", Atlases::COLLIDERS, Atlases::COLLIDERS_XML},
+};
+}  // namespace
+
+std::unique_ptr<AtlasDecoding> GameProcess::decodeAtlases() {
+    std::vector<const ImageResource*> pictures;
+    for (const auto& atlas : ATLASES) pictures.push_back(&atlas.image);
+    return std::make_unique<AtlasDecoding>(std::move(pictures));
+}
+
+void GameProcess::takeDecodedAtlases(std::unique_ptr<AtlasDecoding> atlases) { _decodedAtlases = std::move(atlases); }
+
 void GameProcess::buildAtlases() {
-    struct Pair {
-        const char* name;
-        const ImageResource& image;
-        const DataResource& descriptor;
-    };
-    const Pair pairs[] = {
-        {"effects", Atlases::EFFECTS, Atlases::EFFECTS_XML},
-        {"tiles", Atlases::TILES, Atlases::TILES_XML},
-        {"items", Atlases::ITEMS, Atlases::ITEMS_XML},
-        {"projectiles", Atlases::PROJECTILES, Atlases::PROJECTILES_XML},
-        {"player", Atlases::PLAYER, Atlases::PLAYER_XML},
-        {"fly_ship", Atlases::FLY_SHIP, Atlases::FLY_SHIP_XML},
-        {"npc", Atlases::NPC, Atlases::NPC_XML},
-        {"general_mobs", Atlases::GENERAL_MOBS, Atlases::GENERAL_MOBS_XML},
-        {"colliders", Atlases::COLLIDERS, Atlases::COLLIDERS_XML},
-    };
-    // The pictures are read and decoded side by side; only the uploads need this thread. They are
-    // then made in order, so the first that fails stops the rest as a pass one by one would.
-    constexpr size_t COUNT = std::size(pairs);
-    std::vector<uint8_t> images[COUNT];
-    TextureAtlas::Pixels pixels[COUNT];
-    std::exception_ptr unread[COUNT];
-    parallelEach(
-        COUNT,
-        [&](size_t i) {
-            try {
-                images[i] = pairs[i].image.encoded();
-                pixels[i] = TextureAtlas::decode(images[i]);
-            } catch (...) {
-                unread[i] = std::current_exception();
-            }
-        },
-        COUNT);
-    for (size_t i = 0; i < COUNT; ++i) {
-        const Pair& p = pairs[i];
-        if (unread[i]) std::rethrow_exception(unread[i]);
+    // Only the uploads need this thread. The atlases are made in order, so the first that fails
+    // stops the rest as a pass one by one would.
+    std::unique_ptr<AtlasDecoding> decoding = std::move(_decodedAtlases);
+    if (!decoding) decoding = decodeAtlases();
+    std::vector<AtlasDecoding::Picture> pictures = decoding->take();
+    decoding.reset();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const AtlasFiles& p = ATLASES[i];
+        if (pictures[i].unread) std::rethrow_exception(pictures[i].unread);
         // A damaged picture or descriptor is named as such, never taken for a missing GPU.
         std::string descriptor = p.descriptor.text();
         try {
-            _atlases->createAtlas(p.name, std::move(images[i]), descriptor, std::move(pixels[i]));
+            _atlases->createAtlas(p.name, std::move(pictures[i].encoded), descriptor, std::move(pictures[i].pixels));
         } catch (const platform::ImageDecodeError& e) {
             throw platform::ResourceError(p.image.path(), e.what());
         } catch (const AtlasDescriptorError& e) {

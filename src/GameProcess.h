@@ -11,6 +11,7 @@
 namespace tessaly {
 
 struct GameData;
+class AtlasDecoding;
 
 // The one engine root of the game: managers, atlases and catalogues on the first GPU context,
 // then the world and the game around each play. It owns them and provides them to Context, the
@@ -30,6 +31,10 @@ public:
     void createNewWorld(std::optional<nlohmann::json> playerData, std::function<void()> callback,
                         std::function<void(const std::string&)> failed = nullptr);
     void reinitForLanguage();
+    // The game's atlas pictures, decoding from now on; a process given them before its GPU context
+    // comes uploads them then instead of decoding them itself.
+    static std::unique_ptr<AtlasDecoding> decodeAtlases();
+    void takeDecodedAtlases(std::unique_ptr<AtlasDecoding> atlases);
     // The catalogue's texts (modification and set prefixes, buff names, item names and
     // descriptions) resolved again in the current language.
     static void reinitCatalogueTexts();
@@ -61,6 +66,7 @@ private:
 
     // The managers, screen and camera are made once and stay for the whole run.
     std::unique_ptr<AtlasManager> _atlases;
+    std::unique_ptr<AtlasDecoding> _decodedAtlases;
     std::unique_ptr<LightManager> _lighting;
     std::unique_ptr<SoundManager> _sounds;
     std::unique_ptr<EffectManager> _effects;
