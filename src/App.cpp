@@ -147,6 +147,7 @@ bool App::initText() {
 }
 
 void App::initAfterLoadResources() {
+    _lobbyTheme = Sounds::MAIN_THEME.decodeAhead();
     UI::staticInit(*stage());
     UIStyle::DEFAULT_CLICK_SOUND = &Sounds::BUTTON_CLICK;
     UIStyle::DEFAULT_SELECT_ITEM_SOUND = &Sounds::SELECT_ITEM;
@@ -210,6 +211,7 @@ void App::gameProcess_OnError(int errorId, const std::string& message) {
 
 void App::openLobby() {
     setBackgroundCaption("");
+    Sounds::MAIN_THEME.adopt(std::move(_lobbyTheme));
     lobby = UI::create<LobbyScreenUI>(this);
     if (std::string text = takePendingNotices(); !text.empty()) showErrorDialog(text);
 }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/Sound.h"
 #include "platform/display/Sprite.h"
 
 namespace tessaly {
@@ -111,6 +112,8 @@ private:
     std::unique_ptr<platform::LocalStoreRecord> _languageRecord;
     // Until the game process takes them.
     std::unique_ptr<AtlasDecoding> _decodedAtlases;
+    // The lobby's music, read while the rest starts, until the lobby first opens.
+    Sound::Ahead _lobbyTheme;
     std::shared_ptr<StarBackgroundUI> _starBackground;
     std::function<void(bool)> _confirmCallback;
     bool _errorDialogOpen = false;

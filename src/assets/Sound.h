@@ -2,6 +2,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +36,17 @@ public:
     const platform::AudioClip* clip() const;
     // The clip if it was read already, without reading it.
     const platform::AudioClip* loadedClip() const { return _clip; }
+
+    // A clip read and decoded on a thread of its own, for a sound that is about to play.
+    struct Ahead {
+        std::future<std::unique_ptr<platform::AudioClip>> clip;
+        unsigned binding = 0;
+    };
+    // Starts reading the clip from the files of the current binding.
+    Ahead decodeAhead() const;
+    // Waits for the clip and makes it this slot's, unless the slot read its own meanwhile or was
+    // bound again. One that failed is dropped: the first play reads the file itself and says why.
+    void adopt(Ahead ahead) const;
 
     template <std::size_t N>
     static constexpr std::array<Sound, N> slots(std::string_view stem) {

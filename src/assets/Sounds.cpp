@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -31,17 +32,46 @@ std::filesystem::path& boundFolder() {
 // Enough for the header our files have, and for most others.
 constexpr size_t HEAD_BYTES = 4096;
 
+// Counts the bindings, so that a clip read ahead from an earlier one is not taken.
+unsigned& bindingNumber() {
+    static unsigned number = 0;
+    return number;
+}
+
 std::string fileOf(const Sound& sound) { return "sounds/" + sound.resource() + ".wav"; }
+
+std::unique_ptr<platform::AudioClip> readClip(const std::filesystem::path& folder, const std::string& file) {
+    return platform::ResourceError::naming(
+        file, [&] { return platform::AudioClip::fromWav(platform::Resources::read(folder, file)); });
+}
 
 }  // namespace
 
+Sound::Ahead Sound::decodeAhead() const {
+    Ahead ahead;
+    ahead.binding = bindingNumber();
+    if (!_bound || _clip || _failed) return ahead;
+    ahead.clip = std::async(std::launch::async, readClip, boundFolder(), fileOf(*this));
+    return ahead;
+}
+
+void Sound::adopt(Ahead ahead) const {
+    if (!ahead.clip.valid()) return;
+    std::unique_ptr<platform::AudioClip> clip;
+    try {
+        clip = ahead.clip.get();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (ahead.binding != bindingNumber() || !_bound || _clip || _failed || !clip) return;
+    _clip = clip.get();
+    clips().push_back(std::move(clip));
+}
+
 const platform::AudioClip* Sound::clip() const {
     if (_clip || !_bound || _failed) return _clip;
-    const std::string file = fileOf(*this);
     try {
-        auto clip = platform::ResourceError::naming(file, [&] {
-            return platform::AudioClip::fromWav(platform::Resources::read(boundFolder(), file));
-        });
+        auto clip = readClip(boundFolder(), fileOf(*this));
         _clip = clip.get();
         clips().push_back(std::move(clip));
     } catch (const std::exception& e) {
@@ -103,6 +133,7 @@ void Sounds::bind() {
     std::vector<std::unique_ptr<platform::AudioClip>> previous = std::move(clips());
     clips().clear();
     boundFolder() = folder;
+    ++bindingNumber();
     for (Sound* slot : slots) slot->_bound = false, slot->_failed = false, slot->_clip = nullptr;
     for (size_t i = 0; i < slots.size(); ++i) {
         if (errors[i]) std::rethrow_exception(errors[i]);

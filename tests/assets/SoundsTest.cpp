@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +139,40 @@ TEST(SoundsTest, ClipsAreReadAtTheirFirstPlayFromTheFilesThatWereBound) {
 
     fs::remove_all(dir);
     Sounds::bind();
+}
+
+TEST(SoundsTest, AClipReadAheadIsTheOneTheFirstPlayWouldReadUnlessTheSlotMovedOn) {
+    Sounds::bind();
+    const Sound& theme = Sounds::MAIN_THEME;
+    Sound::Ahead ahead = theme.decodeAhead();
+    ASSERT_TRUE(ahead.clip.valid());
+    EXPECT_EQ(theme.loadedClip(), nullptr);
+    theme.adopt(std::move(ahead));
+    const platform::AudioClip* adopted = theme.loadedClip();
+    ASSERT_NE(adopted, nullptr);
+    EXPECT_EQ(theme.clip(), adopted);
+    const std::vector<int16_t> samples(adopted->stereo().begin(), adopted->stereo().end());
+
+    // Read again by the first play after a new binding: the same samples.
+    Sounds::bind();
+    ASSERT_NE(theme.clip(), nullptr);
+    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), theme.clip()->stereo().begin(), theme.clip()->stereo().end()));
+
+    // A clip read ahead is left when the slot read its own meanwhile, or was bound again.
+    Sounds::bind();
+    Sound::Ahead late = theme.decodeAhead();
+    const platform::AudioClip* own = theme.clip();
+    theme.adopt(std::move(late));
+    EXPECT_EQ(theme.loadedClip(), own);
+    Sound::Ahead stale = theme.decodeAhead();
+    EXPECT_FALSE(stale.clip.valid());  // nothing to read: the slot holds its clip
+    Sounds::bind();
+    Sound::Ahead earlier = Sounds::BUTTON_CLICK.decodeAhead();
+    Sounds::bind();
+    Sounds::BUTTON_CLICK.adopt(std::move(earlier));
+    EXPECT_EQ(Sounds::BUTTON_CLICK.loadedClip(), nullptr);
+    // One never taken waits for its thread as it goes.
+    Sound::Ahead dropped = Sounds::KAZRU2_DAY_MX.decodeAhead();
 }
 
 TEST(SoundsTest, RandomVariantCoversEverySlotAndNoMore) {
