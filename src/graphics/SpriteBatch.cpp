@@ -402,13 +402,55 @@ bool SpriteBatch::viewOnePixelPerPixel() const {
            near(offsetX, std::round(offsetX)) && near(offsetY, std::round(offsetY));
 }
 
-void SpriteBatch::drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampling) {
-    const int first = item.vertexIndex / INDEX_PER_SPRITE, quads = item.triangleCount / 2;
-    auto drawQuads = [this](int from, int count) {
-        glDrawElements(GL_TRIANGLES, count * INDEX_PER_SPRITE, GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(from) * INDEX_PER_SPRITE * sizeof(uint16_t)));
+bool SpriteBatch::leavesView(int quad) const {
+    const float* v = &_vertexData[static_cast<size_t>(quad) * VERTEX_PER_SPRITE * DATA_PER_VERTEX];
+    const float* m = _projection;
+    // A hair inside the edges: a corner on an edge may round out of the view on the GPU.
+    const float edge = m[15] * 0.9999f;
+    for (int corner = 0; corner < VERTEX_PER_SPRITE; ++corner, v += DATA_PER_VERTEX) {
+        const float x = m[0] * v[0] + m[1] * v[1] + m[3];
+        const float y = m[4] * v[0] + m[5] * v[1] + m[7];
+        if (!(std::abs(x) <= edge && std::abs(y) <= edge)) return true;
+    }
+    return false;
+}
+
+void SpriteBatch::drawQuads(int from, int count) {
+    auto draw = [this](int a, int b) {
+        if (b <= a) return;
+        glDrawElements(GL_TRIANGLES, (b - a) * INDEX_PER_SPRITE, GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(a) * INDEX_PER_SPRITE * sizeof(uint16_t)));
         ++_stats.drawCalls;
     };
+    const int end = from + count;
+    const int stretch = std::max(1, insideStretchQuads);
+    // Depth never clips when z lies inside [-w, w], which the screen's projection keeps.
+    if (count <= stretch || !(std::abs(_projection[10]) <= _projection[15])) return draw(from, end);
+    // A vertex outside the view sends the software renderer down its clipping path for a whole
+    // stretch of the draw's vertices, several times slower than the direct one, although only the
+    // triangles that cross an edge are cut. Long stretches inside the view are drawn apart from
+    // the few quads that leave it: the same triangles in the same order, so the same pixels.
+    int pending = from;  // the first quad not drawn yet
+    int inside = from;   // the first quad after the last one that leaves the view
+    for (int q = from; q < end; ++q) {
+        if (!leavesView(q)) continue;
+        if (q - inside >= stretch) {
+            draw(pending, inside);
+            draw(inside, q);
+            pending = q;
+        }
+        inside = q + 1;
+    }
+    if (end - inside >= stretch) {
+        draw(pending, inside);
+        draw(inside, end);
+    } else {
+        draw(pending, end);
+    }
+}
+
+void SpriteBatch::drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampling) {
+    const int first = item.vertexIndex / INDEX_PER_SPRITE, quads = item.triangleCount / 2;
     const int end = first + quads;
     auto nearestAt = [&](int q) {
         return nearestWhereExact &&
@@ -451,9 +493,8 @@ void SpriteBatch::render() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _shaders.use();
 
-    float rows[16];
-    for (int i = 0; i < 16; ++i) rows[i] = static_cast<float>(screen->modelViewMatrix[i]);
-    _shaders.setProjectionRows(rows);
+    for (int i = 0; i < 16; ++i) _projection[i] = static_cast<float>(screen->modelViewMatrix[i]);
+    _shaders.setProjectionRows(_projection);
 
     glBindVertexArray(_vertexArrays[_ringSlot]);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffers[_ringSlot]);

@@ -89,6 +89,8 @@ public:
     bool nearestWhereExact = true;
     // The fewest view pixels a stretch of a run must cover to switch to nearest sampling.
     float nearestMinimumPixels = 12288;
+    // The fewest consecutive quads inside the view that are drawn apart from quads leaving it.
+    int insideStretchQuads = 32;
 
     // Totals since construction, for checking how the work reached the GPU.
     struct Stats {
@@ -137,6 +139,10 @@ private:
     // Draws the run's quads, each stretch of them sampled nearest where that gives what bilinear
     // gives.
     void drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampling);
+    // Draws `count` quads from `from` on, with the texture and sampler bound.
+    void drawQuads(int from, int count);
+    // Whether a corner of the quad lies outside the view under the projection of the flush.
+    bool leavesView(int quad) const;
     void buildMatrix(float x, float y, float scaleX, float scaleY, float rotation, float originX,
                      float originY, int effects);
     void writeTransformed(float* v, int left, int top, int right, int bottom, const Uv& uv,
@@ -160,6 +166,7 @@ private:
     SpriteBatchItem* _currentItem = nullptr;
     std::optional<Clip> _clip;
     Matrix _helpMatrix;
+    float _projection[16] = {};  // the rows the flush projects with
     Stats _stats;
 };
 

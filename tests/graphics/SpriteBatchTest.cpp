@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <utility>
 
 #include "graphics/BatchFixture.h"
 #include "graphics/SpriteEffect.h"
@@ -244,6 +246,7 @@ TEST_F(SpriteBatchTest, FlushWithoutQuadsDrawsNothing) {
 // still covers it, as if it had all been one flush. Each flush uploads only its own quads.
 TEST_F(SpriteBatchTest, The5001stQuadStartsASecondFlush) {
     TextureAtlas& atlas = standardAtlas();
+    batch->insideStretchQuads = std::numeric_limits<int>::max();  // one draw a flush, edges or not
     gpu().clear(0, 0, 0, 1);
     for (int i = 0; i < SpriteBatch::SPRITE_TOTAL; ++i)
         batch->draw(*atlas.texture("red"), static_cast<float>(i % 100 * 8), static_cast<float>(i / 100 * 8));
@@ -500,6 +503,36 @@ TEST_F(SpriteBatchSamplingTest, OnlyStretchesCoveringEnoughPixelsSwitchToNearest
         batch->render();
         EXPECT_EQ(batch->stats().drawCalls - before, draws) << atSize << " quads at their size";
     }
+}
+
+// Long stretches inside the view are drawn apart from the quads that leave it, which alone take
+// the software renderer's clipping path; the pixels stay those of the one draw.
+TEST_F(SpriteBatchSamplingTest, StretchesInsideTheViewDrawApartFromQuadsLeavingIt) {
+    Texture2D& mixed = *noiseAtlas().texture("mixed");  // 48 x 40, turned about its middle
+    const int stretch = batch->insideStretchQuads;
+    // Inside, one across the left edge, one too few inside, one across the bottom, inside again.
+    auto picture = [&](int insideStretch) {
+        batch->insideStretchQuads = insideStretch;
+        gpu().clear(0.2f, 0.3f, 0.4f, 1);
+        const long before = batch->stats().drawCalls;
+        for (int i = 0; i <= 3 * stretch; ++i) {
+            if (i == stretch)
+                batch->drawEx(mixed, 10, 300, 1, 1, 30, 24, 20);
+            else if (i == 2 * stretch)
+                batch->drawEx(mixed, 400, 630, 1, 1, 60, 24, 20);
+            else
+                batch->drawEx(mixed, static_cast<float>(60 + i % 20 * 35), static_cast<float>(60 + i / 20 * 45), 1, 1,
+                              static_cast<float>(i * 7), 24, 20, 0xFFFFFF, 0.8f);
+        }
+        batch->render();
+        return std::pair{gpu().readBackBuffer(), batch->stats().drawCalls - before};
+    };
+    const auto [whole, wholeDraws] = picture(std::numeric_limits<int>::max());
+    const auto [apart, apartDraws] = picture(stretch);
+    EXPECT_EQ(wholeDraws, 1);
+    EXPECT_EQ(apartDraws, 3);
+    EXPECT_TRUE(apart == whole) << "the split draws changed pixels";
+    saveFrame("sprite_batch_view_edges.png", true);
 }
 
 TEST_F(SpriteBatchSamplingTest, AZoomedViewSamplesBilinearEverywhere) {
