@@ -208,7 +208,12 @@ LobbyArt::Picture drawTitle() {
     const double glyphTop = TEXT_Y + field->height() * 0.2, glyphBottom = TEXT_Y + field->height() * 0.8;
 
     PixelCanvas c(W, H);
-    auto solid = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && (mask.getPixel32(x, y) >> 24) >= 110; };
+    // The letters' solid pixels, read once: the outline asks of every pixel's neighbours.
+    std::vector<uint8_t> solidAt(size_t(W) * H);
+    mask.surface();  // drawn pixels in memory
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) solidAt[size_t(y) * W + x] = (mask.data()[y * mask.stridePixels() + x] >> 24) >= 110;
+    auto solid = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && solidAt[size_t(y) * W + x]; };
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             if (solid(x, y)) continue;
