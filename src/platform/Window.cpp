@@ -2,13 +2,24 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/SurfaceSize.h"
 
 namespace tessaly::platform {
 
+void capSoftwareRendererThreads() {
+    if (std::getenv("LP_NUM_THREADS")) return;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, SOFTWARE_RENDERER_THREADS);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 Window::Window(const WindowConfig& config) {
+    // Before the video driver loads the renderer, which reads it once.
+    capSoftwareRendererThreads();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("video init failed: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -5,6 +5,13 @@ struct SDL_Window;
 
 namespace tessaly::platform {
 
+// The software renderer rasterises on a thread a core unless told otherwise. A frame here takes a
+// few milliseconds on four, and every thread more costs CPU in hand-offs and wake-ups without a
+// faster frame, so the first window caps them; a count the user set stays, and GPU drivers never
+// read it.
+inline constexpr unsigned SOFTWARE_RENDERER_THREADS = 4;
+void capSoftwareRendererThreads();
+
 struct WindowConfig {
     std::string title = "tessaly";
     int width = 800;

@@ -1,6 +1,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -55,6 +59,30 @@ TEST_F(WindowTest, EveryRealChangeOfSizeIsSentOnceAtTheNextFrame) {
     SDL_SetWindowSize(runtime->window().sdl(), 800, 640);
     runtime->runFrame();
     EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{1024, 768}, {800, 640}}));
+}
+
+}  // namespace
+}  // namespace tessaly::platform
+
+namespace tessaly::platform {
+namespace {
+
+// The renderer's threads are capped at a few, by the core count on small machines, and a count
+// the user set is never overridden. The variable is put back as it was.
+TEST(SoftwareRendererThreadsTest, CappedUnlessTheUserSetThem) {
+    const char* was = std::getenv("LP_NUM_THREADS");
+    const std::string before = was ? was : "";
+    setenv("LP_NUM_THREADS", "7", 1);
+    capSoftwareRendererThreads();
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "7");
+    unsetenv("LP_NUM_THREADS");
+    capSoftwareRendererThreads();
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    EXPECT_EQ(std::getenv("LP_NUM_THREADS"), std::to_string(std::min(cores, SOFTWARE_RENDERER_THREADS)));
+    if (was)
+        setenv("LP_NUM_THREADS", before.c_str(), 1);
+    else
+        unsetenv("LP_NUM_THREADS");
 }
 
 }  // namespace
