@@ -458,31 +458,30 @@ void SpriteBatch::drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampl
                 (oneToOne && texelPerPixel(&_vertexData[static_cast<size_t>(q) * VERTEX_PER_SPRITE * DATA_PER_VERTEX],
                                            item.atlasWidth, item.atlasHeight)));
     };
-    // A change of sampler costs the software renderer as much as nearest sampling saves on a few
-    // thousand pixels, so only stretches covering more switch; bilinear gives the same pixels on
-    // the rest.
-    int from = first;
-    while (from < end) {
-        int to = from;
-        bool nearest = false;
-        while (to < end) {
-            int stretch = to;
-            float pixels = 0;
-            while (stretch < end && nearestAt(stretch)) pixels += quadPixels(stretch++);
-            if (stretch > to && pixels >= nearestMinimumPixels) {
-                nearest = to == from;
-                if (nearest) to = stretch;
-                break;
-            }
-            to = stretch == to ? to + 1 : stretch;
-        }
+    auto drawSampled = [&](bool nearest, int from, int to) {
+        if (to <= from) return;
         if (int(nearest) != sampling) {
             _shaders.sampleNearest(nearest);
             sampling = int(nearest);
         }
         drawQuads(from, to - from);
-        from = to;
+    };
+    // A change of sampler costs the software renderer as much as nearest sampling saves on a few
+    // thousand pixels, so only stretches covering more switch; bilinear gives the same pixels on
+    // the rest. Each quad is looked at once.
+    int pending = first;  // the first quad not drawn yet
+    for (int q = first; q < end;) {
+        int stretch = q;
+        float pixels = 0;
+        while (stretch < end && nearestAt(stretch)) pixels += quadPixels(stretch++);
+        if (stretch > q && pixels >= nearestMinimumPixels) {
+            drawSampled(false, pending, q);
+            drawSampled(true, q, stretch);
+            pending = stretch;
+        }
+        q = stretch == q ? q + 1 : stretch;
     }
+    drawSampled(false, pending, end);
 }
 
 void SpriteBatch::render() {
