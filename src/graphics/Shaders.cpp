@@ -43,6 +43,15 @@ void main() {
 }
 )";
 
+// For pictures of opaque white, whose texel is exactly 1: the same colour without sampling.
+const char* const WHITE_FRAGMENT_SOURCE = R"(#version 330 core
+in vec4 v1;
+out vec4 oc;
+void main() {
+    oc = vec4(v1.rgb * v1.a, v1.a);
+}
+)";
+
 }  // namespace
 
 void Shaders::init() { uploadInContext(); }
@@ -59,6 +68,9 @@ void Shaders::createARGBShader() {
     _rowsLocation = glGetUniformLocation(program, "vc");
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "fs0"), TEXTURE_UNIT);
+    white = platform::linkProgram(VERTEX_SOURCE, WHITE_FRAGMENT_SOURCE, "white sprite");
+    _whiteRowsLocation = glGetUniformLocation(white, "vc");
+    glUseProgram(program);
 
     for (auto [sampler, filter] : {std::pair{&_sampler, GL_LINEAR}, std::pair{&_nearestSampler, GL_NEAREST}}) {
         glGenSamplers(1, sampler);
@@ -74,11 +86,13 @@ void Shaders::dispose() {
     // Names of a lost context died with it; deleting them now could hit the new context's objects.
     if (_stamp.current()) {
         if (argb) glDeleteProgram(argb);
+        if (white) glDeleteProgram(white);
         if (_sampler) glDeleteSamplers(1, &_sampler);
         if (_nearestSampler) glDeleteSamplers(1, &_nearestSampler);
         platform::glCheck("Shaders::dispose");
     }
-    argb = 0;
+    argb = white = 0;
+    _whiteRowsLocation = -1;
     _sampler = _nearestSampler = 0;
     _rowsLocation = -1;
     _stamp.clear();
@@ -95,9 +109,14 @@ void Shaders::use() const {
     platform::glCheck("Shaders::use");
 }
 
+void Shaders::useWhite(bool useWhite) const { glUseProgram(useWhite ? white : argb); }
+
 void Shaders::sampleNearest(bool nearest) const { glBindSampler(TEXTURE_UNIT, nearest ? _nearestSampler : _sampler); }
 
 void Shaders::setProjectionRows(const float rows[16]) const {
+    glUseProgram(white);
+    glUniform4fv(_whiteRowsLocation, 4, rows);
+    glUseProgram(argb);
     glUniform4fv(_rowsLocation, 4, rows);
     platform::glCheck("Shaders::setProjectionRows");
 }

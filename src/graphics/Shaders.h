@@ -4,8 +4,8 @@
 
 namespace tessaly {
 
-// The one program the world is drawn with: projects the batch's view-pixel vertices with the
-// screen's matrix and tints the atlas texel, premultiplying by the vertex alpha.
+// The programs the world is drawn with: project the batch's view-pixel vertices with the
+// screen's matrix and tint the atlas texel, premultiplying by the vertex alpha.
 class Shaders : public GameComponent, public IDependsContext, public IDisposable {
 public:
     // Vertex inputs, matching the batch's vertex layout.
@@ -28,11 +28,16 @@ public:
     // Nearest sampling gives what bilinear gives wherever every pixel centre lands on a texel
     // centre, at a fraction of the software renderer's cost.
     void sampleNearest(bool nearest) const;
-    // Loads the four rows of a row-major 4 x 4 projection (clip = M * (x, y, 0, 1)).
+    // The program for quads of a picture of opaque white, which reads no texel, or back to the
+    // sampling one; the projection is shared.
+    void useWhite(bool useWhite) const;
+    // Loads the four rows of a row-major 4 x 4 projection (clip = M * (x, y, 0, 1)) into both
+    // programs, leaving the sampling one current.
     void setProjectionRows(const float rows[16]) const;
 
     // The linked program; 0 until init and after dispose.
     unsigned argb = 0;
+    unsigned white = 0;
 
 private:
     void uploadInContext();
@@ -41,6 +46,7 @@ private:
     unsigned _sampler = 0;
     unsigned _nearestSampler = 0;
     int _rowsLocation = -1;
+    int _whiteRowsLocation = -1;
     ContextStamp _stamp;
 };
 

@@ -71,7 +71,7 @@ SpriteBatch::SpriteBatch(Shaders& shaders)
     : _shaders(shaders),
       _vertexData(std::make_unique<float[]>(static_cast<size_t>(VERTEX_TOTAL) * DATA_PER_VERTEX)),
       _indexData(std::make_unique<uint16_t[]>(INDEX_TOTAL)),
-      _uniformQuads(std::make_unique<bool[]>(SPRITE_TOTAL)),
+      _uniformQuads(std::make_unique<uint8_t[]>(SPRITE_TOTAL)),
       _items(DEFAULT_ITEM_COUNT) {
     // Two triangles per quad sharing the left-bottom to right-top diagonal.
     for (int q = 0; q < SPRITE_TOTAL; ++q) {
@@ -157,7 +157,7 @@ float* SpriteBatch::startQuad(const Texture2D& texture, int blendMode, bool unif
     else
         _currentItem->triangleCount += 2;
     float* v = &_vertexData[static_cast<size_t>(_vertexCount) * DATA_PER_VERTEX];
-    _uniformQuads[static_cast<size_t>(_vertexCount / VERTEX_PER_SPRITE)] = uniform;
+    _uniformQuads[static_cast<size_t>(_vertexCount / VERTEX_PER_SPRITE)] = uniform ? 1 + texture.white : 0;
     _vertexCount += VERTEX_PER_SPRITE;
     return v;
 }
@@ -452,36 +452,41 @@ void SpriteBatch::drawQuads(int from, int count) {
 void SpriteBatch::drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampling) {
     const int first = item.vertexIndex / INDEX_PER_SPRITE, quads = item.triangleCount / 2;
     const int end = first + quads;
-    auto nearestAt = [&](int q) {
-        return nearestWhereExact &&
-               (_uniformQuads[static_cast<size_t>(q)] ||
-                (oneToOne && texelPerPixel(&_vertexData[static_cast<size_t>(q) * VERTEX_PER_SPRITE * DATA_PER_VERTEX],
-                                           item.atlasWidth, item.atlasHeight)));
+    // The cheapest way each quad gives its pixels: 2 reads no texel, 1 samples nearest, 0 bilinear.
+    auto cheapestAt = [&](int q) {
+        if (!nearestWhereExact) return 0;
+        if (const int uniform = _uniformQuads[static_cast<size_t>(q)]) return uniform;
+        return oneToOne && texelPerPixel(&_vertexData[static_cast<size_t>(q) * VERTEX_PER_SPRITE * DATA_PER_VERTEX],
+                                         item.atlasWidth, item.atlasHeight)
+                   ? 1
+                   : 0;
     };
-    auto drawSampled = [&](bool nearest, int from, int to) {
+    auto drawSampled = [&](int way, int from, int to) {
         if (to <= from) return;
-        if (int(nearest) != sampling) {
-            _shaders.sampleNearest(nearest);
-            sampling = int(nearest);
-        }
+        const bool white = way == 2;
+        if (white != bool(sampling & 2)) _shaders.useWhite(white);
+        if (!white && way != (sampling & 1)) _shaders.sampleNearest(way == 1);
+        sampling = white ? (sampling & 1) | 2 : way;
         drawQuads(from, to - from);
     };
-    // A change of sampler costs the software renderer as much as nearest sampling saves on a few
-    // thousand pixels, so only stretches covering more switch; bilinear gives the same pixels on
-    // the rest. Each quad is looked at once.
+    // A change of sampler or program costs the software renderer as much as the cheaper way
+    // saves on a few thousand pixels, so only stretches covering more switch; bilinear gives the
+    // same pixels on the rest. Each quad is looked at once.
     int pending = first;  // the first quad not drawn yet
     for (int q = first; q < end;) {
-        int stretch = q;
-        float pixels = 0;
-        while (stretch < end && nearestAt(stretch)) pixels += quadPixels(stretch++);
-        if (stretch > q && pixels >= nearestMinimumPixels) {
-            drawSampled(false, pending, q);
-            drawSampled(true, q, stretch);
+        const int way = cheapestAt(q);
+        int stretch = q + 1;
+        float pixels = quadPixels(q);
+        if (way != 0)
+            while (stretch < end && cheapestAt(stretch) == way) pixels += quadPixels(stretch++);
+        if (way != 0 && pixels >= nearestMinimumPixels) {
+            drawSampled(0, pending, q);
+            drawSampled(way, q, stretch);
             pending = stretch;
         }
-        q = stretch == q ? q + 1 : stretch;
+        q = stretch;
     }
-    drawSampled(false, pending, end);
+    drawSampled(0, pending, end);
 }
 
 void SpriteBatch::render() {
@@ -509,7 +514,7 @@ void SpriteBatch::render() {
     int currentMode = DEFAULT_BLEND_MODE;
     std::optional<Clip> currentClip;
     const bool oneToOne = nearestWhereExact && viewOnePixelPerPixel();
-    int sampling = 0;  // the linear sampler that use() bound; 1 for nearest
+    int sampling = 0;  // bit 0: the nearest sampler is bound (use() binds bilinear); bit 1: the white program
     for (int i = 0; i < _itemCount; ++i) {
         SpriteBatchItem& item = _items[i];
         if (item.blendMode != currentMode) {
@@ -536,6 +541,7 @@ void SpriteBatch::render() {
         glBindTexture(GL_TEXTURE_2D, item.texture);
         drawRun(item, oneToOne, sampling);
     }
+    if (sampling & 2) _shaders.useWhite(false);
     if (currentMode == OPAQUE_BLEND_MODE) glEnable(GL_BLEND);
     if (currentClip) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);

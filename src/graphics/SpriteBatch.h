@@ -138,6 +138,7 @@ private:
     float quadPixels(int quad) const;
     // Draws the run's quads, each stretch of them sampled nearest where that gives what bilinear
     // gives.
+    // `sampling` tracks the bound state: bit 0 the nearest sampler, bit 1 the white program.
     void drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampling);
     // Draws `count` quads from `from` on, with the texture and sampler bound.
     void drawQuads(int from, int count);
@@ -151,7 +152,9 @@ private:
     Shaders& _shaders;
     std::unique_ptr<float[]> _vertexData;
     std::unique_ptr<uint16_t[]> _indexData;
-    std::unique_ptr<bool[]> _uniformQuads;
+    // Per queued quad: 0 when it samples texels of several colours, 1 when all it samples is one
+    // colour, 2 when that colour is opaque white.
+    std::unique_ptr<uint8_t[]> _uniformQuads;
     // Each flush writes the next buffer of the ring, which the GPU finished reading flushes ago,
     // so an upload never waits for the draw before it nor reallocates the buffer it replaces.
     static constexpr int UPLOAD_RING = 4;

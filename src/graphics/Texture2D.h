@@ -21,6 +21,8 @@ struct Texture2D {
     // Every pixel a draw of the stored pixels may sample, with the ring filtering reads around
     // them, is one colour: any filtering gives that colour.
     bool uniform = false;
+    // Uniform in opaque white: the tint alone gives every pixel, with no texel to read.
+    bool white = false;
 };
 
 }  // namespace tessaly

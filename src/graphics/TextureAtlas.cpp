@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "graphics/ContextStamp.h"
 #include "platform/GpuContext.h"
@@ -123,17 +124,20 @@ void TextureAtlas::releaseSource() {
 
 namespace {
 
-bool uniformWhenDrawn(const platform::Image& image, const Texture2D& t) {
+// The colour every drawn pixel has, or nothing when they differ.
+std::optional<uint32_t> uniformWhenDrawn(const platform::Image& image, const Texture2D& t) {
     const int left = std::max(0, t.x - 1), top = std::max(0, t.y - 1);
     const int right = std::min(image.width, t.x + t.rawWidth + 1), bottom = std::min(image.height, t.y + t.rawHeight + 1);
-    if (left >= right || top >= bottom) return false;
+    if (left >= right || top >= bottom) return std::nullopt;
     const uint8_t* first = &image.rgba[(static_cast<size_t>(top) * image.width + left) * 4];
     for (int y = top; y < bottom; ++y) {
         const uint8_t* row = &image.rgba[(static_cast<size_t>(y) * image.width + left) * 4];
         for (int x = 0; x < right - left; ++x)
-            if (std::memcmp(row + x * 4, first, 4) != 0) return false;
+            if (std::memcmp(row + x * 4, first, 4) != 0) return std::nullopt;
     }
-    return true;
+    uint32_t colour = 0;
+    std::memcpy(&colour, first, 4);
+    return colour;
 }
 
 }  // namespace
@@ -161,7 +165,9 @@ void TextureAtlas::readDescriptor(const std::string& descriptor, const platform:
             texture->width = texture->rawWidth;
             texture->height = texture->rawHeight;
         }
-        texture->uniform = uniformWhenDrawn(decoded, *texture);
+        const std::optional<uint32_t> colour = uniformWhenDrawn(decoded, *texture);
+        texture->uniform = colour.has_value();
+        texture->white = colour == 0xFFFFFFFFu;
         textures[child.attribute("name").value()] = std::move(texture);
     }
 }

@@ -535,6 +535,51 @@ TEST_F(SpriteBatchSamplingTest, StretchesInsideTheViewDrawApartFromQuadsLeavingI
     saveFrame("sprite_batch_view_edges.png", true);
 }
 
+// A picture of opaque white gives its tint alone, so it is drawn without reading a texel: the
+// same pixels as sampling it, stretched with corner colours at any alpha, in every blend mode.
+TEST_F(SpriteBatchSamplingTest, APictureOfOpaqueWhiteDrawsItsTintWithoutSampling) {
+    test::AtlasPainter painter(16, 16);
+    painter.fill(0, 0, 16, 8, {255, 255, 255, 255});
+    painter.fill(0, 8, 16, 8, {255, 255, 254, 255});
+    TextureAtlas& atlas = makeAtlas(painter, R"(<TextureAtlas imagePath="white.png">
+        <SubTexture name="white" x="1" y="1" width="6" height="6"/>
+        <SubTexture name="nearly" x="1" y="9" width="6" height="6"/>
+    </TextureAtlas>)");
+    Texture2D& white = *atlas.texture("white");
+    Texture2D& nearly = *atlas.texture("nearly");
+    EXPECT_TRUE(white.white);
+    EXPECT_TRUE(nearly.uniform);
+    EXPECT_FALSE(nearly.white);
+    white.width = nearly.width = 400;
+    white.height = nearly.height = 150;
+    auto picture = [&](bool cheapest) {
+        gpu().clear(0.2f, 0.3f, 0.4f, 1);
+        batch->nearestWhereExact = cheapest;
+        batch->nearestMinimumPixels = 0;
+        const long before = batch->stats().drawCalls;
+        int mode = 0;
+        for (float alpha : {1.0f, 0.8f, 0.37f, 0.05f}) {
+            const int blend = std::array{SpriteBatch::OPAQUE_BLEND_MODE, SpriteBatch::DEFAULT_BLEND_MODE,
+                                         SpriteBatch::ADDITIVE_BLEND_MODE}[mode++ % 3];
+            const float y = 40 * float(mode);
+            batch->drawColor(white, 5, y, 0x3A7BD5, alpha, 0xF2C94C, 1, 0x101820, alpha * 0.5f, 0xFFFFFF, 0.9f,
+                             blend, false);
+            batch->drawColor(nearly, 410, y, 0x3A7BD5, alpha, 0xF2C94C, 1, 0x101820, alpha * 0.5f, 0xFFFFFF, 0.9f,
+                             blend, false);
+        }
+        batch->drawEx(white, 300, 300, 40, 25, 0.6f, 3, 3, 0xC04080, 0.7f);
+        batch->render();
+        return std::pair{gpu().readBackBuffer(), batch->stats().drawCalls - before};
+    };
+    const auto [sampled, sampledDraws] = picture(false);
+    const auto [cheapest, cheapestDraws] = picture(true);
+    EXPECT_GT(cheapestDraws, sampledDraws);
+    size_t differing = 0;
+    for (size_t i = 0; i < cheapest.size(); ++i) differing += cheapest[i] != sampled[i];
+    EXPECT_EQ(differing, 0u);
+    saveFrame("sprite_batch_white.png", true);
+}
+
 TEST_F(SpriteBatchSamplingTest, AZoomedViewSamplesBilinearEverywhere) {
     TextureAtlas& atlas = noiseAtlas();
     for (int column : {0, 1, 4, 5}) screen->modelViewMatrix[column] *= 1.5;  // the first zoom step
