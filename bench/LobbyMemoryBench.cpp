@@ -54,7 +54,8 @@ double artBytes() {
     add(LobbyArt::podium());
     for (const auto* frames : {&LobbyArt::startButton(), &LobbyArt::characterButton(), &LobbyArt::quitButton(),
                                &LobbyArt::languageButton()})
-        for (const auto& p : *frames) add(p);
+        for (size_t f = 0; f < frames->size(); ++f)
+            if (const auto* p = frames->kept(f)) add(*p);
     return bytes / MB;
 }
 

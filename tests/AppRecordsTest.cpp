@@ -334,9 +334,10 @@ TEST_F(AppRecordsTest, BadResourceFilesAreNamedOnScreenAndOnStderr) {
 }
 
 TEST_F(AppRecordsTest, ABrokenLanguageTableFallsBackToEnglishAndIsNotStored) {
-    // The lobby art reads every table once per process: read them while they are whole, so the
-    // broken one cannot stay in that cache for the tests that follow.
-    LobbyArt::startButton();
+    // The lobby art reads a language's table once per process, when it first draws one of its
+    // frames: draw them all while the tables are whole, so the broken one cannot stay in that
+    // cache for the tests that follow.
+    for (size_t f = 0; f < Languages::COUNT; ++f) LobbyArt::startButton()[f];
     damageResource("lang/ru.json", "{");
     writeRecord("test.json", R"({"_choosedLanguage": "fr"})");
     startProgram();

@@ -1,6 +1,7 @@
 #include "ui/lobby/HomePageUI.h"
 
 #include "Context.h"
+#include "Languages.h"
 #include "Text.h"
 #include "assets/Images.h"
 #include "assets/Sounds.h"
@@ -21,7 +22,9 @@ void HomePageUI::init() {
 }
 
 void HomePageUI::addChildren() {
-    _mainScreen = std::make_shared<MainScreenArt>();
+    // The lobby opens in the chosen language: only its frames of the art are drawn.
+    _mainScreen = std::make_shared<MainScreenArt>(
+        LobbyScreenUI::languageFrame(Context::app ? Context::app->_choosedLanguage : Languages::ALL[0].code));
     addChild(_mainScreen);
     _restartButton = UI::create<ButtonUI>(this);
     _restartButton->setImage(Images::LOBBY_DELSAVE_BUTTON);

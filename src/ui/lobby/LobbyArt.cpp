@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -144,43 +145,46 @@ void caption(BitmapData& target, const std::string& text, const Language& langua
 }
 
 // Each frame carries its own language's captions, read from that language's text table whatever
-// the current language is. Every table is read once for all the art's captions.
-std::string captionOf(size_t frame, const char* key) {
+// the current language is. A table is read once, for all the art's captions, when the first
+// frame of its language is drawn.
+using Captions = std::map<std::string, std::string, std::less<>>;
+
+const Captions& captionsOf(size_t language) {
     static constexpr const char* KEYS[] = {LobbyArt::START_KEY, LobbyArt::CHARACTER_KEY, LobbyArt::QUIT_KEY,
                                            LobbyArt::LANGUAGE_KEY};
-    static const auto captions = [] {
-        std::array<std::map<std::string, std::string, std::less<>>, Languages::COUNT> all;
-        for (size_t f = 0; f < Languages::COUNT; ++f) {
-            // A table that cannot be read gives its frame the English captions (English comes
-            // first); the language itself falls back to English when chosen.
-            nlohmann::json table;
-            try {
-                table = nlohmann::json::parse(Languages::ALL[f].texts->text());
-            } catch (const std::exception&) {
-                if (f == 0) throw;
-                all[f] = all[0];
-                continue;
-            }
-            for (const char* k : KEYS) all[f][k] = Text::textIn(table, k);
-        }
-        return all;
-    }();
-    auto it = captions[frame].find(key);
-    return it != captions[frame].end() ? it->second : Text::UNDEFINED;
+    static std::array<std::optional<Captions>, Languages::COUNT> read;
+    std::optional<Captions>& kept = read[language];
+    if (kept) return *kept;
+    nlohmann::json table;
+    try {
+        table = nlohmann::json::parse(Languages::ALL[language].texts->text());
+    } catch (const std::exception&) {
+        // A table that cannot be read gives its frame the English captions (English comes
+        // first); the language itself falls back to English when chosen.
+        if (language == 0) throw;
+        return *(kept = captionsOf(0));
+    }
+    Captions captions;
+    for (const char* k : KEYS) captions[k] = Text::textIn(table, k);
+    return *(kept = std::move(captions));
+}
+
+std::string captionOf(size_t frame, const char* key) {
+    const Captions& captions = captionsOf(frame);
+    auto it = captions.find(key);
+    return it != captions.end() ? it->second : Text::UNDEFINED;
 }
 
 LobbyArt::Frames buttonFrames(int w, int h, Ramp ramp, bool golden, const char* captionKey, double size,
                               double belowBottom) {
-    LobbyArt::Frames frames;
-    PixelCanvas face(w / 2, h / 2);
-    buttonFace(face, ramp, golden);
-    for (size_t f = 0; f < Languages::COUNT; ++f) {
-        auto bitmap = face.toBitmap(2);
+    auto face = std::make_shared<PixelCanvas>(w / 2, h / 2);
+    buttonFace(*face, ramp, golden);
+    return LobbyArt::Frames([=](size_t f) {
+        auto bitmap = face->toBitmap(2);
         double inset = golden ? 10 : 6;
         caption(*bitmap, captionOf(f, captionKey), Languages::ALL[f], size, w / 2.0, h / 2.0 - 1, w - 2 * inset - 16);
-        frames[f] = {bitmap, w / 2.0, h - belowBottom};
-    }
-    return frames;
+        return LobbyArt::Picture{bitmap, w / 2.0, h - belowBottom};
+    });
 }
 
 // The globe of the language control, 14 x 14 pixels.
@@ -260,20 +264,18 @@ LobbyArt::Picture drawBackground() {
 }
 
 LobbyArt::Frames drawLanguageFrames() {
-    LobbyArt::Frames frames;
     constexpr int W = 30, H = 30;  // pixels, doubled
-    PixelCanvas face(W, H);
-    face.roundRect(0, 0, W, H, 5, INK);
-    face.roundRect(1, 1, W - 2, H - 2, 4, WOOD_DARK);
-    face.roundRect(1, 1, W - 2, H - 4, 4, WOOD_LIGHT);
-    face.roundRect(2, 2, W - 4, H - 6, 3, WOOD);
-    globe(face, W / 2 - 7, 3);
-    for (size_t f = 0; f < Languages::COUNT; ++f) {
-        auto bitmap = face.toBitmap(2);
+    auto face = std::make_shared<PixelCanvas>(W, H);
+    face->roundRect(0, 0, W, H, 5, INK);
+    face->roundRect(1, 1, W - 2, H - 2, 4, WOOD_DARK);
+    face->roundRect(1, 1, W - 2, H - 4, 4, WOOD_LIGHT);
+    face->roundRect(2, 2, W - 4, H - 6, 3, WOOD);
+    globe(*face, W / 2 - 7, 3);
+    return LobbyArt::Frames([face](size_t f) {
+        auto bitmap = face->toBitmap(2);
         caption(*bitmap, captionOf(f, LobbyArt::LANGUAGE_KEY), Languages::ALL[f], 14, W, 44, 50);
-        frames[f] = {bitmap, double(W), double(H)};
-    }
-    return frames;
+        return LobbyArt::Picture{bitmap, double(W), double(H)};
+    });
 }
 
 LobbyArt::Picture drawPodium() {
@@ -312,6 +314,12 @@ LobbyArt::Picture drawPodium() {
 }
 
 }  // namespace
+
+const LobbyArt::Picture& LobbyArt::Frames::operator[](size_t frame) const {
+    Picture& kept = _drawn.at(frame);
+    if (!kept.bitmap) kept = _draw(frame);
+    return kept;
+}
 
 const LobbyArt::Picture& LobbyArt::title() {
     static const Picture picture = drawTitle();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,22 @@ public:
         double anchorX = 0;
         double anchorY = 0;
     };
-    // Frame n (0 to 6) carries the captions of the n-th of Languages::ALL.
-    using Frames = std::array<Picture, Languages::COUNT>;
+    // Frame n (0 to 6) carries the captions of the n-th of Languages::ALL. A frame is drawn when
+    // first asked for and kept: the lobby shows one language at a time, and most runs only one.
+    class Frames {
+    public:
+        explicit Frames(std::function<Picture(size_t frame)> draw) : _draw(std::move(draw)) {}
+        static constexpr size_t size() { return Languages::COUNT; }
+        const Picture& operator[](size_t frame) const;
+        // The frame drawn afresh, not kept.
+        Picture draw(size_t frame) const { return _draw(frame); }
+        // The frame if it was drawn already, else null.
+        const Picture* kept(size_t frame) const { return _drawn.at(frame).bitmap ? &_drawn[frame] : nullptr; }
+
+    private:
+        std::function<Picture(size_t)> _draw;
+        mutable std::array<Picture, Languages::COUNT> _drawn;
+    };
 
     // The game's name; its origin is the top centre.
     static const Picture& title();

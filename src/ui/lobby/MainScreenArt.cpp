@@ -14,8 +14,13 @@ namespace {
 // Pressed parts sink by this many pixels.
 constexpr double PRESS_DEPTH = 2;
 
-std::vector<LobbyArt::Picture> framesOf(const LobbyArt::Frames& frames) { return {frames.begin(), frames.end()}; }
 }  // namespace
+
+ArtPart::ArtPart(const std::string& name, const LobbyArt::Frames& frames, bool clickable, int frame)
+    : ArtPart(name, std::vector<LobbyArt::Picture>{}, clickable) {
+    _languageFrames = &frames;
+    gotoAndStop(frame);
+}
 
 ArtPart::ArtPart(const std::string& name, std::vector<LobbyArt::Picture> frames, bool clickable)
     : _frames(std::move(frames)), _bitmap(std::make_shared<platform::display::Bitmap>(nullptr, true)) {
@@ -52,20 +57,21 @@ void ArtPart::gotoAndStop(int frame) {
 }
 
 void ArtPart::show() {
-    if (_frames.empty()) return;
-    const LobbyArt::Picture& picture = _frames[size_t(_frame - 1)];
+    if (totalFrames() == 0) return;
+    const LobbyArt::Picture& picture =
+        _languageFrames ? (*_languageFrames)[size_t(_frame - 1)] : _frames[size_t(_frame - 1)];
     _bitmap->setBitmapData(picture.bitmap);
     _bitmap->setX(-picture.anchorX);
     _bitmap->setY(-picture.anchorY + (_down ? PRESS_DEPTH : 0));
 }
 
-MainScreenArt::MainScreenArt() {
+MainScreenArt::MainScreenArt(int languageFrame) {
     addChild(std::make_shared<ArtPart>(BACKGROUND, std::vector{LobbyArt::background()}, false));
     addChild(std::make_shared<ArtPart>(GAME_NAME, std::vector{LobbyArt::title()}, false));
-    addChild(std::make_shared<ArtPart>(START, framesOf(LobbyArt::startButton()), true));
-    addChild(std::make_shared<ArtPart>(CHARACTER, framesOf(LobbyArt::characterButton()), true));
-    addChild(std::make_shared<ArtPart>(QUIT, framesOf(LobbyArt::quitButton()), true));
-    addChild(std::make_shared<ArtPart>(LANGUAGE, framesOf(LobbyArt::languageButton()), true));
+    addChild(std::make_shared<ArtPart>(START, LobbyArt::startButton(), true, languageFrame));
+    addChild(std::make_shared<ArtPart>(CHARACTER, LobbyArt::characterButton(), true, languageFrame));
+    addChild(std::make_shared<ArtPart>(QUIT, LobbyArt::quitButton(), true, languageFrame));
+    addChild(std::make_shared<ArtPart>(LANGUAGE, LobbyArt::languageButton(), true, languageFrame));
     // The language control keeps the height it has in the art; the page only moves it sideways.
     part(LANGUAGE)->setY(38);
 }

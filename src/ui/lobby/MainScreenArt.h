@@ -14,8 +14,10 @@ namespace tessaly {
 class ArtPart : public platform::display::Sprite {
 public:
     ArtPart(const std::string& name, std::vector<LobbyArt::Picture> frames, bool clickable);
+    // A frame per language, shown from `frame` on; a frame is drawn only once it is shown.
+    ArtPart(const std::string& name, const LobbyArt::Frames& frames, bool clickable, int frame = 1);
 
-    int totalFrames() const { return int(_frames.size()); }
+    int totalFrames() const { return _languageFrames ? int(LobbyArt::Frames::size()) : int(_frames.size()); }
     // Counted from 1.
     int currentFrame() const { return _frame; }
     // Kept within 1 .. totalFrames.
@@ -26,6 +28,7 @@ private:
     void show();
 
     std::vector<LobbyArt::Picture> _frames;
+    const LobbyArt::Frames* _languageFrames = nullptr;
     std::shared_ptr<platform::display::Bitmap> _bitmap;
     int _frame = 1;
     bool _over = false;
@@ -43,7 +46,8 @@ public:
     static constexpr const char* QUIT = "button_moregames";
     static constexpr const char* LANGUAGE = "language_buttons";
 
-    MainScreenArt();
+    // The buttons and the language control show the frame given (counted from 1).
+    explicit MainScreenArt(int languageFrame = 1);
 
     // The part of that name, or null.
     ArtPart* part(const std::string& name) const;

@@ -3,13 +3,18 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "assets/Sounds.h"
 #include "platform/AudioMixer.h"
 #include "platform/Browser.h"
 #include "platform/Runtime.h"
+#include "platform/display/Bitmap.h"
 #include "sounds/SoundManager.h"
+#include "ui/lobby/LobbyArt.h"
 #include "ui/lobby/LobbyTestSupport.h"
 
 namespace tessaly {
@@ -146,6 +151,50 @@ TEST_F(LobbyScreenUITest, TheLanguageControlOpensTheDialogAndTheArtFollowsTheLan
     for (const char* name : parts) EXPECT_EQ(art.part(name)->currentFrame(), 6) << name;
     lobby->updateLanguageLogo("xx");
     for (const char* name : parts) EXPECT_EQ(art.part(name)->currentFrame(), 1) << name;
+}
+
+// A frame of the art is drawn when its language is first shown. Whatever language the lobby
+// opened in and whichever order the player goes through the others, each frame shows, byte for
+// byte, the picture that drawing every frame at once before the lobby opened gives.
+TEST_F(LobbyScreenUITest, AFrameDrawnWhenItsLanguageIsFirstShownIsThePictureDrawnBeforeTheLobby) {
+    struct Control {
+        const char* name;
+        const LobbyArt::Frames& frames;
+        std::vector<LobbyArt::Picture> atOnce;
+    } controls[] = {{MainScreenArt::START, LobbyArt::startButton(), {}},
+                    {MainScreenArt::CHARACTER, LobbyArt::characterButton(), {}},
+                    {MainScreenArt::QUIT, LobbyArt::quitButton(), {}},
+                    {MainScreenArt::LANGUAGE, LobbyArt::languageButton(), {}}};
+    for (Control& c : controls)
+        for (size_t f = 0; f < Languages::COUNT; ++f) c.atOnce.push_back(c.frames.draw(f));
+    auto samePixels = [](const platform::display::BitmapData& a, const platform::display::BitmapData& b) {
+        if (a.width() != b.width() || a.height() != b.height()) return false;
+        a.surface(), b.surface();
+        for (int y = 0; y < a.height(); ++y)
+            if (!std::equal(a.data() + y * a.stridePixels(), a.data() + y * a.stridePixels() + a.width(),
+                            b.data() + y * b.stridePixels()))
+                return false;
+        return true;
+    };
+
+    app->_choosedLanguage = "vi";
+    auto lobby = openLobby();
+    MainScreenArt& art = lobby->_homePage->mainScreen();
+    bool opened = true;
+    for (const char* code : {"vi", "en", "zh", "ru", "ti", "vi", "fr", "es"}) {
+        SCOPED_TRACE(code);
+        if (!std::exchange(opened, false)) lobby->updateLanguageLogo(code);
+        frame();
+        for (const Control& c : controls) {
+            SCOPED_TRACE(c.name);
+            const auto& shown = static_cast<platform::display::Bitmap&>(*art.part(c.name)->getChildAt(0));
+            const LobbyArt::Picture& expected = c.atOnce[Languages::indexOf(code)];
+            ASSERT_TRUE(shown.bitmapData());
+            EXPECT_TRUE(samePixels(*shown.bitmapData(), *expected.bitmap));
+            EXPECT_EQ(shown.x(), -expected.anchorX);
+            EXPECT_EQ(shown.y(), -expected.anchorY);
+        }
+    }
 }
 
 TEST_F(LobbyScreenUITest, QuitAsksTheApplicationToEnd) {
