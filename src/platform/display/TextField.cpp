@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/Clipboard.h"
@@ -85,12 +87,84 @@ std::string normaliseBreaks(const std::string& s) {
 PangoAlignment pangoAlign(TextAlign a) {
     return a == TextAlign::CENTER ? PANGO_ALIGN_CENTER : a == TextAlign::RIGHT ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
 }
+
+bool sharing = true;
+
+// Keys are the exact bytes of what they stand for, so equal keys mean equal drawings.
+template <class T>
+void putRaw(std::string& k, const T& v) {
+    char b[sizeof(T)];
+    std::memcpy(b, &v, sizeof(T));
+    k.append(b, sizeof(T));
+}
+
+void putString(std::string& k, const std::string& s) {
+    putRaw(k, s.size());
+    k += s;
+}
+
+template <class T, class Put>
+void putOptional(std::string& k, const std::optional<T>& o, Put put) {
+    k += o ? '1' : '0';
+    if (o) put(k, *o);
+}
+
+void putFormat(std::string& k, const TextFormat& f) {
+    auto raw = [](std::string& key, const auto& v) { putRaw(key, v); };
+    putOptional(k, f.font, putString);
+    putOptional(k, f.size, raw);
+    putOptional(k, f.color, raw);
+    putOptional(k, f.bold, raw);
+    putOptional(k, f.italic, raw);
+    putOptional(k, f.underline, raw);
+    putOptional(k, f.align, raw);
+    putOptional(k, f.leading, raw);
+    putOptional(k, f.letterSpacing, raw);
+}
 }  // namespace
+
+// Listed under its key while any field holds it; gone with the last one.
+struct TextField::SharedLayout {
+    std::string key;  // empty when not listed
+    uint64_t id = 0;
+    PangoLayout* layout = nullptr;
+    double width = 0, height = 0, inkLeft = 0;
+    static std::unordered_map<std::string, std::weak_ptr<const SharedLayout>>& listed() {
+        static auto* m = new std::unordered_map<std::string, std::weak_ptr<const SharedLayout>>;
+        return *m;
+    }
+    ~SharedLayout() {
+        if (!key.empty()) listed().erase(key);
+        if (layout) g_object_unref(layout);
+    }
+};
+
+struct TextField::SharedRaster {
+    std::string key;  // empty when not listed
+    cairo_surface_t* surface = nullptr;
+    static std::unordered_map<std::string, std::weak_ptr<SharedRaster>>& listed() {
+        static auto* m = new std::unordered_map<std::string, std::weak_ptr<SharedRaster>>;
+        return *m;
+    }
+    void unlist() {
+        if (!key.empty()) listed().erase(key);
+        key.clear();
+    }
+    ~SharedRaster() {
+        unlist();
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
+
+void TextField::setSharing(bool on) { sharing = on; }
 
 TextField::TextField() { allFields().insert(this); }
 
 size_t TextField::keptPictureBytes() const {
-    size_t own = _raster ? size_t(cairo_image_surface_get_stride(_raster)) * cairo_image_surface_get_height(_raster) : 0;
+    // A shared picture counts once among the fields that show it.
+    size_t own = _raster ? size_t(cairo_image_surface_get_stride(_raster->surface)) *
+                               size_t(cairo_image_surface_get_height(_raster->surface)) / size_t(_raster.use_count())
+                         : 0;
     return DisplayObject::keptPictureBytes() + own;
 }
 
@@ -98,7 +172,6 @@ TextField::~TextField() {
     pendingFields().erase(this);
     allFields().erase(this);
     freeBlocks();
-    if (_raster) cairo_surface_destroy(_raster);
 }
 
 void TextField::layoutPending() {
@@ -322,10 +395,51 @@ int TextField::unknownGlyphCount() const {
 
 // ---- layout ----
 
-void TextField::freeBlocks() const {
-    for (auto& b : _blocks)
-        if (b.layout) g_object_unref(b.layout);
-    _blocks.clear();
+void TextField::freeBlocks() const { _blocks.clear(); }
+
+std::shared_ptr<const TextField::SharedLayout> TextField::newLayout(PangoContext* ctx, const TextFormat& first,
+                                                                     const std::vector<TextRun>& slice, double innerW,
+                                                                     TextAlign align, std::string key) const {
+    FontRegistry& fonts = FontRegistry::shared();
+    auto resolveFont = [&](const std::string& name) { return fonts.resolve(name, _embedFonts); };
+    auto out = std::make_shared<SharedLayout>();
+    static uint64_t ids = 0;
+    out->id = ++ids;
+    PangoLayout* layout = out->layout = pango_layout_new(ctx);
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, resolveFont(first.font.value_or(TextFormat::DEFAULT_FONT)).c_str());
+    const std::string& firstFont = first.font.value_or(TextFormat::DEFAULT_FONT);
+    const double size = first.size.value_or(12) * fonts.sizeScale(firstFont);
+    pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
+    bool bold = first.bold.value_or(false) || fonts.registeredBold(firstFont);
+    pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(desc, first.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    setLayoutRuns(layout, slice, resolveFont);
+    if (const double lineHeight = fonts.lineHeight(firstFont); lineHeight > 0) {
+        PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(layout));
+        if (!attrs) attrs = pango_attr_list_new();
+        pango_attr_list_insert(attrs, pango_attr_line_height_new_absolute(int(lineHeight * size * PANGO_SCALE)));
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+    }
+    if (_wordWrap) {
+        pango_layout_set_width(layout, int(innerW * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_alignment(layout, pangoAlign(align));
+    if (first.leading.value_or(0) != 0) pango_layout_set_spacing(layout, int(*first.leading * PANGO_SCALE));
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    out->width = logical.width;
+    out->height = logical.height;
+    out->inkLeft = logical.x;
+    if (!key.empty()) {
+        out->key = std::move(key);
+        SharedLayout::listed()[out->key] = out;
+    }
+    return out;
 }
 
 void TextField::ensureLayout() const {
@@ -334,7 +448,9 @@ void TextField::ensureLayout() const {
 }
 
 void TextField::layout() {
-    freeBlocks();
+    // Held until the new blocks are made, so a block laid out again the same keeps its layout.
+    std::vector<Block> previous = std::move(_blocks);
+    _blocks.clear();
     _layoutValid = true;
     pendingFields().erase(this);
     FontRegistry& fonts = FontRegistry::shared();
@@ -351,7 +467,6 @@ void TextField::layout() {
         }
         return _runs.empty() ? base : _runs.back().format;
     };
-    auto resolveFont = [&](const std::string& name) { return fonts.resolve(name, _embedFonts); };
 
     // Paragraphs, then blocks of consecutive paragraphs that share an alignment.
     struct Para {
@@ -387,36 +502,26 @@ void TextField::layout() {
             pos = re;
         }
         const TextFormat& first = slice.empty() ? formatAt(b.byteStart) : slice.front().format;
-        b.layout = pango_layout_new(ctx);
-        PangoFontDescription* desc = pango_font_description_new();
-        pango_font_description_set_family(desc, resolveFont(first.font.value_or(TextFormat::DEFAULT_FONT)).c_str());
-        const std::string& firstFont = first.font.value_or(TextFormat::DEFAULT_FONT);
-        const double size = first.size.value_or(12) * fonts.sizeScale(firstFont);
-        pango_font_description_set_absolute_size(desc, size * PANGO_SCALE);
-        bool bold = first.bold.value_or(false) || fonts.registeredBold(firstFont);
-        pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_style(desc, first.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-        pango_layout_set_font_description(b.layout, desc);
-        pango_font_description_free(desc);
-        setLayoutRuns(b.layout, slice, resolveFont);
-        if (const double lineHeight = fonts.lineHeight(firstFont); lineHeight > 0) {
-            PangoAttrList* attrs = pango_attr_list_copy(pango_layout_get_attributes(b.layout));
-            if (!attrs) attrs = pango_attr_list_new();
-            pango_attr_list_insert(attrs, pango_attr_line_height_new_absolute(int(lineHeight * size * PANGO_SCALE)));
-            pango_layout_set_attributes(b.layout, attrs);
-            pango_attr_list_unref(attrs);
+        std::string key;
+        if (sharing) {
+            putRaw(key, _fontGeneration);
+            putRaw(key, _embedFonts);
+            putRaw(key, _wordWrap);
+            if (_wordWrap) putRaw(key, innerW);
+            putRaw(key, b.align);
+            putFormat(key, first);
+            for (auto& r : slice) {
+                putString(key, r.text);
+                putFormat(key, r.format);
+            }
+            auto& listed = SharedLayout::listed();
+            if (auto it = listed.find(key); it != listed.end()) b.shared = it->second.lock();
         }
-        if (_wordWrap) {
-            pango_layout_set_width(b.layout, int(innerW * PANGO_SCALE));
-            pango_layout_set_wrap(b.layout, PANGO_WRAP_WORD_CHAR);
-        }
-        pango_layout_set_alignment(b.layout, pangoAlign(b.align));
-        if (first.leading.value_or(0) != 0) pango_layout_set_spacing(b.layout, int(*first.leading * PANGO_SCALE));
-        PangoRectangle logical;
-        pango_layout_get_pixel_extents(b.layout, nullptr, &logical);
-        b.width = logical.width;
-        b.height = logical.height;
-        b.inkLeft = logical.x;
+        if (!b.shared) b.shared = newLayout(ctx, first, slice, innerW, b.align, std::move(key));
+        b.layout = b.shared->layout;
+        b.width = b.shared->width;
+        b.height = b.shared->height;
+        b.inkLeft = b.shared->inkLeft;
         b.y = y;
         y += b.height;
         _textW = std::max(_textW, b.width);
@@ -583,6 +688,23 @@ void TextField::paint(cairo_t* cr) const {
     cairo_restore(cr);
 }
 
+std::string TextField::rasterKey(double sx, double sy) const {
+    // A focused field shows its selection or caret.
+    if (_focused) return {};
+    std::string key;
+    for (double v : {_boxW, _boxH, sx, sy, _scrollX, _scrollY}) putRaw(key, v);
+    putRaw(key, _background);
+    putRaw(key, _border);
+    if (_background) putRaw(key, _backgroundColor);
+    if (_border) putRaw(key, _borderColor);
+    for (auto& b : _blocks) {
+        putRaw(key, b.shared->id);
+        putRaw(key, blockX(b));
+        putRaw(key, b.y);
+    }
+    return key;
+}
+
 void TextField::drawContent(RenderContext& rc, const Matrix& m, double alpha) {
     ensureLayout();
     if (_boxW <= 0 || _boxH <= 0) return;
@@ -602,29 +724,44 @@ void TextField::drawContent(RenderContext& rc, const Matrix& m, double alpha) {
     }
     if (!_raster || _rasterVersion != _version || _rasterSx != m.a || _rasterSy != m.d) {
         int w = int(std::ceil(_boxW * m.a)), h = int(std::ceil(_boxH * m.d));
-        if (_raster && cairo_image_surface_get_width(_raster) == w && cairo_image_surface_get_height(_raster) == h) {
-            // The same size again (a changed number in a label): cleared, as a new one starts.
-            cairo_surface_flush(_raster);
-            std::fill_n(cairo_image_surface_get_data(_raster), size_t(cairo_image_surface_get_stride(_raster)) * size_t(h), 0);
-            cairo_surface_mark_dirty(_raster);
+        std::string key = sharing ? rasterKey(m.a, m.d) : std::string();
+        std::shared_ptr<SharedRaster> found;
+        if (!key.empty())
+            if (auto it = SharedRaster::listed().find(key); it != SharedRaster::listed().end()) found = it->second.lock();
+        if (found) {
+            _raster = std::move(found);
         } else {
-            if (_raster) cairo_surface_destroy(_raster);
-            _raster = nullptr;
-            if (w <= 0 || h <= 0 || w > MAX_RASTER_SIDE || h > MAX_RASTER_SIDE) return;
-            _raster = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            if (_raster && _raster.use_count() == 1 && cairo_image_surface_get_width(_raster->surface) == w &&
+                cairo_image_surface_get_height(_raster->surface) == h) {
+                // The same size again (a changed number in a label): cleared, as a new one starts.
+                _raster->unlist();
+                cairo_surface_t* surface = _raster->surface;
+                cairo_surface_flush(surface);
+                std::fill_n(cairo_image_surface_get_data(surface), size_t(cairo_image_surface_get_stride(surface)) * size_t(h), 0);
+                cairo_surface_mark_dirty(surface);
+            } else {
+                _raster.reset();
+                if (w <= 0 || h <= 0 || w > MAX_RASTER_SIDE || h > MAX_RASTER_SIDE) return;
+                _raster = std::make_shared<SharedRaster>();
+                _raster->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            }
+            cairo_t* tcr = cairo_create(_raster->surface);
+            cairo_scale(tcr, m.a, m.d);
+            paint(tcr);
+            cairo_destroy(tcr);
+            if (!key.empty()) {
+                _raster->key = std::move(key);
+                SharedRaster::listed()[_raster->key] = _raster;
+            }
+            ++rc.stats->textRasterised;
         }
-        cairo_t* tcr = cairo_create(_raster);
-        cairo_scale(tcr, m.a, m.d);
-        paint(tcr);
-        cairo_destroy(tcr);
         _rasterVersion = _version;
         _rasterSx = m.a;
         _rasterSy = m.d;
-        ++rc.stats->textRasterised;
     }
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, _raster, std::round(m.tx), std::round(m.ty));
+    cairo_set_source_surface(cr, _raster->surface, std::round(m.tx), std::round(m.ty));
     if (alpha < 1) cairo_paint_with_alpha(cr, alpha);
     else cairo_paint(cr);
     cairo_restore(cr);

@@ -2,6 +2,7 @@
 #include <cairo.h>
 #include <pango/pango.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,11 @@ public:
     void pointerDrag(double lx, double ly);
     // Lays out the fields changed since the last frame, so auto-sizing settles before drawing.
     static void layoutPending();
+    // Fields showing the same runs the same way share one layout, and one picture when drawn at
+    // the same size and scale (an interface repeats its captions and counts over many panels).
+    // Off, each field lays out and draws its own from then on: what the shared ones are checked
+    // against.
+    static void setSharing(bool on);
 
     Rect contentBounds() const override;
     bool hitContent(double lx, double ly) const override;
@@ -112,8 +118,11 @@ public:
     void drawContent(RenderContext& rc, const Matrix& m, double alpha) override;
 
 private:
+    struct SharedLayout;
+    struct SharedRaster;
     struct Block {
-        PangoLayout* layout = nullptr;
+        std::shared_ptr<const SharedLayout> shared;
+        PangoLayout* layout = nullptr;  // shared's
         size_t byteStart = 0;  // in _plain
         size_t byteEnd = 0;
         int charStart = 0;
@@ -127,12 +136,17 @@ private:
     void setRuns(std::vector<TextRun> runs);
     void changed(bool layout = true);
     void ensureLayout() const;
+    // A layout of the runs of one block; listed for other fields under key unless it is empty.
+    std::shared_ptr<const SharedLayout> newLayout(PangoContext* ctx, const TextFormat& first, const std::vector<TextRun>& slice,
+                                                  double innerW, TextAlign align, std::string key) const;
     void layout();
     void freeBlocks() const;
     double blockX(const Block& b) const;
     const Block* blockAt(int charIndex) const;
     int indexAtPoint(double x, double y, bool exact) const;
     void paint(cairo_t* cr) const;
+    // What the picture drawn under scales sx, sy shows; empty when it shows this field's focus.
+    std::string rasterKey(double sx, double sy) const;
     void moveCaret(int to, bool extend);
     // Replaces the selection with typed text within maxChars and the restriction; sends CHANGE.
     bool typeText(std::string text);
@@ -166,7 +180,7 @@ private:
     mutable uint64_t _fontGeneration = 0;
     mutable double _textW = 0, _textH = 0, _linesH = 0;
 
-    cairo_surface_t* _raster = nullptr;
+    std::shared_ptr<SharedRaster> _raster;
     double _rasterSx = 0, _rasterSy = 0;
     uint64_t _version = 1, _rasterVersion = 0;
 };

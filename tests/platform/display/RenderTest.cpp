@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "platform/PngEncoder.h"
@@ -341,6 +342,94 @@ TEST(DisplayRenderTest, KeptDrawingsGiveTheVeryPixelsOfReplayingThem) {
     scene.stage.render();
     EXPECT_LT(scene.keptBytes(), kept);
     EXPECT_TRUE(scene.pixels() == KeptScene("Gold 148", 0x40C0FF).pixels());
+}
+
+// One text repeated over a screen in the ways shared layouts and pictures must tell apart:
+// formats, fixed and wrapped boxes, backgrounds and borders, glows, scales; each way twice.
+struct RepeatedLabels {
+    Stage stage{400, 260};
+    std::vector<TextField*> fields;
+    std::shared_ptr<GlowFilter> glow = std::make_shared<GlowFilter>(0x000000, 0.6, 2, 2, 2);
+
+    RepeatedLabels() {
+        for (int i = 0; i < 16; ++i) {
+            auto f = std::make_shared<TextField>();
+            const int way = i % 8;
+            f->setDefaultTextFormat(TextFormat("Sans", way == 1 ? 14 : 12, way == 2 ? 0x80FF80 : 0xFFE19F, way != 3));
+            f->setAutoSize(TextFieldAutoSize::LEFT);
+            if (way == 4 || way == 5) {
+                f->setAutoSize(TextFieldAutoSize::NONE);
+                f->setWordWrap(way == 5);
+                f->setWidth(way == 5 ? 50 : 64);
+                f->setHeight(34);
+            }
+            if (way == 6) f->setBackground(true), f->setBackgroundColor(0x203040);
+            if (way == 7) f->setBorder(true), f->setBorderColor(0xC69951);
+            if (i < 8 && i % 2 == 0) f->setFilters({glow});
+            f->setText("Iron sword 7");
+            f->setX((i % 4) * 95 + 4);
+            f->setY((i / 4) * 62 + 3);
+            fields.push_back(f.get());
+            stage.addChild(f);
+        }
+        stage.render();
+    }
+
+    std::vector<uint32_t> pixels() const {
+        auto snap = stage.snapshot();
+        return {snap->data(), snap->data() + size_t(snap->stridePixels()) * size_t(snap->height())};
+    }
+};
+
+TEST(DisplayRenderTest, SharedLayoutsAndPicturesGiveTheVeryPixelsOfFieldsDrawnAlone) {
+    struct SharingBack {
+        ~SharingBack() { TextField::setSharing(true); }
+    } back;
+    TextField::setSharing(false);
+    RepeatedLabels alone;
+    TextField::setSharing(true);
+    RepeatedLabels shared;
+    EXPECT_LT(shared.stage.lastStats().textRasterised, alone.stage.lastStats().textRasterised);
+    EXPECT_TRUE(shared.pixels() == alone.pixels());
+
+    // Each change made to both screens, the reference one laid out and drawn field by field.
+    auto both = [&](const char* what, const std::function<void(RepeatedLabels&)>& change) {
+        TextField::setSharing(false);
+        change(alone);
+        alone.stage.render();
+        TextField::setSharing(true);
+        change(shared);
+        shared.stage.render();
+        EXPECT_TRUE(shared.pixels() == alone.pixels()) << what;
+    };
+    both("a format", [](RepeatedLabels& s) {
+        TextFormat blue, green;
+        blue.color = 0x40C0FF;
+        green.color = 0x80FF80;
+        s.fields[0]->setTextFormat(blue, 5, 10);
+        s.fields[8]->setTextFormat(green, 5, 10);
+    });
+    both("a size", [](RepeatedLabels& s) {
+        s.fields[1]->setDefaultTextFormat(TextFormat("Sans", 13, 0xFFE19F, true));
+        s.fields[1]->setText("Iron sword 7");
+    });
+    both("a box", [](RepeatedLabels& s) { s.fields[12]->setWidth(70); });
+    both("filters", [](RepeatedLabels& s) { s.fields[2]->setFilters({}), s.fields[10]->setFilters({s.glow}); });
+    both("scales", [](RepeatedLabels& s) { s.fields[8]->setScaleX(2), s.fields[9]->setScaleY(1.5); });
+    both("a background", [](RepeatedLabels& s) { s.fields[14]->setBackgroundColor(0x402030); });
+    both("another's text", [](RepeatedLabels& s) {
+        s.fields[3]->setText("Gold 12");
+        s.fields[11]->setText("Gold 12");
+        s.fields[15]->setText("Gold 12");
+    });
+    both("a selection", [](RepeatedLabels& s) {
+        s.stage.setFocus(s.fields[6]);
+        s.fields[6]->setSelection(0, 4);
+    });
+    both("back to one text", [](RepeatedLabels& s) {
+        s.stage.setFocus(nullptr);
+        for (auto* f : s.fields) f->setText("Iron sword 8");
+    });
 }
 
 TEST(DisplayRenderTest, DrawRendersABranchIntoABitmapAndSavesASampleFrame) {
