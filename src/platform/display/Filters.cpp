@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace tessaly::platform::display {
 
@@ -10,12 +11,26 @@ namespace {
 
 int radiusOf(double blur) { return blur < 2 ? 0 : int(blur / 2); }
 
+// Each sum a window of 2r+1 bytes can reach, divided by the window with rounding, so that an
+// output byte is one lookup: (sum * inv + half) >> 24, as the passes always worked it out.
+const uint8_t* quotients(int r, std::vector<uint8_t>& own) {
+    constexpr int KEPT = 64;
+    thread_local std::vector<uint8_t> kept[KEPT + 1];
+    std::vector<uint8_t>& t = r <= KEPT ? kept[r] : own;
+    const uint32_t div = 2 * r + 1;
+    if (t.size() != 255 * size_t(div) + 1) {
+        const uint32_t inv = (1u << 24) / div;
+        t.resize(255 * size_t(div) + 1);
+        for (size_t sum = 0; sum < t.size(); ++sum) t[sum] = uint8_t((uint64_t(sum) * inv + (1u << 23)) >> 24);
+    }
+    return t.data();
+}
+
 // One box pass along rows over C interleaved byte channels; samples outside read as edge.
 template <int C>
-void boxRows(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, std::vector<uint8_t>& line) {
+void boxRows(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, std::vector<uint8_t>& line,
+             const uint8_t* q) {
     if (r <= 0) return;
-    const uint32_t div = 2 * r + 1;
-    const uint32_t inv = (1u << 24) / div;
     line.resize(static_cast<size_t>(w) * C);
     // Between lo and hi both ends of the window lie inside the row.
     const int lo = std::min(w, r), hi = std::max(lo, w - r - 1);
@@ -29,7 +44,7 @@ void boxRows(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, 
             for (int k = -r; k <= r; ++k) sum[c] += k < 0 || k >= w ? edge : src[static_cast<size_t>(k) * C + c];
         }
         auto step = [&](int x, uint32_t in, uint32_t out, int c) {
-            row[static_cast<size_t>(x) * C + c] = uint8_t((uint64_t(sum[c]) * inv + (1u << 23)) >> 24);
+            row[static_cast<size_t>(x) * C + c] = q[sum[c]];
             sum[c] += in;
             sum[c] -= out;
         };
@@ -40,9 +55,13 @@ void boxRows(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, 
         };
         int x = 0;
         for (; x < lo; ++x) edgeStep(x);
+        const size_t ahead = static_cast<size_t>(r + 1) * C, behind = static_cast<size_t>(r) * C;
         for (; x < hi; ++x)
-            for (int c = 0; c < C; ++c)
-                step(x, src[static_cast<size_t>(x + r + 1) * C + c], src[static_cast<size_t>(x - r) * C + c], c);
+            for (int c = 0; c < C; ++c) {
+                const size_t i = static_cast<size_t>(x) * C + c;
+                row[i] = q[sum[c]];
+                sum[c] += uint32_t(src[i + ahead]) - uint32_t(src[i - behind]);
+            }
         for (; x < w; ++x) edgeStep(x);
     }
 }
@@ -50,10 +69,8 @@ void boxRows(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, 
 // One box pass down the columns, walking rows so that memory is read in order.
 template <int C>
 void boxColumns(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, std::vector<uint8_t>& copy,
-                std::vector<uint32_t>& sums) {
+                std::vector<uint32_t>& sums, const uint8_t* q) {
     if (r <= 0) return;
-    const uint32_t div = 2 * r + 1;
-    const uint32_t inv = (1u << 24) / div;
     const size_t rowBytes = static_cast<size_t>(w) * C;
     copy.resize(rowBytes * h);
     for (int y = 0; y < h; ++y) std::memcpy(&copy[rowBytes * y], data + static_cast<size_t>(y) * strideBytes, rowBytes);
@@ -66,13 +83,18 @@ void boxColumns(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edg
     uint32_t* sum = sums.data();
     for (int y = 0; y < h; ++y) {
         uint8_t* dst = data + static_cast<size_t>(y) * strideBytes;
-        for (size_t i = 0; i < rowBytes; ++i) dst[i] = uint8_t((uint64_t(sum[i]) * inv + (1u << 23)) >> 24);
         const uint8_t* in = rowAt(y + r + 1);
         const uint8_t* out = rowAt(y - r);
         if (in && out) {
-            for (size_t i = 0; i < rowBytes; ++i) sum[i] += uint32_t(in[i]) - uint32_t(out[i]);
+            for (size_t i = 0; i < rowBytes; ++i) {
+                dst[i] = q[sum[i]];
+                sum[i] += uint32_t(in[i]) - uint32_t(out[i]);
+            }
         } else {
-            for (size_t i = 0; i < rowBytes; ++i) sum[i] += uint32_t(in ? in[i] : edge) - uint32_t(out ? out[i] : edge);
+            for (size_t i = 0; i < rowBytes; ++i) {
+                dst[i] = q[sum[i]];
+                sum[i] += uint32_t(in ? in[i] : edge) - uint32_t(out ? out[i] : edge);
+            }
         }
     }
 }
@@ -80,18 +102,23 @@ void boxColumns(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edg
 template <int C>
 void boxBlur(uint8_t* data, int w, int h, int strideBytes, double blurX, double blurY, int quality, uint8_t edge) {
     int rx = radiusOf(blurX), ry = radiusOf(blurY);
-    std::vector<uint8_t> tmp;
+    std::vector<uint8_t> tmp, ownX, ownY;
     std::vector<uint32_t> sums;
+    const uint8_t* qx = rx > 0 ? quotients(rx, ownX) : nullptr;
+    const uint8_t* qy = ry > 0 ? quotients(ry, ownY) : nullptr;
     for (int q = 0; q < std::clamp(quality, 1, 15); ++q) {
-        boxRows<C>(data, w, h, strideBytes, rx, edge, tmp);
-        boxColumns<C>(data, w, h, strideBytes, ry, edge, tmp, sums);
+        boxRows<C>(data, w, h, strideBytes, rx, edge, tmp, qx);
+        boxColumns<C>(data, w, h, strideBytes, ry, edge, tmp, sums, qy);
     }
 }
 
 std::vector<uint8_t> alphaPlane(const uint32_t* px, int w, int h, int stride) {
     std::vector<uint8_t> a(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) a[static_cast<size_t>(y) * w + x] = uint8_t(px[y * stride + x] >> 24);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* src = px + static_cast<size_t>(y) * stride;
+        uint8_t* dst = a.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) dst[x] = uint8_t(src[x] >> 24);
+    }
     return a;
 }
 
@@ -126,10 +153,15 @@ uint32_t atop(uint32_t layer, uint32_t dest) {
     return (da << 24) | col;
 }
 
-// The colour premultiplied by every alpha, looked up per pixel.
-std::array<uint32_t, 256> tints(uint32_t rgb) {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t a = 0; a < 256; ++a) t[a] = tint(rgb, a);
+// The colour premultiplied by every alpha, looked up per pixel; the last colour's kept, as one
+// glow or shadow usually serves many objects in turn.
+const std::array<uint32_t, 256>& tints(uint32_t rgb) {
+    thread_local std::array<uint32_t, 256> t{};
+    thread_local std::optional<uint32_t> of;
+    if (of != rgb) {
+        for (uint32_t a = 0; a < 256; ++a) t[a] = tint(rgb, a);
+        of = rgb;
+    }
     return t;
 }
 
@@ -176,20 +208,29 @@ void DropShadowFilter::apply(uint32_t* px, int w, int h, int stride) const {
     int dx, dy;
     offsetOf(distance, angle, dx, dy);
     const double k = strength * std::clamp(alpha, 0.0, 1.0);
-    const auto shade = tints(color);
+    const auto& shade = tints(color);
     // The shadow's level for each blurred alpha, worked out once instead of at every pixel.
     std::array<uint8_t, 256> level{};
     for (int v = 0; v < 256; ++v) level[size_t(v)] = uint8_t(clamp255(v * k));
+    const uint32_t outside = level[edge];
     auto each = [&](auto blend) {
+        // Columns [x0, x1) read the shifted plane; the rest of a row, and rows shifted off it, read edge.
+        const int x0 = std::clamp(dx, 0, w), x1 = std::clamp(w + dx, x0, w);
         for (int y = 0; y < h; ++y) {
             const int sy = y - dy;
-            const uint8_t* row = sy < 0 || sy >= h ? nullptr : &b[static_cast<size_t>(sy) * w];
             uint32_t* out = px + static_cast<size_t>(y) * stride;
-            for (int x = 0; x < w; ++x) {
-                const int sx = x - dx;
-                const uint32_t s = level[row && sx >= 0 && sx < w ? row[sx] : edge];
+            if (sy < 0 || sy >= h) {
+                for (int x = 0; x < w; ++x) blend(out[x], outside, shade[outside]);
+                continue;
+            }
+            const uint8_t* from = &b[static_cast<size_t>(sy) * w];
+            int x = 0;
+            for (; x < x0; ++x) blend(out[x], outside, shade[outside]);
+            for (; x < x1; ++x) {
+                const uint32_t s = level[from[x - dx]];
                 blend(out[x], s, shade[s]);
             }
+            for (; x < w; ++x) blend(out[x], outside, shade[outside]);
         }
     };
     if (inner && knockout) each([](uint32_t& p, uint32_t, uint32_t layer) { p = scale(layer, p >> 24); });
