@@ -82,6 +82,7 @@ struct Checked {
     int width = 0;
     int height = 0;
     std::exception_ptr error;
+    platform::Image kept;
 };
 
 platform::Image readPicture(const std::filesystem::path& folder, const std::string& file) {
@@ -127,9 +128,11 @@ void Images::bind() {
     // failure leaves the same entries unbound as a one-by-one pass would.
     auto check = [&](size_t i) {
         try {
-            const platform::Image image = readPicture(*folder, entries[i].path());
+            platform::Image image = readPicture(*folder, entries[i].path());
             checked[i].width = image.width;
             checked[i].height = image.height;
+            // Decoding these again on the main thread at once would double the start's largest decode.
+            if (entries[i].family == ImageFamily::LobbyArt) checked[i].kept = std::move(image);
         } catch (...) {
             checked[i].error = std::current_exception();
         }
@@ -144,6 +147,10 @@ void Images::bind() {
         slot.height = checked[i].height;
         slot._folder = folder;
         slot._file = entries[i].path();
+        if (!checked[i].kept.rgba.empty()) {
+            slot._image = std::move(checked[i].kept);
+            slot._decoded = true;
+        }
     }
 }
 

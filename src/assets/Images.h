@@ -68,7 +68,8 @@ public:
     static const Picture& get(const TextDictionary& dictionary, std::string_view key);
 
     // Reads and decodes every picture from "images/<resource>.png" and binds its slot, in
-    // declaration order; the pixels are dropped again until first use. The first picture that
+    // declaration order; the pixels are dropped again until first use, but for the lobby's
+    // backdrop pictures, which show from the start on and keep the pixels decoded here. The first picture that
     // cannot be read or decoded ends the pass with its error; the entries after it stay as they were.
     static void bind();
 

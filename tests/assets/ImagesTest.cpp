@@ -321,7 +321,13 @@ TEST(ImagesBinding, PixelsAreDecodedAtTheirFirstUseFromTheFilesThatWereBound) {
     Images::bind();
     platform::Resources::setRoot(real);
 
-    for (const auto& [name, p] : everyPicture()) ASSERT_EQ(p->keptBytes(), 0u) << name;
+    // Only the lobby's backdrop pictures, shown from the start, keep what the binding decoded.
+    for (const auto& [name, p] : everyPicture()) {
+        const ImageEntry* entry = findImageEntry(name);
+        ASSERT_TRUE(entry) << name;
+        if (entry->family != ImageFamily::LobbyArt) ASSERT_EQ(p->keptBytes(), 0u) << name;
+        else EXPECT_EQ(p->keptBytes(), size_t(p->width) * p->height * 4) << name;
+    }
     const Picture& title = Images::LEVELUP;
     ASSERT_GT(title.width, 0);
     const platform::Image& pixels = title.image();
