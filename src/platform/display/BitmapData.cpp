@@ -1,6 +1,7 @@
 #include "platform/display/BitmapData.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -43,11 +44,28 @@ std::shared_ptr<BitmapData> BitmapData::fromRgba(const uint8_t* rgba, int width,
     auto bmp = create(width, height);
     uint32_t* out = bmp->data();
     int stride = bmp->stridePixels();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint8_t* p = rgba + (static_cast<size_t>(y) * width + x) * 4;
-            out[y * stride + x] = premultiply((uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2]);
+    // The pixels premultiply() makes, without a call per pixel: an opaque pixel only moves its
+    // bytes, and the others scale red and blue side by side in one word, taking x / 255 as
+    // (x + 1 + (x >> 8)) >> 8, which is exact for every channel times alpha plus the rounding.
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* p = rgba + static_cast<size_t>(y) * width * 4;
+        uint32_t* row = out + static_cast<size_t>(y) * stride;
+        for (int x = 0; x < width; ++x, p += 4) {
+            uint32_t abgr;
+            if constexpr (std::endian::native == std::endian::little) std::memcpy(&abgr, p, 4);
+            else abgr = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+            const uint32_t a = abgr >> 24;
+            if (a == 255) {
+                row[x] = std::rotr(__builtin_bswap32(abgr), 8);
+                continue;
+            }
+            uint32_t rb = (abgr & 0x00FF00FF) * a + 0x007F007F;
+            rb = ((rb + 0x00010001 + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+            uint32_t g = ((abgr >> 8) & 0xFF) * a + 127;
+            g = (g + 1 + (g >> 8)) >> 8;
+            row[x] = a << 24 | (rb & 0xFF) << 16 | g << 8 | rb >> 16;
         }
+    }
     bmp->markChanged();
     return bmp;
 }

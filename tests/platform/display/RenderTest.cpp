@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <vector>
 
 #include "platform/PngEncoder.h"
 #include "platform/display/Bitmap.h"
@@ -186,6 +187,28 @@ TEST(DisplayRenderTest, BitmapFillTilesAndBitmapShowsItsPixels) {
     EXPECT_GT(s.damagedPixels, 0);
     EXPECT_EQ(stage.pixel(13, 0), 0xFF00FF00u);
     EXPECT_EQ(stage.pixel(3, 0), 0xFF00FF00u);
+}
+
+// Pictures come in as straight RGBA: each pixel is the one premultiply() makes of it, for every
+// channel value under every alpha.
+TEST(DisplayRenderTest, PicturesFromRgbaHoldThePremultipliedPixelOfEveryChannelAndAlpha) {
+    constexpr int N = 256;
+    std::vector<uint8_t> rgba(size_t(N) * N * 4);
+    for (int a = 0; a < N; ++a)
+        for (int c = 0; c < N; ++c) {
+            uint8_t* p = &rgba[(size_t(a) * N + c) * 4];
+            p[0] = uint8_t(c), p[1] = uint8_t(255 - c), p[2] = uint8_t(c ^ 0x5A), p[3] = uint8_t(a);
+        }
+    auto bitmap = BitmapData::fromRgba(rgba.data(), N, N);
+    bitmap->surface();
+    int wrong = 0;
+    for (int a = 0; a < N; ++a)
+        for (int c = 0; c < N; ++c) {
+            const uint8_t* p = &rgba[(size_t(a) * N + c) * 4];
+            const uint32_t straight = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+            wrong += bitmap->data()[a * bitmap->stridePixels() + c] != BitmapData::premultiply(straight);
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(DisplayRenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
