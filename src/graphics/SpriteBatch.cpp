@@ -554,4 +554,55 @@ void SpriteBatch::render() {
     _currentItem = nullptr;
 }
 
+SpriteBatch::Mark SpriteBatch::mark() {
+    _currentItem = nullptr;
+    return {_stats.flushes, _vertexCount, _itemCount};
+}
+
+std::vector<std::byte> SpriteBatch::queuedSince(const Mark& mark) const {
+    std::vector<std::byte> out;
+    if (mark.flushes != _stats.flushes) return out;
+    auto put = [&out](const void* data, size_t bytes) {
+        const auto* b = static_cast<const std::byte*>(data);
+        out.insert(out.end(), b, b + bytes);
+    };
+    put(screen->modelViewMatrix.data(), sizeof(screen->modelViewMatrix));
+    const int size[2] = {gpuContext->backBufferWidth(), gpuContext->backBufferHeight()};
+    put(size, sizeof(size));
+    for (int i = mark.items; i < _itemCount; ++i) {
+        const SpriteBatchItem& item = _items[static_cast<size_t>(i)];
+        const Clip clip = item.clip.value_or(Clip{-1, -1, -1, -1});
+        const int counts[] = {item.blendMode, static_cast<int>(item.texture), item.triangleCount,
+                              item.vertexIndex / INDEX_PER_SPRITE * VERTEX_PER_SPRITE - mark.vertices};
+        const float sizes[] = {item.atlasWidth, item.atlasHeight, clip.left, clip.top, clip.right, clip.bottom};
+        put(counts, sizeof(counts));
+        put(sizes, sizeof(sizes));
+    }
+    put(&_vertexData[static_cast<size_t>(mark.vertices) * DATA_PER_VERTEX],
+        static_cast<size_t>(_vertexCount - mark.vertices) * DATA_PER_VERTEX * sizeof(float));
+    put(&_uniformQuads[static_cast<size_t>(mark.vertices / VERTEX_PER_SPRITE)],
+        static_cast<size_t>((_vertexCount - mark.vertices) / VERTEX_PER_SPRITE));
+    return out;
+}
+
+void SpriteBatch::clipQueuedSince(const Mark& mark, const Clip& band) {
+    if (mark.flushes != _stats.flushes) return;
+    for (int i = mark.items; i < _itemCount; ++i) {
+        std::optional<Clip>& clip = _items[static_cast<size_t>(i)].clip;
+        clip = !clip ? band
+                     : Clip{std::max(clip->left, band.left), std::max(clip->top, band.top),
+                            std::min(clip->right, band.right), std::min(clip->bottom, band.bottom)};
+    }
+    // Later quads must not join the last run under its band.
+    _currentItem = nullptr;
+}
+
+int SpriteBatch::backBufferRowOf(int viewRow) const {
+    if (!viewOnePixelPerPixel()) return -1;
+    const auto& m = screen->modelViewMatrix;
+    const double h = gpuContext->backBufferHeight();
+    // GL rows run bottom-up; the view's run top-down.
+    return static_cast<int>(std::lround(h - (m[5] * viewRow + m[7] + 1) * 0.5 * h));
+}
+
 }  // namespace tessaly

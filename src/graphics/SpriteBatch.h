@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -99,6 +100,24 @@ public:
         long uploadedBytes = 0;  // vertex data sent to the GPU
     };
     const Stats& stats() const { return _stats; }
+
+    // Where the queue stands; quads queued after it start a run of their own, so they can be
+    // recorded and clipped apart from those before.
+    struct Mark {
+        long flushes = 0;
+        int vertices = 0;
+        int items = 0;
+    };
+    Mark mark();
+    // All that decides the pixels of the quads queued since the mark (vertices, atlases, blend
+    // modes, bands, sampling, the view's projection), as bytes equal only for the same drawing;
+    // empty when the queue was flushed since.
+    std::vector<std::byte> queuedSince(const Mark& mark) const;
+    // Limits the quads queued since the mark to the band as well.
+    void clipQueuedSince(const Mark& mark, const Clip& band);
+    // The back buffer row, counted from the top, that the view row lands on when view pixels
+    // land one to one on whole back buffer pixels; -1 otherwise.
+    int backBufferRowOf(int viewRow) const;
 
 private:
     struct SpriteBatchItem {

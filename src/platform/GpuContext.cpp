@@ -94,6 +94,8 @@ void GpuContext::releaseBackBuffer() {
     freeTarget(_fbo, _colorTexture);
     freeTarget(_presentedFbo, _presentedTexture);
     freeTarget(_windowCopyFbo, _windowCopyTexture);
+    freeTarget(_keptFbo, _keptTexture);
+    _keptFrom = -1;
     _windowCopyCurrent = false;
     _hasPresented = false;
     _drawing = false;
@@ -201,6 +203,46 @@ void GpuContext::refreshWindowCopy() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _bbWidth, _bbHeight, GL_BGRA, GL_UNSIGNED_BYTE, _windowCopyPixels.data());
     glBindTexture(GL_TEXTURE_2D, GLuint(prevTexture));
     _windowCopyCurrent = true;
+}
+
+void GpuContext::copyRowsFrom(unsigned fromFbo, unsigned toFbo, int row) {
+    // The scissor would apply to the blit, and turn the renderer's copy into a drawn pass.
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    if (scissor) glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fromFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toFbo);
+    const int rows = _bbHeight - row;  // GL rows run bottom-up
+    glBlitFramebuffer(0, 0, _bbWidth, rows, 0, 0, _bbWidth, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+    glCheck("copyRowsFrom");
+}
+
+void GpuContext::keepRowsFrom(int row) {
+    bindBackBuffer();
+    _keptFrom = -1;
+    if (row < 0 || row >= _bbHeight) return;
+    if (!_keptFbo) {
+        // The sprite batch keeps its own textures bound; making the target puts the binding back.
+        GLint prevTexture = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &prevTexture);
+        const bool made = makeTarget(_keptFbo, _keptTexture, _bbWidth, _bbHeight);
+        glBindTexture(GL_TEXTURE_2D, GLuint(prevTexture));
+        glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+        if (!made) {
+            freeTarget(_keptFbo, _keptTexture);
+            return;
+        }
+    }
+    copyRowsFrom(_fbo, _keptFbo, row);
+    _keptFrom = row;
+}
+
+bool GpuContext::restoreRowsFrom(int row) {
+    if (!_keptFbo || row != _keptFrom) return false;
+    bindBackBuffer();
+    copyRowsFrom(_keptFbo, _fbo, row);
+    return true;
 }
 
 std::vector<uint32_t> GpuContext::readBackBuffer() const {

@@ -57,6 +57,13 @@ public:
     // (see composeToWindow), rather than by a blit the renderer draws.
     bool copiesThroughWindowLayout() const { return _windowCopyFbo != 0; }
 
+    // A band of the back buffer kept aside, for drawing that repeats frame after frame: the
+    // rows from `row` (counted from the top) to the bottom, kept, then put back into a later
+    // frame's back buffer. Both copy memory on the software renderer. Putting back fails when
+    // nothing is kept from that row, or the back buffer was made anew since.
+    void keepRowsFrom(int row);
+    bool restoreRowsFrom(int row);
+
     // Read-back of the back buffer as 0xAARRGGBB, rows from the top.
     std::vector<uint32_t> readBackBuffer() const;
     uint32_t readPixel(int x, int y) const;
@@ -69,6 +76,8 @@ private:
     void releaseBackBuffer();
     // Brings the copy in the window's layout up to the presented picture.
     void refreshWindowCopy();
+    // Copies the rows from the bottom up to the top-counted `row` between two targets.
+    void copyRowsFrom(unsigned fromFbo, unsigned toFbo, int row);
     // The buffer that holds the newest picture: the one being drawn, else the one presented.
     unsigned newestPicture() const;
 
@@ -100,6 +109,9 @@ private:
     long _composedFrames = 0;
     int _bbWidth = 0;
     int _bbHeight = 0;
+    unsigned _keptFbo = 0;
+    unsigned _keptTexture = 0;
+    int _keptFrom = -1;  // the first row the kept band holds; -1 when none is kept
 };
 
 }  // namespace tessaly::platform

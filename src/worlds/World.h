@@ -12,6 +12,7 @@
 #include "utils/Point.h"
 #include "utils/Signal.h"
 #include "worlds/AtmoEffect.h"
+#include "worlds/KeptGround.h"
 #include "worlds/Liquids.h"
 #include "worlds/Tile.h"
 #include "worlds/TileEntity.h"
@@ -132,9 +133,10 @@ public:
     // bottom of the view with opaque pictures: the view's height when they do not reach it.
     int coveredFrom(const KazruScreen& view) const;
     int skyHiddenFrom = 0;
-    // Off, the sky is drawn whole and every layer blended, walls and blocks in their order: the
-    // reference that the savings are held to.
+    // Off, the sky is drawn whole and every layer blended, walls and blocks in their order and
+    // never kept from a frame: the reference that the savings are held to.
     bool economicDrawing = true;
+    const KeptGround& keptGround() const { return _keptGround; }
     virtual void renderWallsAndBlocks(SpriteBatch& batch);
     virtual void renderLiquids(SpriteBatch& batch);
     virtual void renderEntities(SpriteBatch& batch);
@@ -320,6 +322,7 @@ public:
     std::vector<Owned<DecorEntity>> decors;
 
     std::unique_ptr<BlocksShadowRender> _blocksShadowRender;
+    KeptGround _keptGround;
 
     // Draw orders; they point into the owning lists.
     std::vector<CharacterEntity*> _charactersRender;

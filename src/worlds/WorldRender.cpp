@@ -121,12 +121,19 @@ int World::coveredFrom(const KazruScreen& view) const {
 }
 
 void World::render(SpriteBatch& batch) {
+    const int covered = screen && economicDrawing ? coveredFrom(*screen) : KazruScreen::HEIGHT;
     if (screen && screen->tileY < skyBorderTileX()) {
-        skyHiddenFrom = economicDrawing ? coveredFrom(*screen) : KazruScreen::HEIGHT;
+        skyHiddenFrom = covered;
         if (skyHiddenFrom > 0) renderBackground(batch);
         batch.setClip(std::nullopt);
     }
+    // Nothing before the walls and blocks shows below the covered row.
+    const SpriteBatch::Mark ground = batch.mark();
     renderWallsAndBlocks(batch);
+    if (economicDrawing && gpuContext)
+        _keptGround.afterDrawing(batch, ground, covered, *gpuContext);
+    else
+        _keptGround.forget();
     if (effects) effects->renderEffects(batch, _effectLists.get(true));
     renderAtmoEffects(batch);
     renderEntities(batch);

@@ -120,6 +120,51 @@ TEST_F(EarthSkyPictureTest, TheSkyLeftOutUnderTheGroundChangesNoPixel) {
     }
 }
 
+// A view at rest keeps the walls and blocks that alone cover the bottom of the view from one
+// frame and puts them back in the next: the very pixels of drawing them, until what is drawn
+// there changes, a tile or the view.
+TEST_F(EarthSkyPictureTest, TheGroundKeptFromAFrameAtRestGivesTheDrawnPixels) {
+    hillside();
+    world.prepareToGame();
+    world.gameTimeEnabled = false;
+    world.gameTime = 12 * 60000;
+    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        size_t n = a.size() == b.size() ? 0 : a.size() + b.size();
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    // Drawn, then drawn alike and kept, then put back.
+    auto atRest = [&] {
+        frame(true);
+        const long before = world.keptGround().restores();
+        frame(true);
+        EXPECT_EQ(world.keptGround().restores(), before);
+        const std::vector<uint32_t> picture = frame(true);
+        EXPECT_EQ(world.keptGround().restores(), before + 1);
+        return picture;
+    };
+    screen->setPosition(300 * 32 - 400, 16 * 32 + 7);
+    for (int i = 0; i < 3; ++i) world.update(16);
+    const std::vector<uint32_t> kept = atRest();
+    EXPECT_LT(world.skyHiddenFrom, KazruScreen::HEIGHT);
+    EXPECT_EQ(differing(kept, frame(false)), 0u);
+
+    const long restores = world.keptGround().restores();
+    // A block dug out below the covered row shows the wall behind it at once.
+    frame(true), frame(true);
+    world.removeBlock(300, 34, nullptr);
+    const std::vector<uint32_t> dug = frame(true);
+    EXPECT_EQ(world.keptGround().restores(), restores);
+    EXPECT_EQ(differing(dug, frame(false)), 0u);
+    // A view one pixel along draws everything again.
+    frame(true), frame(true);
+    screen->setPosition(300 * 32 - 399, 16 * 32 + 7);
+    const std::vector<uint32_t> moved = frame(true);
+    EXPECT_EQ(world.keptGround().restores(), restores);
+    EXPECT_EQ(differing(moved, frame(false)), 0u);
+    EXPECT_EQ(differing(atRest(), moved), 0u);
+}
+
 TEST_F(EarthSkyPictureTest, DawnNoonDuskAndMidnightDrawIntoPictures) {
     hillside();
     const uint32_t dawn = drawAt(5 * 60000 + 15000, "earth_sky_0515.png");
