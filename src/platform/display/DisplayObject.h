@@ -117,6 +117,9 @@ public:
     virtual PointerHit pointerHit(double lx, double ly);
     // Own drawing or any child's, regardless of pointer flags.
     virtual bool shapeContains(double lx, double ly) const;
+    // What the branch shows under the linear transform lin, so that branches showing the same
+    // share one kept picture; empty when its picture is its own.
+    virtual std::string sharedPictureKey(const Matrix& /*lin*/) const { return {}; }
     // Transform from own coordinates (after scrolling) to the parent's.
     Matrix contentMatrix() const;
 

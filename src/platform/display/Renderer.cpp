@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Filters.h"
@@ -16,6 +19,37 @@ constexpr size_t MAX_DAMAGE_RECTS = 16;
 const std::vector<std::shared_ptr<DisplayObject>>* childrenOf(const DisplayObject& o) {
     if (!o.isContainer()) return nullptr;
     return &static_cast<const DisplayObjectContainer&>(o).children();
+}
+
+// Kept pictures that branches showing the same share, by what they show; each is listed while
+// any branch keeps it, and holds the filters it was made with, so that a key's filter addresses
+// name no other filters while it is listed.
+struct SharedPicture {
+    std::string key;
+    FilterList filters;
+};
+std::unordered_map<std::string, cairo_surface_t*>& sharedPictures() {
+    static auto* m = new std::unordered_map<std::string, cairo_surface_t*>;
+    return *m;
+}
+const cairo_user_data_key_t SHARED_PICTURE{};
+void forgetSharedPicture(void* p) {
+    auto* shared = static_cast<SharedPicture*>(p);
+    sharedPictures().erase(shared->key);
+    delete shared;
+}
+
+std::string pictureKey(const DisplayObject& o, const Matrix& lin, const Rect& area) {
+    std::string key = o.sharedPictureKey(lin);
+    if (key.empty()) return key;
+    auto put = [&](const auto& v) {
+        char b[sizeof(v)];
+        std::memcpy(b, &v, sizeof(v));
+        key.append(b, sizeof(v));
+    };
+    for (double v : {lin.a, lin.b, lin.c, lin.d, area.x, area.y, area.width, area.height}) put(v);
+    for (const auto& f : o.filters()) put(f.get());
+    return key;
 }
 }  // namespace
 
@@ -138,22 +172,37 @@ const BranchCache& Renderer::keptPicture(DisplayObject& o, const Matrix& lin, Re
         cache->surface = nullptr;
         Rect area = cacheArea(o, lin);
         if (!area.isEmpty() && area.width <= MAX_CACHE_SIDE && area.height <= MAX_CACHE_SIDE) {
-            int w = int(area.width), h = int(area.height);
-            cache->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-            cairo_t* cr = cairo_create(cache->surface);
-            RenderContext inner{cr, rc.stats, nullptr};
-            renderInside(o, lin.then(Matrix::translation(-area.x, -area.y)), inner);
-            cairo_destroy(cr);
-            cairo_surface_flush(cache->surface);
-            auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(cache->surface));
-            int stride = cairo_image_surface_get_stride(cache->surface) / 4;
-            for (const auto& f : o._filters) f->apply(px, w, h, stride);
-            cairo_surface_mark_dirty(cache->surface);
+            std::string key = pictureKey(o, lin, area);
+            if (auto it = key.empty() ? sharedPictures().end() : sharedPictures().find(key); it != sharedPictures().end()) {
+                cache->surface = cairo_surface_reference(it->second);
+            } else {
+                int w = int(area.width), h = int(area.height);
+                cache->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+                cairo_t* cr = cairo_create(cache->surface);
+                RenderContext inner{cr, rc.stats, nullptr};
+                renderInside(o, lin.then(Matrix::translation(-area.x, -area.y)), inner);
+                cairo_destroy(cr);
+                cairo_surface_flush(cache->surface);
+                auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(cache->surface));
+                int stride = cairo_image_surface_get_stride(cache->surface) / 4;
+                for (const auto& f : o._filters) f->apply(px, w, h, stride);
+                cairo_surface_mark_dirty(cache->surface);
+                ++rc.stats->cachesRebuilt;
+                if (!key.empty()) {
+                    auto* shared = new SharedPicture{key, o._filters};
+                    if (cairo_surface_set_user_data(cache->surface, &SHARED_PICTURE, shared, forgetSharedPicture) ==
+                        CAIRO_STATUS_SUCCESS)
+                        sharedPictures()[std::move(key)] = cache->surface;
+                    else
+                        delete shared;
+                }
+            }
+        } else {
+            ++rc.stats->cachesRebuilt;
         }
         cache->linear = lin;
         cache->area = area;
         o._cacheStale = false;
-        ++rc.stats->cachesRebuilt;
     }
     return *cache;
 }

@@ -705,6 +705,13 @@ std::string TextField::rasterKey(double sx, double sy) const {
     return key;
 }
 
+std::string TextField::sharedPictureKey(const Matrix& lin) const {
+    // Drawn from the raster only when axis-aligned; a scroll rectangle clips it.
+    if (!sharing || !lin.axisAligned() || scrollRect()) return {};
+    ensureLayout();
+    return rasterKey(lin.a, lin.d);
+}
+
 void TextField::drawContent(RenderContext& rc, const Matrix& m, double alpha) {
     ensureLayout();
     if (_boxW <= 0 || _boxH <= 0) return;

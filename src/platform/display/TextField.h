@@ -116,6 +116,7 @@ public:
     bool hitContent(double lx, double ly) const override;
     PointerHit pointerHit(double lx, double ly) override;
     void drawContent(RenderContext& rc, const Matrix& m, double alpha) override;
+    std::string sharedPictureKey(const Matrix& lin) const override;
 
 private:
     struct SharedLayout;

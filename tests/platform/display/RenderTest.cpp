@@ -388,7 +388,7 @@ struct RepeatedLabels {
             }
             if (way == 6) f->setBackground(true), f->setBackgroundColor(0x203040);
             if (way == 7) f->setBorder(true), f->setBorderColor(0xC69951);
-            if (i < 8 && i % 2 == 0) f->setFilters({glow});
+            if (way == 0 || way == 2 || (way == 4 && i < 8)) f->setFilters({glow});
             f->setText("Iron sword 7");
             f->setX((i % 4) * 95 + 4);
             f->setY((i / 4) * 62 + 3);
@@ -413,6 +413,7 @@ TEST(DisplayRenderTest, SharedLayoutsAndPicturesGiveTheVeryPixelsOfFieldsDrawnAl
     TextField::setSharing(true);
     RepeatedLabels shared;
     EXPECT_LT(shared.stage.lastStats().textRasterised, alone.stage.lastStats().textRasterised);
+    EXPECT_LT(shared.stage.lastStats().cachesRebuilt, alone.stage.lastStats().cachesRebuilt);
     EXPECT_TRUE(shared.pixels() == alone.pixels());
 
     // Each change made to both screens, the reference one laid out and drawn field by field.
@@ -437,7 +438,12 @@ TEST(DisplayRenderTest, SharedLayoutsAndPicturesGiveTheVeryPixelsOfFieldsDrawnAl
         s.fields[1]->setText("Iron sword 7");
     });
     both("a box", [](RepeatedLabels& s) { s.fields[12]->setWidth(70); });
-    both("filters", [](RepeatedLabels& s) { s.fields[2]->setFilters({}), s.fields[10]->setFilters({s.glow}); });
+    both("filters", [](RepeatedLabels& s) {
+        s.fields[2]->setFilters({});
+        s.fields[12]->setFilters({s.glow});
+        s.fields[13]->setFilters({std::make_shared<GlowFilter>(0xFF0000, 0.6, 2, 2, 2)});
+        s.fields[5]->setFilters({std::make_shared<GlowFilter>(0x00FF00, 0.6, 2, 2, 2)});
+    });
     both("scales", [](RepeatedLabels& s) { s.fields[8]->setScaleX(2), s.fields[9]->setScaleY(1.5); });
     both("a background", [](RepeatedLabels& s) { s.fields[14]->setBackgroundColor(0x402030); });
     both("another's text", [](RepeatedLabels& s) {
