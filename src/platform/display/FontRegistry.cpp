@@ -15,18 +15,30 @@ struct Face {
     bool bold = false;
 };
 
-// The family name and weight the file declares for its first face; empty family when it is no font.
-Face faceOf(const std::string& path) {
-    int count = 0;
-    FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);
-    if (!p) return {};
+Face faceIn(const FcPattern* p) {
     FcChar8* family = nullptr;
     Face out;
     if (FcPatternGetString(p, FC_FAMILY, 0, &family) == FcResultMatch && family) out.family = reinterpret_cast<char*>(family);
     int weight = FC_WEIGHT_REGULAR;
     if (FcPatternGetInteger(p, FC_WEIGHT, 0, &weight) == FcResultMatch) out.bold = weight >= FC_WEIGHT_BOLD;
-    FcPatternDestroy(p);
     return out;
+}
+
+// Adds the file's faces to the application's fonts and says the family name and weight it
+// declares for its first face; empty family when it is no font. Fontconfig reads the file once,
+// as it adds it: its faces come last in the application's set.
+Face addFaces(const std::string& path) {
+    const auto* file = reinterpret_cast<const FcChar8*>(path.c_str());
+    const FcFontSet* before = FcConfigGetFonts(nullptr, FcSetApplication);
+    const int known = before ? before->nfont : 0;
+    if (!FcConfigAppFontAddFile(nullptr, file)) return {};
+    if (const FcFontSet* set = FcConfigGetFonts(nullptr, FcSetApplication))
+        for (int i = known; i < set->nfont; ++i) {
+            int index = -1;
+            if (FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index) == FcResultMatch && index == 0)
+                return faceIn(set->fonts[i]);
+        }
+    return {};
 }
 }  // namespace
 
@@ -40,9 +52,14 @@ FontRegistry::~FontRegistry() {
 }
 
 bool FontRegistry::registerFile(const std::string& name, const std::string& path, const FontTuning& tuning) {
-    Face face = faceOf(path);
-    if (face.family.empty()) return false;
-    if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()))) return false;
+    // Several names share a file (one face serves three scripts): fontconfig reads it once.
+    auto added = _addedFiles.find(path);
+    if (added == _addedFiles.end()) {
+        Face face = addFaces(path);
+        if (face.family.empty()) return false;
+        added = _addedFiles.emplace(path, FileFace{face.family, face.bold}).first;
+    }
+    const FileFace& face = added->second;
     _families[name] = face.family;
     if (tuning.scale != 1 || tuning.lineHeight != 0)
         _tuning[name] = tuning;

@@ -48,6 +48,13 @@ private:
     FontRegistry() = default;
     void resetContext();
 
+    // The files fontconfig has taken, with the family and weight of their first face.
+    struct FileFace {
+        std::string family;
+        bool bold = false;
+    };
+    std::map<std::string, FileFace> _addedFiles;
+
     std::map<std::string, std::string> _families;
     std::map<std::string, bool> _bold;
     std::map<std::string, FontTuning> _tuning;

@@ -61,6 +61,8 @@ TEST(TextFieldTest, DrawsRealGlyphsInEveryLanguageOfTheGame) {
 TEST(TextFieldTest, EmbeddedFontsAreFoundByTheirRegisteredName) {
     FontRegistry& fonts = FontRegistry::shared();
     EXPECT_FALSE(fonts.registerFile("Broken", "/nonexistent/font.ttf"));
+    EXPECT_FALSE(fonts.registerFile("NotAFont", TESSALY_SOURCE_DIR "/README.md"));
+    EXPECT_FALSE(fonts.isRegistered("NotAFont"));
     ASSERT_TRUE(fonts.registerFile("AvdiraTest", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
     EXPECT_EQ(fonts.resolve("AvdiraTest", true), "DejaVu Sans");
     EXPECT_EQ(fonts.resolve("AvdiraTest", false), "AvdiraTest");
