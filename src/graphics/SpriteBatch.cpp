@@ -597,6 +597,13 @@ void SpriteBatch::clipQueuedSince(const Mark& mark, const Clip& band) {
     _currentItem = nullptr;
 }
 
+void SpriteBatch::dropQueuedSince(const Mark& mark) {
+    if (mark.flushes != _stats.flushes) return;
+    _vertexCount = mark.vertices;
+    _itemCount = mark.items;
+    _currentItem = nullptr;
+}
+
 int SpriteBatch::backBufferRowOf(int viewRow) const {
     if (!viewOnePixelPerPixel()) return -1;
     const auto& m = screen->modelViewMatrix;

@@ -115,6 +115,8 @@ public:
     std::vector<std::byte> queuedSince(const Mark& mark) const;
     // Limits the quads queued since the mark to the band as well.
     void clipQueuedSince(const Mark& mark, const Clip& band);
+    // Takes the quads queued since the mark off the queue.
+    void dropQueuedSince(const Mark& mark);
     // The back buffer row, counted from the top, that the view row lands on when view pixels
     // land one to one on whole back buffer pixels; -1 otherwise.
     int backBufferRowOf(int viewRow) const;

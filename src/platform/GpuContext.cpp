@@ -95,7 +95,7 @@ void GpuContext::releaseBackBuffer() {
     freeTarget(_presentedFbo, _presentedTexture);
     freeTarget(_windowCopyFbo, _windowCopyTexture);
     freeTarget(_keptFbo, _keptTexture);
-    _keptFrom = -1;
+    _keptBands.clear();
     _windowCopyCurrent = false;
     _hasPresented = false;
     _drawing = false;
@@ -205,23 +205,23 @@ void GpuContext::refreshWindowCopy() {
     _windowCopyCurrent = true;
 }
 
-void GpuContext::copyRowsFrom(unsigned fromFbo, unsigned toFbo, int row) {
+void GpuContext::copyRows(unsigned fromFbo, unsigned toFbo, int top, int bottom) {
     // The scissor would apply to the blit, and turn the renderer's copy into a drawn pass.
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
     if (scissor) glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fromFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, toFbo);
-    const int rows = _bbHeight - row;  // GL rows run bottom-up
-    glBlitFramebuffer(0, 0, _bbWidth, rows, 0, 0, _bbWidth, rows, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int y0 = _bbHeight - bottom, y1 = _bbHeight - top;  // GL rows run bottom-up
+    glBlitFramebuffer(0, y0, _bbWidth, y1, 0, y0, _bbWidth, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
     if (scissor) glEnable(GL_SCISSOR_TEST);
-    glCheck("copyRowsFrom");
+    glCheck("copyRows");
 }
 
-void GpuContext::keepRowsFrom(int row) {
+void GpuContext::keepRows(int top, int bottom) {
     bindBackBuffer();
-    _keptFrom = -1;
-    if (row < 0 || row >= _bbHeight) return;
+    std::erase_if(_keptBands, [&](const std::pair<int, int>& band) { return band.first < bottom && top < band.second; });
+    if (top < 0 || bottom > _bbHeight || top >= bottom) return;
     if (!_keptFbo) {
         // The sprite batch keeps its own textures bound; making the target puts the binding back.
         GLint prevTexture = 0;
@@ -234,14 +234,15 @@ void GpuContext::keepRowsFrom(int row) {
             return;
         }
     }
-    copyRowsFrom(_fbo, _keptFbo, row);
-    _keptFrom = row;
+    copyRows(_fbo, _keptFbo, top, bottom);
+    _keptBands.emplace_back(top, bottom);
 }
 
-bool GpuContext::restoreRowsFrom(int row) {
-    if (!_keptFbo || row != _keptFrom) return false;
+bool GpuContext::restoreRows(int top, int bottom) {
+    if (!_keptFbo || std::find(_keptBands.begin(), _keptBands.end(), std::pair{top, bottom}) == _keptBands.end())
+        return false;
     bindBackBuffer();
-    copyRowsFrom(_keptFbo, _fbo, row);
+    copyRows(_keptFbo, _fbo, top, bottom);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tessaly::platform {
@@ -57,12 +58,12 @@ public:
     // (see composeToWindow), rather than by a blit the renderer draws.
     bool copiesThroughWindowLayout() const { return _windowCopyFbo != 0; }
 
-    // A band of the back buffer kept aside, for drawing that repeats frame after frame: the
-    // rows from `row` (counted from the top) to the bottom, kept, then put back into a later
-    // frame's back buffer. Both copy memory on the software renderer. Putting back fails when
-    // nothing is kept from that row, or the back buffer was made anew since.
-    void keepRowsFrom(int row);
-    bool restoreRowsFrom(int row);
+    // Bands of the back buffer kept aside, for drawing that repeats frame after frame: the rows
+    // [top, bottom), counted from the top, kept (replacing any kept band they overlap), then
+    // put back into a later frame's back buffer. Both copy memory on the software renderer.
+    // Putting back fails when that band is not kept, or the back buffer was made anew since.
+    void keepRows(int top, int bottom);
+    bool restoreRows(int top, int bottom);
 
     // Read-back of the back buffer as 0xAARRGGBB, rows from the top.
     std::vector<uint32_t> readBackBuffer() const;
@@ -76,8 +77,8 @@ private:
     void releaseBackBuffer();
     // Brings the copy in the window's layout up to the presented picture.
     void refreshWindowCopy();
-    // Copies the rows from the bottom up to the top-counted `row` between two targets.
-    void copyRowsFrom(unsigned fromFbo, unsigned toFbo, int row);
+    // Copies the top-counted rows [top, bottom) between two targets.
+    void copyRows(unsigned fromFbo, unsigned toFbo, int top, int bottom);
     // The buffer that holds the newest picture: the one being drawn, else the one presented.
     unsigned newestPicture() const;
 
@@ -111,7 +112,7 @@ private:
     int _bbHeight = 0;
     unsigned _keptFbo = 0;
     unsigned _keptTexture = 0;
-    int _keptFrom = -1;  // the first row the kept band holds; -1 when none is kept
+    std::vector<std::pair<int, int>> _keptBands;
 };
 
 }  // namespace tessaly::platform

@@ -12,7 +12,7 @@
 #include "utils/Point.h"
 #include "utils/Signal.h"
 #include "worlds/AtmoEffect.h"
-#include "worlds/KeptGround.h"
+#include "worlds/KeptBand.h"
 #include "worlds/Liquids.h"
 #include "worlds/Tile.h"
 #include "worlds/TileEntity.h"
@@ -136,7 +136,7 @@ public:
     // Off, the sky is drawn whole and every layer blended, walls and blocks in their order and
     // never kept from a frame: the reference that the savings are held to.
     bool economicDrawing = true;
-    const KeptGround& keptGround() const { return _keptGround; }
+    const KeptBand& keptGround() const { return _keptGround; }
     virtual void renderWallsAndBlocks(SpriteBatch& batch);
     virtual void renderLiquids(SpriteBatch& batch);
     virtual void renderEntities(SpriteBatch& batch);
@@ -322,7 +322,8 @@ public:
     std::vector<Owned<DecorEntity>> decors;
 
     std::unique_ptr<BlocksShadowRender> _blocksShadowRender;
-    KeptGround _keptGround;
+    // The walls and blocks below the row from which they alone cover the view.
+    KeptBand _keptGround;
 
     // Draw orders; they point into the owning lists.
     std::vector<CharacterEntity*> _charactersRender;

@@ -130,10 +130,10 @@ void World::render(SpriteBatch& batch) {
     // Nothing before the walls and blocks shows below the covered row.
     const SpriteBatch::Mark ground = batch.mark();
     renderWallsAndBlocks(batch);
-    if (economicDrawing && gpuContext)
-        _keptGround.afterDrawing(batch, ground, covered, *gpuContext);
-    else
+    if (!economicDrawing || !gpuContext)
         _keptGround.forget();
+    else if (_keptGround.afterDrawing(batch, ground, covered, KazruScreen::HEIGHT, *gpuContext))
+        batch.clipQueuedSince(ground, {0, 0, float(KazruScreen::WIDTH), float(covered)});
     if (effects) effects->renderEffects(batch, _effectLists.get(true));
     renderAtmoEffects(batch);
     renderEntities(batch);

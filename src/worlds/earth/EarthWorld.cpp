@@ -263,11 +263,17 @@ void EarthWorld::renderBackground(SpriteBatch& batch) {
                          economicDrawing && _nightSkyOpaque && s.nightSkyAlpha >= 1 ? SpriteBatch::OPAQUE_BLEND_MODE
                                                                  : SpriteBatch::DEFAULT_BLEND_MODE);
         if (_stars && s.starsAlpha > 0 && !skyOpaque) _stars->render(batch, s.starsAlpha);
+        // Opaque, the gradient is the first picture above the covered rows.
+        const SpriteBatch::Mark gradient = batch.mark();
         if (_skyTexture)
             batch.drawColor(*_skyTexture, 0, 0, s.skyLeftTopColor, float(s.skyLeftTopAlpha), s.skyRightTopColor,
                             float(s.skyRightTopAlpha), s.skyLeftBottomColor, float(s.skyLeftBottomAlpha),
                             s.skyRightBottomColor, float(s.skyRightBottomAlpha),
                             skyOpaque ? SpriteBatch::OPAQUE_BLEND_MODE : SpriteBatch::DEFAULT_BLEND_MODE, false);
+        if (!skyOpaque || !gpuContext)
+            _keptSky.forget();
+        else if (_keptSky.afterDrawing(batch, gradient, 0, std::min(hidden, KazruScreen::HEIGHT), *gpuContext))
+            batch.dropQueuedSince(gradient);
         if (_sunTexture && t > 330000 && t <= 1320000)
             batch.drawEx(*_sunTexture, float(s.sunPosition.x), float(s.sunPosition.y), float(s.sunScale),
                          float(s.sunScale), 0, float(_sunOrigin.x), float(_sunOrigin.y), s.sunColor);

@@ -95,6 +95,7 @@ public:
     bool isNight() const;
 
     const EarthSky& sky() const { return _sky; }
+    const KeptBand& keptSky() const { return _keptSky; }
     // The tint of clouds, landscape and hulls: the natural light scaled by its lightness.
     uint32_t skyTint() const;
     // The shares at a depth (world pixels of the player's centre) and game time.
@@ -150,6 +151,8 @@ private:
     bool _initialised = false;
     std::vector<std::string> _createdAtlases;
     EarthSky _sky;
+    // The opaque gradient above the rows the strips and the ground cover.
+    KeptBand _keptSky;
     bool _cockSoundNeedPlay = false;
     bool _wolfSoundNeedPlay = false;
     int _prevScreenX = 0;

@@ -120,9 +120,9 @@ TEST_F(EarthSkyPictureTest, TheSkyLeftOutUnderTheGroundChangesNoPixel) {
     }
 }
 
-// A view at rest keeps the walls and blocks that alone cover the bottom of the view from one
-// frame and puts them back in the next: the very pixels of drawing them, until what is drawn
-// there changes, a tile or the view.
+// A view at rest keeps the walls and blocks that alone cover the bottom of the view, and the
+// opaque gradient above what covers the sky, from one frame and puts them back in the next: the
+// very pixels of drawing them, until what is drawn there changes, a tile or the view.
 TEST_F(EarthSkyPictureTest, TheGroundKeptFromAFrameAtRestGivesTheDrawnPixels) {
     hillside();
     world.prepareToGame();
@@ -136,11 +136,12 @@ TEST_F(EarthSkyPictureTest, TheGroundKeptFromAFrameAtRestGivesTheDrawnPixels) {
     // Drawn, then drawn alike and kept, then put back.
     auto atRest = [&] {
         frame(true);
-        const long before = world.keptGround().restores();
+        const long before = world.keptGround().restores(), skyBefore = world.keptSky().restores();
         frame(true);
         EXPECT_EQ(world.keptGround().restores(), before);
         const std::vector<uint32_t> picture = frame(true);
         EXPECT_EQ(world.keptGround().restores(), before + 1);
+        EXPECT_EQ(world.keptSky().restores(), skyBefore + 1);
         return picture;
     };
     screen->setPosition(300 * 32 - 400, 16 * 32 + 7);
@@ -163,6 +164,14 @@ TEST_F(EarthSkyPictureTest, TheGroundKeptFromAFrameAtRestGivesTheDrawnPixels) {
     EXPECT_EQ(world.keptGround().restores(), restores);
     EXPECT_EQ(differing(moved, frame(false)), 0u);
     EXPECT_EQ(differing(atRest(), moved), 0u);
+    // At dusk the gradient takes other colours.
+    frame(true), frame(true);
+    const long skyRestores = world.keptSky().restores();
+    world.gameTime = 19 * 60000 + 30000;
+    world.update(16);
+    const std::vector<uint32_t> later = frame(true);
+    EXPECT_EQ(world.keptSky().restores(), skyRestores);
+    EXPECT_EQ(differing(later, frame(false)), 0u);
 }
 
 TEST_F(EarthSkyPictureTest, DawnNoonDuskAndMidnightDrawIntoPictures) {
