@@ -85,7 +85,9 @@ void DisplayObject::setScrollRect(std::optional<Rect> r) {
 
 size_t DisplayObject::keptPictureBytes() const {
     if (!_cache || !_cache->surface) return 0;
-    return size_t(cairo_image_surface_get_stride(_cache->surface)) * cairo_image_surface_get_height(_cache->surface);
+    // A shared picture counts once among the branches that keep it.
+    return size_t(cairo_image_surface_get_stride(_cache->surface)) * size_t(cairo_image_surface_get_height(_cache->surface)) /
+           std::max(1u, cairo_surface_get_reference_count(_cache->surface));
 }
 
 void DisplayObject::setCacheAsBitmap(bool v) {
