@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "App.h"
+#include "ResourceManager.h"
 #include "platform/LocalStore.h"
 #include "platform/Timer.h"
 #include "platform/display/Stage.h"
@@ -20,7 +21,16 @@ platform::WindowConfig Program::defaultConfig() {
     return config;
 }
 
-Program::Program(const platform::WindowConfig& config) : _runtime(std::make_unique<platform::Runtime>(config)) {
+namespace {
+// Decoding the pictures is the start's longest wait: they decode while the window opens and the
+// loading frame runs.
+std::unique_ptr<platform::Runtime> openWindow(const platform::WindowConfig& config) {
+    ResourceManager::decodeAhead();
+    return std::make_unique<platform::Runtime>(config);
+}
+}  // namespace
+
+Program::Program(const platform::WindowConfig& config) : _runtime(openWindow(config)) {
     // The interface shows from the first frame; the engine takes this context over later.
     _runtime->surface().requestContext();
     _stage = std::make_shared<platform::display::Stage>();
@@ -46,6 +56,8 @@ Program::Program(const platform::WindowConfig& config) : _runtime(std::make_uniq
 }
 
 Program::~Program() {
+    // A start that ended before it bound the pictures leaves no pass behind for another.
+    ResourceManager::forgetDecodedAhead();
     // The shared console and the widget framework outlive the runtime; they let go first.
     Console::getInstance().release();
     _stage->removeChildren();

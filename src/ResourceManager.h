@@ -12,6 +12,10 @@ public:
     // before returning. Nothing is caught: a resource that cannot be made stops the pass with its
     // error and the callback is not called.
     static void init(const std::function<void()>& callback);
+    // Starts the pictures' reading and decoding ahead of init(), on other threads; forgotten
+    // with forgetDecodedAhead() when no init() is to take it.
+    static void decodeAhead();
+    static void forgetDecodedAhead();
 };
 
 }  // namespace tessaly

@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "Context.h"
@@ -92,6 +95,38 @@ platform::Image readPicture(const std::filesystem::path& folder, const std::stri
     });
 }
 
+// What reading and decoding every picture of a folder found, by manifest index.
+struct Decoded {
+    std::shared_ptr<const std::filesystem::path> folder;
+    std::vector<Checked> checked;
+};
+
+// Every file is read and decoded side by side, so that a broken one stops the start with its
+// name; only the sizes are kept.
+Decoded decodeAll(std::shared_ptr<const std::filesystem::path> folder) {
+    const auto& entries = imageManifest();
+    Decoded out{std::move(folder), std::vector<Checked>(entries.size())};
+    auto check = [&](size_t i) {
+        Checked& checked = out.checked[i];
+        try {
+            platform::Image image = readPicture(*out.folder, entries[i].path());
+            checked.width = image.width;
+            checked.height = image.height;
+            // Decoding these again on the main thread at once would double the start's largest decode.
+            if (entries[i].family == ImageFamily::LobbyArt) checked.kept = std::move(image);
+        } catch (...) {
+            checked.error = std::current_exception();
+        }
+    };
+    parallelEach(entries.size(), check, 8);
+    return out;
+}
+
+std::future<Decoded>& decodingAhead() {
+    static std::future<Decoded> pass;
+    return pass;
+}
+
 }  // namespace
 
 const Images::Picture& Images::get(const NumberDictionary& dictionary, int key) {
@@ -118,27 +153,42 @@ const platform::Image& Images::Picture::image() const {
     return _image;
 }
 
+void Images::decodeAhead() {
+    forgetDecodedAhead();
+    auto folder = std::make_shared<const std::filesystem::path>(platform::Resources::root());
+    try {
+        decodingAhead() = std::async(std::launch::async, [folder] { return decodeAll(folder); });
+    } catch (const std::system_error&) {
+        // No thread to spare: bind() decodes as it always could.
+    }
+}
+
+void Images::forgetDecodedAhead() {
+    if (!decodingAhead().valid()) return;
+    try {
+        decodingAhead().get();
+    } catch (...) {
+        // What failed to start the pass is of no interest once nobody is to take it.
+    }
+}
+
 void Images::bind() {
     const auto& entries = imageManifest();
-    const auto folder = std::make_shared<const std::filesystem::path>(platform::Resources::root());
-    std::vector<Checked> checked(entries.size());
-
-    // Every file is read and decoded side by side, so that a broken one stops the start with its
-    // name; only the sizes are kept. The slots are then bound in declaration order, so that a
-    // failure leaves the same entries unbound as a one-by-one pass would.
-    auto check = [&](size_t i) {
+    auto folder = std::make_shared<const std::filesystem::path>(platform::Resources::root());
+    Decoded decoded;
+    if (decodingAhead().valid()) {
         try {
-            platform::Image image = readPicture(*folder, entries[i].path());
-            checked[i].width = image.width;
-            checked[i].height = image.height;
-            // Decoding these again on the main thread at once would double the start's largest decode.
-            if (entries[i].family == ImageFamily::LobbyArt) checked[i].kept = std::move(image);
-        } catch (...) {
-            checked[i].error = std::current_exception();
+            decoded = decodingAhead().get();
+        } catch (const std::system_error&) {
+            // The pass ahead found no threads: this one decodes on its own below.
         }
-    };
-    parallelEach(entries.size(), check, 8);
+    }
+    if (!decoded.folder || *decoded.folder != *folder) decoded = decodeAll(folder);
+    std::vector<Checked>& checked = decoded.checked;
+    folder = decoded.folder;
 
+    // The slots are bound in declaration order, so that a failure leaves the same entries
+    // unbound as a one-by-one pass would.
     for (size_t i = 0; i < entries.size(); ++i) {
         if (checked[i].error) std::rethrow_exception(checked[i].error);
         Picture& slot = destination(entries[i]);

@@ -72,6 +72,11 @@ public:
     // backdrop pictures, which show from the start on and keep the pixels decoded here. The first picture that
     // cannot be read or decoded ends the pass with its error; the entries after it stay as they were.
     static void bind();
+    // Starts bind()'s reading and decoding on other threads, so that it goes on while the start
+    // does other things; the next bind() from the same resource folder waits for it and takes
+    // what it found. The pass is forgotten by forgetDecodedAhead() (waiting for it to end).
+    static void decodeAhead();
+    static void forgetDecodedAhead();
 
     // The slot a resource name is bound to, or nullptr; for checks over the whole catalogue.
     static const Picture* find(std::string_view resource);

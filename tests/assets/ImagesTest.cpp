@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Context.h"
@@ -265,6 +266,43 @@ TEST_F(BoundImages, NoTwoEntriesShareAPicture) {
         seen[{p->width, p->height, h}].push_back(name);
     }
     for (const auto& [key, names] : seen) EXPECT_EQ(names.size(), 1u) << names.front() << " = " << names.back();
+}
+
+// The start decodes the pictures ahead, while its window opens: the bind that follows finds what
+// a pass of its own would, and a bind from another folder than the one decoded reads its own.
+TEST(ImagesBinding, ABindAfterDecodingAheadFindsWhatItsOwnPassWould) {
+    namespace fs = std::filesystem;
+    const fs::path real = platform::Resources::root();
+    const fs::path copy = fs::temp_directory_path() / ("tessaly-images-ahead-" + std::to_string(::getpid()));
+    fs::create_directories(copy / "images");
+    for (const auto& entry : fs::directory_iterator(real / "images"))
+        if (entry.path().filename() != "ITEM_1024_CLASS.png")
+            fs::create_symlink(entry.path(), copy / "images" / entry.path().filename());
+    auto bindError = [] {
+        try {
+            Images::bind();
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("bound");
+    };
+    Images::decodeAhead();
+    platform::Resources::setRoot(copy);
+    EXPECT_NE(bindError().find("ITEM_1024_CLASS"), std::string::npos) << "the bind read the folder decoded ahead";
+    Images::decodeAhead();
+    EXPECT_NE(bindError().find("ITEM_1024_CLASS"), std::string::npos) << "a broken picture found ahead stops the bind";
+    platform::Resources::setRoot(real);
+    fs::remove_all(copy);
+
+    Images::decodeAhead();
+    Images::bind();
+    std::vector<std::tuple<std::string, int, int, size_t>> ahead;
+    for (const auto& [name, p] : everyPicture()) ahead.emplace_back(name, p->width, p->height, p->keptBytes());
+    Images::bind();
+    std::vector<std::tuple<std::string, int, int, size_t>> own;
+    for (const auto& [name, p] : everyPicture()) own.emplace_back(name, p->width, p->height, p->keptBytes());
+    EXPECT_EQ(ahead, own);
+    EXPECT_GT(Images::LOBBY_BACKGROUND.keptBytes(), 0u);
 }
 
 TEST(ImagesBinding, AMissingPictureStopsThePassAndLeavesTheRestUnbound) {
