@@ -218,10 +218,12 @@ void GpuContext::copyRows(unsigned fromFbo, unsigned toFbo, int top, int bottom)
     glCheck("copyRows");
 }
 
-void GpuContext::keepRows(int top, int bottom) {
+long GpuContext::keepRows(int top, int bottom) {
+    // Names go on across contexts, so a band of a lost one never passes for a new one's.
+    static long lastName = 0;
     bindBackBuffer();
-    std::erase_if(_keptBands, [&](const std::pair<int, int>& band) { return band.first < bottom && top < band.second; });
-    if (top < 0 || bottom > _bbHeight || top >= bottom) return;
+    std::erase_if(_keptBands, [&](const KeptBand& band) { return band.top < bottom && top < band.bottom; });
+    if (top < 0 || bottom > _bbHeight || top >= bottom) return 0;
     if (!_keptFbo) {
         // The sprite batch keeps its own textures bound; making the target puts the binding back.
         GLint prevTexture = 0;
@@ -231,18 +233,19 @@ void GpuContext::keepRows(int top, int bottom) {
         glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
         if (!made) {
             freeTarget(_keptFbo, _keptTexture);
-            return;
+            return 0;
         }
     }
     copyRows(_fbo, _keptFbo, top, bottom);
-    _keptBands.emplace_back(top, bottom);
+    _keptBands.push_back({++lastName, top, bottom});
+    return lastName;
 }
 
-bool GpuContext::restoreRows(int top, int bottom) {
-    if (!_keptFbo || std::find(_keptBands.begin(), _keptBands.end(), std::pair{top, bottom}) == _keptBands.end())
-        return false;
+bool GpuContext::restoreRows(long name) {
+    const auto band = std::find_if(_keptBands.begin(), _keptBands.end(), [&](const KeptBand& b) { return b.name == name; });
+    if (name == 0 || !_keptFbo || band == _keptBands.end()) return false;
     bindBackBuffer();
-    copyRows(_keptFbo, _fbo, top, bottom);
+    copyRows(_keptFbo, _fbo, band->top, band->bottom);
     return true;
 }
 

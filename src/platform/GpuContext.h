@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace tessaly::platform {
@@ -59,11 +58,12 @@ public:
     bool copiesThroughWindowLayout() const { return _windowCopyFbo != 0; }
 
     // Bands of the back buffer kept aside, for drawing that repeats frame after frame: the rows
-    // [top, bottom), counted from the top, kept (replacing any kept band they overlap), then
-    // put back into a later frame's back buffer. Both copy memory on the software renderer.
-    // Putting back fails when that band is not kept, or the back buffer was made anew since.
-    void keepRows(int top, int bottom);
-    bool restoreRows(int top, int bottom);
+    // [top, bottom), counted from the top, kept (replacing any kept band they overlap) under a
+    // name unique in the run (0 when nothing could be kept), then put back by that name into a
+    // later frame's back buffer. Both copy memory on the software renderer. Putting back fails
+    // when the band was replaced, or the back buffer made anew, since.
+    long keepRows(int top, int bottom);
+    bool restoreRows(long name);
 
     // Read-back of the back buffer as 0xAARRGGBB, rows from the top.
     std::vector<uint32_t> readBackBuffer() const;
@@ -112,7 +112,11 @@ private:
     int _bbHeight = 0;
     unsigned _keptFbo = 0;
     unsigned _keptTexture = 0;
-    std::vector<std::pair<int, int>> _keptBands;
+    struct KeptBand {
+        long name;
+        int top, bottom;
+    };
+    std::vector<KeptBand> _keptBands;
 };
 
 }  // namespace tessaly::platform

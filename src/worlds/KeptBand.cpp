@@ -9,6 +9,7 @@ namespace tessaly {
 void KeptBand::forget() {
     _last.clear();
     _kept = {-1, -1};
+    _keptName = 0;
 }
 
 bool KeptBand::afterDrawing(SpriteBatch& batch, const SpriteBatch::Mark& mark, int top, int bottom,
@@ -23,14 +24,15 @@ bool KeptBand::afterDrawing(SpriteBatch& batch, const SpriteBatch::Mark& mark, i
     if (drawing != _last) {
         _last = std::move(drawing);
         _kept = {-1, -1};
+        _keptName = 0;
         return false;
     }
-    if (_kept == rows && gpu.restoreRows(rows.first, rows.second)) {
+    if (_kept == rows && gpu.restoreRows(_keptName)) {
         ++_restores;
         return true;
     }
     batch.render();
-    gpu.keepRows(rows.first, rows.second);
+    _keptName = gpu.keepRows(rows.first, rows.second);
     _kept = rows;
     return false;
 }

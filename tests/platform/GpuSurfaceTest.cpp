@@ -172,6 +172,42 @@ TEST_F(GlFixture, TheWindowShowsThePresentedPictureExactly) {
     EXPECT_EQ(composedWindow(g), withoutAlpha(g.readBackBuffer())) << "back at the window's size";
 }
 
+// A band kept aside comes back row for row into a later frame, and only under its own name: a
+// band kept over it replaces it, so nobody puts back what another kept.
+TEST_F(GlFixture, AKeptBandComesBackUnderItsNameOnly) {
+    auto paint = [&](float red) {
+        gpu().clear(red, 0.25f, 0.5f, 1);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(100, 100, 40, 300);  // a stripe across the band's edges, in GL rows from the bottom
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    paint(1);
+    const std::vector<uint32_t> painted = gpu().readBackBuffer();
+    const long first = gpu().keepRows(300, 500);
+    EXPECT_NE(first, 0);
+    gpu().present();
+    gpu().clear(0, 0, 0, 1);
+    ASSERT_TRUE(gpu().restoreRows(first));
+    const std::vector<uint32_t> restored = gpu().readBackBuffer();
+    for (int y = 0; y < 640; y += 7)
+        for (int x = 0; x < 800; x += 3) {
+            const uint32_t expected = y >= 300 && y < 500 ? painted[size_t(y) * 800 + size_t(x)] : 0xFF000000u;
+            ASSERT_EQ(restored[size_t(y) * 800 + size_t(x)], expected) << x << ", " << y;
+        }
+    // Kept again over the same rows, by another: the first name puts nothing back.
+    paint(0);
+    const long second = gpu().keepRows(300, 500);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(gpu().restoreRows(first));
+    EXPECT_TRUE(gpu().restoreRows(second));
+    EXPECT_EQ(gpu().keepRows(600, 700), 0) << "rows past the bottom";
+    EXPECT_TRUE(gpu().restoreRows(second)) << "a band refused replaces nothing it does not overlap";
+    gpu().configureBackBuffer(400, 320);
+    EXPECT_FALSE(gpu().restoreRows(second)) << "a back buffer made anew keeps nothing";
+}
+
 TEST_F(GlFixture, BackBufferIsClampedTo4096) {
     gpu().configureBackBuffer(5000, 10);
     EXPECT_EQ(gpu().backBufferWidth(), 4096);
