@@ -53,6 +53,25 @@ inline void putVertex(float* v, float x, float y, float u, float t, Rgb c, float
 // Halves go upward: 2.5 -> 3, -2.5 -> -2.
 inline float roundHalfUp(float v) { return std::floor(v + 0.5f); }
 
+// The library's floor and round cost most of the test of every quad. Below 2^23 a float converts
+// to int and back exactly, and adding a half to it is exact; from there on every float is whole.
+constexpr float EXACT_INTS = 8388608.0f;
+
+// v == floor(v): infinity counts, NaN does not.
+inline bool whole(float v) {
+    if (!(std::abs(v) < EXACT_INTS)) [[unlikely]]
+        return v == v;
+    return static_cast<float>(static_cast<int>(v)) == v;
+}
+
+// |v - round(v)| < 1e-3.
+inline bool nearWhole(float v) {
+    if (!(std::abs(v) < EXACT_INTS)) [[unlikely]]
+        return std::abs(v - std::round(v)) < 1e-3f;
+    const float rounded = static_cast<float>(static_cast<int>(v + (v < 0 ? -0.5f : 0.5f)));  // halves away from 0
+    return std::abs(v - rounded) < 1e-3f;
+}
+
 const TextureAtlas& atlasOf(const Texture2D& texture) {
     if (!texture.owner) throw std::logic_error("texture has no atlas: it was disposed");
     return *texture.owner;
@@ -71,7 +90,7 @@ SpriteBatch::SpriteBatch(Shaders& shaders)
     : _shaders(shaders),
       _vertexData(std::make_unique<float[]>(static_cast<size_t>(VERTEX_TOTAL) * DATA_PER_VERTEX)),
       _indexData(std::make_unique<uint16_t[]>(INDEX_TOTAL)),
-      _uniformQuads(std::make_unique<uint8_t[]>(SPRITE_TOTAL)),
+      _quadFacts(std::make_unique<QuadFacts[]>(SPRITE_TOTAL)),
       _items(DEFAULT_ITEM_COUNT) {
     // Two triangles per quad sharing the left-bottom to right-top diagonal.
     for (int q = 0; q < SPRITE_TOTAL; ++q) {
@@ -128,6 +147,15 @@ void SpriteBatch::dispose() {
     for (int slot = 0; slot < UPLOAD_RING; ++slot) _vertexArrays[slot] = _vertexBuffers[slot] = 0;
     _indexBuffer = 0;
     _stamp.clear();
+    // Deleting the buffer unmapped it; a lost context freed it. Quads queued since are dropped
+    // with it, as the frame that queued them fails.
+    if (_mapped) {
+        _mapped = false;
+        _vertices = nullptr;
+        _vertexCount = 0;
+        _itemCount = 0;
+        _currentItem = nullptr;
+    }
 }
 
 void SpriteBatch::lossContext() {
@@ -151,15 +179,69 @@ void SpriteBatch::setClip(const std::optional<Clip>& clip) {
 float* SpriteBatch::startQuad(const Texture2D& texture, int blendMode, bool uniform) {
     if (_vertexCount == VERTEX_TOTAL) [[unlikely]]
         render();
+    if (_vertexCount == 0) [[unlikely]]
+        beginBatch();
+    else if (_mapped && !mappingAlive()) [[unlikely]]
+        // The context went with the buffer: the frame fails at its flush, and until then the
+        // quads go where nothing was freed.
+        _mapped = false, _vertices = _vertexData.get();
     const TextureAtlas& atlas = atlasOf(texture);
     if (!_currentItem || _currentItem->blendMode != blendMode || _currentItem->texture != atlas.source) [[unlikely]]
         beginRun(atlas, blendMode);
     else
         _currentItem->triangleCount += 2;
-    float* v = &_vertexData[static_cast<size_t>(_vertexCount) * DATA_PER_VERTEX];
-    _uniformQuads[static_cast<size_t>(_vertexCount / VERTEX_PER_SPRITE)] = uniform ? 1 + texture.white : 0;
+    float* v = &_vertices[static_cast<size_t>(_vertexCount) * DATA_PER_VERTEX];
+    _quadFacts[static_cast<size_t>(_vertexCount / VERTEX_PER_SPRITE)].uniform = uniform ? 1 + texture.white : 0;
     _vertexCount += VERTEX_PER_SPRITE;
     return v;
+}
+
+bool SpriteBatch::mappingAlive() const {
+    return gpuContext && !gpuContext->lost() && gpuContext->generation() == _mappedGeneration;
+}
+
+void SpriteBatch::unmap() {
+    _mapped = false;
+    _vertices = nullptr;
+    GLint bound = 0;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffers[_ringSlot]);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(bound));
+}
+
+void SpriteBatch::beginBatch() {
+    for (int i = 0; i < 16; ++i) _queueProjection[i] = static_cast<float>(screen->modelViewMatrix[i]);
+    _queueOneToOne = viewOnePixelPerPixel();
+    if (_mapped) {
+        // Still mapped after a clear: the quads start over in it.
+        if (!mappingAlive()) _mapped = false;
+        else if (writeMapped) return;
+        else unmap();
+    }
+    if (writeMapped && _vertexBuffers[0] && _stamp.current()) {
+        // Written straight into the buffer the flush draws from, the quads need no copy there.
+        // Mapped for reading too, since the queue's fingerprint reads them back; the buffer drew
+        // flushes ago, so mapping it waits for nothing.
+        GLint bound = 0;
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffers[_ringSlot]);
+        _vertices = static_cast<float*>(
+            glMapBufferRange(GL_ARRAY_BUFFER, 0, VERTEX_BYTES, GL_MAP_READ_BIT | GL_MAP_WRITE_BIT));
+        glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(bound));
+        _mapped = _vertices != nullptr;
+        _mappedGeneration = gpuContext->generation();
+    }
+    if (!_mapped) _vertices = _vertexData.get();
+}
+
+void SpriteBatch::endQuad(const float* quad) {
+    QuadFacts& facts = _quadFacts[static_cast<size_t>(_vertexCount / VERTEX_PER_SPRITE - 1)];
+    // A view that is not one to one now samples bilinear if it becomes so by the flush: the same
+    // pixels, only slower.
+    facts.texelPerPixel = _queueOneToOne && texelPerPixel(quad, _currentItem->atlasWidth, _currentItem->atlasHeight);
+    facts.pixels = facts.uniform || facts.texelPerPixel ? quadPixels(quad) : 0;
+    facts.leavesView = leavesView(quad);
 }
 
 void SpriteBatch::beginRun(const TextureAtlas& atlas, int blendMode) {
@@ -217,6 +299,7 @@ void SpriteBatch::draw(const Texture2D& t, float x, float y, int sourceX, int so
     putVertex(v + 8, x, y, uv.left, uv.top, c, alpha);
     putVertex(v + 16, right, y, uv.right, uv.top, c, alpha);
     putVertex(v + 24, right, bottom, uv.right, uv.bottom, c, alpha);
+    endQuad(v);
 }
 
 void SpriteBatch::buildMatrix(float x, float y, float scaleX, float scaleY, float rotation, float originX,
@@ -278,6 +361,7 @@ void SpriteBatch::drawEx(const Texture2D& t, float x, float y, float scaleX, flo
     // The stored pixels at their place in the frame; flips act through the matrix, never the uv.
     writeTransformed(v, t.offsetX, t.offsetY, t.offsetX + t.rawWidth, t.offsetY + t.rawHeight,
                      uvOf(atlas, t.x, t.y, t.x + t.rawWidth, t.y + t.rawHeight), color, alpha);
+    endQuad(v);
 }
 
 void SpriteBatch::drawEx_2(const Texture2D& t, float x, float y, int sourceX, int sourceY, int sourceWidth,
@@ -298,6 +382,7 @@ void SpriteBatch::drawEx_2(const Texture2D& t, float x, float y, int sourceX, in
     const int top = t.y + sourceY;
     writeTransformed(v, t.offsetX, t.offsetY, sourceWidth, sourceHeight,
                      uvOf(atlas, left, top, left + spanWidth, top + spanHeight), color, alpha);
+    endQuad(v);
 }
 
 void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t colorTopLeft, float alphaTopLeft,
@@ -320,6 +405,7 @@ void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t color
     putVertex(v + 8, left, top, uv.left, uv.top, unpack(colorTopLeft), alphaTopLeft);
     putVertex(v + 16, right, top, uv.right, uv.top, unpack(colorTopRight), alphaTopRight);
     putVertex(v + 24, right, bottom, uv.right, uv.bottom, unpack(colorBottomRight), alphaBottomRight);
+    endQuad(v);
 }
 
 void SpriteBatch::drawParticle(const Texture2D& t, float x, float y, float scale, float rotation, float originX,
@@ -344,6 +430,7 @@ void SpriteBatch::drawParticle(const Texture2D& t, float x, float y, float scale
     putVertex(v + 8, x + cs * l - sn * tp, y + sn * l + cs * tp, uv.left, uv.top, c, alpha);
     putVertex(v + 16, x + cs * r - sn * tp, y + sn * r + cs * tp, uv.right, uv.top, c, alpha);
     putVertex(v + 24, x + cs * r - sn * b, y + sn * r + cs * b, uv.right, uv.bottom, c, alpha);
+    endQuad(v);
 }
 
 void SpriteBatch::scissor(const Clip& clip) const {
@@ -375,17 +462,17 @@ bool SpriteBatch::texelPerPixel(const float* quad, float atlasWidth, float atlas
     // Unturned: the corners share their edges, and so do their texture coordinates.
     if (lb[0] != lt[0] || rt[0] != rb[0] || lt[1] != rt[1] || lb[1] != rb[1]) return false;
     if (lb[2] != lt[2] || rt[2] != rb[2] || lt[3] != rt[3] || lb[3] != rb[3]) return false;
-    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
     const float x0 = lt[0], x1 = rt[0], y0 = lt[1], y1 = lb[1];
-    if (x0 != std::floor(x0) || x1 != std::floor(x1) || y0 != std::floor(y0) || y1 != std::floor(y1)) return false;
     const float u0 = lt[2] * atlasWidth, u1 = rt[2] * atlasWidth;
     const float v0 = lt[3] * atlasHeight, v1 = lb[3] * atlasHeight;
-    return whole(u0) && whole(u1) && whole(v0) && whole(v1) && std::abs(std::abs(u1 - u0) - std::abs(x1 - x0)) < 1e-3f &&
-           std::abs(std::abs(v1 - v0) - std::abs(y1 - y0)) < 1e-3f;
+    // The sizes first: they part scaled quads from the rest at the least cost.
+    if (!(std::abs(std::abs(u1 - u0) - std::abs(x1 - x0)) < 1e-3f && std::abs(std::abs(v1 - v0) - std::abs(y1 - y0)) < 1e-3f))
+        return false;
+    return whole(x0) && whole(x1) && whole(y0) && whole(y1) && nearWhole(u0) && nearWhole(u1) && nearWhole(v0) &&
+           nearWhole(v1);
 }
 
-float SpriteBatch::quadPixels(int quad) const {
-    const float* v = &_vertexData[static_cast<size_t>(quad) * VERTEX_PER_SPRITE * DATA_PER_VERTEX];
+float SpriteBatch::quadPixels(const float* v) {
     constexpr int D = DATA_PER_VERTEX;
     // Half the cross product of the diagonals, left-bottom to right-top and left-top to right-bottom.
     const float ax = v[2 * D] - v[0], ay = v[2 * D + 1] - v[1];
@@ -402,9 +489,8 @@ bool SpriteBatch::viewOnePixelPerPixel() const {
            near(offsetX, std::round(offsetX)) && near(offsetY, std::round(offsetY));
 }
 
-bool SpriteBatch::leavesView(int quad) const {
-    const float* v = &_vertexData[static_cast<size_t>(quad) * VERTEX_PER_SPRITE * DATA_PER_VERTEX];
-    const float* m = _projection;
+bool SpriteBatch::leavesView(const float* v) const {
+    const float* m = _queueProjection;
     // A hair inside the edges: a corner on an edge may round out of the view on the GPU.
     const float edge = m[15] * 0.9999f;
     for (int corner = 0; corner < VERTEX_PER_SPRITE; ++corner, v += DATA_PER_VERTEX) {
@@ -433,7 +519,7 @@ void SpriteBatch::drawQuads(int from, int count) {
     int pending = from;  // the first quad not drawn yet
     int inside = from;   // the first quad after the last one that leaves the view
     for (int q = from; q < end; ++q) {
-        if (!leavesView(q)) continue;
+        if (!_quadFacts[static_cast<size_t>(q)].leavesView) continue;
         if (q - inside >= stretch) {
             draw(pending, inside);
             draw(inside, q);
@@ -455,11 +541,9 @@ void SpriteBatch::drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampl
     // The cheapest way each quad gives its pixels: 2 reads no texel, 1 samples nearest, 0 bilinear.
     auto cheapestAt = [&](int q) {
         if (!nearestWhereExact) return 0;
-        if (const int uniform = _uniformQuads[static_cast<size_t>(q)]) return uniform;
-        return oneToOne && texelPerPixel(&_vertexData[static_cast<size_t>(q) * VERTEX_PER_SPRITE * DATA_PER_VERTEX],
-                                         item.atlasWidth, item.atlasHeight)
-                   ? 1
-                   : 0;
+        const QuadFacts& facts = _quadFacts[static_cast<size_t>(q)];
+        if (facts.uniform) return int(facts.uniform);
+        return oneToOne && facts.texelPerPixel ? 1 : 0;
     };
     auto drawSampled = [&](int way, int from, int to) {
         if (to <= from) return;
@@ -476,9 +560,9 @@ void SpriteBatch::drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampl
     for (int q = first; q < end;) {
         const int way = cheapestAt(q);
         int stretch = q + 1;
-        float pixels = quadPixels(q);
+        float pixels = _quadFacts[static_cast<size_t>(q)].pixels;
         if (way != 0)
-            while (stretch < end && cheapestAt(stretch) == way) pixels += quadPixels(stretch++);
+            while (stretch < end && cheapestAt(stretch) == way) pixels += _quadFacts[static_cast<size_t>(stretch++)].pixels;
         if (way != 0 && pixels >= nearestMinimumPixels) {
             drawSampled(0, pending, q);
             drawSampled(way, q, stretch);
@@ -503,9 +587,25 @@ void SpriteBatch::render() {
     glBindVertexArray(_vertexArrays[_ringSlot]);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffers[_ringSlot]);
     _ringSlot = (_ringSlot + 1) % UPLOAD_RING;
-    // Only the queued quads: a light frame would otherwise send the whole 640,000-byte array.
-    if (_vertexCount > 0) {
-        const auto bytes = static_cast<GLsizeiptr>(_vertexCount) * DATA_PER_VERTEX * static_cast<GLsizeiptr>(sizeof(float));
+    const auto bytes = static_cast<GLsizeiptr>(_vertexCount) * DATA_PER_VERTEX * static_cast<GLsizeiptr>(sizeof(float));
+    if (_mapped && !mappingAlive()) {
+        // The quads went with the context that held them.
+        _mapped = false;
+        _vertices = nullptr;
+        glBindVertexArray(0);
+        throw platform::GpuError(0, "GPU context lost");
+    }
+    if (_mapped) {
+        _mapped = false;
+        _vertices = nullptr;
+        // A buffer whose contents were lost while mapped (a mode switch, say) would draw garbage.
+        if (!glUnmapBuffer(GL_ARRAY_BUFFER)) {
+            glBindVertexArray(0);
+            throw platform::GpuError(0, "sprite vertices lost while mapped");
+        }
+        _stats.uploadedBytes += bytes;
+    } else if (_vertexCount > 0) {
+        // Only the queued quads: a light frame would otherwise send the whole 640,000-byte array.
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, _vertexData.get());
         _stats.uploadedBytes += bytes;
     }
@@ -578,10 +678,10 @@ std::vector<std::byte> SpriteBatch::queuedSince(const Mark& mark) const {
         put(counts, sizeof(counts));
         put(sizes, sizeof(sizes));
     }
-    put(&_vertexData[static_cast<size_t>(mark.vertices) * DATA_PER_VERTEX],
+    put(&vertexData()[static_cast<size_t>(mark.vertices) * DATA_PER_VERTEX],
         static_cast<size_t>(_vertexCount - mark.vertices) * DATA_PER_VERTEX * sizeof(float));
-    put(&_uniformQuads[static_cast<size_t>(mark.vertices / VERTEX_PER_SPRITE)],
-        static_cast<size_t>((_vertexCount - mark.vertices) / VERTEX_PER_SPRITE));
+    for (int q = mark.vertices / VERTEX_PER_SPRITE; q < _vertexCount / VERTEX_PER_SPRITE; ++q)
+        put(&_quadFacts[static_cast<size_t>(q)].uniform, 1);
     return out;
 }
 

@@ -84,7 +84,7 @@ public:
     int vertexCount() const { return _vertexCount; }
     int itemCount() const { return _itemCount; }
     // Quad vertices as written: x, y, u, v, r, g, b, a each.
-    const float* vertexData() const { return _vertexData.get(); }
+    const float* vertexData() const { return _vertices ? _vertices : _vertexData.get(); }
 
     // Off, every quad samples bilinear: for comparing pictures.
     bool nearestWhereExact = true;
@@ -92,6 +92,9 @@ public:
     float nearestMinimumPixels = 12288;
     // The fewest consecutive quads inside the view that are drawn apart from quads leaving it.
     int insideStretchQuads = 32;
+    // Off, quads are gathered in memory of the batch's own and copied to the GPU at the flush
+    // instead of written straight into the buffer it draws from: for comparing pictures.
+    bool writeMapped = true;
 
     // Totals since construction, for checking how the work reached the GPU.
     struct Stats {
@@ -144,11 +147,18 @@ private:
     };
 
     void createVBO();
+    // Where the quads of a new batch go: the next buffer of the ring, mapped, or else our memory.
+    void beginBatch();
+    // Whether the mapped buffer still belongs to the live context: a lost one freed it.
+    bool mappingAlive() const;
+    void unmap();
     // Limits drawing to the band, through the GL scissor.
     void scissor(const Clip& clip) const;
     // Begins a quad of the texture's atlas and returns where its four vertices go; `uniform` when
     // all it samples is the texture's one colour.
     float* startQuad(const Texture2D& texture, int blendMode, bool uniform = false);
+    // Notes what the flush needs to know of the quad just written, while its vertices are at hand.
+    void endQuad(const float* quad);
     void beginRun(const TextureAtlas& atlas, int blendMode);
     // Whether the quad puts one texel on each view pixel, its edges on whole pixels and texels,
     // unturned (mirrored is fine).
@@ -156,15 +166,16 @@ private:
     // Whether view pixels land one to one on whole back buffer pixels.
     bool viewOnePixelPerPixel() const;
     // The view pixels the quad covers.
-    float quadPixels(int quad) const;
+    static float quadPixels(const float* quad);
     // Draws the run's quads, each stretch of them sampled nearest where that gives what bilinear
     // gives.
     // `sampling` tracks the bound state: bit 0 the nearest sampler, bit 1 the white program.
     void drawRun(const SpriteBatchItem& item, bool oneToOne, int& sampling);
     // Draws `count` quads from `from` on, with the texture and sampler bound.
     void drawQuads(int from, int count);
-    // Whether a corner of the quad lies outside the view under the projection of the flush.
-    bool leavesView(int quad) const;
+    // Whether a corner of the quad lies outside the view under the projection of the batch's
+    // first quad. Only where draws split depends on it, never a pixel.
+    bool leavesView(const float* quad) const;
     void buildMatrix(float x, float y, float scaleX, float scaleY, float rotation, float originX,
                      float originY, int effects);
     void writeTransformed(float* v, int left, int top, int right, int bottom, const Uv& uv,
@@ -172,10 +183,21 @@ private:
 
     Shaders& _shaders;
     std::unique_ptr<float[]> _vertexData;
+    // Where the queued quads are: the ring's next buffer while it is mapped, else _vertexData.
+    float* _vertices = nullptr;
+    bool _mapped = false;
+    int _mappedGeneration = 0;
     std::unique_ptr<uint16_t[]> _indexData;
-    // Per queued quad: 0 when it samples texels of several colours, 1 when all it samples is one
-    // colour, 2 when that colour is opaque white.
-    std::unique_ptr<uint8_t[]> _uniformQuads;
+    // What the flush needs to know of each quad.
+    struct QuadFacts {
+        float pixels = 0;            // view pixels covered, where it may sample nearest
+        // 1 when all it samples is one colour, where nearest gives what bilinear gives; 2 when
+        // that colour is opaque white, which needs no texel read at all.
+        uint8_t uniform = 0;
+        bool texelPerPixel = false;  // so does nearest where view pixels are back buffer pixels
+        bool leavesView = false;
+    };
+    std::unique_ptr<QuadFacts[]> _quadFacts;
     // Each flush writes the next buffer of the ring, which the GPU finished reading flushes ago,
     // so an upload never waits for the draw before it nor reallocates the buffer it replaces.
     static constexpr int UPLOAD_RING = 4;
@@ -191,6 +213,10 @@ private:
     std::optional<Clip> _clip;
     Matrix _helpMatrix;
     float _projection[16] = {};  // the rows the flush projects with
+    // The projection when the batch's first quad came, and whether it put view pixels on back
+    // buffer pixels then.
+    float _queueProjection[16] = {};
+    bool _queueOneToOne = false;
     Stats _stats;
 };
 

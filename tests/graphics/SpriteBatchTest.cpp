@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 #include "graphics/BatchFixture.h"
@@ -349,9 +350,12 @@ TEST_F(SpriteBatchTest, DrawsAgainAfterTheContextIsLostAndMadeAgain) {
     TextureAtlas& atlas = standardAtlas();
     batch->draw(*atlas.texture("red"));
     runtime->surface().simulateContextLoss();
+    // The rest of the frame still queues, though not into the buffer the old context freed.
+    batch->draw(*atlas.texture("red"), 10, 20);
+    EXPECT_FLOAT_EQ(batch->vertexData()[SpriteBatch::VERTEX_PER_SPRITE * SpriteBatch::DATA_PER_VERTEX + 1], 28);
     // The old context is gone: the flush fails and the loop drops the frame.
     EXPECT_THROW(batch->render(), platform::GpuError);
-    EXPECT_EQ(batch->vertexCount(), 4);
+    EXPECT_EQ(batch->vertexCount(), 8);
     batch->clear();
 
     runtime->surface().deliverNotices();
@@ -578,6 +582,45 @@ TEST_F(SpriteBatchSamplingTest, APictureOfOpaqueWhiteDrawsItsTintWithoutSampling
     for (size_t i = 0; i < cheapest.size(); ++i) differing += cheapest[i] != sampled[i];
     EXPECT_EQ(differing, 0u);
     saveFrame("sprite_batch_white.png", true);
+}
+
+// Quads written straight into the mapped buffer draw what the copy from the batch's own memory
+// drew: many flushes round the ring, runs of every kind, quads across the view's edges, and a
+// frame whose batch was cleared half way.
+TEST_F(SpriteBatchSamplingTest, WritingStraightIntoTheBufferDrawsWhatTheCopyDrew) {
+    TextureAtlas& atlas = noiseAtlas();
+    Texture2D& mixed = *atlas.texture("mixed");
+    Texture2D& opaque = *atlas.texture("opaque");
+    auto picture = [&](bool mapped) {
+        batch->writeMapped = mapped;
+        batch->nearestMinimumPixels = 0;  // every stretch at its size samples nearest
+        gpu().clear(0.2f, 0.3f, 0.4f, 1);
+        const SpriteBatch::Stats before = batch->stats();
+        batch->draw(opaque, 0, 0);
+        batch->clear();
+        drawCases(atlas);
+        for (int i = 0; i < 6 * SpriteBatch::SPRITE_TOTAL + 77; ++i) {
+            // Each flush's quads in a band of their own, so none is hidden under a later one.
+            const auto x = static_cast<float>((i * 37) % 860 - 30);
+            const auto y = static_cast<float>(i / SpriteBatch::SPRITE_TOTAL * 105 + (i * 53) % 80 - 30);
+            if (i % 5 == 0)
+                batch->drawEx(mixed, x, y, 1, 1, static_cast<float>(i % 360), 24, 20, 0xFFFFFF - static_cast<uint32_t>(i), 0.7f);
+            else if (i % 97 == 0)
+                batch->draw(opaque, x, y, 0, 0, -1, -1, 0x80FF80, 1, 0, SpriteBatch::ADDITIVE_BLEND_MODE);
+            else
+                batch->draw(i % 2 ? mixed : opaque, x, y, 0, 0, -1, -1, 0xFFFFFF - static_cast<uint32_t>(i * 3), 1);
+        }
+        batch->render();
+        const SpriteBatch::Stats& after = batch->stats();
+        return std::tuple{gpu().readBackBuffer(), after.flushes - before.flushes, after.uploadedBytes - before.uploadedBytes};
+    };
+    const auto [copied, copiedFlushes, copiedBytes] = picture(false);
+    const auto [mapped, mappedFlushes, mappedBytes] = picture(true);
+    EXPECT_EQ(mappedFlushes, copiedFlushes);
+    EXPECT_GT(mappedFlushes, 4);
+    EXPECT_EQ(mappedBytes, copiedBytes);
+    EXPECT_TRUE(mapped == copied) << "writing the quads into the mapped buffer changed pixels";
+    saveFrame("sprite_batch_mapped.png", true);
 }
 
 TEST_F(SpriteBatchSamplingTest, AZoomedViewSamplesBilinearEverywhere) {
