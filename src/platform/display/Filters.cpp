@@ -26,6 +26,17 @@ const uint8_t* quotients(int r, std::vector<uint8_t>& own) {
     return t.data();
 }
 
+// Whether the n bytes from p, n a multiple of eight, are all zero.
+bool allZero(const void* p, size_t n) {
+    uint64_t any = 0;
+    for (size_t i = 0; i < n; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, static_cast<const uint8_t*>(p) + i, 8);
+        any |= v;
+    }
+    return any == 0;
+}
+
 // One box pass along rows over C interleaved byte channels; samples outside read as edge.
 template <int C>
 void boxRows(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, std::vector<uint8_t>& line,
@@ -56,12 +67,23 @@ void boxRows(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, 
         int x = 0;
         for (; x < lo; ++x) edgeStep(x);
         const size_t ahead = static_cast<size_t>(r + 1) * C, behind = static_cast<size_t>(r) * C;
-        for (; x < hi; ++x)
+        for (; x < hi; ++x) {
+            uint32_t inWindow = 0;
+            for (int c = 0; c < C; ++c) inWindow |= sum[c];
+            if (inWindow == 0) {
+                // An empty window with empty bytes ahead gives empty pixels and stays empty.
+                while (x + 8 <= hi && allZero(src + static_cast<size_t>(x) * C + ahead, 8 * C)) {
+                    std::memset(row + static_cast<size_t>(x) * C, 0, 8 * C);
+                    x += 8;
+                }
+                if (x >= hi) break;
+            }
             for (int c = 0; c < C; ++c) {
                 const size_t i = static_cast<size_t>(x) * C + c;
                 row[i] = q[sum[c]];
                 sum[c] += uint32_t(src[i + ahead]) - uint32_t(src[i - behind]);
             }
+        }
         for (; x < w; ++x) edgeStep(x);
     }
 }
@@ -86,7 +108,20 @@ void boxColumns(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edg
         const uint8_t* in = rowAt(y + r + 1);
         const uint8_t* out = rowAt(y - r);
         if (in && out) {
-            for (size_t i = 0; i < rowBytes; ++i) {
+            size_t i = 0;
+            for (; i + 8 <= rowBytes; i += 8) {
+                // Columns whose window is empty (the row leaving it too) and whose next byte is
+                // empty give empty pixels and stay empty.
+                if (allZero(sum + i, 8 * sizeof(uint32_t)) && allZero(in + i, 8)) {
+                    std::memset(dst + i, 0, 8);
+                    continue;
+                }
+                for (size_t k = i; k < i + 8; ++k) {
+                    dst[k] = q[sum[k]];
+                    sum[k] += uint32_t(in[k]) - uint32_t(out[k]);
+                }
+            }
+            for (; i < rowBytes; ++i) {
                 dst[i] = q[sum[i]];
                 sum[i] += uint32_t(in[i]) - uint32_t(out[i]);
             }
@@ -213,7 +248,8 @@ void DropShadowFilter::apply(uint32_t* px, int w, int h, int stride) const {
     std::array<uint8_t, 256> level{};
     for (int v = 0; v < 256; ++v) level[size_t(v)] = uint8_t(clamp255(v * k));
     const uint32_t outside = level[edge];
-    auto each = [&](auto blend) {
+    // Only a plain outer shadow leaves a pixel untouched where the shadow is empty.
+    auto each = [&](auto blend, bool emptyLeavesPixel = false) {
         // Columns [x0, x1) read the shifted plane; the rest of a row, and rows shifted off it, read edge.
         const int x0 = std::clamp(dx, 0, w), x1 = std::clamp(w + dx, x0, w);
         for (int y = 0; y < h; ++y) {
@@ -228,6 +264,10 @@ void DropShadowFilter::apply(uint32_t* px, int w, int h, int stride) const {
             for (; x < x0; ++x) blend(out[x], outside, shade[outside]);
             for (; x < x1; ++x) {
                 const uint32_t s = level[from[x - dx]];
+                if (emptyLeavesPixel && s == 0) {
+                    while (x + 9 <= x1 && allZero(from + (x + 1 - dx), 8)) x += 8;
+                    continue;
+                }
                 blend(out[x], s, shade[s]);
             }
             for (; x < w; ++x) blend(out[x], outside, shade[outside]);
@@ -238,9 +278,11 @@ void DropShadowFilter::apply(uint32_t* px, int w, int h, int stride) const {
     else if (knockout) each([](uint32_t& p, uint32_t, uint32_t layer) { p = scale(layer, 255 - (p >> 24)); });
     else if (hideObject) each([](uint32_t& p, uint32_t, uint32_t layer) { p = layer; });
     else
-        each([](uint32_t& p, uint32_t s, uint32_t layer) {
-            if (s != 0 && (p >> 24) != 255) p = over(p, layer);
-        });
+        each(
+            [](uint32_t& p, uint32_t s, uint32_t layer) {
+                if (s != 0 && (p >> 24) != 255) p = over(p, layer);
+            },
+            true);
 }
 
 BevelFilter::BevelFilter(double distance, double angle, uint32_t highlightColor, double highlightAlpha,

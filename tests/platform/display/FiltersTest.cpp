@@ -127,6 +127,24 @@ std::vector<uint32_t> seededPicture(int w, int h, int stride, uint32_t seed) {
     return px;
 }
 
+// Mostly empty, as a line of text is: strokes and dots of coverage with long gaps between them.
+std::vector<uint32_t> sparsePicture(int w, int h, int stride, uint32_t seed) {
+    std::vector<uint32_t> px(size_t(stride) * size_t(h), 0);
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool stroke = (x / 3) % 5 == 1 && y % 12 > 3 && y % 12 < 10, dot = next() % 97 == 0;
+            if (!stroke && !dot) continue;
+            uint32_t a = next() % 3 == 0 ? 255 : next() % 256;
+            uint32_t c = next() % (a + 1);
+            px[size_t(y) * size_t(stride) + size_t(x)] = (a << 24) | (c << 16) | (c << 8) | c;
+        }
+    return px;
+}
+
 // Every filter gives, byte for byte, the pixels it gave when these fingerprints were taken:
 // making a filter faster must not change one pixel the player sees.
 TEST(DisplayFiltersTest, FiltersKeepTheirExactPixels) {
@@ -147,6 +165,7 @@ TEST(DisplayFiltersTest, FiltersKeepTheirExactPixels) {
     struct Case {
         int w, h, stride;
         std::vector<uint64_t> fingerprints;
+        bool sparse = false;
     };
     const Case cases[] = {
         {1, 1, 1, {0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull, 0x44bd2bd473ccf799ull}},
@@ -155,10 +174,13 @@ TEST(DisplayFiltersTest, FiltersKeepTheirExactPixels) {
         {37, 23, 40, {0xe6485e11d3eeef14ull, 0x20a6180e23505de5ull, 0x6a6d04e05080336dull, 0xc410eb54112073f7ull, 0xc1969b81390682a5ull, 0x080008f4dd32d279ull, 0xe9da3f95f5f0e735ull, 0x914643b49839c79cull, 0x5c232a54c0a86eb2ull, 0xed4a164618c354caull, 0xba3bb05a58e797c1ull, 0xfee1261e97e9e57cull, 0x0aa567d7324eaad5ull, 0x9a9e1d1257bba921ull, 0xdbad3bce5b656855ull}},
         {109, 25, 109, {0x9868b750409be3ccull, 0x6ae9d3bad459986full, 0x38e0a128e66b7126ull, 0x0b191807dfb61fe8ull, 0x9359b10ee29a99c5ull, 0xe87b34db99fdfceaull, 0xc193c002a433a25bull, 0x9bfc7cd39d478ceeull, 0x196f1ef11bed379bull, 0xec9d490b0c236dfaull, 0x221692ef0731e829ull, 0x9beb2799feaaa27bull, 0xb51665781b3e75eeull, 0x4215b66bd3a45034ull, 0x23cbeb8784b768daull}},
         {64, 64, 70, {0x2a9b54fb5c967a94ull, 0xbd45e229839a9217ull, 0x41aa28c0289ac191ull, 0xd4f6a094add1e414ull, 0x8562832d69fff4a2ull, 0x2b2c20cdaeae7fd0ull, 0x802b0137c0311ffdull, 0x0f5cace2a2d83b7full, 0xf486e9fdbd0ec8e0ull, 0xb17ab4784fc0d284ull, 0x3ad8c217f4adc383ull, 0x7cd1c186c0beb4efull, 0xbabae8b8111a56e9ull, 0x52f3e7f751f74fe4ull, 0x149c396cedbfa79aull}},
+        {96, 26, 100, {0x54ce61155a51b70bull, 0x15d0c4794d33435eull, 0x4b1161e96d8604f8ull, 0x2bda2a0c54f3418full, 0xc89664dd95167d7aull, 0x7f08061df1fb1ed8ull, 0x8b3d58964235f7ecull, 0xd548ce8748f54b6dull, 0x0230edb01feffc25ull, 0x68a18a679b12adacull, 0xffbe632ebea8b883ull, 0xd8bd01ce50dd1570ull, 0xc907319143b6342full, 0xe78594fde49797d2ull, 0x4b81d8f7dcbebdb4ull}, true},
+        {41, 30, 41, {0xa156af90b7c3cc8cull, 0x864a007b6d8a0944ull, 0xbd8bd648f43c006cull, 0x7df2f811f0d1a62eull, 0xf5e1d2ea78910772ull, 0xb2dc3910b416d455ull, 0xb797bacb11f0fcd8ull, 0x279dde16df9fb460ull, 0x060d39b735e8bd7dull, 0x59aa4f5f24813721ull, 0xccbf7d70b83bde8bull, 0x052fb4e2825bc3d9ull, 0x51e1e1c6973d006eull, 0x66c4ef992ea092a5ull, 0x0f844283427acff3ull}, true},
     };
     for (const Case& c : cases)
         for (size_t i = 0; i < filters.size(); ++i) {
-            auto px = seededPicture(c.w, c.h, c.stride, 7u + uint32_t(i) * 31u + uint32_t(c.w));
+            const uint32_t seed = 7u + uint32_t(i) * 31u + uint32_t(c.w);
+            auto px = c.sparse ? sparsePicture(c.w, c.h, c.stride, seed) : seededPicture(c.w, c.h, c.stride, seed);
             filters[i]->apply(px.data(), c.w, c.h, c.stride);
             uint64_t fingerprint = 1469598103934665603ull;
             for (int y = 0; y < c.h; ++y)
