@@ -73,6 +73,16 @@ std::vector<std::pair<std::string, const Picture*>> everyPicture() {
     return all;
 }
 
+// A resource folder of links to the real pictures, all but `leftOut`.
+std::filesystem::path linkedPictures(const std::string& name, const std::string& leftOut = "") {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "images");
+    for (const auto& file : fs::directory_iterator(platform::Resources::root() / "images"))
+        if (file.path().filename() != leftOut) fs::create_symlink(file.path(), dir / "images" / file.path().filename());
+    return dir;
+}
+
 class BoundImages : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { Images::bind(); }
@@ -271,13 +281,8 @@ TEST_F(BoundImages, NoTwoEntriesShareAPicture) {
 // The start decodes the pictures ahead, while its window opens: the bind that follows finds what
 // a pass of its own would, and a bind from another folder than the one decoded reads its own.
 TEST(ImagesBinding, ABindAfterDecodingAheadFindsWhatItsOwnPassWould) {
-    namespace fs = std::filesystem;
-    const fs::path real = platform::Resources::root();
-    const fs::path copy = fs::temp_directory_path() / ("tessaly-images-ahead-" + std::to_string(::getpid()));
-    fs::create_directories(copy / "images");
-    for (const auto& entry : fs::directory_iterator(real / "images"))
-        if (entry.path().filename() != "ITEM_1024_CLASS.png")
-            fs::create_symlink(entry.path(), copy / "images" / entry.path().filename());
+    const std::filesystem::path real = platform::Resources::root();
+    const std::filesystem::path copy = linkedPictures("tessaly-images-ahead", "ITEM_1024_CLASS.png");
     auto bindError = [] {
         try {
             Images::bind();
@@ -292,7 +297,7 @@ TEST(ImagesBinding, ABindAfterDecodingAheadFindsWhatItsOwnPassWould) {
     Images::decodeAhead();
     EXPECT_NE(bindError().find("ITEM_1024_CLASS"), std::string::npos) << "a broken picture found ahead stops the bind";
     platform::Resources::setRoot(real);
-    fs::remove_all(copy);
+    std::filesystem::remove_all(copy);
 
     Images::decodeAhead();
     Images::bind();
@@ -351,10 +356,7 @@ TEST(ImagesBinding, PixelsAreDecodedAtTheirFirstUseFromTheFilesThatWereBound) {
     // A folder of links to the real files, so that one can be spoiled after the binding.
     namespace fs = std::filesystem;
     const fs::path real = platform::Resources::root();
-    const fs::path dir = fs::temp_directory_path() / ("tessaly-lazy-images-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "images");
-    for (const auto& file : fs::directory_iterator(real / "images"))
-        fs::create_symlink(file.path(), dir / "images" / file.path().filename());
+    const fs::path dir = linkedPictures("tessaly-lazy-images");
     platform::Resources::setRoot(dir);
     Images::bind();
     platform::Resources::setRoot(real);
