@@ -1,6 +1,7 @@
 #include "GameProcess.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "App.h"
 #include "Camera.h"
@@ -122,11 +123,37 @@ const AtlasFiles ATLASES[] = {
 };
 }  // namespace
 
-std::unique_ptr<AtlasDecoding> GameProcess::decodeAtlases() {
+namespace {
+std::unique_ptr<AtlasDecoding> startAtlasDecoding() {
     std::vector<const ImageResource*> pictures;
     for (const auto& atlas : ATLASES) pictures.push_back(&atlas.image);
     return std::make_unique<AtlasDecoding>(std::move(pictures));
 }
+
+struct DecodingAhead {
+    std::filesystem::path folder;
+    std::unique_ptr<AtlasDecoding> atlases;
+};
+DecodingAhead& decodingAhead() {
+    static DecodingAhead ahead;
+    return ahead;
+}
+}  // namespace
+
+std::unique_ptr<AtlasDecoding> GameProcess::decodeAtlases() {
+    DecodingAhead& ahead = decodingAhead();
+    if (ahead.atlases && ahead.folder == platform::Resources::root()) return std::move(ahead.atlases);
+    forgetAtlasesDecodedAhead();
+    return startAtlasDecoding();
+}
+
+void GameProcess::decodeAtlasesAhead() {
+    forgetAtlasesDecodedAhead();
+    decodingAhead().folder = platform::Resources::root();
+    decodingAhead().atlases = startAtlasDecoding();
+}
+
+void GameProcess::forgetAtlasesDecodedAhead() { decodingAhead().atlases.reset(); }
 
 void GameProcess::takeDecodedAtlases(std::unique_ptr<AtlasDecoding> atlases) { _decodedAtlases = std::move(atlases); }
 

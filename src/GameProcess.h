@@ -32,8 +32,13 @@ public:
                         std::function<void(const std::string&)> failed = nullptr);
     void reinitForLanguage();
     // The game's atlas pictures, decoding from now on; a process given them before its GPU context
-    // comes uploads them then instead of decoding them itself.
+    // comes uploads them then instead of decoding them itself. A decoding started ahead from the
+    // resource folder in use is taken rather than begun again.
     static std::unique_ptr<AtlasDecoding> decodeAtlases();
+    // Starts the atlases' decoding as the program starts, long before the application asks for
+    // them; forgotten (stopped) with forgetAtlasesDecodedAhead().
+    static void decodeAtlasesAhead();
+    static void forgetAtlasesDecodedAhead();
     void takeDecodedAtlases(std::unique_ptr<AtlasDecoding> atlases);
     // The catalogue's texts (modification and set prefixes, buff names, item names and
     // descriptions) resolved again in the current language.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "App.h"
+#include "GameProcess.h"
 #include "ResourceManager.h"
 #include "platform/LocalStore.h"
 #include "platform/Timer.h"
@@ -23,9 +24,10 @@ platform::WindowConfig Program::defaultConfig() {
 
 namespace {
 // Decoding the pictures is the start's longest wait: they decode while the window opens and the
-// loading frame runs.
+// loading frame runs, the game's atlases with them.
 std::unique_ptr<platform::Runtime> openWindow(const platform::WindowConfig& config) {
     ResourceManager::decodeAhead();
+    GameProcess::decodeAtlasesAhead();
     return std::make_unique<platform::Runtime>(config);
 }
 }  // namespace
@@ -58,6 +60,7 @@ Program::Program(const platform::WindowConfig& config) : _runtime(openWindow(con
 Program::~Program() {
     // A start that ended before it bound the pictures leaves no pass behind for another.
     ResourceManager::forgetDecodedAhead();
+    GameProcess::forgetAtlasesDecodedAhead();
     // The shared console and the widget framework outlive the runtime; they let go first.
     Console::getInstance().release();
     _stage->removeChildren();

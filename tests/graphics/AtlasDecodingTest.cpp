@@ -1,7 +1,13 @@
 #include "graphics/AtlasDecoding.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
 #include "assets/Atlases.h"
 #include "platform/Resources.h"
 
@@ -25,6 +31,39 @@ TEST(AtlasDecodingTest, GivesEachPictureInOrderAsTheAtlasWouldDecodeItAndKeepsAF
     }
     ASSERT_TRUE(pictures[1].unread);
     EXPECT_THROW(std::rethrow_exception(pictures[1].unread), platform::ResourceError);
+}
+
+// The program starts the atlases' decoding at once; the application's ask takes that pass only
+// when it read the folder the resources come from now.
+TEST(AtlasDecodingTest, TheAtlasesDecodedAheadAreTakenOnlyFromTheFolderTheyWereReadFrom) {
+    namespace fs = std::filesystem;
+    const fs::path real = platform::Resources::root();
+    const fs::path empty = fs::temp_directory_path() / ("tessaly-no-atlases-" + std::to_string(::getpid()));
+    fs::create_directories(empty);
+    auto unread = [] {
+        int count = 0;
+        for (const AtlasDecoding::Picture& p : GameProcess::decodeAtlases()->take()) count += bool(p.unread);
+        return count;
+    };
+    platform::Resources::setRoot(empty);
+    GameProcess::decodeAtlasesAhead();
+    platform::Resources::setRoot(real);
+    EXPECT_EQ(unread(), 0) << "the pass over the empty folder was taken";
+    GameProcess::decodeAtlasesAhead();
+    platform::Resources::setRoot(empty);
+    EXPECT_GT(unread(), 0) << "the pass over the real folder was taken for the empty one";
+    platform::Resources::setRoot(real);
+    fs::remove_all(empty);
+
+    GameProcess::decodeAtlasesAhead();
+    std::vector<AtlasDecoding::Picture> ahead = GameProcess::decodeAtlases()->take();
+    GameProcess::forgetAtlasesDecodedAhead();
+    std::vector<AtlasDecoding::Picture> own = GameProcess::decodeAtlases()->take();
+    ASSERT_EQ(ahead.size(), own.size());
+    for (size_t i = 0; i < own.size(); ++i) {
+        EXPECT_FALSE(ahead[i].unread);
+        EXPECT_TRUE(ahead[i].pixels.premultiplied.rgba == own[i].pixels.premultiplied.rgba) << i;
+    }
 }
 
 TEST(AtlasDecodingTest, GoingUntakenWaitsForItsThreads) {
