@@ -109,8 +109,9 @@ TEST(DisplayFiltersTest, FiltersApplyToBitmapsDirectly) {
     EXPECT_EQ(dst->getPixel32(10, 10) >> 24, 255u);
 }
 
-// Premultiplied pictures with soft and hard edges, holes and empty borders, from a fixed seed.
-std::vector<uint32_t> seededPicture(int w, int h, int stride, uint32_t seed) {
+// Premultiplied pictures from a fixed seed: with soft and hard edges, holes and empty borders; or,
+// sparse, mostly empty as a line of text is, strokes and dots of coverage with long gaps between.
+std::vector<uint32_t> seededPicture(int w, int h, int stride, uint32_t seed, bool sparse = false) {
     std::vector<uint32_t> px(size_t(stride) * size_t(h), 0);
     auto next = [&] {
         seed = seed * 1664525u + 1013904223u;
@@ -118,29 +119,20 @@ std::vector<uint32_t> seededPicture(int w, int h, int stride, uint32_t seed) {
     };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
+            uint32_t& p = px[size_t(y) * size_t(stride) + size_t(x)];
+            if (sparse) {
+                const bool stroke = (x / 3) % 5 == 1 && y % 12 > 3 && y % 12 < 10, dot = next() % 97 == 0;
+                if (!stroke && !dot) continue;
+                uint32_t a = next() % 3 == 0 ? 255 : next() % 256;
+                uint32_t c = next() % (a + 1);
+                p = (a << 24) | (c << 16) | (c << 8) | c;
+                continue;
+            }
             if (x < w / 5 || y < h / 6) continue;
             uint32_t a = (x + y) % 7 == 0 ? 255 : next() % 256;
             if ((x * 3 + y) % 11 == 0) a = 0;
             uint32_t r = next() % (a + 1), g = next() % (a + 1), b = next() % (a + 1);
-            px[size_t(y) * size_t(stride) + size_t(x)] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
-    return px;
-}
-
-// Mostly empty, as a line of text is: strokes and dots of coverage with long gaps between them.
-std::vector<uint32_t> sparsePicture(int w, int h, int stride, uint32_t seed) {
-    std::vector<uint32_t> px(size_t(stride) * size_t(h), 0);
-    auto next = [&] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool stroke = (x / 3) % 5 == 1 && y % 12 > 3 && y % 12 < 10, dot = next() % 97 == 0;
-            if (!stroke && !dot) continue;
-            uint32_t a = next() % 3 == 0 ? 255 : next() % 256;
-            uint32_t c = next() % (a + 1);
-            px[size_t(y) * size_t(stride) + size_t(x)] = (a << 24) | (c << 16) | (c << 8) | c;
+            p = (a << 24) | (r << 16) | (g << 8) | b;
         }
     return px;
 }
@@ -180,7 +172,7 @@ TEST(DisplayFiltersTest, FiltersKeepTheirExactPixels) {
     for (const Case& c : cases)
         for (size_t i = 0; i < filters.size(); ++i) {
             const uint32_t seed = 7u + uint32_t(i) * 31u + uint32_t(c.w);
-            auto px = c.sparse ? sparsePicture(c.w, c.h, c.stride, seed) : seededPicture(c.w, c.h, c.stride, seed);
+            auto px = seededPicture(c.w, c.h, c.stride, seed, c.sparse);
             filters[i]->apply(px.data(), c.w, c.h, c.stride);
             uint64_t fingerprint = 1469598103934665603ull;
             for (int y = 0; y < c.h; ++y)
