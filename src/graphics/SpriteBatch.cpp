@@ -58,14 +58,14 @@ inline float roundHalfUp(float v) { return std::floor(v + 0.5f); }
 constexpr float EXACT_INTS = 8388608.0f;
 
 // v == floor(v): infinity counts, NaN does not.
-inline bool whole(float v) {
+[[gnu::always_inline]] inline bool whole(float v) {
     if (!(std::abs(v) < EXACT_INTS)) [[unlikely]]
         return v == v;
     return static_cast<float>(static_cast<int>(v)) == v;
 }
 
 // |v - round(v)| < 1e-3.
-inline bool nearWhole(float v) {
+[[gnu::always_inline]] inline bool nearWhole(float v) {
     if (!(std::abs(v) < EXACT_INTS)) [[unlikely]]
         return std::abs(v - std::round(v)) < 1e-3f;
     const float rounded = static_cast<float>(static_cast<int>(v + (v < 0 ? -0.5f : 0.5f)));  // halves away from 0
@@ -213,6 +213,7 @@ void SpriteBatch::unmap() {
 void SpriteBatch::beginBatch() {
     for (int i = 0; i < 16; ++i) _queueProjection[i] = static_cast<float>(screen->modelViewMatrix[i]);
     _queueOneToOne = viewOnePixelPerPixel();
+    _viewBand = viewBand();
     if (_mapped) {
         // Still mapped after a clear: the quads start over in it.
         if (!mappingAlive()) _mapped = false;
@@ -235,11 +236,24 @@ void SpriteBatch::beginBatch() {
     if (!_mapped) _vertices = _vertexData.get();
 }
 
-void SpriteBatch::endQuad(const float* quad) {
+std::optional<SpriteBatch::Clip> SpriteBatch::viewBand() const {
+    const float* m = _queueProjection;
+    if (m[1] != 0 || m[4] != 0 || m[0] == 0 || m[5] == 0) return std::nullopt;
+    // The view pixels whose projection lies a hair inside the edges, as leavesView asks; a
+    // rounding either way on the band's edge moves a draw's split, never a pixel.
+    const double edge = m[15] * 0.9999f;
+    const double x0 = (-edge - m[3]) / m[0], x1 = (edge - m[3]) / m[0];
+    const double y0 = (-edge - m[7]) / m[5], y1 = (edge - m[7]) / m[5];
+    return Clip{static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1)),
+                static_cast<float>(std::max(x0, x1)), static_cast<float>(std::max(y0, y1))};
+}
+
+void SpriteBatch::endQuad(const float* quad, bool edgesWhole) {
     QuadFacts& facts = _quadFacts[static_cast<size_t>(_vertexCount / VERTEX_PER_SPRITE - 1)];
     // A view that is not one to one now samples bilinear if it becomes so by the flush: the same
     // pixels, only slower.
-    facts.texelPerPixel = _queueOneToOne && texelPerPixel(quad, _currentItem->atlasWidth, _currentItem->atlasHeight);
+    facts.texelPerPixel =
+        _queueOneToOne && texelPerPixel(quad, _currentItem->atlasWidth, _currentItem->atlasHeight, edgesWhole);
     facts.pixels = facts.uniform || facts.texelPerPixel ? quadPixels(quad) : 0;
     facts.leavesView = leavesView(quad);
 }
@@ -299,7 +313,9 @@ void SpriteBatch::draw(const Texture2D& t, float x, float y, int sourceX, int so
     putVertex(v + 8, x, y, uv.left, uv.top, c, alpha);
     putVertex(v + 16, right, y, uv.right, uv.top, c, alpha);
     putVertex(v + 24, right, bottom, uv.right, uv.bottom, c, alpha);
-    endQuad(v);
+    // Floors and whole sizes added to them: whole, or else not a number, which fails the test of
+    // sizes anyway.
+    endQuad(v, true);
 }
 
 void SpriteBatch::buildMatrix(float x, float y, float scaleX, float scaleY, float rotation, float originX,
@@ -453,7 +469,7 @@ void SpriteBatch::scissor(const Clip& clip) const {
     glScissor(left, bottom, right - left, top - bottom);
 }
 
-bool SpriteBatch::texelPerPixel(const float* quad, float atlasWidth, float atlasHeight) {
+bool SpriteBatch::texelPerPixel(const float* quad, float atlasWidth, float atlasHeight, bool edgesWhole) {
     constexpr int D = DATA_PER_VERTEX;
     const float* lb = quad;
     const float* lt = quad + D;
@@ -468,8 +484,8 @@ bool SpriteBatch::texelPerPixel(const float* quad, float atlasWidth, float atlas
     // The sizes first: they part scaled quads from the rest at the least cost.
     if (!(std::abs(std::abs(u1 - u0) - std::abs(x1 - x0)) < 1e-3f && std::abs(std::abs(v1 - v0) - std::abs(y1 - y0)) < 1e-3f))
         return false;
-    return whole(x0) && whole(x1) && whole(y0) && whole(y1) && nearWhole(u0) && nearWhole(u1) && nearWhole(v0) &&
-           nearWhole(v1);
+    return (edgesWhole || (whole(x0) && whole(x1) && whole(y0) && whole(y1))) && nearWhole(u0) && nearWhole(u1) &&
+           nearWhole(v0) && nearWhole(v1);
 }
 
 float SpriteBatch::quadPixels(const float* v) {
@@ -490,6 +506,14 @@ bool SpriteBatch::viewOnePixelPerPixel() const {
 }
 
 bool SpriteBatch::leavesView(const float* v) const {
+    if (_viewBand) {
+        // Four comparisons a corner instead of projecting it.
+        const Clip& b = *_viewBand;
+        bool inside = true;
+        for (int corner = 0; corner < VERTEX_PER_SPRITE; ++corner, v += DATA_PER_VERTEX)
+            inside &= (v[0] >= b.left) & (v[0] <= b.right) & (v[1] >= b.top) & (v[1] <= b.bottom);
+        return !inside;
+    }
     const float* m = _queueProjection;
     // A hair inside the edges: a corner on an edge may round out of the view on the GPU.
     const float edge = m[15] * 0.9999f;

@@ -157,12 +157,13 @@ private:
     // Begins a quad of the texture's atlas and returns where its four vertices go; `uniform` when
     // all it samples is the texture's one colour.
     float* startQuad(const Texture2D& texture, int blendMode, bool uniform = false);
-    // Notes what the flush needs to know of the quad just written, while its vertices are at hand.
-    void endQuad(const float* quad);
+    // Notes what the flush needs to know of the quad just written, while its vertices are at hand;
+    // `edgesWhole` when its corners are known to lie on whole pixels unless not numbers.
+    void endQuad(const float* quad, bool edgesWhole = false);
     void beginRun(const TextureAtlas& atlas, int blendMode);
     // Whether the quad puts one texel on each view pixel, its edges on whole pixels and texels,
     // unturned (mirrored is fine).
-    static bool texelPerPixel(const float* quad, float atlasWidth, float atlasHeight);
+    static bool texelPerPixel(const float* quad, float atlasWidth, float atlasHeight, bool edgesWhole = false);
     // Whether view pixels land one to one on whole back buffer pixels.
     bool viewOnePixelPerPixel() const;
     // The view pixels the quad covers.
@@ -176,6 +177,9 @@ private:
     // Whether a corner of the quad lies outside the view under the projection of the batch's
     // first quad. Only where draws split depends on it, never a pixel.
     bool leavesView(const float* quad) const;
+    // The view pixels inside the view, band edges included, under a projection that does not
+    // turn; none under one that does.
+    std::optional<Clip> viewBand() const;
     void buildMatrix(float x, float y, float scaleX, float scaleY, float rotation, float originX,
                      float originY, int effects);
     void writeTransformed(float* v, int left, int top, int right, int bottom, const Uv& uv,
@@ -217,6 +221,7 @@ private:
     // buffer pixels then.
     float _queueProjection[16] = {};
     bool _queueOneToOne = false;
+    std::optional<Clip> _viewBand;
     Stats _stats;
 };
 
