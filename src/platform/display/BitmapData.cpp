@@ -4,6 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Filters.h"
@@ -40,14 +43,12 @@ std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool trans
     return std::make_shared<BitmapData>(width, height, transparent, fillColor);
 }
 
-std::shared_ptr<BitmapData> BitmapData::fromRgba(const uint8_t* rgba, int width, int height) {
-    auto bmp = create(width, height);
-    uint32_t* out = bmp->data();
-    int stride = bmp->stridePixels();
-    // The pixels premultiply() makes, without a call per pixel: an opaque pixel only moves its
-    // bytes, and the others scale red and blue side by side in one word, taking x / 255 as
-    // (x + 1 + (x >> 8)) >> 8, which is exact for every channel times alpha plus the rounding.
-    for (int y = 0; y < height; ++y) {
+namespace {
+// The pixels premultiply() makes, without a call per pixel: an opaque pixel only moves its
+// bytes, and the others scale red and blue side by side in one word, taking x / 255 as
+// (x + 1 + (x >> 8)) >> 8, which is exact for every channel times alpha plus the rounding.
+void premultiplyRows(const uint8_t* rgba, int width, int firstRow, int endRow, uint32_t* out, int stride) {
+    for (int y = firstRow; y < endRow; ++y) {
         const uint8_t* p = rgba + static_cast<size_t>(y) * width * 4;
         uint32_t* row = out + static_cast<size_t>(y) * stride;
         for (int x = 0; x < width; ++x, p += 4) {
@@ -66,6 +67,33 @@ std::shared_ptr<BitmapData> BitmapData::fromRgba(const uint8_t* rgba, int width,
             row[x] = a << 24 | (rb & 0xFF) << 16 | g << 8 | rb >> 16;
         }
     }
+}
+
+// A picture this large (the lobby's backdrop) is shared among a few threads; each pixel is its
+// own, so the bands give the pixels one pass would.
+constexpr size_t PIXELS_FOR_THREADS = size_t(1) << 20;
+constexpr int BANDS = 4;
+}  // namespace
+
+std::shared_ptr<BitmapData> BitmapData::fromRgba(const uint8_t* rgba, int width, int height) {
+    auto bmp = create(width, height);
+    uint32_t* out = bmp->data();
+    const int stride = bmp->stridePixels();
+    std::vector<std::thread> helpers;
+    int firstRow = 0;
+    if (static_cast<size_t>(width) * height >= PIXELS_FOR_THREADS) {
+        try {
+            for (int band = 1; band < BANDS; ++band) {
+                const int endRow = int(int64_t(height) * band / BANDS);
+                helpers.emplace_back(premultiplyRows, rgba, width, firstRow, endRow, out, stride);
+                firstRow = endRow;
+            }
+        } catch (const std::system_error&) {
+            // No thread to be had: this one does the rest.
+        }
+    }
+    premultiplyRows(rgba, width, firstRow, height, out, stride);
+    for (auto& helper : helpers) helper.join();
     bmp->markChanged();
     return bmp;
 }

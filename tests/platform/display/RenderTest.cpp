@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "platform/PngEncoder.h"
@@ -190,25 +191,28 @@ TEST(DisplayRenderTest, BitmapFillTilesAndBitmapShowsItsPixels) {
 }
 
 // Pictures come in as straight RGBA: each pixel is the one premultiply() makes of it, for every
-// channel value under every alpha.
+// channel value under every alpha, in small pictures and in ones large enough to be shared
+// among threads (with rows that do not split evenly).
 TEST(DisplayRenderTest, PicturesFromRgbaHoldThePremultipliedPixelOfEveryChannelAndAlpha) {
-    constexpr int N = 256;
-    std::vector<uint8_t> rgba(size_t(N) * N * 4);
-    for (int a = 0; a < N; ++a)
-        for (int c = 0; c < N; ++c) {
-            uint8_t* p = &rgba[(size_t(a) * N + c) * 4];
-            p[0] = uint8_t(c), p[1] = uint8_t(255 - c), p[2] = uint8_t(c ^ 0x5A), p[3] = uint8_t(a);
-        }
-    auto bitmap = BitmapData::fromRgba(rgba.data(), N, N);
-    bitmap->surface();
-    int wrong = 0;
-    for (int a = 0; a < N; ++a)
-        for (int c = 0; c < N; ++c) {
-            const uint8_t* p = &rgba[(size_t(a) * N + c) * 4];
-            const uint32_t straight = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-            wrong += bitmap->data()[a * bitmap->stridePixels() + c] != BitmapData::premultiply(straight);
-        }
-    EXPECT_EQ(wrong, 0);
+    for (auto [w, h] : {std::pair{256, 256}, std::pair{1283, 1031}}) {
+        std::vector<uint8_t> rgba(size_t(w) * h * 4);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int c = x % 256, a = (y + x / 256 * 37) % 256;
+                uint8_t* p = &rgba[(size_t(y) * w + x) * 4];
+                p[0] = uint8_t(c), p[1] = uint8_t(255 - c), p[2] = uint8_t(c ^ 0x5A), p[3] = uint8_t(a);
+            }
+        auto bitmap = BitmapData::fromRgba(rgba.data(), w, h);
+        bitmap->surface();
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = &rgba[(size_t(y) * w + x) * 4];
+                const uint32_t straight = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+                wrong += bitmap->data()[y * bitmap->stridePixels() + x] != BitmapData::premultiply(straight);
+            }
+        EXPECT_EQ(wrong, 0) << w << " x " << h;
+    }
 }
 
 TEST(DisplayRenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
