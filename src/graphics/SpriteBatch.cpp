@@ -164,6 +164,8 @@ void SpriteBatch::lossContext() {
 }
 
 void SpriteBatch::clear() {
+    // A frame that failed inside a band would otherwise clip the next one, which may set none.
+    _clip.reset();
     _itemCount = 0;
     _vertexCount = 0;
     _currentItem = nullptr;

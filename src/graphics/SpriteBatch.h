@@ -40,7 +40,7 @@ public:
     void lossContext() override;
     // Draws everything queued since the last flush onto the back buffer and empties the batch.
     void render();
-    // Forgets the queued quads without drawing them, for a frame whose drawing failed.
+    // Forgets the queued quads without drawing them, and the band, for a frame whose drawing failed.
     void clear();
 
     // A band of the view in view pixels, right and bottom excluded.

@@ -1,5 +1,6 @@
 // The planet's sky drawn headless at four times of day, over a strip of hillside, through the
 // world's own rendering, and written to the build folder for a person to look at.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -172,6 +173,37 @@ TEST_F(EarthSkyPictureTest, TheGroundKeptFromAFrameAtRestGivesTheDrawnPixels) {
     const std::vector<uint32_t> later = frame(true);
     EXPECT_EQ(world.keptSky().restores(), skyRestores);
     EXPECT_EQ(differing(later, frame(false)), 0u);
+}
+
+// A frame that fails while the sky is drawn inside its band (a GL call of the frame failed, and
+// the check after putting the kept gradient back reports it) is dropped, and the next one, under
+// the ground where no sky is drawn, draws the whole view as ever.
+TEST_F(EarthSkyPictureTest, AFrameThatFailsInsideTheSkysBandLeavesTheNextOneUnclipped) {
+    hillside();
+    for (int x = 270; x < 330; ++x)
+        for (int y = 78; y < 90; ++y) world.setBlock(x, y, *Block::DIRT);
+    world.prepareToGame();
+    world.gameTimeEnabled = false;
+    world.gameTime = 12 * 60000;
+    const int x = 300 * 32 - 400, surface = 16 * 32 + 7, underground = 72 * 32;
+    screen->setPosition(x, underground);
+    for (int i = 0; i < 3; ++i) world.update(16);
+    const std::vector<uint32_t> whole = frame(false);
+
+    screen->setPosition(x, surface);
+    for (int i = 0; i < 3; ++i) world.update(16);
+    frame(true), frame(true);
+    ASSERT_LT(world.skyHiddenFrom, KazruScreen::HEIGHT);
+    gpu().clear(0.2f, 0.3f, 0.4f, 1);
+    glBindTexture(GL_TEXTURE_2D + 1, 0);
+    EXPECT_ANY_THROW(world.render(*batch));
+    batch->clear();  // as the loop drops a failed frame
+
+    screen->setPosition(x, underground);
+    const std::vector<uint32_t> after = frame(true);
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != after[i];
+    EXPECT_EQ(differing, 0u);
 }
 
 TEST_F(EarthSkyPictureTest, DawnNoonDuskAndMidnightDrawIntoPictures) {
