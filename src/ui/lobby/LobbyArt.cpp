@@ -218,13 +218,22 @@ LobbyArt::Picture drawTitle() {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) solidAt[size_t(y) * W + x] = (mask.data()[y * mask.stridePixels() + x] >> 24) >= 110;
     auto solid = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && solidAt[size_t(y) * W + x]; };
+    // The outline takes the pixels with a solid one within two steps across and down, but for
+    // the four corners of that square: rows one off hold solid pixels up to two across, rows
+    // two off up to one. Each row's reach is read once for all the pixels under it.
+    std::vector<uint8_t> reach1(size_t(W) * H), reach2(size_t(W) * H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            reach1[size_t(y) * W + x] = solid(x - 1, y) || solid(x, y) || solid(x + 1, y);
+            reach2[size_t(y) * W + x] = reach1[size_t(y) * W + x] || solid(x - 2, y) || solid(x + 2, y);
+        }
+    auto reaches = [&](const std::vector<uint8_t>& reach, int x, int y) { return y >= 0 && y < H && reach[size_t(y) * W + x]; };
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             if (solid(x, y)) continue;
-            bool edge = false, shadow = false;
-            for (int dy = -2; dy <= 2 && !edge; ++dy)
-                for (int dx = -2; dx <= 2 && !edge; ++dx)
-                    if (std::abs(dx) + std::abs(dy) <= 3 && solid(x + dx, y + dy)) edge = true;
+            const bool edge = reaches(reach2, x, y - 1) || reaches(reach2, x, y) || reaches(reach2, x, y + 1) ||
+                              reaches(reach1, x, y - 2) || reaches(reach1, x, y + 2);
+            bool shadow = false;
             for (int d = 3; d <= 5 && !edge && !shadow; ++d) shadow = solid(x - 1, y - d);
             if (edge) c.set(x, y, INK);
             else if (shadow) c.set(x, y, 0x8C0B0818);

@@ -197,6 +197,22 @@ TEST_F(LobbyScreenUITest, AFrameDrawnWhenItsLanguageIsFirstShownIsThePictureDraw
     }
 }
 
+// The game's name keeps, byte for byte, the picture it had when this fingerprint was taken:
+// drawing it faster must not change one of its pixels.
+TEST_F(LobbyScreenUITest, TheTitleKeepsItsExactPixels) {
+    const platform::display::BitmapData& title = *LobbyArt::title().bitmap;
+    title.surface();
+    uint64_t fingerprint = 1469598103934665603ull;
+    for (int y = 0; y < title.height(); ++y)
+        for (int x = 0; x < title.width(); ++x) {
+            fingerprint ^= title.data()[y * title.stridePixels() + x];
+            fingerprint *= 1099511628211ull;
+        }
+    EXPECT_EQ(title.width(), 640);
+    EXPECT_EQ(title.height(), 220);
+    EXPECT_EQ(fingerprint, 0x4fceaf0323ccb92full);
+}
+
 TEST_F(LobbyScreenUITest, QuitAsksTheApplicationToEnd) {
     auto lobby = openLobby();
     clickOn(*lobby->_homePage->mainScreen().part(MainScreenArt::QUIT));
