@@ -5,11 +5,11 @@ struct SDL_Window;
 
 namespace tessaly::platform {
 
-// The software renderer rasterises on a thread a core unless told otherwise. A frame here takes a
-// few milliseconds on four, and every thread more costs CPU in hand-offs and wake-ups without a
-// faster frame, so the first window caps them; a count the user set stays, and GPU drivers never
-// read it.
-inline constexpr unsigned SOFTWARE_RENDERER_THREADS = 4;
+// The software renderer rasterises on a thread a core unless told otherwise. A frame of play takes
+// about 5 ms on two, a third of a frame's time at 60 a second, and every thread more costs CPU in
+// hand-offs, wake-ups and caches that a faster frame does not repay, so the first window caps
+// them; a count the user set stays, and GPU drivers never read it.
+inline constexpr unsigned SOFTWARE_RENDERER_THREADS = 2;
 void capSoftwareRendererThreads();
 
 struct WindowConfig {
