@@ -685,9 +685,9 @@ SpriteBatch::Mark SpriteBatch::mark() {
     return {_stats.flushes, _vertexCount, _itemCount};
 }
 
-std::vector<std::byte> SpriteBatch::queuedSince(const Mark& mark) const {
-    std::vector<std::byte> out;
-    if (mark.flushes != _stats.flushes) return out;
+void SpriteBatch::queuedSince(const Mark& mark, std::vector<std::byte>& out) const {
+    out.clear();
+    if (mark.flushes != _stats.flushes) return;
     auto put = [&out](const void* data, size_t bytes) {
         const auto* b = static_cast<const std::byte*>(data);
         out.insert(out.end(), b, b + bytes);
@@ -708,7 +708,6 @@ std::vector<std::byte> SpriteBatch::queuedSince(const Mark& mark) const {
         static_cast<size_t>(_vertexCount - mark.vertices) * DATA_PER_VERTEX * sizeof(float));
     for (int q = mark.vertices / VERTEX_PER_SPRITE; q < _vertexCount / VERTEX_PER_SPRITE; ++q)
         put(&_quadFacts[static_cast<size_t>(q)].uniform, 1);
-    return out;
 }
 
 void SpriteBatch::clipQueuedSince(const Mark& mark, const Clip& band) {

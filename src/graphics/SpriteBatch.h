@@ -114,8 +114,8 @@ public:
     Mark mark();
     // All that decides the pixels of the quads queued since the mark (vertices, atlases, blend
     // modes, bands, sampling, the view's projection), as bytes equal only for the same drawing;
-    // empty when the queue was flushed since.
-    std::vector<std::byte> queuedSince(const Mark& mark) const;
+    // empty when the queue was flushed since. Written into `out`, whose memory is reused.
+    void queuedSince(const Mark& mark, std::vector<std::byte>& out) const;
     // Limits the quads queued since the mark to the band as well.
     void clipQueuedSince(const Mark& mark, const Clip& band);
     // Takes the quads queued since the mark off the queue.

@@ -67,12 +67,16 @@ namespace {
 // stored as the window's buffer is: blue first (the unsized format takes the layout of the data
 // it is given) and rows from the top.
 bool makeTarget(unsigned& fbo, unsigned& texture, int width, int height, bool windowLayout = false) {
+    // The sprite batch keeps its own textures bound; making a target puts the binding back.
+    GLint prevTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &prevTexture);
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     if (windowLayout) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     else glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, GLuint(prevTexture));
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
@@ -224,17 +228,10 @@ long GpuContext::keepRows(int top, int bottom) {
     bindBackBuffer();
     std::erase_if(_keptBands, [&](const KeptBand& band) { return band.top < bottom && top < band.bottom; });
     if (top < 0 || bottom > _bbHeight || top >= bottom) return 0;
-    if (!_keptFbo) {
-        // The sprite batch keeps its own textures bound; making the target puts the binding back.
-        GLint prevTexture = 0;
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &prevTexture);
-        const bool made = makeTarget(_keptFbo, _keptTexture, _bbWidth, _bbHeight);
-        glBindTexture(GL_TEXTURE_2D, GLuint(prevTexture));
+    if (!_keptFbo && !makeTarget(_keptFbo, _keptTexture, _bbWidth, _bbHeight)) {
+        freeTarget(_keptFbo, _keptTexture);
         glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
-        if (!made) {
-            freeTarget(_keptFbo, _keptTexture);
-            return 0;
-        }
+        return 0;
     }
     copyRows(_fbo, _keptFbo, top, bottom);
     _keptBands.push_back({++lastName, top, bottom});

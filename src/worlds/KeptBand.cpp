@@ -15,14 +15,14 @@ void KeptBand::forget() {
 bool KeptBand::afterDrawing(SpriteBatch& batch, const SpriteBatch::Mark& mark, int top, int bottom,
                             platform::GpuContext& gpu) {
     const std::pair rows{batch.backBufferRowOf(top), batch.backBufferRowOf(bottom)};
-    std::vector<std::byte> drawing;
-    if (top < bottom && rows.first >= 0 && rows.second >= 0) drawing = batch.queuedSince(mark);
-    if (drawing.empty()) {
+    _drawing.clear();
+    if (top < bottom && rows.first >= 0 && rows.second >= 0) batch.queuedSince(mark, _drawing);
+    if (_drawing.empty()) {
         forget();
         return false;
     }
-    if (drawing != _last) {
-        _last = std::move(drawing);
+    if (_drawing != _last) {
+        std::swap(_drawing, _last);
         _kept = {-1, -1};
         _keptName = 0;
         return false;

@@ -28,6 +28,7 @@ public:
 
 private:
     std::vector<std::byte> _last;           // the last frame's drawing
+    std::vector<std::byte> _drawing;        // this frame's, in memory reused frame after frame
     std::pair<int, int> _kept{-1, -1};      // the back buffer rows kept for `_last`
     long _keptName = 0;                     // what the context kept them under
     long _restores = 0;
