@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 #include <string>
@@ -101,6 +102,7 @@ void GpuContext::releaseBackBuffer() {
     freeTarget(_keptFbo, _keptTexture);
     _keptBands.clear();
     _windowCopyCurrent = false;
+    _worldRead = false;
     _hasPresented = false;
     _drawing = false;
 }
@@ -147,6 +149,7 @@ void GpuContext::present() {
     _drawing = false;
     _presentedSinceCompose = true;
     _windowCopyCurrent = false;
+    _worldRead = false;
 }
 
 unsigned GpuContext::newestPicture() const { return _drawing || !_hasPresented ? _fbo : _presentedFbo; }
@@ -162,12 +165,26 @@ void GpuContext::composeToWindow(bool showWorld) {
     if (!changed) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, dw, dh);
+    bool overlayDrawn = false;
     if (showWorld) {
         // A stretched picture is drawn by any renderer; at the window's own size the copy makes
         // the blit a copy of memory. An overlay recomposed over a world that stands still finds
-        // the copy current.
+        // the world's picture read already.
         const bool throughCopy = _windowCopyFbo && dw == _bbWidth && dh == _bbHeight;
-        if (throughCopy && !_windowCopyCurrent) refreshWindowCopy();
+        if (throughCopy) {
+            if (!_worldRead) readWorld();
+            if (overlay && overlayInMemory) {
+                _composedPixels = _worldPixels;
+                overlayDrawn = overlayInMemory(_composedPixels.data(), _bbWidth, _bbHeight);
+            }
+            if (overlayDrawn) {
+                uploadWindowCopy(_composedPixels);
+                _windowCopyCurrent = false;
+            } else if (!_windowCopyCurrent) {
+                uploadWindowCopy(_worldPixels);
+                _windowCopyCurrent = true;
+            }
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, throughCopy ? _windowCopyFbo : _presentedFbo);
         // GL rows run bottom-up in every buffer, so a plain blit keeps the picture upright. It
         // covers the whole window, so nothing needs clearing first.
@@ -177,7 +194,7 @@ void GpuContext::composeToWindow(bool showWorld) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (overlay) overlay(dw, dh, showWorld);
+    if (overlay && !overlayDrawn) overlay(dw, dh, showWorld);
     glCheck("composeToWindow");
     SDL_GL_SwapWindow(_window.sdl());
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
@@ -190,23 +207,50 @@ void GpuContext::composeToWindow(bool showWorld) {
     ++_composedFrames;
 }
 
-void GpuContext::refreshWindowCopy() {
-    // Read rows from the top, blue first: exactly the copy's layout, so the upload moves bytes.
-    _windowCopyPixels.resize(static_cast<size_t>(_bbWidth) * _bbHeight);
+namespace {
+// Red and blue trade places in every pixel; alpha and green stay. Four pixels a step: the
+// compiler does not vectorise the plain loop at this optimisation level.
+void swapRedAndBlue(std::vector<uint32_t>& pixels) {
+    using Four = uint32_t __attribute__((vector_size(16)));
+    const size_t whole = pixels.size() / 4 * 4;
+    for (size_t i = 0; i < whole; i += 4) {
+        Four p;
+        std::memcpy(&p, pixels.data() + i, sizeof p);
+        p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        std::memcpy(pixels.data() + i, &p, sizeof p);
+    }
+    for (size_t i = whole; i < pixels.size(); ++i) {
+        const uint32_t p = pixels[i];
+        pixels[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    }
+}
+}  // namespace
+
+void GpuContext::readWorld() {
+    // Rows from the top in the picture's own order, which moves bytes, then blue first: the
+    // copy's layout, so the upload moves bytes too. The renderer's own reordering takes several
+    // times as long as this loop.
+    _worldPixels.resize(static_cast<size_t>(_bbWidth) * _bbHeight);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _presentedFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
-    glReadPixels(0, 0, _bbWidth, _bbHeight, GL_BGRA, GL_UNSIGNED_BYTE, _windowCopyPixels.data());
+    // The swap works on whole pixels, whose bytes run red first only on a little-endian machine.
+    constexpr bool swapHere = std::endian::native == std::endian::little;
+    glReadPixels(0, 0, _bbWidth, _bbHeight, swapHere ? GL_RGBA : GL_BGRA, GL_UNSIGNED_BYTE, _worldPixels.data());
     glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+    if (swapHere) swapRedAndBlue(_worldPixels);
+    _worldRead = true;
+}
+
+void GpuContext::uploadWindowCopy(const std::vector<uint32_t>& pixels) {
     // The sprite batch keeps its own textures bound; the upload puts the binding back.
     GLint prevTexture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &prevTexture);
     glBindTexture(GL_TEXTURE_2D, _windowCopyTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _bbWidth, _bbHeight, GL_BGRA, GL_UNSIGNED_BYTE, _windowCopyPixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _bbWidth, _bbHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
     glBindTexture(GL_TEXTURE_2D, GLuint(prevTexture));
-    _windowCopyCurrent = true;
 }
 
 void GpuContext::copyRows(unsigned fromFbo, unsigned toFbo, int top, int bottom) {

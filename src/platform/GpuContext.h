@@ -46,6 +46,11 @@ public:
     // Drawn into the window after the world picture; (drawable w, h, whether the world picture is
     // under it). The window is cleared to opaque black first.
     std::function<void(int, int, bool)> overlay;
+    // Lays the overlay over the world's picture in main memory instead (0xAARRGGBB, rows from
+    // the top, the window's size) when the picture passes through it on its way to the window,
+    // which costs the software renderer far less than blending it over the window; false when it
+    // cannot, and `overlay` draws it then.
+    std::function<bool(uint32_t*, int, int)> overlayInMemory;
     // Whether the overlay would draw anything else than it did at the last compose; without it
     // every compose counts as changed.
     std::function<bool()> overlayChanged;
@@ -75,8 +80,10 @@ public:
 
 private:
     void releaseBackBuffer();
-    // Brings the copy in the window's layout up to the presented picture.
-    void refreshWindowCopy();
+    // Reads the presented picture into main memory in the copy's layout.
+    void readWorld();
+    // Fills the copy in the window's layout from main memory.
+    void uploadWindowCopy(const std::vector<uint32_t>& pixels);
     // Copies the top-counted rows [top, bottom) between two targets.
     void copyRows(unsigned fromFbo, unsigned toFbo, int top, int bottom);
     // The buffer that holds the newest picture: the one being drawn, else the one presented.
@@ -98,8 +105,10 @@ private:
     bool _useWindowCopy = false;
     unsigned _windowCopyFbo = 0;
     unsigned _windowCopyTexture = 0;
-    bool _windowCopyCurrent = false;  // the copy holds the presented picture
-    std::vector<uint32_t> _windowCopyPixels;
+    bool _windowCopyCurrent = false;  // the copy holds the presented picture and nothing over it
+    bool _worldRead = false;          // _worldPixels holds the presented picture
+    std::vector<uint32_t> _worldPixels;
+    std::vector<uint32_t> _composedPixels;  // the world with the overlay laid over it
     bool _drawing = false;  // the back buffer was bound for drawing since the last present
     bool _windowStale = true;
     bool _presentedSinceCompose = false;

@@ -3,6 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <string>
 #include <utility>
 
@@ -136,9 +139,66 @@ void OverlayCompositor::buildRects(int width, int height) {
     }
 }
 
+namespace {
+// Premultiplied "over" of one pixel, rounded as the software renderer blends eight-bit channels:
+// each channel under is multiplied by 255 - alpha, p, and divided by 255 as
+// (p + p / 256 + 128) / 256, which rounds the odd half down; the image's channel is added.
+inline uint32_t over(uint32_t under, uint32_t image) {
+    const uint32_t keep = 255 - (image >> 24);
+    if (keep == 255) return under;
+    if (keep == 0) return image;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t scaled = ((under >> shift) & 0xFF) * keep;
+        const uint32_t channel = ((image >> shift) & 0xFF) + ((scaled + (scaled >> 8) + 0x80) >> 8);
+        out |= std::min(channel, 255u) << shift;
+    }
+    return out;
+}
+
+// A row of pixels, four at a time where the machine has the instructions for it.
+void overRow(uint32_t* under, const uint32_t* image, int count) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), all = _mm_set1_epi32(255);
+    for (; x + 4 <= count; x += 4) {
+        const __m128i i = _mm_loadu_si128(reinterpret_cast<const __m128i*>(image + x));
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + x));
+        __m128i keep = _mm_sub_epi32(all, _mm_srli_epi32(i, 24));
+        keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 8));
+        keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 16));
+        auto scale = [&](__m128i channels, __m128i by) {
+            const __m128i p = _mm_mullo_epi16(channels, by);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), half), 8);
+        };
+        const __m128i low = scale(_mm_unpacklo_epi8(u, zero), _mm_unpacklo_epi8(keep, zero));
+        const __m128i high = scale(_mm_unpackhi_epi8(u, zero), _mm_unpackhi_epi8(keep, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(under + x), _mm_adds_epu8(i, _mm_packus_epi16(low, high)));
+    }
+#endif
+    for (; x < count; ++x) under[x] = over(under[x], image[x]);
+}
+}  // namespace
+
+void OverlayCompositor::blendOnto(const uint32_t* pixels, int width, int height, int stridePixels, const Rect& dirty,
+                                  uint32_t* target) {
+    const bool whole = _tilesX != (width + TILE - 1) / TILE || _tilesY != (height + TILE - 1) / TILE;
+    scanTiles(pixels, width, height, stridePixels, whole ? Rect{0, 0, double(width), double(height)} : dirty);
+    if (whole) buildRects(width, height);
+    _textureStale = true;
+    _laidInMemory = true;
+    for (const Rect& r : _rects) {
+        const int x0 = int(r.x), x1 = int(r.right()), y0 = int(r.y), y1 = int(r.bottom());
+        for (int y = y0; y < y1; ++y)
+            overRow(target + static_cast<size_t>(y) * width + x0, pixels + static_cast<size_t>(y) * stridePixels + x0,
+                    x1 - x0);
+    }
+}
+
 void OverlayCompositor::draw(const uint32_t* pixels, int width, int height, int stridePixels, const Rect& dirty,
                              int drawableWidth, int drawableHeight, bool overWorld) {
     if (!_program) create();
+    _laidInMemory = false;
     GLint prevProgram = 0, prevVao = 0, prevTexture = 0, prevActive = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &prevProgram);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &prevVao);
@@ -157,6 +217,7 @@ void OverlayCompositor::draw(const uint32_t* pixels, int width, int height, int 
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         _texW = width;
         _texH = height;
+        _textureStale = false;
         ++_uploads;
         _uploadedPixels += int64_t(width) * height;
         _tilesX = _tilesY = 0;

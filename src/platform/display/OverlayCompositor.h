@@ -26,11 +26,20 @@ public:
     // is blended; over the cleared black window it is copied, which gives the same colours.
     void draw(const uint32_t* pixels, int width, int height, int stridePixels, const Rect& dirty, int drawableWidth,
               int drawableHeight, bool overWorld = true);
+    // The same image laid over a picture in main memory instead: `target` holds 0xAARRGGBB rows of
+    // `width` pixels, the image's own size, rows from the top. Only the painted tiles are blended,
+    // with the rounding the GL blend of the software renderer gives. The texture misses what
+    // changed meanwhile, so the next draw uploads the whole image.
+    void blendOnto(const uint32_t* pixels, int width, int height, int stridePixels, const Rect& dirty, uint32_t* target);
     // Frees the GL names; only while their context is current. Without it they die with the context.
     void release();
     void forget();
     // Whether the next draw must upload the whole image.
-    bool needsWholeImage(int width, int height) const { return !_texture || _texW != width || _texH != height; }
+    bool needsWholeImage(int width, int height) const {
+        return !_texture || _texW != width || _texH != height || _textureStale;
+    }
+    // Whether the image was last laid over a picture in memory rather than drawn.
+    bool laidInMemory() const { return _laidInMemory; }
     int uploads() const { return _uploads; }
     int64_t uploadedPixels() const { return _uploadedPixels; }
     // The rectangles the last draw laid down, in image pixels, and the pixels they cover.
@@ -56,6 +65,8 @@ private:
     std::vector<uint8_t> _painted;
     std::vector<Rect> _rects;
     bool _rectsUploaded = false;
+    bool _textureStale = false;
+    bool _laidInMemory = false;
 };
 
 }  // namespace tessaly::platform::display

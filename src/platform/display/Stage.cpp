@@ -375,8 +375,17 @@ void Stage::drawOverlay(GpuContext&, int drawableWidth, int drawableHeight, bool
                       drawableWidth, drawableHeight, overWorld);
 }
 
+bool Stage::overlayInMemory(uint32_t* pixels, int width, int height) {
+    if (width != _width || height != _height) return false;
+    if (!_compositor) _compositor = std::make_unique<OverlayCompositor>();
+    auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(_image));
+    _compositor->blendOnto(data, _width, _height, cairo_image_surface_get_stride(_image) / 4, takeUploadDamage(), pixels);
+    return true;
+}
+
 bool Stage::overlayChanged() const {
-    return !_uploadDamage.isEmpty() || !_compositor || _compositor->needsWholeImage(_width, _height);
+    return !_uploadDamage.isEmpty() || !_compositor ||
+           (!_compositor->laidInMemory() && _compositor->needsWholeImage(_width, _height));
 }
 
 void Stage::ensureOverlay() {
@@ -390,6 +399,7 @@ void Stage::ensureOverlay() {
     _overlayGeneration = gpu->generation();
     gpu->overlay = [this, gpu](int w, int h, bool overWorld) { drawOverlay(*gpu, w, h, overWorld); };
     gpu->overlayChanged = [this] { return overlayChanged(); };
+    gpu->overlayInMemory = [this](uint32_t* pixels, int w, int h) { return overlayInMemory(pixels, w, h); };
 }
 
 void Stage::attach(Runtime& runtime) {
@@ -426,6 +436,7 @@ void Stage::detach() {
     if (gpu && gpu == _overlayContext && gpu->generation() == _overlayGeneration && !gpu->lost()) {
         gpu->overlay = nullptr;
         gpu->overlayChanged = nullptr;
+        gpu->overlayInMemory = nullptr;
         if (_compositor) _compositor->release();
     }
     _overlayContext = nullptr;

@@ -84,6 +84,9 @@ public:
     // Draws the image into the bound GL framebuffer of the given drawable size: blended over the
     // world picture, or over the window cleared to black.
     void drawOverlay(GpuContext& gpu, int drawableWidth, int drawableHeight, bool overWorld = true);
+    // Lays the image over a picture in main memory of the window's size (0xAARRGGBB, rows from
+    // the top) instead of drawing it; false when the image is not of that size.
+    bool overlayInMemory(uint32_t* pixels, int width, int height);
     // Whether the image holds anything the last drawOverlay did not lay down.
     bool overlayChanged() const;
     const OverlayCompositor* overlayCompositor() const { return _compositor.get(); }

@@ -1,6 +1,11 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/GpuContext.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/OverlayCompositor.h"
 #include "support/GlFixture.h"
 #include "platform/display/DisplayTestSupport.h"
@@ -89,6 +94,72 @@ TEST_F(DisplayOverlayTest, ANewContextGetsTheWholeImageAgain) {
     ASSERT_NE(runtime->surface().context(), nullptr);
     EXPECT_EQ(runtime->surface().context()->generation(), 2);
     EXPECT_EQ(stage.overlayCompositor()->uploadedPixels(), 2 * 800 * 640);
+}
+
+// Laid over the world's picture in main memory, the overlay gives the very pixels the renderer's
+// blending over the window gives: every alpha over every value under it, at many values of its
+// own, in each channel; then, over a world that stands still, what changed on the overlay alone.
+TEST_F(DisplayOverlayTest, LaidInMemoryItGivesThePixelsBlendingOverTheWindowGives) {
+    GpuContext& g = gpu();
+    if (!g.copiesThroughWindowLayout()) GTEST_SKIP() << "the world reaches the window by a blit here";
+    const int w = 800, h = 640;
+    // The world: each channel runs through every value against every alpha of the overlay.
+    std::vector<uint32_t> world(size_t(w) * h);
+    for (size_t i = 0; i < world.size(); ++i)
+        world[i] = 0xFF000000u | uint32_t((i * 13 + 5) & 255) << 16 | uint32_t(i & 255) << 8 | uint32_t((i * 7 + 3) & 255);
+    GLuint texture = 0, fbo = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, world.data());
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    g.bindBackBuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    g.present();
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteTextures(1, &texture);
+
+    auto image = BitmapData::create(w, h);
+    uint32_t* px = image->data();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t i = uint32_t(y * w + x), a = (i >> 8) & 255;
+            const auto share = [&](uint32_t level) { return a * (level & 7) / 7; };
+            px[size_t(y) * image->stridePixels() + x] = a << 24 | share(i >> 16) << 16 | share(i >> 3) << 8 | share(i >> 11);
+        }
+    image->markChanged();
+    stage.add(std::make_shared<Bitmap>(image));
+    auto window = [&](bool inMemory) {
+        stage.render();
+        g.overlay = [&](int dw, int dh, bool overWorld) { stage.drawOverlay(g, dw, dh, overWorld); };
+        if (inMemory) g.overlayInMemory = [&](uint32_t* p, int pw, int ph) { return stage.overlayInMemory(p, pw, ph); };
+        g.invalidateWindow();
+        g.composeToWindow(true);
+        g.overlay = nullptr;
+        g.overlayInMemory = nullptr;
+        std::vector<uint32_t> shown(size_t(w) * h);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, shown.data());
+        g.bindBackBuffer();
+        for (uint32_t& p : shown) p &= 0xFFFFFFu;
+        return shown;
+    };
+    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        size_t n = 0;
+        for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    const std::vector<uint32_t> blended = window(false);
+    EXPECT_EQ(differing(window(true), blended), 0u);
+    // Half the overlay cleared: only the memory path sees it, through the damage it leaves.
+    for (int y = 0; y < h / 2; ++y)
+        for (int x = 0; x < w; ++x) px[size_t(y) * image->stridePixels() + x] = 0;
+    image->markChanged();
+    const std::vector<uint32_t> halfInMemory = window(true);
+    EXPECT_EQ(differing(halfInMemory, window(false)), 0u);
+    EXPECT_NE(differing(halfInMemory, blended), 0u);
 }
 
 }  // namespace
