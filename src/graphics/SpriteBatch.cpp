@@ -507,6 +507,14 @@ bool SpriteBatch::viewOnePixelPerPixel() const {
            near(offsetX, std::round(offsetX)) && near(offsetY, std::round(offsetY));
 }
 
+SpriteBatch::Clip SpriteBatch::backBufferBand() const {
+    const auto& m = screen->modelViewMatrix;
+    const double x0 = (-1 - m[3]) / m[0], x1 = (1 - m[3]) / m[0];
+    const double y0 = (-1 - m[7]) / m[5], y1 = (1 - m[7]) / m[5];
+    return Clip{static_cast<float>(std::round(std::min(x0, x1))), static_cast<float>(std::round(std::min(y0, y1))),
+                static_cast<float>(std::round(std::max(x0, x1))), static_cast<float>(std::round(std::max(y0, y1)))};
+}
+
 bool SpriteBatch::leavesView(const float* v) const {
     if (_viewBand) {
         // Four comparisons a corner instead of projecting it.

@@ -51,6 +51,12 @@ public:
     // Quads queued from now on are drawn only inside the band (the pixels it touches), or
     // everywhere again without one: what is known to be covered later need not be drawn first.
     void setClip(const std::optional<Clip>& clip);
+    const std::optional<Clip>& clip() const { return _clip; }
+    // Whether view pixels land one to one on whole back buffer pixels: a picture drawn on whole
+    // view pixels at its size then puts one texel on each pixel, cut into pieces or not.
+    bool onePixelPerPixel() const { return viewOnePixelPerPixel(); }
+    // The view pixels that land on the back buffer, to whole pixels, under a view one to one.
+    Clip backBufferBand() const;
 
     void draw(const Texture2D& texture, float x = 0, float y = 0, int sourceX = 0, int sourceY = 0,
               int sourceWidth = -1, int sourceHeight = -1, uint32_t color = WHITE, float alpha = 1,

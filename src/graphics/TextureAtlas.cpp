@@ -46,11 +46,16 @@ TextureAtlas::Pixels TextureAtlas::decode(const std::vector<uint8_t>& image) {
         platform::premultiplyAlpha(decoded);
         pixels.maskWords = (decoded.width + 63) / 64;
         pixels.opaqueMask.assign(static_cast<size_t>(pixels.maskWords) * decoded.height, 0);
+        pixels.paintMask.assign(pixels.opaqueMask.size(), 0);
         for (int y = 0; y < decoded.height; ++y) {
             const uint8_t* row = &decoded.rgba[static_cast<size_t>(y) * decoded.width * 4];
             uint64_t* bits = &pixels.opaqueMask[static_cast<size_t>(y) * pixels.maskWords];
-            for (int x = 0; x < decoded.width; ++x)
-                if (row[x * 4 + 3] == 255) bits[x >> 6] |= uint64_t(1) << (x & 63);
+            uint64_t* paint = &pixels.paintMask[static_cast<size_t>(y) * pixels.maskWords];
+            for (int x = 0; x < decoded.width; ++x) {
+                const uint8_t alpha = row[x * 4 + 3];
+                if (alpha == 255) bits[x >> 6] |= uint64_t(1) << (x & 63);
+                if (alpha) paint[x >> 6] |= uint64_t(1) << (x & 63);
+            }
         }
         pixels.premultiplied = std::move(decoded);
     } catch (...) {
@@ -86,7 +91,9 @@ void TextureAtlas::createSource(Pixels& pixels) {
     const platform::Image& decoded = pixels.premultiplied;
     _maskWords = pixels.maskWords;
     _opaqueMask = std::move(pixels.opaqueMask);
+    _paintMask = std::move(pixels.paintMask);
     _opaqueAnswers.clear();
+    _paintAnswers.clear();
 
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
@@ -199,6 +206,40 @@ bool TextureAtlas::opaqueWhenDrawn(const Texture2D& t) const {
     // Samples past the atlas's edge are clamped to it.
     return opaque(std::max(0, t.x - 1), std::max(0, t.y - 1), std::min(width, t.x + t.rawWidth + 1),
                   std::min(height, t.y + t.rawHeight + 1));
+}
+
+std::shared_ptr<const PaintColumns> TextureAtlas::paintColumns(const Texture2D& t) const {
+    if (t.rawWidth <= 0 || t.rawHeight <= 0 || width <= 0 || height <= 0 || _paintMask.empty() ||
+        t.rawHeight + 2 > std::numeric_limits<int16_t>::max())
+        return nullptr;
+    const uint64_t key = uint64_t(uint16_t(t.x)) << 48 | uint64_t(uint16_t(t.y)) << 32 |
+                         uint64_t(uint16_t(t.rawWidth)) << 16 | uint64_t(uint16_t(t.rawHeight));
+    if (auto known = _paintAnswers.find(key); known != _paintAnswers.end()) return known->second;
+    auto paint = std::make_shared<PaintColumns>();
+    paint->rawWidth = t.rawWidth;
+    paint->rawHeight = t.rawHeight;
+    paint->columns.reserve(static_cast<size_t>(t.rawWidth) + 2);
+    auto bit = [this](const std::vector<uint64_t>& mask, int x, int y) {
+        return (mask[static_cast<size_t>(y) * _maskWords + (x >> 6)] >> (x & 63)) & 1;
+    };
+    for (int i = -1; i <= t.rawWidth; ++i) {
+        // Filtering clamps what it reads past the atlas's edge to the edge.
+        const int x = std::clamp(t.x + i, 0, width - 1);
+        PaintColumns::Column column{int16_t(t.rawHeight + 1), -1, int16_t(t.rawHeight + 1)};
+        bool opaqueBelow = true;
+        for (int j = t.rawHeight; j >= -1; --j) {
+            const int y = std::clamp(t.y + j, 0, height - 1);
+            if (bit(_paintMask, x, y)) {
+                if (column.last < 0) column.last = int16_t(j);
+                column.first = int16_t(j);
+            }
+            opaqueBelow = opaqueBelow && bit(_opaqueMask, x, y);
+            if (opaqueBelow) column.opaqueFrom = int16_t(j);
+        }
+        paint->columns.push_back(column);
+    }
+    _paintAnswers.emplace(key, paint);
+    return paint;
 }
 
 std::shared_ptr<Texture2D> TextureAtlas::texture(const std::string& name) const {

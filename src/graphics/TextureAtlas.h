@@ -15,6 +15,22 @@
 
 namespace tessaly {
 
+// Which rows of each column a draw of a picture samples hold paint, over the stored pixels and
+// the ring of pixels filtering reads around them (past the atlas's edge, the edge itself).
+// Rows and columns count from the stored pixels' top left corner, so the ring is at -1 and at
+// the stored width or height.
+struct PaintColumns {
+    struct Column {
+        // The first and last rows whose alpha is above zero; first > last when there is none.
+        int16_t first, last;
+        // The row from which every pixel is opaque down to the ring below; past it when none.
+        int16_t opaqueFrom;
+    };
+    int rawWidth = 0, rawHeight = 0;
+    std::vector<Column> columns;  // from column -1
+    const Column& at(int column) const { return columns[static_cast<size_t>(column + 1)]; }
+};
+
 // The descriptor could not be read as XML.
 class AtlasDescriptorError : public std::runtime_error {
 public:
@@ -31,6 +47,8 @@ public:
         platform::Image premultiplied;
         // One bit a pixel, rows of maskWords words: set where alpha is full.
         std::vector<uint64_t> opaqueMask;
+        // The same, set where alpha is above zero.
+        std::vector<uint64_t> paintMask;
         int maskWords = 0;
         // The decoder's error, raised where the atlas would have decoded the picture itself.
         std::exception_ptr error;
@@ -60,6 +78,8 @@ public:
     // The same for everything a draw of the picture may sample: its stored pixels and, since it
     // is filtered, the ring of pixels around them (past the atlas's edge, the edge itself).
     bool opaqueWhenDrawn(const Texture2D& texture) const;
+    // Where a draw of the picture may meet paint, found once a picture and kept.
+    std::shared_ptr<const PaintColumns> paintColumns(const Texture2D& texture) const;
 
     // GL texture name; 0 once disposed.
     unsigned source = 0;
@@ -78,9 +98,11 @@ private:
     ContextStamp _sourceStamp;
     // As in Pixels.
     std::vector<uint64_t> _opaqueMask;
+    std::vector<uint64_t> _paintMask;
     int _maskWords = 0;
     // Answers already found, by rectangle: the world asks of the same cells every frame.
     mutable std::unordered_map<uint64_t, bool> _opaqueAnswers;
+    mutable std::unordered_map<uint64_t, std::shared_ptr<const PaintColumns>> _paintAnswers;
 };
 
 }  // namespace tessaly

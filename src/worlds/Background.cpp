@@ -13,6 +13,8 @@ namespace {
 constexpr double BASE_VIEW_HEIGHT = 640;
 // How much of a taller view's extra height pushes the landscape down.
 constexpr double HEIGHT_SHARE = 0.2;
+// Columns a slice of a strip spans: narrower ones leave out more sky for a quad more each.
+constexpr int SLICE_WIDTH = 32;
 }  // namespace
 
 Background::Background(double parallax, double top, const Texture2D* texture, bool verticalFill)
@@ -26,6 +28,26 @@ Background::Background(double parallax, double top, const Texture2D* texture, bo
             _opaqueFrom = row;
             break;
         }
+    // Slices of columns, each with the rows where a pixel may sample paint: a pixel on a texel
+    // reads no further than the ring of texels around it, and the rest keeps what lies under it.
+    const std::shared_ptr<const PaintColumns> paint = atlas->paintColumns(*texture);
+    if (!paint) return;
+    for (int left = 0; left < texture->rawWidth; left += SLICE_WIDTH) {
+        const int right = std::min(texture->rawWidth, left + SLICE_WIDTH);
+        int first = texture->rawHeight + 1, last = -1;
+        for (int column = left - 1; column <= right; ++column) {
+            first = std::min<int>(first, paint->at(column).first);
+            last = std::max<int>(last, paint->at(column).last);
+        }
+        const Slice slice{int16_t(left), int16_t(right), int16_t(std::max(0, first - 1)),
+                          int16_t(std::min(texture->rawHeight, last + 2))};
+        // Neighbours alike are one quad.
+        if (!_slices.empty() && _slices.back().right == left && _slices.back().top == slice.top &&
+            _slices.back().bottom == slice.bottom)
+            _slices.back().right = slice.right;
+        else
+            _slices.push_back(slice);
+    }
 }
 
 std::pair<int, int> Background::coveredRows() const {
@@ -57,16 +79,37 @@ void Background::render(SpriteBatch& batch, uint32_t tint, bool unblendedBelow) 
     const Texture2D& t = *_texture;
     // Frame rows above the opaque ones, and the opaque ones to the bottom.
     const int split = unblendedBelow && _opaqueFrom >= 0 ? t.offsetY + _opaqueFrom : -1;
+    // Slices land texel for pixel on whole pixels, as the whole picture does, only on a view one
+    // to one with the back buffer.
+    const bool sliced = unblendedBelow && !_slices.empty() && batch.onePixelPerPixel();
+    SpriteBatch::Clip band = sliced ? batch.backBufferBand() : SpriteBatch::Clip{};
+    if (const auto& clip = batch.clip(); sliced && clip)
+        band = {std::max(band.left, clip->left), std::max(band.top, clip->top), std::min(band.right, clip->right),
+                std::min(band.bottom, clip->bottom)};
     for (int j = 0; j < _numberOfVertRenders; ++j)
         for (int i = 0; i < _numberOfHorRenders; ++i) {
             const float x = float(_firstPosition.x + _segmentWidth * i), y = float(_firstPosition.y + _segmentHeight * j);
-            if (split < 0) {
+            if (sliced) {
+                // The stored pixels' corner where the batch puts the whole picture.
+                const float left = std::floor(x + float(t.offsetX) + 0.5f), top = std::floor(y + float(t.offsetY) + 0.5f);
+                const int end = split >= 0 ? _opaqueFrom : t.rawHeight;
+                for (const Slice& s : _slices) {
+                    const int bottom = std::min<int>(s.bottom, end);
+                    if (s.top >= bottom || left + float(s.right) <= band.left || left + float(s.left) >= band.right ||
+                        top + float(s.top) >= band.bottom || top + float(bottom) <= band.top)
+                        continue;
+                    batch.draw(t, left + float(s.left), top + float(s.top), t.offsetX + s.left, t.offsetY + s.top,
+                               s.right - s.left, bottom - s.top, tint);
+                }
+            } else if (split < 0) {
                 batch.draw(t, x, y, 0, 0, -1, -1, tint);
                 continue;
+            } else if (split > t.offsetY) {
+                batch.draw(t, x, y, 0, 0, t.width, split, tint);
             }
-            if (split > t.offsetY) batch.draw(t, x, y, 0, 0, t.width, split, tint);
-            batch.draw(t, x, y + float(split), 0, split, t.width, t.height - split, tint, 1, 0,
-                       SpriteBatch::OPAQUE_BLEND_MODE);
+            if (split >= 0)
+                batch.draw(t, x, y + float(split), 0, split, t.width, t.height - split, tint, 1, 0,
+                           SpriteBatch::OPAQUE_BLEND_MODE);
         }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "GameComponent.h"
 #include "graphics/Texture2D.h"
@@ -18,8 +19,8 @@ public:
     Background(double parallax, double top, const Texture2D* texture, bool verticalFill = false);
 
     void update(int ms);
-    // `unblendedBelow` draws the rows from which the picture is opaque without blending, which
-    // gives the same pixels for less.
+    // `unblendedBelow` draws the rows from which the picture is opaque without blending, and
+    // leaves out the sky above the outline, which gives the same pixels for less.
     void render(SpriteBatch& batch, uint32_t tint, bool unblendedBelow = false) const;
 
     // The view rows [first, second) the strip covers with opaque pixels across the whole view;
@@ -43,6 +44,12 @@ private:
     // The first row of the picture from which it is opaque down to its bottom, with the ring
     // of pixels filtering reads around it; -1 when none is.
     int _opaqueFrom = -1;
+    // Slices of the stored pixels' columns [left, right) and the rows [top, bottom) of each
+    // that drawing them may change; a slice of none has top >= bottom.
+    struct Slice {
+        int16_t left, right, top, bottom;
+    };
+    std::vector<Slice> _slices;
 };
 
 }  // namespace tessaly

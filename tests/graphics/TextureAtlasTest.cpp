@@ -76,6 +76,42 @@ TEST_F(AtlasFixture, OpaqueTellsWhetherEveryPixelOfARectangleIsFull) {
     EXPECT_FALSE(atlas.opaqueWhenDrawn(*atlas.texture("whole")));
 }
 
+// Each column's paint counts the ring around the picture, clamped at the atlas's edges: a 70 x 6
+// atlas, clear but for a translucent pixel at (1, 1), an opaque column at x 3 from row 2 down, a
+// faint pixel at (67, 4) past the first mask word and an opaque corner pixel at (0, 0).
+TEST_F(AtlasFixture, PaintColumnsGiveTheRowsOfPaintAndOfOpaqueToTheBottom) {
+    TextureAtlas atlas(test::makePng(70, 6,
+                                     [](int x, int y) -> Rgba {
+                                         if (x == 1 && y == 1) return {9, 9, 9, 100};
+                                         if (x == 3 && y >= 2) return {9, 9, 9, 255};
+                                         if (x == 67 && y == 4) return {0, 0, 0, 1};
+                                         if (x == 0 && y == 0) return {9, 9, 9, 255};
+                                         return {0, 0, 0, 0};
+                                     }),
+                       R"(<TextureAtlas><SubTexture name="inner" x="1" y="1" width="68" height="4"/>
+                          <SubTexture name="corner" x="0" y="0" width="4" height="2"/></TextureAtlas>)");
+    const auto inner = atlas.paintColumns(*atlas.texture("inner"));
+    ASSERT_TRUE(inner);
+    ASSERT_EQ(inner->columns.size(), 70u);
+    struct Case {
+        int column, first, last, opaqueFrom;
+    } cases[] = {{-1, -1, -1, 5}, {0, 0, 0, 5}, {1, 5, -1, 5}, {2, 1, 4, 1}, {66, 3, 3, 5}, {68, 5, -1, 5}};
+    for (const Case& c : cases) {
+        const PaintColumns::Column& column = inner->at(c.column);
+        EXPECT_EQ(column.first, c.first) << c.column;
+        EXPECT_EQ(column.last, c.last) << c.column;
+        EXPECT_EQ(column.opaqueFrom, c.opaqueFrom) << c.column;
+    }
+    // Past the atlas's top left, the ring reads the corner pixel again.
+    const auto corner = atlas.paintColumns(*atlas.texture("corner"));
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->at(-1).first, -1);
+    EXPECT_EQ(corner->at(-1).last, 0);
+    EXPECT_EQ(corner->at(3).first, 2);
+    EXPECT_EQ(corner->at(3).opaqueFrom, 2);
+    EXPECT_EQ(atlas.paintColumns(*atlas.texture("corner")), corner);  // found once
+}
+
 struct ReadCase {
     const char* name;
     const char* attributes;

@@ -77,9 +77,9 @@ protected:
     }
 
     // The world as it stands, drawn with or without the savings (the sky's, and nearest sampling).
-    std::vector<uint32_t> frame(bool economic) {
+    std::vector<uint32_t> frame(bool economic, bool nearest = true) {
         world.economicDrawing = economic;
-        batch->nearestWhereExact = economic;
+        batch->nearestWhereExact = economic && nearest;
         gpu().clear(0.2f, 0.3f, 0.4f, 1);
         world.render(*batch);
         batch->render();
@@ -118,6 +118,30 @@ TEST_F(EarthSkyPictureTest, TheSkyLeftOutUnderTheGroundChangesNoPixel) {
         size_t differing = 0;
         for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != saving[i];
         EXPECT_EQ(differing, 0u) << "view at " << v.x << ", " << v.y << " hidden from row " << hiddenFrom;
+    }
+}
+
+// The strips are drawn only in the slices of their columns and the rows of them that may meet
+// their paint: along a view moving by odd steps across and up and down, at each hour's tint,
+// sampled nearest or bilinear, every pixel is the one the whole blended pictures give.
+TEST_F(EarthSkyPictureTest, StripsDrawnOnlyWhereTheyMeetPaintChangeNoPixel) {
+    hillside();
+    world.prepareToGame();
+    world.gameTimeEnabled = false;
+    const int hours[] = {12 * 60000, 19 * 60000 + 30000, 0, 5 * 60000 + 15000};
+    int x = 300 * 32 - 900, y = -200;
+    for (int step = 0; step < 16; ++step) {
+        world.gameTime = hours[step % 4];
+        x += 61 + step;
+        y += step < 8 ? 83 : -97;
+        screen->setPosition(x, y);
+        world.update(16);
+        const std::vector<uint32_t> saving = frame(true, step % 2 == 0);
+        if (step == 5) saveFrame("earth_sky_sliced.png");
+        const std::vector<uint32_t> whole = frame(false);
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != saving[i];
+        EXPECT_EQ(differing, 0u) << "view at " << x << ", " << y << " at " << world.gameTime;
     }
 }
 
