@@ -173,12 +173,12 @@ void GpuContext::composeToWindow(bool showWorld) {
         const bool throughCopy = _windowCopyFbo && dw == _bbWidth && dh == _bbHeight;
         if (throughCopy) {
             if (!_worldRead) readWorld();
-            if (overlay && overlayInMemory) {
-                _composedPixels = _worldPixels;
-                overlayDrawn = overlayInMemory(_composedPixels.data(), _bbWidth, _bbHeight);
-            }
+            // Laid over the picture read, which must then be read again for another overlay:
+            // rarer than a new picture every frame, and cheaper than a copy of it every frame.
+            if (overlay && overlayInMemory) overlayDrawn = overlayInMemory(_worldPixels.data(), _bbWidth, _bbHeight);
             if (overlayDrawn) {
-                uploadWindowCopy(_composedPixels);
+                _worldRead = false;
+                uploadWindowCopy(_worldPixels);
                 _windowCopyCurrent = false;
             } else if (!_windowCopyCurrent) {
                 uploadWindowCopy(_worldPixels);

@@ -106,9 +106,8 @@ private:
     unsigned _windowCopyFbo = 0;
     unsigned _windowCopyTexture = 0;
     bool _windowCopyCurrent = false;  // the copy holds the presented picture and nothing over it
-    bool _worldRead = false;          // _worldPixels holds the presented picture
+    bool _worldRead = false;          // _worldPixels holds the presented picture and nothing over it
     std::vector<uint32_t> _worldPixels;
-    std::vector<uint32_t> _composedPixels;  // the world with the overlay laid over it
     bool _drawing = false;  // the back buffer was bound for drawing since the last present
     bool _windowStale = true;
     bool _presentedSinceCompose = false;
