@@ -13,8 +13,10 @@ namespace {
 constexpr double BASE_VIEW_HEIGHT = 640;
 // How much of a taller view's extra height pushes the landscape down.
 constexpr double HEIGHT_SHARE = 0.2;
-// Columns a slice of a strip spans: narrower ones leave out more sky for a quad more each.
-constexpr int SLICE_WIDTH = 32;
+// Slices of a strip span whole steps of columns, joined where another quad, which the software
+// renderer sets up and bins at the cost of about this many blended pixels, saves fewer.
+constexpr int SLICE_STEP = 16;
+constexpr double QUAD_COST = 550;
 }  // namespace
 
 Background::Background(double parallax, double top, const Texture2D* texture, bool verticalFill)
@@ -32,22 +34,35 @@ Background::Background(double parallax, double top, const Texture2D* texture, bo
     // reads no further than the ring of texels around it, and the rest keeps what lies under it.
     const std::shared_ptr<const PaintColumns> paint = atlas->paintColumns(*texture);
     if (!paint) return;
-    for (int left = 0; left < texture->rawWidth; left += SLICE_WIDTH) {
-        const int right = std::min(texture->rawWidth, left + SLICE_WIDTH);
-        int first = texture->rawHeight + 1, last = -1;
-        for (int column = left - 1; column <= right; ++column) {
-            first = std::min<int>(first, paint->at(column).first);
-            last = std::max<int>(last, paint->at(column).last);
+    const int end = _opaqueFrom >= 0 ? _opaqueFrom : texture->rawHeight;
+    // The painted rows each step of columns reads, its ring included; a slice of steps reads theirs.
+    const int steps = (texture->rawWidth + SLICE_STEP - 1) / SLICE_STEP;
+    std::vector<std::pair<int, int>> painted(size_t(steps), {texture->rawHeight + 1, -1});
+    for (int k = 0; k < steps; ++k)
+        for (int column = k * SLICE_STEP - 1; column <= std::min(texture->rawWidth, (k + 1) * SLICE_STEP); ++column) {
+            painted[size_t(k)].first = std::min<int>(painted[size_t(k)].first, paint->at(column).first);
+            painted[size_t(k)].second = std::max<int>(painted[size_t(k)].second, paint->at(column).last);
         }
-        const Slice slice{int16_t(left), int16_t(right), int16_t(std::max(0, first - 1)),
-                          int16_t(std::min(texture->rawHeight, last + 2))};
-        // Neighbours alike are one quad.
-        if (!_slices.empty() && _slices.back().right == left && _slices.back().top == slice.top &&
-            _slices.back().bottom == slice.bottom)
-            _slices.back().right = slice.right;
-        else
-            _slices.push_back(slice);
+    auto sliceOf = [&](int a, int b, int first, int last) {
+        return Slice{int16_t(a * SLICE_STEP), int16_t(std::min(texture->rawWidth, b * SLICE_STEP)),
+                     int16_t(std::max(0, first - 1)), int16_t(std::min(texture->rawHeight, last + 2))};
+    };
+    // The cheapest cut of the steps into slices, left to right.
+    std::vector<double> best(size_t(steps) + 1, 0);
+    std::vector<Slice> chosen(size_t(steps) + 1);
+    std::vector<int> from(size_t(steps) + 1, 0);
+    for (int b = 1; b <= steps; ++b) {
+        int first = texture->rawHeight + 1, lastRow = -1;
+        for (int a = b - 1; a >= 0; --a) {
+            first = std::min(first, painted[size_t(a)].first);
+            lastRow = std::max(lastRow, painted[size_t(a)].second);
+            const Slice slice = sliceOf(a, b, first, lastRow);
+            const int rows = std::min<int>(slice.bottom, end) - slice.top;
+            const double cost = best[size_t(a)] + (rows > 0 ? QUAD_COST + double(slice.right - slice.left) * rows : 0);
+            if (a == b - 1 || cost < best[size_t(b)]) best[size_t(b)] = cost, from[size_t(b)] = a, chosen[size_t(b)] = slice;
+        }
     }
+    for (int b = steps; b > 0; b = from[size_t(b)]) _slices.insert(_slices.begin(), chosen[size_t(b)]);
 }
 
 std::pair<int, int> Background::coveredRows() const {
