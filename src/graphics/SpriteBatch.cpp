@@ -260,6 +260,38 @@ void SpriteBatch::endQuad(const float* quad, bool edgesWhole) {
     facts.leavesView = leavesView(quad);
 }
 
+void SpriteBatch::endUpright(const float* quad, float left, float top, float right, float bottom, const Uv& uv) {
+    QuadFacts& facts = _quadFacts[static_cast<size_t>(_vertexCount / VERTEX_PER_SPRITE - 1)];
+    facts.texelPerPixel = _queueOneToOne && texelPerPixel(left, top, right, bottom, uv, _currentItem->atlasWidth,
+                                                          _currentItem->atlasHeight, true);
+    // Half the cross product of the diagonals is the width times the height.
+    facts.pixels = facts.uniform || facts.texelPerPixel ? std::abs((right - left) * (bottom - top)) : 0;
+    if (_viewBand) {
+        const Clip& b = *_viewBand;
+        facts.leavesView = !((left >= b.left) & (left <= b.right) & (right >= b.left) & (right <= b.right) &
+                             (top >= b.top) & (top <= b.bottom) & (bottom >= b.top) & (bottom <= b.bottom));
+    } else {
+        facts.leavesView = leavesView(quad);
+    }
+}
+
+void SpriteBatch::endTransformed(const float* quad, const float (&x)[4], const float (&y)[4]) {
+    QuadFacts& facts = _quadFacts[static_cast<size_t>(_vertexCount / VERTEX_PER_SPRITE - 1)];
+    facts.texelPerPixel =
+        _queueOneToOne && texelPerPixel(quad, _currentItem->atlasWidth, _currentItem->atlasHeight, false);
+    facts.pixels = facts.uniform || facts.texelPerPixel ? quadPixels(quad) : 0;
+    if (_viewBand) {
+        // The corners as computed, instead of read back from where they were written.
+        const Clip& b = *_viewBand;
+        bool inside = true;
+        for (int corner = 0; corner < VERTEX_PER_SPRITE; ++corner)
+            inside &= (x[corner] >= b.left) & (x[corner] <= b.right) & (y[corner] >= b.top) & (y[corner] <= b.bottom);
+        facts.leavesView = !inside;
+    } else {
+        facts.leavesView = leavesView(quad);
+    }
+}
+
 void SpriteBatch::beginRun(const TextureAtlas& atlas, int blendMode) {
     if (_itemCount == static_cast<int>(_items.size())) _items.resize(_items.size() + POOL_GROWTH);
     SpriteBatchItem& item = _items[_itemCount++];
@@ -317,7 +349,7 @@ void SpriteBatch::draw(const Texture2D& t, float x, float y, int sourceX, int so
     putVertex(v + 24, right, bottom, uv.right, uv.bottom, c, alpha);
     // Floors and whole sizes added to them: whole, or else not a number, which fails the test of
     // sizes anyway.
-    endQuad(v, true);
+    endUpright(v, x, y, right, bottom, uv);
 }
 
 void SpriteBatch::buildMatrix(float x, float y, float scaleX, float scaleY, float rotation, float originX,
@@ -359,15 +391,18 @@ void SpriteBatch::buildMatrix(float x, float y, float scaleX, float scaleY, floa
 
 // Corners in frame pixels, transformed by the help matrix.
 void SpriteBatch::writeTransformed(float* v, int left, int top, int right, int bottom, const Uv& uv,
-                                   uint32_t color, float alpha) const {
+                                   uint32_t color, float alpha) {
     const Matrix& m = _helpMatrix;
     const Rgb c = unpack(color);
     const auto l = static_cast<float>(left), t = static_cast<float>(top);
     const auto r = static_cast<float>(right), b = static_cast<float>(bottom);
-    putVertex(v, m.a * l + m.c * b + m.tx, m.b * l + m.d * b + m.ty, uv.left, uv.bottom, c, alpha);
-    putVertex(v + 8, m.a * l + m.c * t + m.tx, m.b * l + m.d * t + m.ty, uv.left, uv.top, c, alpha);
-    putVertex(v + 16, m.a * r + m.c * t + m.tx, m.b * r + m.d * t + m.ty, uv.right, uv.top, c, alpha);
-    putVertex(v + 24, m.a * r + m.c * b + m.tx, m.b * r + m.d * b + m.ty, uv.right, uv.bottom, c, alpha);
+    const float x[4] = {m.a * l + m.c * b + m.tx, m.a * l + m.c * t + m.tx, m.a * r + m.c * t + m.tx, m.a * r + m.c * b + m.tx};
+    const float y[4] = {m.b * l + m.d * b + m.ty, m.b * l + m.d * t + m.ty, m.b * r + m.d * t + m.ty, m.b * r + m.d * b + m.ty};
+    putVertex(v, x[0], y[0], uv.left, uv.bottom, c, alpha);
+    putVertex(v + 8, x[1], y[1], uv.left, uv.top, c, alpha);
+    putVertex(v + 16, x[2], y[2], uv.right, uv.top, c, alpha);
+    putVertex(v + 24, x[3], y[3], uv.right, uv.bottom, c, alpha);
+    endTransformed(v, x, y);
 }
 
 void SpriteBatch::drawEx(const Texture2D& t, float x, float y, float scaleX, float scaleY, float rotation,
@@ -379,7 +414,6 @@ void SpriteBatch::drawEx(const Texture2D& t, float x, float y, float scaleX, flo
     // The stored pixels at their place in the frame; flips act through the matrix, never the uv.
     writeTransformed(v, t.offsetX, t.offsetY, t.offsetX + t.rawWidth, t.offsetY + t.rawHeight,
                      uvOf(atlas, t.x, t.y, t.x + t.rawWidth, t.y + t.rawHeight), color, alpha);
-    endQuad(v);
 }
 
 void SpriteBatch::drawEx_2(const Texture2D& t, float x, float y, int sourceX, int sourceY, int sourceWidth,
@@ -400,7 +434,6 @@ void SpriteBatch::drawEx_2(const Texture2D& t, float x, float y, int sourceX, in
     const int top = t.y + sourceY;
     writeTransformed(v, t.offsetX, t.offsetY, sourceWidth, sourceHeight,
                      uvOf(atlas, left, top, left + spanWidth, top + spanHeight), color, alpha);
-    endQuad(v);
 }
 
 void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t colorTopLeft, float alphaTopLeft,
@@ -480,9 +513,13 @@ bool SpriteBatch::texelPerPixel(const float* quad, float atlasWidth, float atlas
     // Unturned: the corners share their edges, and so do their texture coordinates.
     if (lb[0] != lt[0] || rt[0] != rb[0] || lt[1] != rt[1] || lb[1] != rb[1]) return false;
     if (lb[2] != lt[2] || rt[2] != rb[2] || lt[3] != rt[3] || lb[3] != rb[3]) return false;
-    const float x0 = lt[0], x1 = rt[0], y0 = lt[1], y1 = lb[1];
-    const float u0 = lt[2] * atlasWidth, u1 = rt[2] * atlasWidth;
-    const float v0 = lt[3] * atlasHeight, v1 = lb[3] * atlasHeight;
+    return texelPerPixel(lt[0], lt[1], rt[0], lb[1], {lt[2], lt[3], rt[2], lb[3]}, atlasWidth, atlasHeight, edgesWhole);
+}
+
+bool SpriteBatch::texelPerPixel(float x0, float y0, float x1, float y1, const Uv& uv, float atlasWidth,
+                                float atlasHeight, bool edgesWhole) {
+    const float u0 = uv.left * atlasWidth, u1 = uv.right * atlasWidth;
+    const float v0 = uv.top * atlasHeight, v1 = uv.bottom * atlasHeight;
     // The sizes first: they part scaled quads from the rest at the least cost.
     if (!(std::abs(std::abs(u1 - u0) - std::abs(x1 - x0)) < 1e-3f && std::abs(std::abs(v1 - v0) - std::abs(y1 - y0)) < 1e-3f))
         return false;
@@ -538,8 +575,16 @@ bool SpriteBatch::leavesView(const float* v) const {
 void SpriteBatch::drawQuads(int from, int count) {
     auto draw = [this](int a, int b) {
         if (b <= a) return;
-        glDrawElements(GL_TRIANGLES, (b - a) * INDEX_PER_SPRITE, GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(a) * INDEX_PER_SPRITE * sizeof(uint16_t)));
+        if (baseVertexDraws) {
+            // The first quads' indices shifted to the stretch's first vertex, with their range
+            // known: the software renderer then fetches and shades the stretch's vertices in
+            // one pass instead of looking each index up in its cache of shaded vertices.
+            glDrawRangeElementsBaseVertex(GL_TRIANGLES, 0, (b - a) * VERTEX_PER_SPRITE - 1, (b - a) * INDEX_PER_SPRITE,
+                                          GL_UNSIGNED_SHORT, nullptr, a * VERTEX_PER_SPRITE);
+        } else {
+            glDrawElements(GL_TRIANGLES, (b - a) * INDEX_PER_SPRITE, GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(static_cast<uintptr_t>(a) * INDEX_PER_SPRITE * sizeof(uint16_t)));
+        }
         ++_stats.drawCalls;
     };
     const int end = from + count;

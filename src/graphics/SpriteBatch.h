@@ -101,6 +101,9 @@ public:
     // Off, quads are gathered in memory of the batch's own and copied to the GPU at the flush
     // instead of written straight into the buffer it draws from: for comparing pictures.
     bool writeMapped = true;
+    // Off, each draw names its quads' own indices instead of the first quads' indices shifted to
+    // its first vertex: for comparing pictures.
+    bool baseVertexDraws = true;
 
     // Totals since construction, for checking how the work reached the GPU.
     struct Stats {
@@ -166,10 +169,17 @@ private:
     // Notes what the flush needs to know of the quad just written, while its vertices are at hand;
     // `edgesWhole` when its corners are known to lie on whole pixels unless not numbers.
     void endQuad(const float* quad, bool edgesWhole = false);
+    // The same from the edges of an unturned quad with whole edges, or the corners of a transformed
+    // one, as computed.
+    void endUpright(const float* quad, float left, float top, float right, float bottom, const Uv& uv);
+    void endTransformed(const float* quad, const float (&x)[4], const float (&y)[4]);
     void beginRun(const TextureAtlas& atlas, int blendMode);
     // Whether the quad puts one texel on each view pixel, its edges on whole pixels and texels,
     // unturned (mirrored is fine).
     static bool texelPerPixel(const float* quad, float atlasWidth, float atlasHeight, bool edgesWhole = false);
+    // The same for an unturned quad from its edges and texture coordinates.
+    static bool texelPerPixel(float x0, float y0, float x1, float y1, const Uv& uv, float atlasWidth,
+                              float atlasHeight, bool edgesWhole);
     // Whether view pixels land one to one on whole back buffer pixels.
     bool viewOnePixelPerPixel() const;
     // The view pixels the quad covers.
@@ -188,8 +198,9 @@ private:
     std::optional<Clip> viewBand() const;
     void buildMatrix(float x, float y, float scaleX, float scaleY, float rotation, float originX,
                      float originY, int effects);
+    // Writes the quad and notes its facts.
     void writeTransformed(float* v, int left, int top, int right, int bottom, const Uv& uv,
-                          uint32_t color, float alpha) const;
+                          uint32_t color, float alpha);
 
     Shaders& _shaders;
     std::unique_ptr<float[]> _vertexData;

@@ -469,6 +469,8 @@ protected:
         flat.height = framed.height = 6;
     }
 
+    std::tuple<std::vector<uint32_t>, long, long> manyFlushes(TextureAtlas& atlas);
+
     std::vector<uint32_t> frame(TextureAtlas& atlas, bool nearestWhereExact) {
         gpu().clear(0.2f, 0.3f, 0.4f, 1);
         batch->nearestWhereExact = nearestWhereExact;
@@ -584,43 +586,62 @@ TEST_F(SpriteBatchSamplingTest, APictureOfOpaqueWhiteDrawsItsTintWithoutSampling
     saveFrame("sprite_batch_white.png", true);
 }
 
-// Quads written straight into the mapped buffer draw what the copy from the batch's own memory
-// drew: many flushes round the ring, runs of every kind, quads across the view's edges, and a
-// frame whose batch was cleared half way.
-TEST_F(SpriteBatchSamplingTest, WritingStraightIntoTheBufferDrawsWhatTheCopyDrew) {
-    TextureAtlas& atlas = noiseAtlas();
+// A frame of many flushes round the upload ring, runs of every kind, quads across the view's
+// edges, and a batch cleared half way, with the flushes and bytes it took.
+std::tuple<std::vector<uint32_t>, long, long> SpriteBatchSamplingTest::manyFlushes(TextureAtlas& atlas) {
     Texture2D& mixed = *atlas.texture("mixed");
     Texture2D& opaque = *atlas.texture("opaque");
-    auto picture = [&](bool mapped) {
-        batch->writeMapped = mapped;
-        batch->nearestMinimumPixels = 0;  // every stretch at its size samples nearest
-        gpu().clear(0.2f, 0.3f, 0.4f, 1);
-        const SpriteBatch::Stats before = batch->stats();
-        batch->draw(opaque, 0, 0);
-        batch->clear();
-        drawCases(atlas);
-        for (int i = 0; i < 6 * SpriteBatch::SPRITE_TOTAL + 77; ++i) {
-            // Each flush's quads in a band of their own, so none is hidden under a later one.
-            const auto x = static_cast<float>((i * 37) % 860 - 30);
-            const auto y = static_cast<float>(i / SpriteBatch::SPRITE_TOTAL * 105 + (i * 53) % 80 - 30);
-            if (i % 5 == 0)
-                batch->drawEx(mixed, x, y, 1, 1, static_cast<float>(i % 360), 24, 20, 0xFFFFFF - static_cast<uint32_t>(i), 0.7f);
-            else if (i % 97 == 0)
-                batch->draw(opaque, x, y, 0, 0, -1, -1, 0x80FF80, 1, 0, SpriteBatch::ADDITIVE_BLEND_MODE);
-            else
-                batch->draw(i % 2 ? mixed : opaque, x, y, 0, 0, -1, -1, 0xFFFFFF - static_cast<uint32_t>(i * 3), 1);
-        }
-        batch->render();
-        const SpriteBatch::Stats& after = batch->stats();
-        return std::tuple{gpu().readBackBuffer(), after.flushes - before.flushes, after.uploadedBytes - before.uploadedBytes};
-    };
-    const auto [copied, copiedFlushes, copiedBytes] = picture(false);
-    const auto [mapped, mappedFlushes, mappedBytes] = picture(true);
+    batch->nearestMinimumPixels = 0;  // every stretch at its size samples nearest
+    gpu().clear(0.2f, 0.3f, 0.4f, 1);
+    const SpriteBatch::Stats before = batch->stats();
+    batch->draw(opaque, 0, 0);
+    batch->clear();
+    drawCases(atlas);
+    for (int i = 0; i < 6 * SpriteBatch::SPRITE_TOTAL + 77; ++i) {
+        // Each flush's quads in a band of their own, so none is hidden under a later one.
+        const auto x = static_cast<float>((i * 37) % 860 - 30);
+        const auto y = static_cast<float>(i / SpriteBatch::SPRITE_TOTAL * 105 + (i * 53) % 80 - 30);
+        if (i % 5 == 0)
+            batch->drawEx(mixed, x, y, 1, 1, static_cast<float>(i % 360), 24, 20, 0xFFFFFF - static_cast<uint32_t>(i), 0.7f);
+        else if (i % 97 == 0)
+            batch->draw(opaque, x, y, 0, 0, -1, -1, 0x80FF80, 1, 0, SpriteBatch::ADDITIVE_BLEND_MODE);
+        else
+            batch->draw(i % 2 ? mixed : opaque, x, y, 0, 0, -1, -1, 0xFFFFFF - static_cast<uint32_t>(i * 3), 1);
+    }
+    batch->render();
+    const SpriteBatch::Stats& after = batch->stats();
+    return std::tuple{gpu().readBackBuffer(), after.flushes - before.flushes, after.uploadedBytes - before.uploadedBytes};
+}
+
+// Quads written straight into the mapped buffer draw what the copy from the batch's own memory
+// drew.
+TEST_F(SpriteBatchSamplingTest, WritingStraightIntoTheBufferDrawsWhatTheCopyDrew) {
+    TextureAtlas& atlas = noiseAtlas();
+    batch->writeMapped = false;
+    const auto [copied, copiedFlushes, copiedBytes] = manyFlushes(atlas);
+    batch->writeMapped = true;
+    const auto [mapped, mappedFlushes, mappedBytes] = manyFlushes(atlas);
     EXPECT_EQ(mappedFlushes, copiedFlushes);
     EXPECT_GT(mappedFlushes, 4);
     EXPECT_EQ(mappedBytes, copiedBytes);
     EXPECT_TRUE(mapped == copied) << "writing the quads into the mapped buffer changed pixels";
     saveFrame("sprite_batch_mapped.png", true);
+}
+
+// Drawing the first quads' indices from a stretch's first vertex draws what naming the stretch's
+// own indices drew, in the same draws.
+TEST_F(SpriteBatchSamplingTest, DrawsFromAStretchsFirstVertexGiveWhatItsOwnIndicesGave) {
+    TextureAtlas& atlas = noiseAtlas();
+    batch->baseVertexDraws = false;
+    long draws = batch->stats().drawCalls;
+    const std::vector<uint32_t> own = std::get<0>(manyFlushes(atlas));
+    const long ownDraws = batch->stats().drawCalls - draws;
+    batch->baseVertexDraws = true;
+    draws = batch->stats().drawCalls;
+    const std::vector<uint32_t> shifted = std::get<0>(manyFlushes(atlas));
+    EXPECT_EQ(batch->stats().drawCalls - draws, ownDraws);
+    EXPECT_GT(ownDraws, 7);
+    EXPECT_TRUE(shifted == own) << "drawing from the stretch's first vertex changed pixels";
 }
 
 TEST_F(SpriteBatchSamplingTest, AZoomedViewSamplesBilinearEverywhere) {
