@@ -124,12 +124,22 @@ public:
         return false;
     }
 
+    // One frame; walking, the player is first carried three pixels along, the view with it, back
+    // and forth so that it never reaches the world's edge.
+    void runFrame(bool walking) {
+        if (walking) {
+            PlayerEntity& p = *Context::game->player;
+            p.setPosition(p.position.x + (_walked++ / 120 % 2 ? -3 : 3), p.position.y);
+        }
+        program->runtime().runFrame();
+    }
+
     // Frames paced to 60 a second, as the program runs them, for the given time; the process's
     // CPU-seconds per second over them, and the frames a second it kept up.
-    double pacedCpuPerSecond(double seconds, double& framesPerSecond) {
+    double pacedCpuPerSecond(double seconds, double& framesPerSecond, bool walking = false) {
         platform::FramePacer pacer;
         for (int i = 0; i < 30; ++i) {  // settle
-            program->runtime().runFrame();
+            runFrame(walking);
             pacer.wait();
         }
         const double cpu0 = processCpuSeconds();
@@ -137,7 +147,7 @@ public:
         double elapsed = 0;
         long frames = 0;
         while (elapsed < seconds) {
-            program->runtime().runFrame();
+            runFrame(walking);
             pacer.wait();
             ++frames;
             elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -150,29 +160,34 @@ public:
 
 private:
     fs::path _store;
+    long _walked = 0;
 };
 
-// One frame of play as fast as frames come.
-void BM_ProgramPlayFrame(benchmark::State& state, int) {
+// One frame of play as fast as frames come, standing or walking.
+void BM_ProgramPlayFrame(benchmark::State& state, bool walking) {
     ProgramScene scene(state);
     if (!scene.program || !scene.startPlay(state)) return;
-    for (auto _ : state) scene.program->runtime().runFrame();
+    for (auto _ : state) scene.runFrame(walking);
 }
 // The calling thread, and the whole process (the renderer's threads included).
-BENCHMARK_CAPTURE(BM_ProgramPlayFrame, main_thread, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProgramPlayFrame, all_threads, 0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ProgramPlayFrame, main_thread, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramPlayFrame, all_threads, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ProgramPlayFrame, walking_all_threads, true)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// Paced seconds of play, and of the lobby left alone.
-void BM_ProgramPacedCpuPerSecond(benchmark::State& state, bool play) {
+enum class Paced { PLAY, WALKING, IDLE_LOBBY };
+
+// Paced seconds of play standing and walking, and of the lobby left alone.
+void BM_ProgramPacedCpuPerSecond(benchmark::State& state, Paced what) {
     ProgramScene scene(state);
-    if (!scene.program || (play && !scene.startPlay(state))) return;
+    if (!scene.program || (what != Paced::IDLE_LOBBY && !scene.startPlay(state))) return;
     double cpu = 0, fps = 0;
-    for (auto _ : state) cpu = scene.pacedCpuPerSecond(4, fps);
+    for (auto _ : state) cpu = scene.pacedCpuPerSecond(4, fps, what == Paced::WALKING);
     state.counters["cpu_s_per_s"] = cpu;
     state.counters["frames_per_s"] = fps;
 }
-BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, play, true)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, idle_lobby, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, play, Paced::PLAY)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, walking, Paced::WALKING)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, idle_lobby, Paced::IDLE_LOBBY)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace tessaly
