@@ -72,6 +72,22 @@ constexpr float EXACT_INTS = 8388608.0f;
     return std::abs(v - rounded) < 1e-3f;
 }
 
+// nearWhole of each of four values, the four at once through the same operations.
+[[gnu::always_inline]] inline bool nearWhole4(float a, float b, float c, float d) {
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = int __attribute__((vector_size(16)));
+    const Floats v = {a, b, c, d};
+    const Floats magnitude = v < 0 ? -v : v;
+    const Ints inRange = magnitude < EXACT_INTS;
+    if (!(inRange[0] & inRange[1] & inRange[2] & inRange[3])) [[unlikely]]
+        return nearWhole(a) && nearWhole(b) && nearWhole(c) && nearWhole(d);
+    const Floats half = v < 0 ? Floats{-0.5f, -0.5f, -0.5f, -0.5f} : Floats{0.5f, 0.5f, 0.5f, 0.5f};
+    const Floats rounded = __builtin_convertvector(__builtin_convertvector(v + half, Ints), Floats);
+    const Floats off = v - rounded;
+    const Ints near = (off < 0 ? -off : off) < 1e-3f;
+    return near[0] & near[1] & near[2] & near[3];
+}
+
 const TextureAtlas& atlasOf(const Texture2D& texture) {
     if (!texture.owner) throw std::logic_error("texture has no atlas: it was disposed");
     return *texture.owner;
@@ -79,9 +95,8 @@ const TextureAtlas& atlasOf(const Texture2D& texture) {
 
 }  // namespace
 
-SpriteBatch::Uv SpriteBatch::uvOf(const TextureAtlas& atlas, int left, int top, int right, int bottom) {
-    const float sx = 1.0f / static_cast<float>(atlas.width);
-    const float sy = 1.0f / static_cast<float>(atlas.height);
+SpriteBatch::Uv SpriteBatch::uvOf(int left, int top, int right, int bottom) const {
+    const float sx = _currentItem->texelWidth, sy = _currentItem->texelHeight;
     return {static_cast<float>(left) * sx, static_cast<float>(top) * sy, static_cast<float>(right) * sx,
             static_cast<float>(bottom) * sy};
 }
@@ -178,7 +193,7 @@ void SpriteBatch::setClip(const std::optional<Clip>& clip) {
     _currentItem = nullptr;
 }
 
-float* SpriteBatch::startQuad(const Texture2D& texture, int blendMode, bool uniform) {
+inline float* SpriteBatch::startQuad(const Texture2D& texture, int blendMode, bool uniform) {
     if (_vertexCount == VERTEX_TOTAL) [[unlikely]]
         render();
     if (_vertexCount == 0) [[unlikely]]
@@ -260,7 +275,7 @@ void SpriteBatch::endQuad(const float* quad, bool edgesWhole) {
     facts.leavesView = leavesView(quad);
 }
 
-void SpriteBatch::endUpright(const float* quad, float left, float top, float right, float bottom, const Uv& uv) {
+inline void SpriteBatch::endUpright(const float* quad, float left, float top, float right, float bottom, const Uv& uv) {
     QuadFacts& facts = _quadFacts[static_cast<size_t>(_vertexCount / VERTEX_PER_SPRITE - 1)];
     facts.texelPerPixel = _queueOneToOne && texelPerPixel(left, top, right, bottom, uv, _currentItem->atlasWidth,
                                                           _currentItem->atlasHeight, true);
@@ -300,6 +315,8 @@ void SpriteBatch::beginRun(const TextureAtlas& atlas, int blendMode) {
     item.texture = atlas.source;
     item.atlasWidth = static_cast<float>(atlas.width);
     item.atlasHeight = static_cast<float>(atlas.height);
+    item.texelWidth = 1.0f / item.atlasWidth;
+    item.texelHeight = 1.0f / item.atlasHeight;
     item.vertexIndex = _vertexCount / VERTEX_PER_SPRITE * INDEX_PER_SPRITE;
     item.clip = _clip;
     _currentItem = &item;
@@ -308,7 +325,6 @@ void SpriteBatch::beginRun(const TextureAtlas& atlas, int blendMode) {
 void SpriteBatch::draw(const Texture2D& t, float x, float y, int sourceX, int sourceY, int sourceWidth,
                        int sourceHeight, uint32_t color, float alpha, int effects, int blendMode) {
     float* v = startQuad(t, blendMode, t.uniform);
-    const TextureAtlas& atlas = *t.owner;
     const bool flipH = effects & SpriteEffect::FLIP_HORIZONTAL;
     const bool flipV = effects & SpriteEffect::FLIP_VERTICAL;
     const int marginRight = t.width - t.rawWidth - t.offsetX;
@@ -337,7 +353,7 @@ void SpriteBatch::draw(const Texture2D& t, float x, float y, int sourceX, int so
     // Pixel art at its own size lands on whole pixels, or the sampling blurs it.
     x = roundHalfUp(x);
     y = roundHalfUp(y);
-    Uv uv = uvOf(atlas, left, top, left + width, top + height);
+    Uv uv = uvOf(left, top, left + width, top + height);
     if (flipH) std::swap(uv.left, uv.right);
     if (flipV) std::swap(uv.top, uv.bottom);
     const float right = x + static_cast<float>(width);
@@ -409,18 +425,16 @@ void SpriteBatch::drawEx(const Texture2D& t, float x, float y, float scaleX, flo
                          float originX, float originY, uint32_t color, float alpha, int effects,
                          int blendMode) {
     float* v = startQuad(t, blendMode, t.uniform);
-    const TextureAtlas& atlas = *t.owner;
     buildMatrix(x, y, scaleX, scaleY, rotation, originX, originY, effects);
     // The stored pixels at their place in the frame; flips act through the matrix, never the uv.
     writeTransformed(v, t.offsetX, t.offsetY, t.offsetX + t.rawWidth, t.offsetY + t.rawHeight,
-                     uvOf(atlas, t.x, t.y, t.x + t.rawWidth, t.y + t.rawHeight), color, alpha);
+                     uvOf(t.x, t.y, t.x + t.rawWidth, t.y + t.rawHeight), color, alpha);
 }
 
 void SpriteBatch::drawEx_2(const Texture2D& t, float x, float y, int sourceX, int sourceY, int sourceWidth,
                            int sourceHeight, float scaleX, float scaleY, float rotation, float originX,
                            float originY, uint32_t color, float alpha, int effects, int blendMode) {
     float* v = startQuad(t, blendMode);
-    const TextureAtlas& atlas = *t.owner;
     buildMatrix(x, y, scaleX, scaleY, rotation, originX, originY, effects);
     int spanWidth, spanHeight;
     if (sourceWidth == -1 || sourceHeight == -1) {
@@ -433,7 +447,7 @@ void SpriteBatch::drawEx_2(const Texture2D& t, float x, float y, int sourceX, in
     const int left = t.x + sourceX;
     const int top = t.y + sourceY;
     writeTransformed(v, t.offsetX, t.offsetY, sourceWidth, sourceHeight,
-                     uvOf(atlas, left, top, left + spanWidth, top + spanHeight), color, alpha);
+                     uvOf(left, top, left + spanWidth, top + spanHeight), color, alpha);
 }
 
 void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t colorTopLeft, float alphaTopLeft,
@@ -441,8 +455,7 @@ void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t color
                             float alphaBottomLeft, uint32_t colorBottomRight, float alphaBottomRight,
                             int blendMode, bool rawSize) {
     float* v = startQuad(t, blendMode, t.uniform);
-    const TextureAtlas& atlas = *t.owner;
-    const Uv uv = uvOf(atlas, t.x, t.y, t.x + t.rawWidth, t.y + t.rawHeight);
+    const Uv uv = uvOf(t.x, t.y, t.x + t.rawWidth, t.y + t.rawHeight);
     // A frame larger than the stored pixels stretches them: the sky fills the view this way.
     if (rawSize || (t.width == t.rawWidth && t.height == t.rawHeight)) {
         x = roundHalfUp(x);
@@ -462,9 +475,8 @@ void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t color
 void SpriteBatch::drawParticle(const Texture2D& t, float x, float y, float scale, float rotation, float originX,
                                float originY, float red, float green, float blue, float alpha, int blendMode) {
     float* v = startQuad(t, blendMode);
-    const TextureAtlas& atlas = *t.owner;
     // Particle textures carry no trim: the whole frame is sampled.
-    const Uv uv = uvOf(atlas, t.x, t.y, t.x + t.width, t.y + t.height);
+    const Uv uv = uvOf(t.x, t.y, t.x + t.width, t.y + t.height);
     auto width = static_cast<float>(t.width);
     auto height = static_cast<float>(t.height);
     if (scale != 1) {
@@ -523,8 +535,7 @@ bool SpriteBatch::texelPerPixel(float x0, float y0, float x1, float y1, const Uv
     // The sizes first: they part scaled quads from the rest at the least cost.
     if (!(std::abs(std::abs(u1 - u0) - std::abs(x1 - x0)) < 1e-3f && std::abs(std::abs(v1 - v0) - std::abs(y1 - y0)) < 1e-3f))
         return false;
-    return (edgesWhole || (whole(x0) && whole(x1) && whole(y0) && whole(y1))) && nearWhole(u0) && nearWhole(u1) &&
-           nearWhole(v0) && nearWhole(v1);
+    return (edgesWhole || (whole(x0) && whole(x1) && whole(y0) && whole(y1))) && nearWhole4(u0, u1, v0, v1);
 }
 
 float SpriteBatch::quadPixels(const float* v) {

@@ -138,6 +138,7 @@ private:
         int blendMode = 0;
         unsigned texture = 0;  // the atlas's GPU texture; borrowed
         float atlasWidth = 0, atlasHeight = 0;
+        float texelWidth = 0, texelHeight = 0;  // one texel in texture coordinates
         int triangleCount = 0;
         int vertexIndex = 0;   // first index of the run in the index array
         std::optional<Clip> clip;
@@ -147,8 +148,8 @@ private:
     struct Uv {
         float left, top, right, bottom;
     };
-    // Atlas pixel edges as texture coordinates.
-    static Uv uvOf(const TextureAtlas& atlas, int left, int top, int right, int bottom);
+    // Atlas pixel edges as texture coordinates, in the atlas of the quad just begun.
+    Uv uvOf(int left, int top, int right, int bottom) const;
 
     // A 2D affine transform: (px, py) lands at (a px + c py + tx, b px + d py + ty).
     struct Matrix {
