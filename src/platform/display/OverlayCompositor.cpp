@@ -86,9 +86,11 @@ int64_t OverlayCompositor::paintedPixels() const {
 
 void OverlayCompositor::scanTiles(const uint32_t* pixels, int width, int height, int stridePixels, const Rect& area) {
     const int tilesX = (width + TILE - 1) / TILE, tilesY = (height + TILE - 1) / TILE;
-    if (tilesX != _tilesX || tilesY != _tilesY) {
+    if (tilesX != _tilesX || tilesY != _tilesY || width != _mapWidth || height != _mapHeight) {
         _tilesX = tilesX;
         _tilesY = tilesY;
+        _mapWidth = width;
+        _mapHeight = height;
         _painted.assign(static_cast<size_t>(tilesX) * tilesY, 0);
     }
     Rect a = area.roundedOut().intersection({0, 0, double(width), double(height)});
@@ -182,7 +184,8 @@ void overRow(uint32_t* under, const uint32_t* image, int count) {
 
 void OverlayCompositor::blendOnto(const uint32_t* pixels, int width, int height, int stridePixels, const Rect& dirty,
                                   uint32_t* target) {
-    const bool whole = _tilesX != (width + TILE - 1) / TILE || _tilesY != (height + TILE - 1) / TILE;
+    // The rectangles end at the image's edges: another size, even of as many tiles, makes them anew.
+    const bool whole = width != _mapWidth || height != _mapHeight;
     scanTiles(pixels, width, height, stridePixels, whole ? Rect{0, 0, double(width), double(height)} : dirty);
     if (whole) buildRects(width, height);
     _textureStale = true;

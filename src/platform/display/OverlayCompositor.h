@@ -62,6 +62,8 @@ private:
     int64_t _uploadedPixels = 0;
     int _tilesX = 0;
     int _tilesY = 0;
+    int _mapWidth = 0;  // the image size the tiles and rectangles were found for
+    int _mapHeight = 0;
     std::vector<uint8_t> _painted;
     std::vector<Rect> _rects;
     bool _rectsUploaded = false;

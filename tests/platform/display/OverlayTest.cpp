@@ -1,6 +1,8 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/GpuContext.h"
@@ -160,6 +162,34 @@ TEST_F(DisplayOverlayTest, LaidInMemoryItGivesThePixelsBlendingOverTheWindowGive
     const std::vector<uint32_t> halfInMemory = window(true);
     EXPECT_EQ(differing(halfInMemory, window(false)), 0u);
     EXPECT_NE(differing(halfInMemory, blended), 0u);
+}
+
+// A window resized by less than a tile keeps the count of tiles: the overlay laid in memory must
+// still cover the new width and height exactly, neither short of the right and bottom edges nor
+// past them into the next row or beyond the picture.
+TEST(OverlayInMemory, FollowsASizeThatKeepsTheCountOfTiles) {
+    const uint32_t sentinel = 0x12345678u;
+    // Alpha 128 over opaque white blends to 0xFFBFBFBF once; twice it would be darker.
+    auto lay = [&](OverlayCompositor& compositor, int w, int h) {
+        // Both buffers run on, so that a fault shows as pixels instead of a crash.
+        const std::vector<uint32_t> image(size_t(w) * h + 4096, 0x80404040u);
+        std::vector<uint32_t> target(size_t(w) * h + 4096, sentinel);
+        std::fill_n(target.begin(), size_t(w) * h, 0xFFFFFFFFu);
+        compositor.blendOnto(image.data(), w, h, w, {0, 0, double(w), double(h)}, target.data());
+        size_t wrong = 0, spilled = 0;
+        for (size_t i = 0; i < size_t(w) * h; ++i) wrong += target[i] != 0xFFBFBFBFu;
+        for (size_t i = size_t(w) * h; i < target.size(); ++i) spilled += target[i] != sentinel;
+        EXPECT_EQ(wrong, 0u);
+        EXPECT_EQ(spilled, 0u);
+    };
+    // Narrower and shorter, then wider and taller, by less than a tile.
+    using Size = std::pair<int, int>;
+    for (auto [from, to] : {std::pair{Size{120, 90}, Size{100, 70}}, std::pair{Size{100, 70}, Size{120, 90}}}) {
+        SCOPED_TRACE(testing::Message() << from.first << "x" << from.second << " to " << to.first << "x" << to.second);
+        OverlayCompositor compositor;
+        lay(compositor, from.first, from.second);
+        lay(compositor, to.first, to.second);
+    }
 }
 
 }  // namespace
