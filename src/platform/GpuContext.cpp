@@ -234,11 +234,15 @@ void GpuContext::readWorld() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _presentedFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
-    // The swap works on whole pixels, whose bytes run red first only on a little-endian machine.
-    constexpr bool swapHere = std::endian::native == std::endian::little;
-    glReadPixels(0, 0, _bbWidth, _bbHeight, swapHere ? GL_RGBA : GL_BGRA, GL_UNSIGNED_BYTE, _worldPixels.data());
+    // Whole pixels read red first run 0xAABBGGRR only on a little-endian machine; elsewhere the
+    // renderer packs them as 0xAARRGGBB itself.
+    if constexpr (std::endian::native == std::endian::little) {
+        glReadPixels(0, 0, _bbWidth, _bbHeight, GL_RGBA, GL_UNSIGNED_BYTE, _worldPixels.data());
+        swapRedAndBlue(_worldPixels);
+    } else {
+        glReadPixels(0, 0, _bbWidth, _bbHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, _worldPixels.data());
+    }
     glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
-    if (swapHere) swapRedAndBlue(_worldPixels);
     _worldRead = true;
 }
 
@@ -249,7 +253,9 @@ void GpuContext::uploadWindowCopy(const std::vector<uint32_t>& pixels) {
     glBindTexture(GL_TEXTURE_2D, _windowCopyTexture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _bbWidth, _bbHeight, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    // 0xAARRGGBB pixels are the copy's bytes, blue first, on a little-endian machine.
+    constexpr GLenum type = std::endian::native == std::endian::little ? GL_UNSIGNED_BYTE : GL_UNSIGNED_INT_8_8_8_8_REV;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _bbWidth, _bbHeight, GL_BGRA, type, pixels.data());
     glBindTexture(GL_TEXTURE_2D, GLuint(prevTexture));
 }
 
