@@ -290,21 +290,20 @@ inline void SpriteBatch::endUpright(const float* quad, float left, float top, fl
     }
 }
 
+bool SpriteBatch::cornersInside(const Clip& band, const float (&x)[4], const float (&y)[4]) {
+    bool inside = true;
+    for (int corner = 0; corner < VERTEX_PER_SPRITE; ++corner)
+        inside &= (x[corner] >= band.left) & (x[corner] <= band.right) & (y[corner] >= band.top) & (y[corner] <= band.bottom);
+    return inside;
+}
+
 void SpriteBatch::endTransformed(const float* quad, const float (&x)[4], const float (&y)[4]) {
     QuadFacts& facts = _quadFacts[static_cast<size_t>(_vertexCount / VERTEX_PER_SPRITE - 1)];
     facts.texelPerPixel =
         _queueOneToOne && texelPerPixel(quad, _currentItem->atlasWidth, _currentItem->atlasHeight, false);
     facts.pixels = facts.uniform || facts.texelPerPixel ? quadPixels(quad) : 0;
-    if (_viewBand) {
-        // The corners as computed, instead of read back from where they were written.
-        const Clip& b = *_viewBand;
-        bool inside = true;
-        for (int corner = 0; corner < VERTEX_PER_SPRITE; ++corner)
-            inside &= (x[corner] >= b.left) & (x[corner] <= b.right) & (y[corner] >= b.top) & (y[corner] <= b.bottom);
-        facts.leavesView = !inside;
-    } else {
-        facts.leavesView = leavesView(quad);
-    }
+    // The corners as computed, instead of read back from where they were written.
+    facts.leavesView = _viewBand ? !cornersInside(*_viewBand, x, y) : leavesView(quad);
 }
 
 void SpriteBatch::beginRun(const TextureAtlas& atlas, int blendMode) {
@@ -566,11 +565,8 @@ SpriteBatch::Clip SpriteBatch::backBufferBand() const {
 bool SpriteBatch::leavesView(const float* v) const {
     if (_viewBand) {
         // Four comparisons a corner instead of projecting it.
-        const Clip& b = *_viewBand;
-        bool inside = true;
-        for (int corner = 0; corner < VERTEX_PER_SPRITE; ++corner, v += DATA_PER_VERTEX)
-            inside &= (v[0] >= b.left) & (v[0] <= b.right) & (v[1] >= b.top) & (v[1] <= b.bottom);
-        return !inside;
+        constexpr int D = DATA_PER_VERTEX;
+        return !cornersInside(*_viewBand, {v[0], v[D], v[2 * D], v[3 * D]}, {v[1], v[D + 1], v[2 * D + 1], v[3 * D + 1]});
     }
     const float* m = _queueProjection;
     // A hair inside the edges: a corner on an edge may round out of the view on the GPU.

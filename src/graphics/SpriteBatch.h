@@ -174,6 +174,8 @@ private:
     // one, as computed.
     void endUpright(const float* quad, float left, float top, float right, float bottom, const Uv& uv);
     void endTransformed(const float* quad, const float (&x)[4], const float (&y)[4]);
+    // Whether the four corners lie inside the band, its edges included.
+    static bool cornersInside(const Clip& band, const float (&x)[4], const float (&y)[4]);
     void beginRun(const TextureAtlas& atlas, int blendMode);
     // Whether the quad puts one texel on each view pixel, its edges on whole pixels and texels,
     // unturned (mirrored is fine).

@@ -212,17 +212,15 @@ namespace {
 // compiler does not vectorise the plain loop at this optimisation level.
 void swapRedAndBlue(std::vector<uint32_t>& pixels) {
     using Four = uint32_t __attribute__((vector_size(16)));
+    const auto swap = [](auto p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); };
     const size_t whole = pixels.size() / 4 * 4;
     for (size_t i = 0; i < whole; i += 4) {
         Four p;
         std::memcpy(&p, pixels.data() + i, sizeof p);
-        p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        p = swap(p);
         std::memcpy(pixels.data() + i, &p, sizeof p);
     }
-    for (size_t i = whole; i < pixels.size(); ++i) {
-        const uint32_t p = pixels[i];
-        pixels[i] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-    }
+    for (size_t i = whole; i < pixels.size(); ++i) pixels[i] = swap(pixels[i]);
 }
 }  // namespace
 

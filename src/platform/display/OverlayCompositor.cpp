@@ -85,16 +85,21 @@ int64_t OverlayCompositor::paintedPixels() const {
 }
 
 void OverlayCompositor::scanTiles(const uint32_t* pixels, int width, int height, int stridePixels, const Rect& area) {
-    const int tilesX = (width + TILE - 1) / TILE, tilesY = (height + TILE - 1) / TILE;
-    if (tilesX != _tilesX || tilesY != _tilesY || width != _mapWidth || height != _mapHeight) {
-        _tilesX = tilesX;
-        _tilesY = tilesY;
+    // The rectangles end at the image's edges: another size, even of as many tiles, finds every
+    // tile and makes them anew.
+    const bool anew = width != _mapWidth || height != _mapHeight;
+    if (anew) {
+        _tilesX = (width + TILE - 1) / TILE;
+        _tilesY = (height + TILE - 1) / TILE;
         _mapWidth = width;
         _mapHeight = height;
-        _painted.assign(static_cast<size_t>(tilesX) * tilesY, 0);
+        _painted.assign(static_cast<size_t>(_tilesX) * _tilesY, 0);
     }
-    Rect a = area.roundedOut().intersection({0, 0, double(width), double(height)});
-    if (a.isEmpty()) return;
+    Rect a = (anew ? Rect{0, 0, double(width), double(height)} : area.roundedOut()).intersection({0, 0, double(width), double(height)});
+    if (a.isEmpty()) {
+        if (anew) buildRects(width, height);
+        return;
+    }
     const int tx0 = int(a.x) / TILE, ty0 = int(a.y) / TILE;
     const int tx1 = (int(a.right()) + TILE - 1) / TILE, ty1 = (int(a.bottom()) + TILE - 1) / TILE;
     bool changed = false;
@@ -102,11 +107,11 @@ void OverlayCompositor::scanTiles(const uint32_t* pixels, int width, int height,
         for (int tx = tx0; tx < tx1; ++tx) {
             const uint8_t painted = anyPaint(pixels, stridePixels, tx * TILE, ty * TILE, std::min(width, (tx + 1) * TILE),
                                              std::min(height, (ty + 1) * TILE));
-            uint8_t& known = _painted[static_cast<size_t>(ty) * tilesX + tx];
+            uint8_t& known = _painted[static_cast<size_t>(ty) * _tilesX + tx];
             changed = changed || known != painted;
             known = painted;
         }
-    if (changed) buildRects(width, height);
+    if (changed || anew) buildRects(width, height);
 }
 
 void OverlayCompositor::buildRects(int width, int height) {
@@ -184,10 +189,7 @@ void overRow(uint32_t* under, const uint32_t* image, int count) {
 
 void OverlayCompositor::blendOnto(const uint32_t* pixels, int width, int height, int stridePixels, const Rect& dirty,
                                   uint32_t* target) {
-    // The rectangles end at the image's edges: another size, even of as many tiles, makes them anew.
-    const bool whole = width != _mapWidth || height != _mapHeight;
-    scanTiles(pixels, width, height, stridePixels, whole ? Rect{0, 0, double(width), double(height)} : dirty);
-    if (whole) buildRects(width, height);
+    scanTiles(pixels, width, height, stridePixels, dirty);
     _textureStale = true;
     _laidInMemory = true;
     for (const Rect& r : _rects) {
@@ -223,9 +225,8 @@ void OverlayCompositor::draw(const uint32_t* pixels, int width, int height, int 
         _textureStale = false;
         ++_uploads;
         _uploadedPixels += int64_t(width) * height;
-        _tilesX = _tilesY = 0;
-        scanTiles(pixels, width, height, stridePixels, {0, 0, double(width), double(height)});
-        buildRects(width, height);
+        _mapWidth = _mapHeight = 0;
+        scanTiles(pixels, width, height, stridePixels, {});
     } else {
         glBindTexture(GL_TEXTURE_2D, _texture);
         Rect d = dirty.roundedOut().intersection({0, 0, double(width), double(height)});

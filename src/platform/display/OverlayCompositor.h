@@ -48,7 +48,8 @@ public:
 
 private:
     void create();
-    // Finds again which tiles of the area hold paint, then the rectangles that cover them.
+    // Finds again which tiles of the area hold paint (all of them at a new size), then the
+    // rectangles that cover them.
     void scanTiles(const uint32_t* pixels, int width, int height, int stridePixels, const Rect& area);
     void buildRects(int width, int height);
 
