@@ -197,6 +197,34 @@ TEST_F(EffectManagerTest, AParticleAtTheCentreGetsOnlyItsGravityAndANegativeSpee
     EXPECT_NEAR(back.particles[0]->velocityX, -50, 1e-9);
 }
 
+// Off the centre a particle is pushed along the line from it (radial) and at right angles to
+// that line, clockwise on screen (tangential), whichever side of the emitter it is on.
+TEST_F(EffectManagerTest, RadialAndTangentialPushesFollowTheSideOfTheCentre) {
+    struct Row {
+        double offsetX, offsetY, radial, tangential;
+        double velocityX, velocityY;
+    };
+    constexpr double A = 500 * STEP;
+    const Row rows[] = {
+        {10, 0, 0, 500, 0, A},  {0, 10, 0, 500, -A, 0}, {-10, 0, 0, 500, 0, -A}, {0, -10, 0, 500, A, 0},
+        {10, 0, 500, 0, A, 0},  {0, 10, 500, 0, 0, A},  {-10, 0, 500, 0, -A, 0}, {0, -10, 500, 0, 0, -A},
+    };
+    for (const Row& row : rows) {
+        EffectInfo info = burst(1000, Effect::CONTINUOUS_AGE, 1);
+        info.offsetXMin = info.offsetXMax = row.offsetX;
+        info.offsetYMin = info.offsetYMax = row.offsetY;
+        info.radialAccelMin = info.radialAccelMax = row.radial;
+        info.tangentialAccelMin = info.tangentialAccelMax = row.tangential;
+        Effect& e = manager.addEffect(info)->setTarget(world).setPosition(50, 50);
+        manager.update(STEP);  // born at rest
+        manager.update(STEP);  // one step of push
+        const Particle& p = *e.particles[0];
+        EXPECT_NEAR(p.velocityX, row.velocityX, 1e-9) << row.offsetX << "," << row.offsetY << " r " << row.radial;
+        EXPECT_NEAR(p.velocityY, row.velocityY, 1e-9) << row.offsetX << "," << row.offsetY << " r " << row.radial;
+        manager.clear();
+    }
+}
+
 // Every record where the pools say it is, every list holding exactly the live emitters.
 void expectConsistent(const EffectManager& manager, const std::vector<Holder*>& holders) {
     int particles = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "lighting/BigEndian.h"
@@ -159,6 +160,45 @@ TEST(LightingTest, ALightReachesTheWindowFromUpToItsRadiusLessOneOutside) {
     away.light(-3000, 9000, 15, WHITE, 1);
     away.run();
     EXPECT_EQ(away.at(0, 0), 0xFF000000u);
+}
+
+// The same boundary for sky, magma and core: a lone flagged cell lights the window's edge from
+// its radius less one outside, on every side, and from one further adds nothing.
+TEST(LightingTest, ASpecialLightReachesTheWindowFromUpToItsRadiusLessOneOutsideOnEverySide) {
+    struct Kind {
+        int bit;
+        Field::Special Field::*special;
+    };
+    const Kind kinds[] = {{Lighting::NATURAL_SPECIAL_LIGHT_TYPE, &Field::sky},
+                          {Lighting::MAGMA_SPECIAL_LIGHT_TYPE, &Field::magma},
+                          {Lighting::CORE_SPECIAL_LIGHT_TYPE, &Field::core}};
+    struct Side {
+        int dx, dy;  // outward
+    };
+    const Side sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const Kind& kind : kinds)
+        for (const Side& side : sides)
+            for (int beyond : {0, 1}) {
+                Field f;
+                Field::Special& special = f.*kind.special;
+                special.lightness = 1;
+                const int reach = special.radius - 1 + beyond;
+                // The window cell on that side's edge, in the window's row or column 20.
+                const int edgeX = side.dx < 0 ? f.windowX : side.dx > 0 ? f.windowX + f.lighting.lightTilesWidth - 1 : 20;
+                const int edgeY = side.dy < 0 ? f.windowY : side.dy > 0 ? f.windowY + f.lighting.lightTilesHeight - 1 : 20;
+                f.flag(edgeX + side.dx * reach, edgeY + side.dy * reach, kind.bit);
+                f.run();
+                const std::string where = "kind " + std::to_string(kind.bit) + " side " + std::to_string(side.dx) + "," +
+                                          std::to_string(side.dy) + (beyond ? " one further" : "");
+                if (beyond) {
+                    for (int j = 0; j < f.lighting.lightTilesHeight; ++j)
+                        for (int i = 0; i < f.lighting.lightTilesWidth; ++i) ASSERT_EQ(f.at(i, j), 0xFF000000u) << where;
+                    continue;
+                }
+                const double weight = f.lighting.shape(special.radius, reach, 0);
+                ASSERT_GT(weight, 0) << where;
+                EXPECT_EQ(f.atRect(edgeX, edgeY), MathExLight::interpolateColor(0, special.color, weight)) << where;
+            }
 }
 
 TEST(LightingTest, CoreLightAboveOneIsCappedAtTheCoreColour) {

@@ -108,24 +108,30 @@ TEST_F(FurnacePanelUITest, WhileTheWorldRunsThePanelOnlyShowsTheFurnaceAndItsTim
     p.worldStandsStill = [] { return false; };
     run(5000);
     EXPECT_EQ(furnace.timerFuelBurn, 0);
+    ASSERT_NE(ingredient(), nullptr);
     EXPECT_EQ(ingredient()->count, 10);
+    ASSERT_NE(fuel(), nullptr);
     EXPECT_EQ(fuel()->count, 1);
 
     tick();
     EXPECT_EQ(p.fireShare(), 1);
     EXPECT_DOUBLE_EQ(p.progressShare(), 0.1);
     tick(9);
+    ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->item, Item::IRON_BAR);
     // The slot shows it once the panel's timer has come round, with no redraw asked for.
     EXPECT_EQ(p.slot(2).itemStack(), nullptr);
     run(1000);
     EXPECT_EQ(p.slot(2).itemStack(), result());
+    ASSERT_NE(p.slot(0).itemStack(), nullptr);
     EXPECT_EQ(p.slot(0).itemStack()->count, 9);
     EXPECT_DOUBLE_EQ(p.fireShare(), 71.0 / 80);
 
     // The coal runs out after eight bars: both bars go, two ore stay.
     tick(70);
+    ASSERT_NE(result(), nullptr);
     EXPECT_EQ(result()->count, 8);
+    ASSERT_NE(ingredient(), nullptr);
     EXPECT_EQ(ingredient()->count, 2);
     EXPECT_EQ(furnace.timerFuelBurn, 1);
     tick();
@@ -150,6 +156,7 @@ TEST_F(FurnacePanelUITest, WhileTheWorldStandsStillThePanelStepsTheFurnaceOnceAS
     EXPECT_EQ(result()->item, Item::IRON_BAR);
     EXPECT_EQ(result()->count, 1);
     EXPECT_EQ(p.slot(2).itemStack(), result());
+    ASSERT_NE(p.slot(0).itemStack(), nullptr);
     EXPECT_EQ(p.slot(0).itemStack()->count, 9);
     EXPECT_DOUBLE_EQ(p.fireShare(), 71.0 / 80);
 
