@@ -39,11 +39,16 @@ inline void buildProgressionCatalogues() {
 class ProgressionGame : public Game {
     // First of the members: the managers below list the rows at their construction.
     struct Catalogues {
-        Catalogues() { buildProgressionCatalogues(); }
+        explicit Catalogues(bool build) {
+            if (build) buildProgressionCatalogues();
+        }
     } _catalogues;
 
 public:
-    ProgressionGame() {
+    // For a caller that makes many games and built the catalogues once itself.
+    static constexpr bool CATALOGUES_BUILT = false;
+
+    explicit ProgressionGame(bool buildCatalogues = true) : _catalogues(buildCatalogues) {
         player = &_player;
         inventory = &_inventory;
         warehouseInventory = &_warehouse;
