@@ -106,6 +106,24 @@ TEST_F(ControllerActionsTest, ABareHandReachesNineAndAHalfPixelsAndHitsEachCreat
     EXPECT_EQ(near->health, 100);
 }
 
+// The gargoyle horn and the shadow stick have no use of their own: they strike as the bare hand.
+TEST_F(ControllerActionsTest, TheHornAndTheStickStrikeAsTheBareHand) {
+    HornItem horn(1110);
+    StickItem stick(1241);
+    horn.setPositionInHand(8, 20);
+    stick.setPositionInHand(10, 24);
+    auto* near = world.addCreature(std::make_unique<Dummy>(355, 324));
+    for (const Item* item : {static_cast<const Item*>(&horn), static_cast<const Item*>(&stick)}) {
+        SCOPED_TRACE(item->id);
+        near->health = 100;
+        hold(*item);
+        Random::setSeed(5);
+        swing();
+        EXPECT_TRUE(near->health == 99 || near->health == 98) << near->health;
+        player.handBusy = false;
+    }
+}
+
 TEST_F(ControllerActionsTest, AMeleeHitEndsInvisibilityAndASwingAtNothingKeepsIt) {
     ASSERT_NE(Buff::invisibility, nullptr);
     player.addBuff(*Buff::invisibility, 60);

@@ -17,6 +17,7 @@
 #include "worlds/items/TreeItems.h"
 #include "worlds/items/BlockItemKinds.h"
 #include "worlds/entities/projectiles/ArrowEntity.h"
+#include "worlds/items/ActivatedItems.h"
 #include "worlds/items/ProjectileItems.h"
 #include "worlds/items/ToolItems.h"
 #include "worlds/items/WallItem.h"
@@ -130,6 +131,8 @@ protected:
     PickaxeItem woodPickaxe{1030};
     PickaxeItem ironPickaxe{1031};
     HammerItem hammer{1032};
+    HornItem horn{1110};
+    StickItem stick{1241};
 };
 
 TEST_F(ControllerTest, BareHandDigsDirtInSevenStrokesAndTheDropHopsOut) {
@@ -158,6 +161,8 @@ TEST_F(ControllerTest, ToolsFallBackToTheHandAndOresRefuseWeakPower) {
         {"wooden pickaxe on iron ore", &woodPickaxe, &ore, 0},
         {"iron pickaxe on iron ore", &ironPickaxe, &ore, 4},
         {"hammer on rock", &hammer, &rock, 0.6},
+        {"gargoyle horn on dirt: the hand's power", &horn, &dirtBlock, 1},
+        {"shadow stick on rock: the hand's power", &stick, &rock, 0.6},
     };
     woodPickaxe.setDestroy(2.5);
     woodPickaxe.setMaterial(Item::WOOD_MATERIAL);

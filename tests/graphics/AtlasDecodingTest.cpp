@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,13 @@ TEST(AtlasDecodingTest, TheAtlasesDecodedAheadAreTakenOnlyFromTheFolderTheyWereR
 }
 
 TEST(AtlasDecodingTest, GoingUntakenWaitsForItsThreads) {
+    namespace fs = std::filesystem;
+    const fs::path tasks = "/proc/self/task";
+    if (!fs::is_directory(tasks)) GTEST_SKIP() << "the system does not list a process's threads";
+    const auto threads = [&] { return std::distance(fs::directory_iterator(tasks), fs::directory_iterator()); };
+    const auto before = threads();
     for (int i = 0; i < 5; ++i) AtlasDecoding({&Atlases::PLAYER, &Atlases::TILES, &Atlases::ITEMS});
+    EXPECT_LE(threads(), before) << "a decoding gone untaken left threads running";
 }
 
 }  // namespace

@@ -11,11 +11,14 @@
 namespace tessaly {
 
 int CreatureHintUI::displayTimeFor(const std::string& text, bool withIcon) {
-    // Continuation bytes of UTF-8 are not characters of their own.
-    int characters = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++characters;
-    return std::max(MIN_DISPLAY_TIME, TIME_PER_CHARACTER * characters) + (withIcon ? ICON_TIME : 0);
+    // The length in 16-bit units: continuation bytes of UTF-8 are no units of their own, and a
+    // character beyond the basic plane (a four-byte lead) takes two.
+    int units = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++units;
+        if ((c & 0xF8) == 0xF0) ++units;
+    }
+    return std::max(MIN_DISPLAY_TIME, TIME_PER_CHARACTER * units) + (withIcon ? ICON_TIME : 0);
 }
 
 void CreatureHintUI::setTarget(CreatureEntity* target) { _target = Handle<CreatureEntity>(target); }

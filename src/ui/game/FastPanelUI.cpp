@@ -20,6 +20,17 @@ void FastPanelItemUI::init() {
     _dynamiclyUpdateEnabled = true;
 }
 
+// The hotbar is read at a glance in play: its counts are larger and bold, and stand inside the
+// slot's frame instead of on it.
+void FastPanelItemUI::addChildren() {
+    ItemViewerUI::addChildren();
+    LabelUI& count = countLabel();
+    count.setPosition(COUNT_X, COUNT_Y);
+    count.setSize(COUNT_WIDTH, COUNT_HEIGHT);
+    count.setSystemFont("Verdana", COUNT_SIZE, 0xFFFFFF);
+    count.setFontBold(true);
+}
+
 void FastPanelItemUI::dynamiclyUpdate(int /*elapsed*/) {
     if (!_iInventoryUi) return;
     ItemStackPtr stack = _iInventoryUi->getItem(_index);

@@ -21,8 +21,16 @@ public:
     // Redraws on the next end of frame (the player's level decides the slot's frame).
     void redraw() { invalidate(); }
 
+    // The count's box: right-aligned, its text within the frame's inner edge at the bottom right.
+    static constexpr int COUNT_X = -8;
+    static constexpr int COUNT_Y = 15;
+    static constexpr int COUNT_WIDTH = 37;
+    static constexpr int COUNT_HEIGHT = 16;
+    static constexpr double COUNT_SIZE = 11;
+
 protected:
     void init() override;
+    void addChildren() override;
     void dynamiclyUpdate(int elapsed) override;
 
     int _itemCount = -1;

@@ -158,20 +158,23 @@ void GameScreenUI::updateNotifyPositions() {
             _notifyLighting->setPosition(int(x + size / 2.0), int(y + size / 2.0));
             _notifyLighting->setVisible(true);
         }
-        if (b == _notifyTutorialQuestButton.get() && _tutorialQuestPanel)
+        if (b == _notifyTutorialQuestButton.get() && _tutorialQuestPanel) {
             _tutorialQuestPanel->setPosition(int(width()), int(y + size / 2.0 - _tutorialQuestPanel->height() / 2));
+            _tutorialQuestPanel->setRightInset(int(width() - x));
+        }
         y -= size + NOTIFY_GAP * s;
     }
     placeWarehouseInfo();
 }
 
-// The notice slides out from under the warehouse button, level with its middle.
+// The notice slides out from under the warehouse button, level with its middle, and rests
+// beyond the stage's right edge.
 void GameScreenUI::placeWarehouseInfo() {
     if (!_warehouseInfoPanel) return;
     const ButtonUI& b = *_notifyWarehouseButton;
     const double size = NOTIFY_BUTTON_SIZE * b.scaleX();
-    _warehouseInfoPanel->setPosition(int(b.x() + WarehouseInfoPanelUI::VISIBLE_EDGE),
-                                     int(b.y() + size / 2 - WarehouseInfoPanelUI::HEIGHT / 2.0));
+    _warehouseInfoPanel->setPosition(int(width()), int(b.y() + size / 2 - WarehouseInfoPanelUI::HEIGHT / 2.0));
+    _warehouseInfoPanel->setRightInset(int(width() - b.x()));
 }
 
 // ---- pointer ----

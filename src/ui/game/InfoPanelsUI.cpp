@@ -45,12 +45,13 @@ UI::BitmapPtr withinFrame(const UI::BitmapPtr& portrait) {
     return UI::clipImage(*portrait, 0, PORTRAIT_RISE, portrait->width(), portrait->height() - PORTRAIT_RISE);
 }
 
+// Set again on every change of language: the filters are replaced, never added to, or each
+// change would lay another glow and stroke over the name.
 void nameStyle(LabelUI& label) {
     // The light end of the name's golden bevel.
     label.setSystemFont("Verdana", TextUI::isThai() ? 14 : 11, 0xF1D5A6);
     label.setFontBold(true);
-    label.addFilter(UIStyle::NAME_FILTER);
-    label.addFilter(UIStyle::BLACK_STROKE_FILTER);
+    label.setFilters({UIStyle::NAME_FILTER, UIStyle::BLACK_STROKE_FILTER});
 }
 
 }  // namespace

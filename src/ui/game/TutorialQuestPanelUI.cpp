@@ -88,8 +88,19 @@ void TutorialQuestPanelUI::setQuestWithItems(const std::string& text,
 
 void TutorialQuestPanelUI::show() {
     _contentVisible = true;
-    slideTo(-_contentPanel->width() + VISIBLE_EDGE);
+    slideTo(inX());
 }
+
+void TutorialQuestPanelUI::setRightInset(int inset) {
+    if (inset == _rightInset) return;
+    _rightInset = inset;
+    if (!_contentVisible) return;
+    if (_showHideTween) _showHideTween->kill();
+    _showHideTween.reset();
+    _contentPanel->setX(inX());
+}
+
+double TutorialQuestPanelUI::inX() const { return -_contentPanel->width() + VISIBLE_EDGE - _rightInset; }
 
 void TutorialQuestPanelUI::hide() {
     _contentVisible = false;

@@ -21,7 +21,7 @@ class Tween;
 
 // The tutorial's task panel: the current step's text with its picture or with up to three
 // required items and their live counts. Its origin stands on the stage's right edge; the content
-// slides in to the left of it (show) and back out beyond the edge (hide).
+// slides in to the left of it and of the buttons there (show) and back out beyond the edge (hide).
 class TutorialQuestPanelUI final : public UI {
 public:
     static constexpr int MAX_ITEMS = 3;
@@ -40,6 +40,9 @@ public:
     void show();
     void hide();
     bool shown() const { return _contentVisible; }
+    // How much of the stage's right edge the buttons there take: the content comes in that much
+    // further, so that its text stands clear of them.
+    void setRightInset(int inset);
 
     PanelUI& contentPanel() { return *_contentPanel; }
     LabelUI& textLabel() { return *_textLabel; }
@@ -55,8 +58,11 @@ private:
     // Lays the text out and sizes the content for what goes under it; slid out.
     void fill(const std::string& text, int underText);
     void slideTo(double x);
+    // Where the content stands while shown.
+    double inX() const;
 
     bool _contentVisible = false;
+    int _rightInset = 0;
     std::shared_ptr<PanelUI> _contentPanel;
     std::shared_ptr<platform::display::Tween> _showHideTween;
     std::shared_ptr<TooltipBackground> _background;

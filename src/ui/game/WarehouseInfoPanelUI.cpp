@@ -41,7 +41,7 @@ void WarehouseInfoPanelUI::showInfo(const std::string& text) {
     // An earlier showing ends here: its hold must not pull the new text out early.
     killTweens();
     TweenVars in;
-    in.x = -w + VISIBLE_EDGE;
+    in.x = -w + VISIBLE_EDGE - _rightInset;
     in.onComplete = [this] {
         TweenVars out;
         out.x = 0;

@@ -14,7 +14,7 @@ class Tween;
 
 // The warehouse notice's slide-in: a line of text that comes in from the right edge of the
 // screen in 0.3 s, stays five seconds and leaves in 0.3 s. The panel's origin stands on the
-// edge; its content lies right of it while out.
+// edge; its content lies right of it, off the stage, while out.
 class WarehouseInfoPanelUI final : public UI {
 public:
     static constexpr int HEIGHT = 54;
@@ -27,6 +27,9 @@ public:
     // Shows the text once: in, hold, out. A call while an earlier one runs takes over from
     // wherever the content stands, so the two never pull it both ways.
     void showInfo(const std::string& text);
+    // How much of the stage's right edge the buttons there take: the content comes in that much
+    // further, so that its text stands clear of them. Taken at the next showing.
+    void setRightInset(int inset) { _rightInset = inset; }
 
     PanelUI& contentPanel() { return *_contentPanel; }
     LabelUI& textLabel() { return *_textLabel; }
@@ -39,6 +42,7 @@ protected:
 private:
     void killTweens();
 
+    int _rightInset = 0;
     std::shared_ptr<PanelUI> _contentPanel;
     std::shared_ptr<TooltipBackground> _background;
     std::shared_ptr<LabelUI> _textLabel;

@@ -199,7 +199,7 @@ const BlockRow ROWS[] = {
     {118, &Block::PUMPKIN_SEEDLING, nullptr, row<PumpkinSeedlingBlock>, M::PLANT, 0, "U", {}},
     {119, &Block::EGGPLANT, nullptr, row<EggplantBlock>, M::PLANT, 1, "", {}},
     {120, &Block::EGGPLANT_SEEDLING, nullptr, row<EggplantSeedlingBlock>, M::PLANT, 0, "U", {}},
-    {121, &Block::SHOP, nullptr, row<ShopBlock>, M::WOOD, UNBREAKABLE, "", {}},
+    {121, &Block::SHOP, nullptr, row<ShopBlock>, M::WOOD, 6, "", {}},
     {122, &Block::CANDELABRUM, nullptr, row<CandelabrumBlock>, M::BRONZE, 4, "", fire(12, 0xFFFFFF, 0.9)},
     {123, &Block::METAL, nullptr, row<Block>, M::IRON, 4, "HSO", {}},
     {124, &Block::METAL_PLATE, nullptr, row<PlateBlock>, M::IRON, 4, "", {}},

@@ -27,10 +27,11 @@ public:
 // The flash, sparkle and sound of the world's player arriving by magic where it now stands.
 void showTeleportArrival(PlayerEntity& player);
 
-// The legendary items that act while held.
-class HeldPowerItem : public ActivatedItem {
+// The legendary items that act while held, through their held behaviour. They have no use of
+// their own: the left button strikes and mines with them as with anything else in the hand.
+class HeldPowerItem : public Item {
 public:
-    HeldPowerItem(int itemId, ActiveItemKind kind) : ActivatedItem(itemId) {
+    HeldPowerItem(int itemId, ActiveItemKind kind) : Item(itemId) {
         maxStackSize = 1;
         speed = 15;
         rotationOffset = 30;

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "KazruScreen.h"
+#include "Text.h"
 #include "assets/Images.h"
 #include "tutorial/TutorialQuestItem.h"
 #include "ui/game/BuffViewerUI.h"
 #include "ui/game/CompletePanelUI.h"
+#include "ui/game/FastPanelUI.h"
 #include "ui/game/GameControlsUI.h"
 #include "ui/game/HudScale.h"
 #include "ui/game/HudTestSupport.h"
 #include "ui/game/InfoPanelsUI.h"
 #include "ui/game/TutorialQuestPanelUI.h"
 #include "ui/game/WarehouseInfoPanelUI.h"
+#include "ui/game/dialogs/DialogPictures.h"
 #include "worlds/Buff.h"
 
 namespace tessaly {
@@ -88,7 +94,7 @@ TEST_F(GameScreenOverlaysTest, TheWarehouseNoticeLivesWhileTheButtonShowsAndSlid
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(screen.getChildIndex(panel), 0);
     const ButtonUI& button = screen.warehouseButton();
-    EXPECT_EQ(panel->x(), int(button.x() + 8));
+    EXPECT_EQ(panel->x(), 800) << "its origin on the stage's right edge";
     run(320);
     // In: its text wholly left of the button, on the stage.
     auto text = panel->textLabel().getBounds(&stage);
@@ -116,6 +122,79 @@ TEST_F(GameScreenOverlaysTest, WithoutATouchScreenTheTouchControlsStayHidden) {
     auto& screen = makeHud();
     EXPECT_FALSE(screen.gameControls().visible());
     EXPECT_EQ(screen.gameControls().parent(), &screen);
+}
+
+// The display in play with a task, a warehouse notice and counted stacks in the hotbar, at the
+// smallest scale and a larger one: every text readable against what it is written on, the
+// notices' texts clear of their buttons, the hotbar's counts inside their slots' frames, and
+// nothing of a notice left on the stage once it has gone.
+TEST_F(GameScreenOverlaysTest, TheNoticesAndCountsStandClearOfButtonsAndFramesAndReadAgainstTheirGround) {
+    for (auto [w, h] : {std::pair{800, 640}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(w);
+        KazruScreen::WIDTH = w, KazruScreen::HEIGHT = h;
+        auto sky = UI::create<UI>(app.get());
+        sky->graphics().beginFill(0x7FB2E8);
+        sky->graphics().drawRect(0, 0, w, h);
+        auto& screen = makeHud(w, h);
+        const int s = HudScale::of(w, h);
+        inventory.items[0] = stack(Item::DIRT, 200);
+        inventory.items[2] = stack(Item::WOOD, 36);
+        auto item = std::make_shared<TutorialQuestItem>(TutorialQuestItem{Item::WORKBENCH, 0, 1});
+        screen.showTutorialQuest(Text::getValue("tutor_craft_workbench"), nullptr, {item});
+        click(centreOf(screen.tutorialQuestButton()).x, centreOf(screen.tutorialQuestButton()).y);
+        screen.showWarehouseNotification(Text::getValue("warehouse_has_new_item"));
+        player.addBuff(*Buff::gills, 150);
+        screen.showSavingText(Text::getValue("ui_lbl_autosaving"));
+        screen.showComplete(Text::getValue("ui_lbl_level_up"), Text::getValue("achiev_levelup", 2), &Images::LEVELUP.image());
+        run(400);
+        const auto portrait = centreOf(screen.topPanel().playerInfo());
+        move(portrait.x, portrait.y);  // the health in numbers
+        frame();
+        test::scene::savePicture(stage, "hud_notices_" + std::to_string(w) + ".png");
+
+        // The texts on the display's own panels; the buff times and the saving caption are
+        // written straight over the world, with only an outline of their own.
+        int read = 0;
+        for (const UI* part : {(const UI*)&screen.topPanel(), (const UI*)screen.tutorialQuestPanel(),
+                               (const UI*)screen.warehouseInfoPanel(), (const UI*)screen.completePanel()})
+            read += test::dialogs::expectTextsReadable(stage, *part);
+        EXPECT_GE(read, 7);
+        const auto task = screen.tutorialQuestPanel()->textLabel().getBounds(&stage);
+        EXPECT_LE(task.right(), screen.tutorialQuestButton().x()) << "the task runs under its button";
+        EXPECT_GE(task.x, 0);
+        const auto notice = screen.warehouseInfoPanel()->textLabel().getBounds(&stage);
+        EXPECT_LE(notice.right(), screen.warehouseButton().x());
+        for (int i : {0, 2}) {
+            SCOPED_TRACE(i);
+            // The count's white within the frame's inner edge, four pixels of art in, and bold
+            // enough to be read at a glance: a dozen pixels of white to a digit at scale 1.
+            auto& viewer = screen.topPanel().fastPanel().slot(i);
+            const int digits = int(viewer.countLabel().text().size());
+            const auto slot = viewer.getBounds(&stage);
+            int top = h, bottom = -1, left = w, right = -1, ink = 0;
+            for (int y = int(slot.y); y < int(slot.bottom()) + 8 * s; ++y)
+                for (int x = int(slot.x); x < int(slot.right()) + 8 * s; ++x)
+                    if (test::scene::near(stage.pixel(x, y), 0xFFFFFF, 40)) {
+                        top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+                        ++ink;
+                    }
+            ASSERT_GE(bottom, 0) << "no count drawn";
+            EXPECT_LT(right, slot.right() - 4 * s);
+            EXPECT_LT(bottom, slot.bottom() - 4 * s);
+            EXPECT_GT(left, slot.x + 4 * s);
+            EXPECT_GE(bottom - top + 1, 8 * s);
+            EXPECT_GE(ink, 12 * digits * s * s) << "too thin to read at a glance";
+        }
+
+        // Both notices gone: nothing of them on the stage.
+        click(centreOf(screen.tutorialQuestButton()).x, centreOf(screen.tutorialQuestButton()).y);
+        run(6000);
+        test::scene::savePicture(stage, "hud_notices_gone_" + std::to_string(w) + ".png");
+        EXPECT_GE(screen.tutorialQuestPanel()->contentPanel().getBounds(&stage).x, w);
+        EXPECT_GE(screen.warehouseInfoPanel()->contentPanel().getBounds(&stage).x, w);
+        hud->dispose();
+        sky->dispose();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Experience.h"
 #include "assets/Images.h"
@@ -45,6 +46,31 @@ TEST_F(InfoPanelsUITest, HealthReadsNeverBelowZeroAndTheOxygenBarShowsOnlyWhileS
     EXPECT_TRUE(playerPanel().healthLabel().visible()) << "hovering shows the numbers";
     move(400, 320);
     EXPECT_FALSE(playerPanel().healthLabel().visible());
+}
+
+// Each change of language restyles the name: it must look the same when the language comes
+// back, not wear one more glow and stroke for every change.
+TEST_F(InfoPanelsUITest, TheNameLooksTheSameAfterTheLanguageChangesBackAndForth) {
+    makeHud();
+    LabelUI& name = playerPanel().nameLabel();
+    const auto area = name.getBounds(&stage);
+    auto picture = [&] {
+        std::vector<uint32_t> out;
+        for (int y = int(area.y); y < int(area.bottom()); ++y)
+            for (int x = int(area.x); x < int(area.right()); ++x) out.push_back(stage.pixel(x, y));
+        return out;
+    };
+    const auto first = picture();
+    const size_t filters = name.filters().size();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        useLanguage("ru");
+        frame();
+        useLanguage("en");
+        frame();
+        EXPECT_EQ(name.filters().size(), filters);
+        EXPECT_TRUE(picture() == first) << "the name is drawn otherwise than at the start";
+    }
 }
 
 TEST_F(InfoPanelsUITest, ThePortraitIsRenewedWhenWhatIsWornChangesOrBreaksButNotByWear) {

@@ -153,7 +153,7 @@ const Expected EXPECTED[] = {
     {118, "", Material::PLANT, 0, "UTN"},
     {119, "", Material::PLANT, 1, ""},
     {120, "", Material::PLANT, 0, "UTN"},
-    {121, "ShopBlock", Material::WOOD, MAX, "T"},
+    {121, "ShopBlock", Material::WOOD, 6, "T"},
     {122, "CandelabrumBlock", Material::BRONZE, 4, ""},
     {123, "Block", Material::IRON, 4, "HSO"},
     {124, "PlateBlock", Material::IRON, 4, "T"},

@@ -18,6 +18,8 @@ namespace tessaly {
 
 namespace {
 
+constexpr uint32_t GET_TEXT_COLOR = 0x3B2208;
+
 const platform::Image& framePicture(int frame) {
     switch (frame) {
         case 2: return Images::CIRCLE_DAY_FRAME_2;
@@ -163,8 +165,8 @@ void DailyBonusDialogUI::addChildren() {
     _getButton = UI::create<ButtonUI>(panel.get(), w - 280, 220);
     _getButton->setImage(Images::BUTTON_RATING_LOAD);
     _getButton->setSize(250, 49);
-    _getButton->setTextFont(Fonts::ZANTROKE, 22, 0xFFFFFF);
-    _getButton->setTextFilters(UIStyle::BLACK_STROKE_FILTER);
+    // Dark on the yellow button: white there could hardly be told from it.
+    _getButton->setTextFont(Fonts::ZANTROKE, 22, GET_TEXT_COLOR);
     _getButton->setMargin(0, 2);
     _getButton->setText(Text::getValue("ui_btn_get"));
 }

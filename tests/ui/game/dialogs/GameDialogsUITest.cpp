@@ -12,6 +12,7 @@
 #include "ui/SceneChecks.h"
 #include "ui/base/UIStyle.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
+#include "ui/game/dialogs/DialogPictures.h"
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "ui/game/dialogs/RewardDialogUI.h"
 #include "ui/game/player_dialog/ItemViewerUI.h"
@@ -256,6 +257,7 @@ TEST_F(GameDialogsUITest, EveryDialogInEnglishAndVietnamese) {
                                           static_cast<DisplayObject*>(&bonus.messageLine(2)),
                                           static_cast<DisplayObject*>(&bonus.getButton())})
             EXPECT_EQ(scene::expectTextsShown(stage, *text), 1);
+        EXPECT_EQ(test::dialogs::expectTextsReadable(stage, bonus.getButton()), 1);
         clickOn(bonus.getButton());
         const std::vector<ItemStackPtr> stacks = {std::make_shared<ItemStack>(Item::GRINDOL_CROWN, 0, 1),
                                                   std::make_shared<ItemStack>(Item::THRONE, 0, 1),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "ui/SceneChecks.h"
 #include "ui/base/UIBitmaps.h"
@@ -194,6 +195,30 @@ TEST_F(ItemViewerUITest, EveryCatalogueRowHasAnIconForItsSlot) {
         EXPECT_GT(Images::get(Images::ITEMS, item->id).width, 0) << item->id;
     }
     EXPECT_GT(rows, 400);
+}
+
+// The slot's icon is shrunk from 32 to 26 pixels without smoothing: every pixel is one of the
+// picture's own, no blend of neighbours, so the pixel art stays crisp.
+TEST_F(ItemViewerUITest, TheIconIsShrunkWithoutBlendingItsPixels) {
+    for (const Item* item : {Item::ITEMS[259], Item::DIRT, Item::RUDE_MACE}) {
+        SCOPED_TRACE(item->id);
+        const auto& icon = ItemViewerUI::itemIcon(item->id, ItemViewerUI::ICON_SIZE);
+        const auto source = UIBitmaps::of(Images::get(Images::ITEMS, item->id));
+        ASSERT_TRUE(icon && source);
+        ASSERT_EQ(icon->width(), ItemViewerUI::ICON_SIZE);
+        std::set<uint32_t> own;
+        for (int y = 0; y < source->height(); ++y)
+            for (int x = 0; x < source->width(); ++x) own.insert(source->getPixel32(x, y));
+        int foreign = 0, opaque = 0;
+        for (int y = 0; y < icon->height(); ++y)
+            for (int x = 0; x < icon->width(); ++x) {
+                const uint32_t p = icon->getPixel32(x, y);
+                opaque += (p >> 24) == 0xFF;
+                foreign += !own.count(p);
+            }
+        EXPECT_GT(opaque, 40);
+        EXPECT_EQ(foreign, 0);
+    }
 }
 
 }  // namespace

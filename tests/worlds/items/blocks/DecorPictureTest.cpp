@@ -27,10 +27,13 @@ protected:
         Context::provideEffects(nullptr);
         DrawnRoomFixture::TearDown();
     }
-    void draw(const char* file, double r = 0.45, double g = 0.7, double b = 0.95) {
+    void render(double r = 0.45, double g = 0.7, double b = 0.95) {
         gpu().clear(r, g, b, 1);
         world.render(*batch);
         batch->render();
+    }
+    void draw(const char* file, double r = 0.45, double g = 0.7, double b = 0.95) {
+        render(r, g, b);
         saveFrame(file);
     }
     BlockItem& item(Item* row) { return dynamic_cast<BlockItem&>(*row); }
@@ -47,6 +50,8 @@ TEST_F(DecorPictureTest, AGalleryOfEveryWallAndFloorObject) {
             if (y >= Y + 16 || y < Y + 1) world.setBlock(x, y, *Block::STONE_BRICK);
         }
     view(X, Y);
+    render(0.1, 0.1, 0.12);
+    const ViewShot bare = shoot(world);
     // Pictures, posters and the wall television.
     for (int i = 0; i < 4; ++i) place(Item::SMALL_PICTURES[size_t(i)], X + 1 + (i % 2) * 2, Y + 2 + (i / 2) * 2);
     for (int i = 0; i < 3; ++i) place(Item::MEDIUM_PICTURES[size_t(i)], X + 6 + i * 3, Y + 2);
@@ -80,6 +85,7 @@ TEST_F(DecorPictureTest, AGalleryOfEveryWallAndFloorObject) {
     place(Item::BIG_CHRISTMAS_TREE, X + 19, Y + 13);
     place(Item::LIGHTHOUSE_LAMP, X + 22, Y + 13);
     draw("decor_gallery.png", 0.1, 0.1, 0.12);
+    EXPECT_GE(changedTilesShown(world, bare), 0.9) << "objects missing from the picture";
 }
 
 TEST_F(DecorPictureTest, TableThingsFlowersACaveWithItsCrystalAndTheShip) {
@@ -90,6 +96,8 @@ TEST_F(DecorPictureTest, TableThingsFlowersACaveWithItsCrystalAndTheShip) {
             if (y > GROUND) world.setWall(x, y, *Wall::DIRT);
         }
     view(X, Y);
+    render();
+    const ViewShot bare = shoot(world);
     // Things for a table, and flowers on the grass.
     place(Item::TABLE, X + 1, GROUND - 1);
     place(Item::AQUARIUM, X + 1, GROUND - 2);
@@ -106,6 +114,7 @@ TEST_F(DecorPictureTest, TableThingsFlowersACaveWithItsCrystalAndTheShip) {
     for (int x = X + 18; x < X + W; x += 2) place(Item::STALACTITE, x, GROUND + 1);
     item(Item::CRYSTAL_LIFE).setItem(X + 21, GROUND + 4);
     draw("decor_outdoors.png");
+    EXPECT_GE(changedTilesShown(world, bare), 0.9) << "objects missing from the picture";
 }
 
 TEST_F(DecorPictureTest, ATreeMidFall) {

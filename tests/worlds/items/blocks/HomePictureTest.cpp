@@ -7,11 +7,8 @@
 #include <algorithm>
 
 #include "Context.h"
-#include "graphics/AtlasManager.h"
-#include "graphics/BatchFixture.h"
 #include "lighting/LightManager.h"
-#include "support/Catalogues.h"
-#include "support/DrawnCatalogues.h"
+#include "support/DrawnWorldFixture.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/entities/CreatureEntity.h"
@@ -21,23 +18,14 @@
 namespace tessaly {
 namespace {
 
-class HomePictureTest : public test::BatchFixture {
+class HomePictureTest : public test::DrawnWorldFixture {
 protected:
     void SetUp() override {
-        BatchFixture::SetUp();
+        DrawnWorldFixture::SetUp();
         if (HasFatalFailure()) return;
-        test::buildDrawnCatalogues(manager, true);
-        test::buildItemCatalogues();
         Context::provideLighting(&lights);
         Context::provideWorld(&world);
         world.create();
-    }
-    void TearDown() override {
-        Context::provideWorld(nullptr);
-        Context::provideLighting(nullptr);
-        test::restoreBareCatalogues(manager);
-        test::buildItemCatalogues();
-        BatchFixture::TearDown();
     }
     void place(Item* item, int x, int y, int facing = -1) {
         auto* blockItem = dynamic_cast<BlockItem*>(item);
@@ -48,16 +36,18 @@ protected:
         else blockItem->setItem(x, y);
     }
     // Lit by its own fires after a few dozen frames, or in full light to see every picture.
-    void draw(const char* file, bool fullLight = false) {
+    void render(bool fullLight = false) {
         for (int i = 0; i < 40; ++i) lights.update(16);
         if (fullLight) std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), uint8_t(0xFF));
         gpu().clear(0, 0, 0, 1);
         world.render(*batch);
         batch->render();
+    }
+    void draw(const char* file, bool fullLight = false) {
+        render(fullLight);
         saveFrame(file);
     }
 
-    AtlasManager manager;
     LightManager lights;
     World world;
 };
@@ -108,6 +98,8 @@ TEST_F(HomePictureTest, EveryDoorShutAndOpenEitherWay) {
             if (y >= G || y == G - 3 || y == G - 6 || y < G - 14) world.setBlock(x, y, *Block::STONE);
         }
     screen->setPosition(X * Tile::SIZE, (G - 16) * Tile::SIZE);
+    render(true);
+    const ViewShot bare = shoot(world);
     CreatureEntity left(0, 0, 20, 40), right(0, 0, 20, 40);
     left.direction = CreatureEntity::LEFT_DIRECTION;
     const auto use = [&](int x, int y, CreatureEntity& who) {
@@ -140,6 +132,7 @@ TEST_F(HomePictureTest, EveryDoorShutAndOpenEitherWay) {
     right.position = {(X + 24) * 32.0, 0};
     use(X + 20, G - 7, right);
     draw("home_doors.png", true);
+    EXPECT_GE(changedTilesShown(world, bare), 0.9) << "a door or an open leaf missing from the picture";
 }
 
 }  // namespace
