@@ -8,6 +8,7 @@
 #include "KazruScreen.h"
 #include "assets/Sounds.h"
 #include "sounds/SoundManager.h"
+#include "standin/WorldParts.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
 #include "worlds/entities/PlayerEntity.h"

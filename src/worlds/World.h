@@ -7,7 +7,6 @@
 
 #include "GameComponent.h"
 #include "effects/IEffectTarget.h"
-#include "standin/WorldParts.h"
 #include "worlds/blocks_shadow/BlocksShadowRender.h"
 #include "utils/Point.h"
 #include "utils/Signal.h"
@@ -29,10 +28,12 @@ class BlockItem;
 class CharacterEntity;
 class Effect;
 class Item;
+class MobsSpawner;
 class PlayerEntity;
 class SpriteBatch;
 class UMobTileEntity;
 class Wall;
+class WorldGenerator;
 struct WorldPartialData;
 
 // The one live planet: the tile grid, everything that lives on it and the clock.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Timer.h"
+#include "standin/WorldParts.h"
 #include "lighting/LightManager.h"
 #include "support/WorldFixture.h"
 #include "worlds/earth/EarthWorld.h"
