@@ -27,7 +27,7 @@ AREAS = {
     "Collision": "world", "EffectHelper": "world", "inventories/": "world", "InventoryBase": "world",
     # The running game and its progression.
     "Game": "game", "GameDialogs": "game", "GameSaves": "game", "GameData": "game",
-    "Statistics": "game", "Experience": "game", "Controller": "game", "ControllerActions": "game",
+    "Statistics": "game", "Controller": "game", "ControllerActions": "game",
     "ControllerBuild": "game", "Hotkeys": "game", "WorldPreview": "game",
     "CreatureTooltipManager": "game", "other/": "game", "main/": "game", "data/": "game",
     "games/": "game", "achievs/": "game", "quests/": "game", "rewards/": "game", "tutorial/": "game",

@@ -6,7 +6,7 @@
 #include "App.h"
 #include "Camera.h"
 #include "Context.h"
-#include "Experience.h"
+#include "worlds/Experience.h"
 #include "KazruScreen.h"
 #include "assets/Atlases.h"
 #include "graphics/AtlasDecoding.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Context.h"
-#include "Experience.h"
+#include "worlds/Experience.h"
 #include "Game.h"
 #include "assets/Images.h"
 #include "ui/base/UIBitmaps.h"

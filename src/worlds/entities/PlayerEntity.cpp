@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Collision.h"
-#include "Experience.h"
+#include "worlds/Experience.h"
 #include "assets/Sounds.h"
 #include "inventories/CharacterInventory.h"
 #include "sounds/SoundEffect.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Experience.h"
+#include "worlds/Experience.h"
 #include "assets/Images.h"
 #include "standin/EarthMobs.h"
 #include "ui/game/ExperienceBarUI.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Experience.h"
+#include "worlds/Experience.h"
 #include "worlds/Buff.h"
 #include "worlds/entities/ExperienceEntity.h"
 #include "worlds/entities/PlayerTestSupport.h"

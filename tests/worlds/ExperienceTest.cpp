@@ -1,4 +1,4 @@
-#include "Experience.h"
+#include "worlds/Experience.h"
 
 #include <gtest/gtest.h>
 
