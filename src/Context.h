@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -34,6 +35,7 @@ public:
     static inline Camera*& camera = GameComponent::camera;
     static inline World*& world = GameComponent::world;
     static inline Game*& game = GameComponent::game;
+    static inline WorldNotices*& notices = GameComponent::notices;
 
     static inline SavingType savingType = SavingType::NONE;
     static inline std::optional<nlohmann::json> startingPlayerData;
@@ -54,7 +56,17 @@ public:
     static void provideScreen(KazruScreen* value) { screen = value; }
     static void provideCamera(Camera* value) { camera = value; }
     static void provideWorld(World* value) { world = value; }
-    static void provideGame(Game* value) { game = value; }
+    // The game is the notices the world sends up as well; they come and go together, and the
+    // game withdraws its notices when it goes.
+    template <class G>
+    static void provideGame(G* value) {
+        game = value;
+        notices = value;
+    }
+    static void provideGame(std::nullptr_t) {
+        game = nullptr;
+        notices = nullptr;
+    }
 
     // An owner going away clears its entry, unless another has been provided since.
     template <typename T>

@@ -80,6 +80,7 @@ Game::Game(int kind, GameProcess& process)
 }
 
 Game::~Game() {
+    Context::withdraw(Context::notices, this);
     stopFade();
     if (_owned && _owned->player) {
         _owned->player->levelUpSignal.removeAll();
@@ -350,6 +351,40 @@ void Game::setBackgroundColor(uint32_t color) {
 }
 
 void Game::runCreepyEffect(double fade, double hold) { _creepyEffect->run(fade, hold); }
+
+// --- what the world tells the game ---
+
+void Game::addCraftedItem(const Item& item, int count) {
+    if (statistics) statistics->addCraftedItem(item, count);
+}
+
+void Game::addMeltedItem(const Item& item) {
+    if (statistics) statistics->addMeltedItem(item);
+}
+
+void Game::addPickedUpItem(const Item& item) {
+    if (statistics) statistics->addPickedUpItem(item);
+}
+
+void Game::addRangedKilledMob(const MobEntity& mob) {
+    if (statistics) statistics->addRangedKilledMob(mob);
+}
+
+void Game::addGrownFlower() {
+    if (statistics) statistics->addGrownFlower();
+}
+
+void Game::addGrownTree() {
+    if (statistics) statistics->addGrownTree();
+}
+
+void Game::foundCrystalLife(int x, int y) {
+    if (statistics) statistics->foundCrystalLife(x, y);
+}
+
+void Game::selectCreature(CreatureEntity& creature) {
+    if (controller) controller->selectedCreature = &creature;
+}
 
 void Game::showInterface() {
     if (_gameScreen) _gameScreen->setVisible(true);

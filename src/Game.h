@@ -9,6 +9,7 @@
 
 #include "GameComponent.h"
 #include "GameType.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
@@ -75,7 +76,7 @@ class Tween;
 // a counter of the fixed step. The pause ends only when the last dialog the game opened has
 // closed and no paused save runs; releasing it frees every key and button, so the release
 // that closed a dialog never reaches the game.
-class Game : public IDisposable {
+class Game : public IDisposable, public WorldNotices {
 public:
     static constexpr int AUTOSAVE_TIME = 600'000;
     static constexpr int SAVING_COOLDOWN = 30'000;
@@ -152,10 +153,10 @@ public:
     double blackScreenAlpha() const;
     void setBlackScreenAlpha(double alpha);
     bool blackScreenShown() const { return _blackScreen != nullptr; }
-    void setBackgroundColor(uint32_t color);
+    void setBackgroundColor(uint32_t color) override;
     // Dims the fire lights and the game sounds over `fade` seconds, holds them dark for `hold`
     // seconds and brings them back; a second call while it runs starts nothing.
-    virtual void runCreepyEffect(double fade, double hold);
+    void runCreepyEffect(double fade, double hold) override;
     virtual void showInterface();
     virtual void hideInterface();
     bool cutsceneMode() const { return _isCutsceneMode; }
@@ -216,6 +217,17 @@ public:
     virtual void addReward(const std::string& rewardId, const std::string& title);
     bool creatureTooltipShown(const CreatureEntity* creature) const;
     void showCreatureTooltip(CreatureEntity* creature, const std::string& text);
+
+    // --- what the world tells the game: counted by the statistics, the aim set on the controller ---
+    void addCraftedItem(const Item& item, int count) override;
+    void addMeltedItem(const Item& item) override;
+    void addPickedUpItem(const Item& item) override;
+    void addRangedKilledMob(const MobEntity& mob) override;
+    void addGrownFlower() override;
+    void addGrownTree() override;
+    void foundCrystalLife(int x, int y) override;
+    void selectCreature(CreatureEntity& creature) override;
+    bool survivalGame() const override { return type == GameType::SURVIVAL; }
 
     // --- what everyone reads ---
     // A GameType; water and magma turn to stone only in a survival game.

@@ -19,6 +19,8 @@ public:
     static inline EffectManager* effects = nullptr;
     static inline SoundManager* sounds = nullptr;
     static inline Game* game = nullptr;
+    // The running game as the world's kinds see it: the same object as `game`.
+    static inline WorldNotices* notices = nullptr;
     static inline World* world = nullptr;
     static inline KazruScreen* screen = nullptr;
     static inline Camera* camera = nullptr;

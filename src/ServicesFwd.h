@@ -13,6 +13,7 @@ class KazruScreen;
 class Camera;
 class World;
 class Game;
+class WorldNotices;
 namespace platform {
 class GpuSurface;
 class GpuContext;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Context.h"
+#include "Game.h"
 #include "GameComponent.h"
 
 namespace tessaly {
@@ -34,6 +37,27 @@ TEST(ContextTest, WithdrawClearsOnlyTheOwnersOwnEntry) {
     EXPECT_EQ(GameComponent::world, newer);
     Context::withdraw(Context::world, newer);
     EXPECT_EQ(GameComponent::world, nullptr);
+}
+
+// The world reaches the game only as its notices; they must never outlive the game.
+TEST(ContextTest, TheGameIsTheWorldsNoticesUntilItGoes) {
+    auto newer = std::make_unique<Game>();
+    {
+        Game first;
+        Context::provideGame(&first);
+        EXPECT_EQ(Context::notices, static_cast<WorldNotices*>(&first));
+        Context::provideGame(newer.get());
+    }
+    EXPECT_EQ(Context::notices, static_cast<WorldNotices*>(newer.get())) << "an older game leaves the newer one's";
+    {
+        Game last;
+        Context::provideGame(&last);
+    }
+    EXPECT_EQ(Context::notices, nullptr) << "a game that goes takes its notices with it";
+    Context::provideGame(newer.get());
+    Context::provideGame(nullptr);
+    EXPECT_EQ(Context::game, nullptr);
+    EXPECT_EQ(Context::notices, nullptr);
 }
 
 TEST(ContextTest, RunValuesStartUnset) {

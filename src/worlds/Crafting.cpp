@@ -1,16 +1,17 @@
 #include "worlds/Crafting.h"
 
 #include "Context.h"
-#include "Game.h"
-#include "Statistics.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "inventories/CharacterInventory.h"
+#include "worlds/World.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
 namespace {
 
-CharacterInventory& inventory() { return *Context::game->player->inventory; }
+// The crafter is the world's player.
+CharacterInventory& inventory() { return *Context::world->player->inventory; }
 
 }  // namespace
 
@@ -22,8 +23,7 @@ bool Crafting::canCraftItem(const std::vector<Ingredient>& ingredients) {
 
 ItemStackPtr Crafting::craftItem(const std::vector<Ingredient>& ingredients, const ItemStack& craftedItem) {
     for (const Ingredient& ingredient : ingredients) inventory().remove(ingredient.item, ingredient.count);
-    if (Context::game && Context::game->statistics && craftedItem.item)
-        Context::game->statistics->addCraftedItem(*craftedItem.item, craftedItem.count);
+    if (Context::notices && craftedItem.item) Context::notices->addCraftedItem(*craftedItem.item, craftedItem.count);
     return craftedItem.clone();
 }
 

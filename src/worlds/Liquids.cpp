@@ -2,9 +2,9 @@
 
 #include "EffectHelper.h"
 #include "lighting/LightManager.h"
-#include "Game.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
@@ -145,7 +145,7 @@ void Liquids::checkSource(int x, int y, Tile& t) {
 // --- water meets magma ---
 
 void Liquids::liquidCollide(int x, int y) {
-    if (!game || game->type != GameType::SURVIVAL) return;
+    if (!notices || !notices->survivalGame()) return;
     const double px = x * Tile::SIZE + Tile::HALF_SIZE;
     const double py = y * Tile::SIZE + Tile::HALF_SIZE;
     if (const Block* block = _world.blockAt(x, y)) {

@@ -6,6 +6,7 @@
 #include "inventories/CharacterInventory.h"
 #include "support/Catalogues.h"
 #include "worlds/Crafting.h"
+#include "worlds/World.h"
 
 namespace tessaly {
 namespace {
@@ -15,17 +16,26 @@ protected:
     void SetUp() override {
         test::buildItemCatalogues();
         previous = Context::game;
+        previousWorld = Context::world;
         player.setInventory(&inventory);
         game.player = &player;
+        world.setPlayer(&player);
         Context::provideGame(&game);
+        Context::provideWorld(&world);
     }
-    void TearDown() override { Context::provideGame(previous); }
+    void TearDown() override {
+        world.setPlayer(nullptr);
+        Context::provideGame(previous);
+        Context::provideWorld(previousWorld);
+    }
     auto& slots() { return inventory.items; }
 
     Game game;
+    World world;
     CharacterInventory inventory;
     PlayerEntity player;
     Game* previous = nullptr;
+    World* previousWorld = nullptr;
 };
 
 TEST_F(CraftingTest, IngredientsAreCountedTogetherAndTakenFromTheLowestSlotsFirst) {

@@ -3,13 +3,12 @@
 #include "EffectHelper.h"
 #include "effects/Effect.h"
 #include "lighting/LightManager.h"
-#include "Game.h"
-#include "Statistics.h"
 #include "utils/Random.h"
 #include "worlds/World.h"
 #include "worlds/blocks/GrassBlocks.h"
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/items/TileToolItems.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
@@ -99,7 +98,7 @@ void FlowerSeedlingBlock::update(int x, int y, Tile& tile) {
     if (!flower) return;
     world->setBlock(x, y, *flower);
     soilToGrass(x, y);
-    if (game && game->statistics) game->statistics->addGrownFlower();
+    if (notices) notices->addGrownFlower();
 }
 
 Item* FlowerSeedlingBlock::getDroppedItem(int data, int) const { return FlowerSeedItem::getFlowerSeed(flowerType(data)); }

@@ -8,10 +8,9 @@
 #include "effects/EffectManager.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
-#include "Game.h"
-#include "Statistics.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/World.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
@@ -73,7 +72,7 @@ void CrystalLifeBlock::update(int x, int y, Tile&) {
                     ->setTarget(*player, false)
                     .setPosition(player->width / 2.0, player->height / 2.0);
             }
-            if (game && game->statistics) game->statistics->foundCrystalLife(x, y);
+            if (notices) notices->foundCrystalLife(x, y);
         }
     }
     if (--_hornSoundDelay <= 0) {

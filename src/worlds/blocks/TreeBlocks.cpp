@@ -3,13 +3,12 @@
 #include "EffectHelper.h"
 #include "effects/Effect.h"
 #include "lighting/LightManager.h"
-#include "Game.h"
-#include "Statistics.h"
 #include "utils/Random.h"
 #include "worlds/Item.h"
 #include "worlds/World.h"
 #include "worlds/blocks/FarmBlocks.h"
 #include "worlds/generators/TreesGenerator.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
@@ -87,7 +86,7 @@ void TreeSeedlingBlock::growTree(int x, int y) {
         for (int ly = trees->lastTreeY; ly < trees->lastTreeY + trees->lastTreeHeight; ++ly)
             if (w.hasBlock(lx, ly, *Block::LEAVES) && Random::probability() < CHANCE_LEAVES_EFFECT)
                 EffectHelper::worldEffect(Effect::LEAVES, lx * Tile::SIZE + Tile::HALF_SIZE, ly * Tile::SIZE + Tile::HALF_SIZE);
-    if (game && game->statistics) game->statistics->addGrownTree();
+    if (notices) notices->addGrownTree();
 }
 
 int TreeBlock::initBlockData(int data) const {

@@ -5,9 +5,9 @@
 
 #include "KazruScreen.h"
 #include "lighting/LightManager.h"
-#include "Game.h"
 #include "utils/MathEx.h"
 #include "worlds/earth/EarthWorld.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
@@ -214,7 +214,7 @@ void EarthWorld::pushNaturalLight() {
 
 void EarthWorld::setClearColor(uint32_t color) {
     _sky.clearColor = color;
-    if (game) game->setBackgroundColor(color);
+    if (notices) notices->setBackgroundColor(color);
 }
 
 }  // namespace tessaly

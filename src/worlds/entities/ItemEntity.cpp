@@ -5,7 +5,6 @@
 #include "KazruScreen.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/Texture2D.h"
-#include "Game.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "inventories/CharacterInventory.h"
 #include "utils/Random.h"
@@ -97,7 +96,7 @@ void ItemEntity::updateLying() {
 
     PlayerEntity* player = livePlayer();
     if (!player || !ground::atRest(_velocity, _underliquid) || !ground::inReach(*this, *player)) return;
-    CharacterInventory* inventory = game ? game->inventory : nullptr;
+    CharacterInventory* inventory = player->inventory;
     if (!inventory || !inventory->canAdd(*itemStack)) return;
     _needFlyToPlayer = true;
     // canAdd promised room for the whole stack: nothing is left over.

@@ -11,12 +11,11 @@
 #include "inventories/CharacterInventory.h"
 #include "sounds/SoundEffect.h"
 #include "sounds/SoundManager.h"
-#include "Game.h"
-#include "Statistics.h"
 #include "worlds/Ability.h"
 #include "worlds/Buff.h"
 #include "worlds/World.h"
 #include "worlds/entities/Entities.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
@@ -104,7 +103,7 @@ void PlayerEntity::onPickUpItem(const ItemStackPtr& stack) {
         if (sounds) sounds->playEffect(Sounds::TAKE_ITEM, center.x, center.y);
         _delayPlayTakeItemSound = TAKE_SOUND_DELAY;
     }
-    if (game && game->statistics && stack && stack->item) game->statistics->addPickedUpItem(*stack->item);
+    if (notices && stack && stack->item) notices->addPickedUpItem(*stack->item);
 }
 
 void PlayerEntity::onKilledCreature(CreatureEntity& creature) {

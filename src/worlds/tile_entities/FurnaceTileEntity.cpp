@@ -2,16 +2,15 @@
 
 #include <utility>
 
-#include "Statistics.h"
 #include "assets/Sounds.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
 #include "platform/ByteBuffer.h"
 #include "sounds/SoundManager.h"
-#include "Game.h"
 #include "worlds/Tile.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
@@ -100,7 +99,7 @@ void FurnaceTileEntity::smeltOne() {
     if (made) ++made->count;
     else made = std::make_shared<ItemStack>(result, 0, 1);
     if (--ingredient->count <= 0) ingredient = nullptr;
-    if (game && game->statistics) game->statistics->addMeltedItem(*result);
+    if (notices) notices->addMeltedItem(*result);
 }
 
 void FurnaceTileEntity::switchBlock(bool lit) {

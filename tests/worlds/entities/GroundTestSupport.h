@@ -30,6 +30,7 @@ protected:
         previousGame = Context::game;
         game.inventory = &inventory;
         Context::provideGame(&game);
+        player.setInventory(&inventory);
         player.setPosition(5000, 5000);
         world.setPlayer(&player);
         apple.texture = square(16);

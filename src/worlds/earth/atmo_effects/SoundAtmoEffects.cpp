@@ -5,12 +5,12 @@
 #include "sounds/SoundManager.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
-#include "Game.h"
 #include "utils/Random.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/earth/EarthWorld.h"
 #include "worlds/earth/atmo_effects/AtmoEffects.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
@@ -86,7 +86,7 @@ void CreepyVoiceAtmoEffect::tryCreate() {
     if (!sounds->play(Sounds::CREEPY_VOICE[static_cast<size_t>(index)], 1)) return;
     earth->creepyVoiceIndex = (index + 1) % VOICES;
     earth->creepyVoiceDay = earth->day;
-    if (game) game->runCreepyEffect(2.5, 4.5);
+    if (notices) notices->runCreepyEffect(2.5, 4.5);
 }
 
 }  // namespace tessaly

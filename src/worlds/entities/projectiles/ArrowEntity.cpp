@@ -5,14 +5,11 @@
 #include <numbers>
 
 #include "Collision.h"
-#include "Controller.h"
-#include "Game.h"
 #include "EffectHelper.h"
 #include "KazruScreen.h"
 #include "assets/Sounds.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/Texture2D.h"
-#include "Statistics.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
@@ -22,6 +19,7 @@
 #include "worlds/World.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/items/ProjectileItems.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
@@ -167,10 +165,10 @@ void ArrowEntity::collided(CreatureEntity& creature) {
     if (player && owner.is(player)) {
         if (!creature.alive) {
             auto* killed = dynamic_cast<MobEntity*>(&creature);
-            if (killed && game && game->statistics) game->statistics->addRangedKilledMob(*killed);
+            if (killed && notices) notices->addRangedKilledMob(*killed);
             player->onKilledCreature(creature);
-        } else if (game && game->controller) {
-            game->controller->selectedCreature = &creature;
+        } else if (notices) {
+            notices->selectCreature(creature);
         }
     }
     active = false;

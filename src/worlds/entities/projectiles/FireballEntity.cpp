@@ -9,12 +9,12 @@
 #include "assets/Sounds.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
-#include "Game.h"
 #include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/World.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/entities/particles/ParticleEntity.h"
+#include "worlds/WorldNotices.h"
 
 namespace tessaly {
 
@@ -29,7 +29,7 @@ constexpr double TRAIL_SLOW_DOWN = 0.01;
 constexpr double TRAIL_BURST = 150;
 }  // namespace
 
-bool survivalGame() { return !GameComponent::game || GameComponent::game->type == GameType::SURVIVAL; }
+bool survivalGame() { return !GameComponent::notices || GameComponent::notices->survivalGame(); }
 
 int trapShare(const CreatureEntity& creature) {
     return static_cast<int>(creature.maxHealth() * TrapFireballEntity::OTHER_GAMES_SHARE);
