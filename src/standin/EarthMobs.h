@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "assets/Images.h"
-#include "ui/base/UIBitmaps.h"
 #include "worlds/entities/CreatureEntity.h"
 
 namespace tessaly {
@@ -22,8 +21,7 @@ public:
         setMaxHealth(health);
         setHealth(health);
     }
-    // The portrait from the mob icon table, for the heads-up creature panel.
-    std::shared_ptr<void> getIcon() override { return UIBitmaps::of(Images::get(Images::MOBS_ICONS, _iconKey)); }
+    const platform::Image* getIcon() override { return &Images::get(Images::MOBS_ICONS, _iconKey).image(); }
 
 private:
     std::string_view _iconKey;

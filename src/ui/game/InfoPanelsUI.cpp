@@ -45,6 +45,13 @@ UI::BitmapPtr withinFrame(const UI::BitmapPtr& portrait) {
     return UI::clipImage(*portrait, 0, PORTRAIT_RISE, portrait->width(), portrait->height() - PORTRAIT_RISE);
 }
 
+// A character is drawn as it is dressed; any other creature shows its picture from the mob icons.
+UI::BitmapPtr portraitOf(CreatureEntity& creature) {
+    if (auto* character = dynamic_cast<CharacterEntity*>(&creature)) return CharacterIcon::create(*character);
+    const platform::Image* icon = creature.getIcon();
+    return icon ? UIBitmaps::of(*icon) : nullptr;
+}
+
 // Set again on every change of language: the filters are replaced, never added to, or each
 // change would lay another glow and stroke over the name.
 void nameStyle(LabelUI& label) {
@@ -160,7 +167,7 @@ void PlayerInfoUI::dynamiclyUpdate(int /*elapsed*/) {
     prevGender = p.gender;
     if (armour || social || gender) {
         redraw = true;
-        _playerIcon = withinFrame(std::static_pointer_cast<BitmapData>(p.getIcon()));
+        _playerIcon = withinFrame(CharacterIcon::create(p));
         if (armour) remember(armors, _armors, _armorsDurabilities);
         if (social) remember(socials, _socialArmors, _socialArmorsDurabilities);
     }
@@ -222,7 +229,7 @@ void CreatureInfoUI::dynamiclyUpdate(int /*elapsed*/) {
             const bool known = selected->level != 0 && selected->level < playerLevel + 2;
             _levelLabel->setVisible(known);
             if (known) _levelLabel->setText(std::to_string(selected->level));
-            _creatureIcon = std::static_pointer_cast<BitmapData>(selected->getIcon());
+            _creatureIcon = portraitOf(*selected);
         }
     }
     if (CreatureEntity* c = _creature.get()) {

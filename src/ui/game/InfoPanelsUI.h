@@ -85,6 +85,7 @@ private:
 class CreatureInfoUI final : public InfoPanelUI {
 public:
     CreatureEntity* creature() const { return _creature.get(); }
+    const BitmapPtr& icon() const { return _creatureIcon; }
 
 protected:
     void init() override;

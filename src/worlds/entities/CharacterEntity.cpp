@@ -13,7 +13,6 @@
 #include "sounds/SoundManager.h"
 #include "lighting/effect/LightEffects.h"
 #include "lighting/LightManager.h"
-#include "ui/CharacterIcon.h"
 #include "utils/Random.h"
 #include "worlds/Ability.h"
 #include "worlds/Buff.h"
@@ -129,8 +128,6 @@ double CharacterEntity::moveSpeed() const {
 double CharacterEntity::jumpPower() const {
     return CreatureEntity::jumpPower() * (1 + getBuffModifier(Ability::JUMP_POWER));
 }
-
-std::shared_ptr<void> CharacterEntity::getIcon() { return CharacterIcon::create(*this); }
 
 // --- the step ---
 

@@ -83,7 +83,6 @@ public:
     double moveSpeed() const override;
     double jumpPower() const override;
 
-    std::shared_ptr<void> getIcon() override;
     void update(int ms) override;
     void render(SpriteBatch& batch) override;
     void death() override;

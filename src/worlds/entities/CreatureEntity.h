@@ -8,6 +8,10 @@
 
 namespace tessaly {
 
+namespace platform {
+struct Image;
+}
+
 class Block;
 class ParticleEntity;
 class ProjectileEntity;
@@ -83,7 +87,9 @@ public:
     void destroy() override;
 
     // --- identity, health, enemies ---
-    virtual std::shared_ptr<void> getIcon() { return nullptr; }
+    // The portrait the heads-up creature panel shows, from the mob icon table; none in the base.
+    // A character's portrait is drawn by the display from its looks.
+    virtual const platform::Image* getIcon() { return nullptr; }
     virtual bool canUpdateControl() const;
     virtual void death();
     virtual void addHealth(int amount);

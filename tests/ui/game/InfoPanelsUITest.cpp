@@ -9,6 +9,8 @@
 #include "ui/game/ExperienceBarUI.h"
 #include "ui/game/FastPanelUI.h"
 #include "ui/game/HudTestSupport.h"
+#include "ui/CharacterIcon.h"
+#include "ui/base/UIBitmaps.h"
 #include "ui/game/InfoPanelsUI.h"
 #include "worlds/Buff.h"
 
@@ -142,6 +144,22 @@ TEST_F(InfoPanelsUITest, TheCreaturePanelShowsTheSelectionWithItsBadgeAndFrame) 
         frame();
         EXPECT_FALSE(panel.visible()) << "hidden once the selection clears";
     }
+}
+
+TEST_F(InfoPanelsUITest, AMobShowsItsPictureFromTheMobIconsAndACharacterIsDrawnAsDressed) {
+    makeHud();
+    SheepEntity mob;
+    controller.selectedCreature = Handle<CreatureEntity>(&mob);
+    frame();
+    EXPECT_EQ(creaturePanel().icon(), UIBitmaps::of(Images::get(Images::MOBS_ICONS, "sheep")));
+    PlayerEntity other;
+    controller.selectedCreature = Handle<CreatureEntity>(&other);
+    frame();
+    ASSERT_TRUE(creaturePanel().icon());
+    EXPECT_EQ(creaturePanel().icon()->width(), CharacterIcon::WIDTH);
+    EXPECT_EQ(creaturePanel().icon()->height(), CharacterIcon::HEIGHT);
+    controller.selectedCreature = {};
+    frame();
 }
 
 TEST_F(InfoPanelsUITest, TheExperienceBarFillsThroughTheLevelAndReadsTheNextThreshold) {
