@@ -1,12 +1,10 @@
 #include "Camera.h"
 
 #include "KazruScreen.h"
-#include "Game.h"
-#include "worlds/entities/PlayerEntity.h"
 
 namespace tessaly {
 
-void Camera::update() {
+void Camera::update(const Point* followed) {
     int nx = screen->x;
     int ny = screen->y;
     if (free) {
@@ -15,9 +13,9 @@ void Camera::update() {
         if (leftControl) nx -= speed;
         if (rightControl) nx += speed;
         if (!saveControl) upControl = downControl = leftControl = rightControl = false;
-    } else {
-        nx = static_cast<int>(game->player->position.x - KazruScreen::HALF_WIDTH);
-        ny = static_cast<int>(game->player->position.y - KazruScreen::HALF_HEIGHT);
+    } else if (followed) {
+        nx = static_cast<int>(followed->x - KazruScreen::HALF_WIDTH);
+        ny = static_cast<int>(followed->y - KazruScreen::HALF_HEIGHT);
     }
     screen->setPosition(nx, ny);
 }

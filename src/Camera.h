@@ -1,9 +1,11 @@
 #pragma once
 #include "GameComponent.h"
+#include "utils/Point.h"
 
 namespace tessaly {
 
-// Places the view once per fixed step: on the player, or freely by direction flags (the intro).
+// Places the view once per fixed step: on the point it is given to follow (the player's corner),
+// or freely by direction flags (the intro).
 class Camera : public GameComponent {
 public:
     bool free = false;
@@ -14,7 +16,8 @@ public:
     bool rightControl = false;
     bool saveControl = false;
 
-    void update();
+    // Without a point to follow, a view that is not free stays where it is.
+    void update(const Point* followed);
 };
 
 }  // namespace tessaly

@@ -81,6 +81,7 @@ Game::Game(int kind, GameProcess& process)
 
 Game::~Game() {
     Context::withdraw(Context::notices, this);
+    if (sounds && player && sounds->hearer == &player->center) sounds->hearer = nullptr;
     stopFade();
     if (_owned && _owned->player) {
         _owned->player->levelUpSignal.removeAll();
@@ -121,6 +122,7 @@ void Game::init() {
     warehouseInventory = o.warehouse.get();
     controller->setInventory(inventory);
     player->setInventory(inventory);
+    if (sounds) sounds->hearer = &player->center;
     player->levelUpSignal.add(this, &Game::player_OnLevelUp);
     player->killedCreatureSignal.add(this, &Game::player_OnKilledCreature);
     tutorial->completeSignal.add(this, &Game::tutorial_OnComplete);
@@ -245,7 +247,7 @@ void Game::update(int ms) {
         }
         updateCommands();
     }
-    if (camera) camera->update();
+    if (camera) camera->update(player ? &player->position : nullptr);
     if (screen) screen->update();
     if (!_isCutsceneMode) {
         if (_tileTooltip && _tileTooltip->shown()) hideTileTooltip();

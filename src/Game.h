@@ -263,7 +263,7 @@ public:
     UI* backUiLayer = nullptr;
     UI* middleUiLayer = nullptr;
     UI* topUiLayer = nullptr;
-    // The heads-up display; the screen reaches its top panel when the view size changes.
+    // The heads-up display.
     GameScreenUI* _gameScreen = nullptr;
     // The tutorial's last step ended: an arrow on the display points at the traveller's book.
     void tutorial_OnComplete();

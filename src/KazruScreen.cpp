@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "platform/GpuContext.h"
-#include "Game.h"
-#include "ui/game/GameScreenUI.h"
-#include "ui/game/TopPanelUI.h"
 #include "lighting/LightManager.h"
 #include "worlds/World.h"
 #include "worlds/Tile.h"
@@ -82,12 +79,12 @@ void KazruScreen::recomputeSizes() {
 
 void KazruScreen::notifyDependants() {
     if (world && world->_blocksShadowRender) world->_blocksShadowRender->updateVariables();
-    if (game && game->lighting) {
-        game->lighting->updateVariables(WIDTH, HEIGHT);
-        if (game->lighting->_lighting) game->lighting->_lighting->updateVariables(WIDTH, HEIGHT);
+    // The light is sized for play, so it follows the view only while a game runs.
+    if (game && lighting) {
+        lighting->updateVariables(WIDTH, HEIGHT);
+        if (lighting->_lighting) lighting->_lighting->updateVariables(WIDTH, HEIGHT);
     }
-    if (game && game->_gameScreen && game->_gameScreen->_topPanel)
-        game->_gameScreen->_topPanel->updatePositions();
+    viewChangedSignal.dispatch();
     if (world) world->UpdateResolution();
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "GameComponent.h"
+#include "utils/Signal.h"
 
 namespace tessaly {
 
@@ -24,6 +25,9 @@ public:
     static inline double nextZoom = 1;
     static inline double appendScaleX = 1;
     static inline double appendScaleY = 1;
+    // The view's size or zoom changed, and the world and the light have taken it; what sits
+    // above the engine (the heads-up display) listens here rather than being reached into.
+    static inline Signal<> viewChangedSignal;
 
     KazruScreen();
 

@@ -7,7 +7,6 @@
 #include "Context.h"
 #include "KazruScreen.h"
 #include "Game.h"
-#include "ui/game/GameScreenUI.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "lighting/LightManager.h"
 #include "worlds/World.h"
@@ -39,9 +38,7 @@ protected:
         world.borderX = World::DEFAULT_WORLD_WIDTH * Tile::SIZE;  // a world of the default size
         world.borderY = World::DEFAULT_WORLD_HEIGHT * Tile::SIZE;
         light._lighting = std::make_unique<RecLighting>();
-        game.lighting = &light;
-        game._gameScreen = &hud;
-        game.player = &player;
+        Context::provideLighting(&light);
         Context::provideWorld(&world);
         Context::provideGame(&game);
         Context::provideGpuContext(nullptr);
@@ -52,6 +49,7 @@ protected:
         KazruScreen::resetStatics();
         Context::provideWorld(nullptr);
         Context::provideGame(nullptr);
+        Context::provideLighting(nullptr);
         Context::provideScreen(nullptr);
     }
     // Where a view pixel lands in clip space.
@@ -62,7 +60,6 @@ protected:
 
 
     RecLight light;
-    GameScreenUI hud;
     RecWorld world;
     PlayerEntity player;
     Game game;
@@ -120,22 +117,39 @@ TEST_F(ScreenTest, StageChangeTellsDependantsInOrder) {
     EXPECT_TRUE(g_calls.empty());
 }
 
+// What sits above the engine hears of the new view once the light has it, before the world.
+TEST_F(ScreenTest, TheDisplayHearsOfTheNewViewBetweenTheLightAndTheWorld) {
+    struct Display {
+        void screen_OnViewChanged() { g_calls.push_back("display"); }
+        Connection viewChanged = KazruScreen::viewChangedSignal.connect(this, &Display::screen_OnViewChanged);
+    };
+    {
+        Display display;
+        screen->ZoomInOut();
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"shadow", "light 533x426", "lighting 533x426", "display", "world"}));
+    }
+    g_calls.clear();
+    screen->ZoomInOut();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"shadow", "light 395x316", "lighting 395x316", "world"}))
+        << "a listener that has gone hears nothing";
+}
+
 TEST_F(ScreenTest, CameraFollowsPlayerCornerOrMovesFreely) {
     Camera camera;
     player.position = {5000.7, 4000.2};
-    camera.update();
+    camera.update(&player.position);
     EXPECT_EQ(screen->x, 5000 - 400);
     EXPECT_EQ(screen->y, 4000 - 320);
 
     camera.free = true;
     camera.rightControl = true;
-    camera.update();
+    camera.update(&player.position);
     EXPECT_EQ(screen->x, 4605);
-    camera.update();  // the flag was cleared after one step
+    camera.update(&player.position);  // the flag was cleared after one step
     EXPECT_EQ(screen->x, 4605);
     camera.saveControl = true;
     camera.upControl = camera.downControl = camera.leftControl = true;
-    camera.update();
+    camera.update(&player.position);
     EXPECT_EQ(screen->x, 4600);
     EXPECT_EQ(screen->y, 3680);
     EXPECT_TRUE(camera.leftControl);

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameComponent.h"
-#include "Game.h"
-#include "worlds/entities/PlayerEntity.h"
 #include "utils/Random.h"
 
 namespace tessaly {
@@ -33,14 +30,12 @@ SoundTransform& SoundManager::takeTransform() {
 }
 
 void SoundManager::updateSound(double x, double y, SoundTransform& transform, double volume) const {
-    // Positional sound exists only with a player to hear it; without one everything is out of range.
-    const PlayerEntity* player = GameComponent::game ? GameComponent::game->player : nullptr;
-    if (!player) {
+    if (!hearer) {
         transform.volume = 0;
         return;
     }
-    const double dx = player->center.x - x;
-    const double dy = player->center.y - y;
+    const double dx = hearer->x - x;
+    const double dy = hearer->y - y;
     double k = (RADIUS_SOUND - std::sqrt(dx * dx + dy * dy)) / RADIUS_SOUND;
     if (k < 0) {
         transform.volume = 0;

@@ -8,12 +8,12 @@
 #include "sounds/SoundChannelWrapper.h"
 #include "sounds/SoundEffect.h"
 #include "sounds/SoundTransform.h"
+#include "utils/Point.h"
 
 namespace tessaly {
 
 // The game's one sound service: plain and positional one-shots, music, and the registered loops
-// that `update` keeps in step with their owners. The listener of positional sound is the centre
-// of the running game's player.
+// that `update` keeps in step with their owners.
 class SoundManager final {
 public:
     static constexpr double GLOBAL_GENERAL_VOLUME = 1;
@@ -51,6 +51,10 @@ public:
 
     double generalVolume = 1;
     double effectsVolume = 1;
+    // Where positional sound is heard, read at each sound: the centre of the running game's
+    // player, set by the game that made it and taken back when that game goes. With none, every
+    // positional sound is out of range.
+    const Point* hearer = nullptr;
 
 private:
     SoundTransform& takeTransform();

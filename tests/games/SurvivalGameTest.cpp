@@ -159,6 +159,12 @@ protected:
     Input* input = nullptr;
 };
 
+TEST_F(SurvivalGameTest, PositionalSoundIsHeardAtThePlayerUntilTheGameGoes) {
+    EXPECT_EQ(Context::sounds->hearer, &game->player->center);
+    game.reset();
+    EXPECT_EQ(Context::sounds->hearer, nullptr) << "nobody hears through a player that is gone";
+}
+
 TEST_F(SurvivalGameTest, ADeadPlayerComesBackAfterFiveSecondsAtTheSpawnPointWithHalfItsFullHealth) {
     play();
     PlayerEntity& player = *game->player;

@@ -4,10 +4,7 @@
 
 #include <cstdlib>
 
-#include "Context.h"
 #include "platform/AudioMixer.h"
-#include "Game.h"
-#include "worlds/entities/PlayerEntity.h"
 #include "utils/Random.h"
 
 namespace tessaly {
@@ -37,14 +34,10 @@ protected:
         ASSERT_TRUE(AudioMixer::isOpen());
         AudioMixer::haltAll();
         AudioMixer::setMasterVolume(1);
-        player.center = {LX, LY};
-        game.player = &player;
-        Context::provideGame(&game);
+        hearer = {LX, LY};
+        sounds->hearer = &hearer;
     }
-    void TearDown() override {
-        AudioMixer::haltAll();
-        Context::provideGame(nullptr);
-    }
+    void TearDown() override { AudioMixer::haltAll(); }
 
     // The channels that play `clip`.
     static std::vector<AudioChannel> playing(const AudioClip* clip) {
@@ -67,8 +60,7 @@ protected:
     std::array<std::unique_ptr<AudioClip>, 3> clips;
     std::unique_ptr<Sound> tone;
     std::unique_ptr<SoundManager> sounds;
-    Game game;
-    PlayerEntity player;
+    Point hearer;
 };
 
 TEST_F(SoundManagerTest, PositionalOneShotsFallOffLinearlyAndPanByHorizontalOffset) {
@@ -297,7 +289,7 @@ TEST_F(SoundManagerTest, RefusedChannelsFailQuietlyAndLoopsRetry) {
 
 TEST_F(SoundManagerTest, PositionalSoundNeedsAPlayerToHearIt) {
     const Sound& sound = toneSound();
-    Context::provideGame(nullptr);
+    sounds->hearer = nullptr;
     sounds->playEffect(sound, LX, LY);
     EXPECT_TRUE(AudioMixer::playing().empty());
 }

@@ -58,7 +58,6 @@ public:
 
     ~GameScreenUI() override;
 
-    // The logical screen calls its updatePositions when the view's size or zoom changes.
     std::shared_ptr<TopPanelUI> _topPanel;
 
     ButtonUI& bookTravelerButton() { return *_notifyBookTravelerButton; }

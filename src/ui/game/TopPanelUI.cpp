@@ -34,6 +34,12 @@ std::pair<int, int> drawnColumns(const platform::display::BitmapData& art) {
 void TopPanelUI::init() {
     UI::init();
     layout();
+    _viewChanged = KazruScreen::viewChangedSignal.connect(this, &TopPanelUI::updatePositions);
+}
+
+void TopPanelUI::dispose() {
+    _viewChanged.disconnect();
+    UI::dispose();
 }
 
 void TopPanelUI::addChildren() {

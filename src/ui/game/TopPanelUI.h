@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "ui/base/UI.h"
+#include "utils/Signal.h"
 
 namespace tessaly {
 
@@ -12,8 +13,8 @@ class PlayerInfoUI;
 
 // The band across the top of the heads-up display: the player's panel at the left, the selected
 // creature's at the right, and the experience bar over the hotbar on their art in the middle,
-// centred on the view's half width. It is where the stage's size is handed to the view, which
-// calls updatePositions back once it has taken the new size (or a new zoom).
+// centred on the view's half width. It is where the stage's size is handed to the view; it
+// listens for the view to have taken the new size (or a new zoom) and places its pieces again.
 class TopPanelUI final : public UI {
 public:
     static constexpr int EXPERIENCE_BAR_HALF = 201;
@@ -26,6 +27,7 @@ public:
     void updatePositions();
     // Writes the stage's size into the view's statics.
     void updateParametrsScreen();
+    void dispose() override;
 
     double scaleFactor() const { return _scaleFactor; }
     int deltaXpanelTop() const { return _deltaXpanelTop; }
@@ -51,6 +53,8 @@ private:
     std::shared_ptr<FastPanelUI> _fastPanel;
     int _deltaXpanelTop = 0;
     double _scaleFactor = 1;
+    // The view tells the band when its size or zoom changed.
+    Connection _viewChanged;
 };
 
 }  // namespace tessaly
