@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "App.h"
+#include "BriefRun.h"
 #include "Context.h"
 #include "GameProcess.h"
 #include "KazruScreen.h"
@@ -181,7 +182,7 @@ void BM_ProgramPacedCpuPerSecond(benchmark::State& state, Paced what) {
     ProgramScene scene(state);
     if (!scene.program || (what != Paced::IDLE_LOBBY && !scene.startPlay(state))) return;
     double cpu = 0, fps = 0;
-    for (auto _ : state) cpu = scene.pacedCpuPerSecond(4, fps, what == Paced::WALKING);
+    for (auto _ : state) cpu = scene.pacedCpuPerSecond(bench::steadySeconds(4), fps, what == Paced::WALKING);
     state.counters["cpu_s_per_s"] = cpu;
     state.counters["frames_per_s"] = fps;
 }

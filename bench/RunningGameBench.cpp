@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "App.h"
+#include "BriefRun.h"
 #include "Context.h"
 #include "Game.h"
 #include "GameProcess.h"
@@ -86,7 +87,7 @@ void BM_RunningGameFixedStep(benchmark::State& state) {
     }
     state.counters["walked_px"] = farthest;
 }
-BENCHMARK(BM_RunningGameFixedStep)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_RunningGameFixedStep)->Unit(benchmark::kMicrosecond)->Apply(bench::steadyFor<3>);
 
 void BM_RunningGameWholeFrame(benchmark::State& state) {
     Playing playing;
@@ -96,7 +97,7 @@ void BM_RunningGameWholeFrame(benchmark::State& state) {
         playing.program->runtime().runFrame();
     }
 }
-BENCHMARK(BM_RunningGameWholeFrame)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_RunningGameWholeFrame)->Unit(benchmark::kMicrosecond)->Apply(bench::steadyFor<3>);
 
 }  // namespace
 }  // namespace tessaly
