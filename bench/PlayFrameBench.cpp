@@ -3,7 +3,6 @@
 // frames paced as the program paces them, as the CPU-seconds the whole process (the renderer's
 // threads included) spends per second, read from /proc.
 // Run headless: SDL_VIDEODRIVER=offscreen tessaly_bench --benchmark_filter=Program
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +14,8 @@
 #include <unistd.h>
 
 #include "App.h"
+#include "BriefRun.h"
+#include "DailyBonus.h"
 #include "Context.h"
 #include "GameProcess.h"
 #include "KazruScreen.h"
@@ -24,7 +25,6 @@
 #include "Game.h"
 #include "Key.h"
 #include "platform/Events.h"
-#include "ui/game/dialogs/DailyBonusDialogUI.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/World.h"
 
@@ -85,23 +85,7 @@ public:
             state.SkipWithError("the player never landed");
             return false;
         }
-        // The first visit of a day offers its bonus, and the world stands still until it is taken.
-        if (auto* bonus = dynamic_cast<DailyBonusDialogUI*>(Context::game->currentDialog())) {
-            auto& get = bonus->getButton();
-            const auto p = get.localToGlobal({get.width() / 2, get.height() / 2});
-            for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                SDL_Event e{};
-                e.type = type;
-                if (type == SDL_MOUSEMOTION) {
-                    e.motion.x = int(p.x), e.motion.y = int(p.y);
-                } else {
-                    e.button.button = SDL_BUTTON_LEFT;
-                    e.button.x = int(p.x), e.button.y = int(p.y);
-                }
-                SDL_PushEvent(&e);
-                for (int i = 0; i < 2; ++i) program->runtime().runFrame();
-            }
-        }
+        bench::takeDailyBonus(program->runtime());
         if (!runUntil([&] { return !Context::game->gameLoopPause(); })) {
             state.SkipWithError("the game stays paused: the frame would time nothing");
             return false;
@@ -181,7 +165,7 @@ void BM_ProgramPacedCpuPerSecond(benchmark::State& state, Paced what) {
     ProgramScene scene(state);
     if (!scene.program || (what != Paced::IDLE_LOBBY && !scene.startPlay(state))) return;
     double cpu = 0, fps = 0;
-    for (auto _ : state) cpu = scene.pacedCpuPerSecond(4, fps, what == Paced::WALKING);
+    for (auto _ : state) cpu = scene.pacedCpuPerSecond(bench::steadySeconds(4), fps, what == Paced::WALKING);
     state.counters["cpu_s_per_s"] = cpu;
     state.counters["frames_per_s"] = fps;
 }
