@@ -43,8 +43,7 @@ protected:
             image.rgba[i * 4 + 3] = 255;
         }
         auto png = platform::encodePng(image);
-        auto path = std::filesystem::path(TESSALY_ASSET_DIR).parent_path() / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     }
 };
 
