@@ -224,13 +224,13 @@ TEST_F(SurvivalGameTest, TheIntroRunsTwoSecondsFifteenOfFlightAndFiveOfFadeThenS
     EXPECT_FALSE(game->player->active);
     EXPECT_DOUBLE_EQ(Context::sounds->effectsVolume, 0);
     step(124);
-    EXPECT_EQ(intro->state(), WorldPreview::WAITING);
+    EXPECT_EQ(intro->state(), WorldPreview::State::WAITING);
     EXPECT_DOUBLE_EQ(game->blackScreenAlpha(), 1);
     step();
-    EXPECT_EQ(intro->state(), WorldPreview::FLYING);
+    EXPECT_EQ(intro->state(), WorldPreview::State::FLYING);
     const int startX = Context::screen->x;
     step(938);
-    EXPECT_EQ(intro->state(), WorldPreview::FADING);
+    EXPECT_EQ(intro->state(), WorldPreview::State::FADING);
     EXPECT_DOUBLE_EQ(game->blackScreenAlpha(), 0);
     EXPECT_EQ(Context::screen->x - startX, 938 * WorldPreview::MOVE_SPEED);
     step(312);
