@@ -310,6 +310,8 @@ protected:
     bool _autosaving = false;
     bool _savePaused = false;
     int _pausedSaves = 0;
+    // A save-and-lobby is under way: a second click adds nothing.
+    bool _savingToLobby = false;
     int _timerAutosave = AUTOSAVE_TIME;
     int _savingCooldownTimer = 0;
     bool _warehouseShown = false;
