@@ -12,7 +12,10 @@
 #include "platform/display/TextField.h"
 #include "sounds/SoundManager.h"
 #include "Game.h"
+#include "data/Damage.h"
 #include "main/PlanetDecoder.h"
+#include "support/DefaultPlanet.h"
+#include "worlds/World.h"
 #include "utils/zlib/ZlibEncoder.h"
 #include "support/ProgramFixture.h"
 #include "platform/LocalStore.h"
@@ -160,17 +163,27 @@ TEST_F(AppRecordsTest, BadStoredRecordsNeverStopTheStartAndAreKeptAside) {
     }
 }
 
+// The dialog says why in the player's words, with the console shut, and never the reader's own
+// words ("End of file was encountered.", the library's, an object's type number).
 TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
     std::string full = deflated("whole world");
-    const std::pair<const char*, std::string> worlds[] = {
-        {"not a zlib stream", "definitely not a zlib stream"},
-        {"cut short", full.substr(0, full.size() / 2)},
+    // The default planet with one object of a kind no object has, in front of its others.
+    std::string planet;
+    for (uint8_t b : test::defaultPlanetFile()) planet.push_back(char(b));
+    const size_t objects = World::HEADER_BYTES + World::CELLS_BYTES;
+    std::string unknownObject = planet.substr(0, objects) + std::string("\0\0\0\1\0\x28\0\1\0\1", 10) +
+                                planet.substr(objects + 4);
+    const std::tuple<const char*, std::string, const char*> worlds[] = {
+        {"not a zlib stream", "definitely not a zlib stream", damage::NOT_THE_GAMES},
+        {"cut short", full.substr(0, full.size() / 2), damage::ENDS_EARLY},
         // Inflates well, but is no world file: the world's reader refuses it.
-        {"not a world", full},
+        {"not a world", full, damage::ENDS_EARLY},
+        {"an object of an unknown kind", deflated(unknownObject), damage::UNKNOWN_OBJECT},
         // A few hundred kilobytes that would inflate to more than any world can be.
-        {"inflates beyond any world", deflated(std::string(PlanetDecoder::MAX_WORLD_FILE + 1, '\0'))},
+        {"inflates beyond any world", deflated(std::string(PlanetDecoder::MAX_WORLD_FILE + 1, '\0')),
+         damage::INFLATES_TOO_LARGE},
     };
-    for (const auto& [what, bytes] : worlds) {
+    for (const auto& [what, bytes, reason] : worlds) {
         SCOPED_TRACE(what);
         program.reset();
         fs::remove_all(store);
@@ -182,6 +195,10 @@ TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
         ASSERT_TRUE(runUntil([&] { return app()->lobby && app()->errorDialogOpen(); })) << "stuck on the caption";
         EXPECT_FALSE(app()->gameProcess->gameLoopRuns);
         EXPECT_TRUE(stageShows("world.bin.corrupt"));
+        EXPECT_TRUE(stageShows(Text::getValue(reason))) << "the reason is not in the dialog";
+        for (const char* raw : {"End of file", "inflate", "TileEntity", "type 40", "The world file is damaged"})
+            EXPECT_FALSE(stageShows(raw)) << raw;
+        EXPECT_FALSE(Console::getInstance().enabled()) << "the console opened over the dialog";
         frames(5);
         saveStage("e2e_world_kept_aside.png");
         EXPECT_EQ(slurp(store / "world.bin.corrupt"), bytes);

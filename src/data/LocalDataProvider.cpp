@@ -46,6 +46,8 @@ void LocalDataProvider::setGameDataPlayer(const nlohmann::json& player) {
     record->flush();
 }
 
-void LocalDataProvider::setWorldAside() { LocalStore::getLocal(WORLD_RECORD)->keepAsCorrupt(); }
+void LocalDataProvider::setWorldAside(const std::string& reason) {
+    LocalStore::getLocal(WORLD_RECORD)->keepAsCorrupt(reason);
+}
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,8 +46,9 @@ public:
     // The "world" record is left as it was. Throws platform::LocalStoreError.
     static void setGameDataPlayer(const nlohmann::json& player);
     // A stored world that cannot be inflated or read goes aside, so the next start begins on
-    // the default planet and the bad file is kept for a look.
-    static void setWorldAside();
+    // the default planet and the bad file is kept for a look; `reason` is why, in the player's
+    // words.
+    static void setWorldAside(const std::string& reason);
 };
 
 }  // namespace tessaly
