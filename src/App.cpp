@@ -17,6 +17,7 @@
 #include "assets/Sounds.h"
 #include "data/Damage.h"
 #include "data/LocalDataProvider.h"
+#include "data/RecordRepairs.h"
 #include "data/SettingsProvider.h"
 #include "graphics/AtlasDecoding.h"
 #include "main/GameLoader.h"
@@ -197,9 +198,11 @@ std::string App::uncaughtReport(const std::string& what) {
 }
 
 void App::gameProcess_OnInitCompleted() {
-    auto settings = SettingsProvider::getSettings();
-    auto it = settings.find("sound");
-    storeSound(it != settings.end() && it->is_boolean() ? it->get<bool>() : true, false);
+    RecordRepairs repairs;
+    const bool sound = SettingsProvider::sound(SettingsProvider::getSettings(), &repairs);
+    // The switch is stored at once: the original goes aside first, and the player hears of it.
+    if (!repairs.empty()) SettingsProvider::keepAsRepaired(repairs.describe());
+    storeSound(sound, false);
     openLobby();
 }
 
@@ -261,6 +264,12 @@ void App::storeProblem(const platform::LocalStoreProblem& problem) {
         tellPlayer("error_record_too_large", {problem.record, size, mb(problem.limitBytes), problem.detail},
                    "Stored record '" + problem.record + "' is " + std::to_string(problem.tooLargeBytes) +
                        " bytes, larger than any the game writes; kept as " + problem.detail);
+        return;
+    }
+    if (problem.kind == platform::LocalStoreProblem::CORRUPT && problem.damage == platform::LocalStoreProblem::REPAIRED) {
+        tellPlayer("error_record_repaired", {problem.record, problem.reason, problem.detail},
+                   "Stored record '" + problem.record + "' was read with repairs (" + problem.reason + "); kept as " +
+                       problem.detail);
         return;
     }
     if (problem.kind == platform::LocalStoreProblem::CORRUPT) {

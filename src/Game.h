@@ -121,6 +121,7 @@ public:
 
     // --- the player record and the world ---
     virtual void read(const GameData& data);
+    // A stored record that needed repairs is set aside and stored repaired (the player is told).
     virtual void readPlayerData(const nlohmann::json& data);
     // The player record of this moment.
     virtual nlohmann::json savePlayer();

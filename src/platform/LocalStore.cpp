@@ -291,6 +291,11 @@ fs::path LocalStoreRecord::keepAsCorrupt(const std::string& reason) {
     return _keptAs;
 }
 
+fs::path LocalStoreRecord::keepAsRepaired(const std::string& repairs) {
+    keepAside(LocalStoreProblem::REPAIRED, repairs);
+    return _keptAs;
+}
+
 void LocalStoreRecord::keepAside(LocalStoreProblem::Damage damage, const std::string& reason, uint64_t tooLargeBytes) {
     _corrupt = true;
     fs::path file = pathFor(_bytes.has_value());

@@ -28,8 +28,9 @@ struct LocalStoreProblem {
     enum Kind { CORRUPT, WRITE_FAILED };
     // CORRUPT: why. The store's own findings: the text ends before the record does, is not one
     // object, nests too deep, or the file is too large to be read; or the reader's, who set it
-    // aside: GIVEN, told in `reason`.
-    enum Damage { ENDS_EARLY, NOT_A_RECORD, TOO_DEEP, TOO_LARGE, GIVEN };
+    // aside: GIVEN (what was wrong) and REPAIRED (read, but with values changed), both told in
+    // `reason`.
+    enum Damage { ENDS_EARLY, NOT_A_RECORD, TOO_DEEP, TOO_LARGE, GIVEN, REPAIRED };
     Kind kind;
     std::string record;
     // CORRUPT: where the bad file now lies; WRITE_FAILED: the reason.
@@ -40,7 +41,7 @@ struct LocalStoreProblem {
     uint64_t tooLargeBytes = 0;
     uint64_t limitBytes = 0;
     Damage damage = GIVEN;
-    // GIVEN: the reader's words for the player.
+    // GIVEN and REPAIRED: the reader's words for the player.
     std::string reason;
 };
 
@@ -67,6 +68,8 @@ public:
     // the listener why, in the loader's words; the record becomes empty. Returns where the file
     // went, empty if it could not be moved or there was none.
     std::filesystem::path keepAsCorrupt(const std::string& reason = {});
+    // The same for a file the loader could read only by changing values: `repairs` tells which.
+    std::filesystem::path keepAsRepaired(const std::string& repairs);
 
     // Deeper than any record the game writes; a deeper file is refused as corrupt.
     static constexpr int MAX_DEPTH = 64;

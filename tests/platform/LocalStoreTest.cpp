@@ -162,14 +162,20 @@ TEST_F(LocalStoreTest, BadStoredRecordsLoadEmptyAndAreKeptAsideOnce) {
 TEST_F(LocalStoreTest, AReaderSetsAFileAsideWithItsOwnWords) {
     std::vector<LocalStoreProblem> told;
     LocalStore::setProblemListener([&](const LocalStoreProblem& p) { told.push_back(p); });
-    writeFile("player.json", R"({"level": "high"})");
-    auto player = open("player");
-    EXPECT_EQ(player->keepAsCorrupt("it is odd"), root / "player.json.corrupt");
-    EXPECT_EQ(readFile("player.json.corrupt"), R"({"level": "high"})");
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].damage, LocalStoreProblem::GIVEN);
-    EXPECT_EQ(told[0].reason, "it is odd");
-    EXPECT_TRUE(player->data.empty());
+    for (const auto& [repaired, damage] :
+         {std::pair{false, LocalStoreProblem::GIVEN}, std::pair{true, LocalStoreProblem::REPAIRED}}) {
+        told.clear();
+        writeFile("player.json", R"({"level": "high"})");
+        auto player = open("player");
+        const fs::path kept = repaired ? player->keepAsRepaired("level: \"high\" became 1") : player->keepAsCorrupt("it is odd");
+        EXPECT_EQ(kept, root / "player.json.corrupt");
+        EXPECT_EQ(readFile("player.json.corrupt"), R"({"level": "high"})");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].damage, damage);
+        EXPECT_EQ(told[0].reason, repaired ? "level: \"high\" became 1" : "it is odd");
+        EXPECT_TRUE(player->data.empty());
+        fs::remove(root / "player.json.corrupt");
+    }
     LocalStore::setProblemListener(nullptr);
 }
 
