@@ -238,7 +238,8 @@ std::string noticeText(const std::string& key, const std::vector<App::NoticeArg>
 
 std::string App::takePendingNotices() {
     std::string text;
-    for (const auto& n : std::exchange(_pendingNotices, {})) text += (text.empty() ? "" : "\n\n") + noticeText(n.key, n.args);
+    for (const auto& n : std::exchange(_pendingNotices, {}))
+        text += (text.empty() ? "" : "\n\n") + noticeText(n.key, n.args);
     return text;
 }
 
@@ -258,7 +259,8 @@ void App::logWarning(const std::string& line) {
 }
 
 void App::storeProblem(const platform::LocalStoreProblem& problem) {
-    if (problem.kind == platform::LocalStoreProblem::CORRUPT && problem.tooLargeBytes > 0) {
+    using Problem = platform::LocalStoreProblem;
+    if (problem.kind == Problem::CORRUPT && problem.tooLargeBytes > 0) {
         const auto mb = [](uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20); };
         const std::string size = mb(problem.tooLargeBytes);
         tellPlayer("error_record_too_large", {problem.record, size, mb(problem.limitBytes), problem.detail},
@@ -266,20 +268,20 @@ void App::storeProblem(const platform::LocalStoreProblem& problem) {
                        " bytes, larger than any the game writes; kept as " + problem.detail);
         return;
     }
-    if (problem.kind == platform::LocalStoreProblem::CORRUPT && problem.damage == platform::LocalStoreProblem::REPAIRED) {
+    if (problem.kind == Problem::CORRUPT && problem.damage == Problem::REPAIRED) {
         tellPlayer("error_record_repaired", {problem.record, problem.reason, problem.detail},
                    "Stored record '" + problem.record + "' was read with repairs (" + problem.reason + "); kept as " +
                        problem.detail);
         return;
     }
-    if (problem.kind == platform::LocalStoreProblem::CORRUPT) {
+    if (problem.kind == Problem::CORRUPT) {
         // The texts may not be loaded yet (the language record is read first): the store's own
         // findings are named by key.
         const auto reason = [&]() -> NoticeArg {
             switch (problem.damage) {
-                case platform::LocalStoreProblem::ENDS_EARLY: return NoticeArg::key(damage::ENDS_EARLY);
-                case platform::LocalStoreProblem::TOO_DEEP: return NoticeArg::key(damage::TOO_DEEP);
-                case platform::LocalStoreProblem::GIVEN: return problem.reason;
+                case Problem::ENDS_EARLY: return NoticeArg::key(damage::ENDS_EARLY);
+                case Problem::TOO_DEEP: return NoticeArg::key(damage::TOO_DEEP);
+                case Problem::GIVEN: return problem.reason;
                 default: return NoticeArg::key(damage::NOT_THE_GAMES);
             }
         }();
@@ -405,7 +407,9 @@ void App::startGame() {
         },
         // A stored world was set aside, and that is told; the default planet is one of the game's
         // files. The decoder logged the library's words.
-        [this](const std::string& reason) { returnToLobby(Text::getValue("error_resource", Text::getValue(reason)), {}); });
+        [this](const std::string& reason) {
+            returnToLobby(Text::getValue("error_resource", Text::getValue(reason)), {});
+        });
 }
 
 void App::startLoadedGame(GameData data) {
@@ -446,7 +450,8 @@ void App::startNewGame() {
                          Text::getValue("ui_background_generate_planet_hint"));
     gameProcess->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
     gameProcess->createNewWorld(
-        Context::cachedPlayerData, [this] { runGame(); }, [this](const std::string& reason) { returnToLobby(reason, reason); });
+        Context::cachedPlayerData, [this] { runGame(); },
+        [this](const std::string& reason) { returnToLobby(reason, reason); });
 }
 
 void App::runGame() {

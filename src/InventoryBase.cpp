@@ -21,7 +21,8 @@ void InventoryBase::arrayToItems(const nlohmann::json& array, Slots& slots, Reco
         // An id no item has, an entry that is no stack, or one past the last slot: that slot stays
         // empty, the rest loads.
         if (repairs) repairs->dropped("repair_what_item", {}, array[i]);
-        if (i < slots.size() && Context::logger) Context::logger->warning("Stored item entry {0} dropped: {1}", std::to_string(i), array[i].dump());
+        if (i < slots.size() && Context::logger)
+            Context::logger->warning("Stored item entry {0} dropped: {1}", std::to_string(i), array[i].dump());
     }
 }
 

@@ -40,7 +40,8 @@ void AchievManager::load(const nlohmann::json& another, RecordRepairs* repairs) 
         return;
     }
     for (const auto& [id, entry] : stored->items()) {
-        auto row = std::find_if(_achievs.begin(), _achievs.end(), [&](const AchievInfo& info) { return info.achiev->id == id; });
+        auto row = std::find_if(_achievs.begin(), _achievs.end(),
+                                [&](const AchievInfo& info) { return info.achiev->id == id; });
         if (row == _achievs.end()) {
             if (repairs) repairs->dropped(WHAT, id, entry);
             continue;

@@ -140,7 +140,8 @@ void Tutorial::load(const nlohmann::json& another, RecordRepairs* repairs) {
     _currentQuest = nullptr;
     constexpr const char* WHAT = "repair_what_tutorial";
     completed = readBoolean(another, COMPLETED_KEY, completed, repairs, WHAT, COMPLETED_KEY);
-    _currentQuestIndex = int(readInteger(another, CUR_TASK_KEY, _currentQuestIndex, 0, QUESTS_COUNT, repairs, WHAT, CUR_TASK_KEY));
+    _currentQuestIndex =
+        int(readInteger(another, CUR_TASK_KEY, _currentQuestIndex, 0, QUESTS_COUNT, repairs, WHAT, CUR_TASK_KEY));
     _timerSpent = int(readInteger(another, TIMER_SPENT_KEY, _timerSpent, 0, INT32_MAX, repairs, WHAT, TIMER_SPENT_KEY));
     if (auto v = another.find(TASKS_KEY); v != another.end() && !v->is_array()) {
         if (repairs) repairs->reset(WHAT, TASKS_KEY, *v);
