@@ -15,6 +15,7 @@
 #include "Statistics.h"
 #include "Text.h"
 #include "achievs/AchievManager.h"
+#include "data/LocalDataProvider.h"
 #include "main/PlayerRecord.h"
 #include "quests/QuestManager.h"
 #include "rewards/RewardsList.h"
@@ -414,7 +415,10 @@ const nlohmann::json& Game::playerData() const {
 void Game::readPlayerData(const nlohmann::json& data) {
     if (!_owned || !player) return;
     _owned->playerData = data;
-    record().load(data);
+    // A stored record read only with repairs is damage, though it loads: its original goes
+    // aside, the repaired one takes its place, and the player hears once what was changed.
+    if (const RecordRepairs repairs = record().load(data); !repairs.empty())
+        LocalDataProvider::keepPlayerRepaired(savePlayer(), repairs.describe());
 }
 
 nlohmann::json Game::savePlayer() {

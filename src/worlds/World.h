@@ -99,12 +99,15 @@ public:
     virtual void create();
 
     // --- the world file (big-endian; the cells column by column in their own bit order) ---
-    // A damaged file throws out of load with a message fit for the player: an end-of-data error,
-    // "not undefined TileEntity" or a WorldFileError. What was read so far stays, the world is
-    // not marked created, and it can still be disposed.
+    // A damaged file throws out of load: an end-of-data error or a WorldFileError, which names
+    // the damage in the player's words by a text key (data/Damage.h) beside its message for the
+    // log. What was read so far stays, the world is not marked created, and it can still be
+    // disposed.
     class WorldFileError : public std::runtime_error {
     public:
-        using std::runtime_error::runtime_error;
+        WorldFileError(const char* reasonKey, const std::string& message)
+            : std::runtime_error(message), reason(reasonKey) {}
+        const char* reason;
     };
     static constexpr size_t HEADER_BYTES = 44;
     static constexpr size_t CELLS_BYTES = size_t(DEFAULT_WORLD_WIDTH) * DEFAULT_WORLD_HEIGHT * 4;
