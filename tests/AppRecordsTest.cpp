@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Text.h"
+#include "assets/General.h"
 #include "assets/Images.h"
 #include "assets/Sounds.h"
 #include "platform/Resources.h"
@@ -407,7 +408,9 @@ TEST_F(AppRecordsTest, BadResourceFilesAreNamedOnScreenAndOnStderr) {
 TEST_F(AppRecordsTest, ABrokenLanguageTableFallsBackToEnglishAndIsNotStored) {
     // The lobby art reads a language's table once per process, when it first draws one of its
     // frames: draw them all while the tables are whole, so the broken one cannot stay in that
-    // cache for the tests that follow.
+    // cache for the tests that follow; and with the game's own faces, as the lobby draws them, or
+    // the first test of the process would leave them drawn in a fallback face.
+    ASSERT_TRUE(General::registerFonts());
     for (size_t f = 0; f < Languages::COUNT; ++f) LobbyArt::startButton()[f];
     damageResource("lang/ru.json", "{");
     writeRecord("test.json", R"({"_choosedLanguage": "fr"})");
