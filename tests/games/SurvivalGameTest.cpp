@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Camera.h"
+#include "Controller.h"
 #include "Context.h"
 #include "GameProcess.h"
 #include "Hotkeys.h"
@@ -179,6 +180,22 @@ TEST_F(SurvivalGameTest, ADeadPlayerComesBackAfterFiveSecondsAtTheSpawnPointWith
         EXPECT_EQ(player.position.x, 10 * 32);
         EXPECT_TRUE(hud().visible());
     }
+}
+
+// The game owns its player, and what reads the player goes before it: bagpipes still playing
+// when the game goes are stopped by its controller while the player is there, and the world
+// lists no freed player afterwards.
+TEST_F(SurvivalGameTest, AGameThatGoesWhileTheBagpipesPlayStopsThemWithItsPlayerStillThere) {
+    play();
+    game->inventory->items[0] = std::make_shared<ItemStack>(Item::BAGPIPES, 0, 1);
+    input->mouseDown = true;
+    step();
+    ASSERT_EQ(game->controller->action(), Controller::BAGPIPES_ACTION);
+    const CreatureEntity* lent = game->player;
+    game.reset();
+    // Lent to the world, the player left it before it was freed.
+    EXPECT_FALSE(world->hasCreature(lent));
+    EXPECT_EQ(world->player, nullptr);
 }
 
 TEST_F(SurvivalGameTest, WhileDeadTheInventoryAndInterfaceKeysDoNothingButEscapeStillPauses) {
