@@ -343,7 +343,8 @@ void Controller::playBagpipes() {
     _player->setGnomesCommander(_player.get());
     if (!_bagpipesSoundChannel && sounds) {
         _bagpipesSoundChannel = sounds->playMusic(Sounds::BAGPIPES, true, BAGPIPES_VOLUME);
-        CharacterEntity::guitarIsPlaying = true;
+        // Hands shake to the music alone: a tune that could not start would never clear it.
+        if (_bagpipesSoundChannel) CharacterEntity::guitarIsPlaying = true;
     }
 }
 
