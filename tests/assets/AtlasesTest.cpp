@@ -121,25 +121,50 @@ TEST(AtlasesTest, TilesAtlasHoldsEighteenFramesOfEachLiquidAtTileSize) {
     }
 }
 
+// An item's 32 x 32 icon from the items atlas, as 0xAARRGGBB pixels row by row.
+std::vector<uint32_t> itemIcon(int id) {
+    static const auto textures = subTextures(Atlases::ITEMS_XML);
+    static const platform::Image atlas = Atlases::ITEMS.take();
+    std::vector<uint32_t> icon(32 * 32, 0);
+    const auto found = textures.find("item_" + std::to_string(id));
+    if (found == textures.end()) return icon;
+    const SubTexture& t = found->second;
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x) {
+            const uint8_t* p = &atlas.rgba[(size_t(t.y + y) * atlas.width + size_t(t.x + x)) * 4];
+            const int fx = x - t.frameX, fy = y - t.frameY;
+            if (fx < 32 && fy < 32) icon[size_t(fy) * 32 + size_t(fx)] = uint32_t(p[3]) << 24 | p[0] << 16 | p[1] << 8 | p[2];
+        }
+    return icon;
+}
+
+double lightness(uint32_t argb) { return 0.3 * (argb >> 16 & 0xFF) + 0.59 * (argb >> 8 & 0xFF) + 0.11 * (argb & 0xFF); }
+
+// A block's icon, as a slot and the ground show it, is the block with its own shaded edge: not a
+// smaller block in a dark frame.
+TEST(AtlasesTest, ABlockIconIsTheBlockToItsEdgeWithoutADarkFrame) {
+    for (int id : {259, 269, 271, 273}) {  // stone, dirt, sand, grass
+        SCOPED_TRACE(id);
+        const std::vector<uint32_t> icon = itemIcon(id);
+        double edge = 0, inside = 0;
+        int edges = 0, insides = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const uint32_t c = icon[size_t(y) * 32 + size_t(x)];
+                const bool rim = x < 2 || y < 2 || x >= 30 || y >= 30;
+                if (rim) EXPECT_EQ(c >> 24, 255u) << "the block ends short of the icon's edge at " << x << "," << y;
+                (rim ? edge : inside) += lightness(c);
+                ++(rim ? edges : insides);
+            }
+        EXPECT_GT(edge / edges, 0.5 * inside / insides) << "a dark frame round the block";
+    }
+}
+
 // The empty, water and magma buckets, side by side and four times enlarged, saved as
 // "items_buckets.png" for a person to look at: each its own icon, showing what it holds.
 TEST(AtlasesTest, TheThreeBucketsEachHaveTheirOwnIcon) {
-    auto textures = subTextures(Atlases::ITEMS_XML);
-    const platform::Image atlas = Atlases::ITEMS.take();
-    const char* names[] = {"item_1038", "item_1039", "item_1040"};  // empty, water, magma
-    std::vector<std::vector<uint32_t>> icons;
-    for (const char* name : names) {
-        ASSERT_TRUE(textures.count(name)) << name;
-        const SubTexture& t = textures[name];
-        std::vector<uint32_t> icon(32 * 32, 0);
-        for (int y = 0; y < t.height; ++y)
-            for (int x = 0; x < t.width; ++x) {
-                const uint8_t* p = &atlas.rgba[(size_t(t.y + y) * atlas.width + size_t(t.x + x)) * 4];
-                const int fx = x - t.frameX, fy = y - t.frameY;
-                if (fx < 32 && fy < 32) icon[size_t(fy) * 32 + size_t(fx)] = uint32_t(p[3]) << 24 | p[0] << 16 | p[1] << 8 | p[2];
-            }
-        icons.push_back(std::move(icon));
-    }
+    const char* names[] = {"the empty bucket", "the water bucket", "the magma bucket"};
+    const std::vector<std::vector<uint32_t>> icons = {itemIcon(1038), itemIcon(1039), itemIcon(1040)};
     auto count = [](const std::vector<uint32_t>& icon, auto&& what) {
         int n = 0;
         for (uint32_t c : icon)

@@ -262,6 +262,14 @@ Canvas block(const std::string& material, uint64_t seed) {
         c.set(i, 14, withAlpha(mix(c.get(i, 14), pal::INK, 0.4), std::max<uint8_t>(c.get(i, 14).a, 200)));
         c.set(14, i, withAlpha(mix(c.get(14, i), pal::INK, 0.3), std::max<uint8_t>(c.get(14, i).a, 200)));
     }
+    // Its edge is its own material in shadow, not the outline of an object: a dark frame round a
+    // block, on the ground or in a slot, reads as a smaller block in a box.
+    const Canvas face = c;
+    for (int i = 0; i < 16; ++i)
+        for (const Pt& p : {Pt{i, 0}, Pt{i, 15}, Pt{0, i}, Pt{15, i}}) {
+            const Rgba in = face.get(std::clamp(p.x, 1, 14), std::clamp(p.y, 1, 14));
+            if (in.a) c.set(p.x, p.y, withAlpha(mix(in, pal::INK, 0.35), in.a));
+        }
     return c;
 }
 
