@@ -902,7 +902,7 @@ void World::explosion(int tx, int ty, int force, CreatureEntity* cause) {
         flash->setPosition(tx, ty);
         lighting->addEffect(std::move(flash));
     }
-    if (sounds) sounds->playEffect(Sounds::EXPLOSION, cx, cy);
+    if (sounds) sounds->playEffect(Sounds::EXPLOSION, cx, cy, SoundManager::BLAST_VOLUME);
 }
 
 }  // namespace tessaly

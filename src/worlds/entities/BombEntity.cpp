@@ -202,7 +202,7 @@ void BombEffectAnim::setPosition(double x, double y) {
     Entity::setPosition(x, y);
     if (_sounded) return;
     _sounded = true;
-    if (sounds) sounds->playEffect(Sounds::BOMB_EXPLOSION, center.x, center.y);
+    if (sounds) sounds->playEffect(Sounds::BOMB_EXPLOSION, center.x, center.y, SoundManager::BLAST_VOLUME);
 }
 
 void BombEffectAnim::update(int ms) {
