@@ -217,14 +217,18 @@ TEST_F(EffectPictureTest, WallsShadowedByBlocksAndPlates) {
 // debris flying from the blocks it breaks, and a light.
 TEST_F(EffectPictureTest, ABombGoesOffWithAFlashAFireballSmokeDebrisAndALight) {
     EffectManager effects;
-    Context::provideEffects(&effects);
     LightManager lights;
-    Context::provideLighting(&lights);
+    auto world = std::make_unique<World>();
+    // Whatever stops the test, nothing made here stays provided.
+    struct Provided {
+        Provided(EffectManager& e, LightManager& l, World& w) {
+            Context::provideEffects(&e), Context::provideLighting(&l), Context::provideWorld(&w);
+        }
+        ~Provided() { Context::provideWorld(nullptr), Context::provideLighting(nullptr), Context::provideEffects(nullptr); }
+    } provided{effects, lights, *world};
     for (size_t i = 0; i < lights.mutableResult().size(); i += 4)
         lights.mutableResult()[i] = 0xFF, lights.mutableResult()[i + 1] = 0x90, lights.mutableResult()[i + 2] = 0x88,
         lights.mutableResult()[i + 3] = 0x80;
-    auto world = std::make_unique<World>();
-    Context::provideWorld(world.get());
     world->create();
     screen->setPosition(100 * Tile::SIZE, 100 * Tile::SIZE);
     const int x0 = screen->tileX, y0 = screen->tileY;
@@ -289,9 +293,6 @@ TEST_F(EffectPictureTest, ABombGoesOffWithAFlashAFireballSmokeDebrisAndALight) {
     EXPECT_GT(fire[1], 6000) << "the fireball";
     EXPECT_GT(fire[2], 6000);
     EXPECT_LT(fire[5], fire[1] / 4) << "still burning at 600 ms";
-    Context::provideWorld(nullptr);
-    Context::provideLighting(nullptr);
-    Context::provideEffects(nullptr);
 }
 
 }  // namespace
