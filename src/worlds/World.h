@@ -327,6 +327,15 @@ public:
     std::unique_ptr<BlocksShadowRender> _blocksShadowRender;
     // The walls and blocks below the row from which they alone cover the view.
     KeptBand _keptGround;
+    // The liquids' shading, kept over the drawing of one frame: for each visible column how many
+    // tiles of liquid lie above the row being drawn, and the light at each tile corner of the
+    // view, the mean of the liquid tiles that meet there (made at the first liquid tile drawn;
+    // `columns` 0 until then).
+    struct LiquidShade {
+        std::vector<int> depths;
+        std::vector<uint32_t> tiles, corners;
+        int x = 0, y = 0, columns = 0;
+    } _liquidShade;
 
     // Draw orders; they point into the owning lists.
     std::vector<CharacterEntity*> _charactersRender;
