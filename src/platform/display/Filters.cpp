@@ -220,6 +220,11 @@ Insets BlurFilter::padding() const {
     return {px, py, px, py};
 }
 
+int BlurFilter::reach() const {
+    Insets p = padding();
+    return std::max(p.left, p.top);
+}
+
 void BlurFilter::apply(uint32_t* px, int w, int h, int stride) const {
     boxBlur<4>(reinterpret_cast<uint8_t*>(px), w, h, stride * 4, blurX, blurY, quality, 0);
 }
