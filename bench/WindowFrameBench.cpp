@@ -109,9 +109,9 @@ void sizes(benchmark::internal::Benchmark* b) {
 }
 
 #define WINDOW_BENCHMARKS(name, which)                                                                                \
-    BENCHMARK_CAPTURE(BM_ProgramWindowFrame, name, which)->Apply(sizes)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(BM_ProgramWindowFrame, name, which)->Apply(sizes)->Apply(bench::steadyFor<2>)->UseManualTime()->Unit(benchmark::kMillisecond); \
     BENCHMARK_CAPTURE(BM_ProgramWindowPaced, name, which)->Apply(sizes)->Iterations(1)->Unit(benchmark::kSecond);     \
-    BENCHMARK_CAPTURE(BM_ProgramWindowFirstFrame, name, which)->Apply(sizes)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond)
+    BENCHMARK_CAPTURE(BM_ProgramWindowFirstFrame, name, which)->Apply(sizes)->UseManualTime()->Iterations(bench::briefRun() ? 2 : 20)->Unit(benchmark::kMillisecond)
 
 WINDOW_BENCHMARKS(inventory, Window::INVENTORY);
 WINDOW_BENCHMARKS(warehouse, Window::WAREHOUSE);

@@ -39,7 +39,10 @@ void AchievManager::load(const nlohmann::json& another, RecordRepairs* repairs) 
         if (repairs) repairs->reset(WHAT, {}, *stored);
         return;
     }
-    for (const auto& [id, entry] : stored->items()) {
+    for (const auto& item : stored->items()) {
+        // Named, not bound: the clang of the fuzz build lets no lambda capture a structured binding.
+        const std::string& id = item.key();
+        const nlohmann::json& entry = item.value();
         auto row = std::find_if(_achievs.begin(), _achievs.end(),
                                 [&](const AchievInfo& info) { return info.achiev->id == id; });
         if (row == _achievs.end()) {
