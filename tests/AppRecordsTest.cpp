@@ -86,7 +86,7 @@ protected:
     }
     void startSurvival() {
         app()->startGame();
-        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     }
     void clickOn(const platform::display::DisplayObject& button) {
         auto p = button.localToGlobal({button.width() / 2, button.height() / 2});
@@ -170,6 +170,8 @@ TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
         // A few hundred kilobytes that would inflate to more than any world can be.
         {"inflates beyond any world", deflated(std::string(PlanetDecoder::MAX_WORLD_FILE + 1, '\0'))},
     };
+    // The world is inflated a piece a frame: the largest takes that many frames to be refused.
+    constexpr int DECODE_FRAMES = int(PlanetDecoder::MAX_WORLD_FILE / PlanetDecoder::DECODER_BUFFER_SIZE) + START_FRAMES;
     for (const auto& [what, bytes] : worlds) {
         SCOPED_TRACE(what);
         program.reset();
@@ -179,7 +181,7 @@ TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
         startProgram();
         ASSERT_TRUE(reachLobby());
         app()->startGame();
-        ASSERT_TRUE(runUntil([&] { return app()->lobby && app()->errorDialogOpen(); })) << "stuck on the caption";
+        ASSERT_TRUE(runUntil([&] { return app()->lobby && app()->errorDialogOpen(); }, DECODE_FRAMES, "told in the lobby")) << "stuck on the caption";
         EXPECT_FALSE(app()->gameProcess->gameLoopRuns);
         EXPECT_TRUE(stageShows("world.bin.corrupt"));
         frames(5);
@@ -211,7 +213,7 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
         fs::remove_all(store / "world.bin");
         fs::create_directories(store / "world.bin" / "x");
         ASSERT_TRUE(saveAndQuitToLobby());
-        ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; })) << "the failure was silent";
+        ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }, SAVE_FRAMES, "asked")) << "the failure was silent";
         auto* dialog = onApp<ConfirmDialogUI>();
         EXPECT_EQ(dialog->confirmButton().text(), Text::getValue("ui_btn_retry"));
         EXPECT_EQ(dialog->cancelButton().text(), Text::getValue("ui_btn_leave_unsaved"));
@@ -233,11 +235,11 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
             EXPECT_TRUE(app()->gameProcess->gameLoopRuns);
             fs::remove_all(store / "world.bin");
             ASSERT_TRUE(saveAndQuitToLobby());  // and the player can try again
-            ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }));
+            ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }, SAVE_FRAMES, "back in the lobby"));
             writeRecord("player.json", previous);
             continue;
         }
-        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
         if (std::string(choice) == "retry")
             EXPECT_NE(slurp(store / "player.json"), previous);
         else
@@ -253,7 +255,7 @@ TEST_F(AppRecordsTest, AFailedFirstSaveDoesNotSpeakOfAPreviousOne) {
     fs::create_directories(store / "world.bin" / "x");
     app()->startGame();
     ASSERT_TRUE(enterGame());
-    ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }, SAVE_FRAMES, "asked"));
     const std::string shown = onApp<ConfirmDialogUI>()->messageLabel().text();
     const std::string none = Text::getValue("error_save_failed_none_kept", "");
     EXPECT_NE(shown.find(none.substr(none.find('\n'))), std::string::npos) << shown;
@@ -275,7 +277,7 @@ TEST_F(AppRecordsTest, ADamagedOrOversizedPlayerRecordIsToldBeforePlayGoesOn) {
         ASSERT_TRUE(reachLobby());
         EXPECT_FALSE(app()->errorDialogOpen());
         app()->startGame();
-        ASSERT_TRUE(runUntil([&] { return app()->errorDialogOpen(); })) << "not told";
+        ASSERT_TRUE(runUntil([&] { return app()->errorDialogOpen(); }, START_FRAMES, "told")) << "not told";
         EXPECT_FALSE(app()->gameProcess->gameLoopRuns) << "play went on before the player was told";
         EXPECT_TRUE(stageShows("player.json.corrupt"));
         if (std::string(what) == "oversized") {
@@ -287,7 +289,7 @@ TEST_F(AppRecordsTest, ADamagedOrOversizedPlayerRecordIsToldBeforePlayGoesOn) {
         auto* dialog = onApp<ErrorDialogUI>();
         ASSERT_NE(dialog, nullptr);
         clickOn(dialog->closeButton());
-        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; })) << "the game never began";
+        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way")) << "the game never began";
         EXPECT_FALSE(app()->errorDialogOpen());
     }
 }
@@ -323,7 +325,7 @@ TEST_F(AppRecordsTest, BadResourceFilesAreNamedOnScreenAndOnStderr) {
         damageResource(c.file, c.bytes);
         testing::internal::CaptureStderr();
         startProgram();
-        runUntil([&] { return stageShows(c.file); }, 10);
+        runUntil([&] { return stageShows(c.file); }, LOBBY_FRAMES, "the file named");
         frames(2);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(stageShows(c.file)) << "the file is not named on screen";

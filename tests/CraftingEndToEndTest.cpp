@@ -29,7 +29,7 @@ TEST_F(CraftingEndToEndTest, AWoodenPickaxeMadeAtAWorkbenchIsInTheInventoryAfter
     ASSERT_TRUE(reachLobby());
     app()->startGame();
     ASSERT_TRUE(enterGame());
-    ASSERT_TRUE(runUntil([&] { return standing(); })) << "the player never landed";
+    ASSERT_TRUE(runUntil([&] { return standing(); }, INTRO_FRAMES, "standing")) << "the player never landed";
     World* world = Context::world;
     auto& bench = dynamic_cast<BlockItem&>(*Item::WORKBENCH);
 
@@ -42,7 +42,8 @@ TEST_F(CraftingEndToEndTest, AWoodenPickaxeMadeAtAWorkbenchIsInTheInventoryAfter
 
     useTile(bx, by);
     PlayerDialogUI* window = nullptr;
-    ASSERT_TRUE(runUntil([&] { return (window = dynamic_cast<PlayerDialogUI*>(Context::game->currentDialog())) != nullptr; }, 5))
+    ASSERT_TRUE(runUntil([&] { return (window = dynamic_cast<PlayerDialogUI*>(Context::game->currentDialog())) != nullptr; },
+                            STEP_FRAMES, "the player's window open"))
         << "the workbench opened no inventory window";
     CraftingPanelUI* panel = window->craftingPanel();
     ASSERT_NE(panel, nullptr);
@@ -72,10 +73,10 @@ TEST_F(CraftingEndToEndTest, AWoodenPickaxeMadeAtAWorkbenchIsInTheInventoryAfter
     saveStage("e2e_crafting_workbench.png");
 
     key(SDL_SCANCODE_E);
-    ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() == nullptr; }, 5));
+    ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() == nullptr; }, STEP_FRAMES, "the dialog closed"));
     frames(5);
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     EXPECT_EQ(Context::game->inventory->count(Item::WOOD_PICKAXE), 1) << "the pickaxe was lost";

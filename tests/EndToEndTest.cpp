@@ -50,7 +50,7 @@ TEST_F(EndToEndTest, LobbyGameSaveAndQuitLobbyAgain) {
     EXPECT_NE(app()->gameProcess->gpuContext->readPixel(400, 440), 0xFF7EC0EEu) << "the planet is not drawn";
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; })) << "no way back";
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby")) << "no way back";
     EXPECT_TRUE(fs::exists(store / "player.json"));
     EXPECT_TRUE(fs::exists(store / "world.bin"));
     EXPECT_TRUE(Context::cachedPlayerData.has_value());
@@ -83,7 +83,7 @@ TEST_F(EndToEndTest, PlayLoadsTheDefaultPlanetAndAGameLeftWithEscapeKeepsItsWorl
     world->spawnPlayerX = x + 1;
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     world = Context::world;
@@ -96,7 +96,7 @@ TEST_F(EndToEndTest, EscapeThatClosesTheConsoleLeavesTheGameRunningAndUnsaved) {
     startProgram();
     ASSERT_TRUE(reachLobby());
     app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     ASSERT_FALSE(fs::exists(store / "player.json"));
     key(SDL_SCANCODE_GRAVE);
     frames(3);
@@ -150,7 +150,7 @@ protected:
         pointAt(tx * 32 + 16, ty * 32 + 16);
         frames(2);
         button(true);
-        const bool ok = runUntil(done, 10);
+        const bool ok = runUntil(done, 240, "done working the tile");
         button(false);
         frames(3);
         return ok;
@@ -178,15 +178,15 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     app()->startGame();
     ASSERT_TRUE(enterGame());
     World* world = Context::world;
-    ASSERT_TRUE(runUntil([&] { return standing(); })) << "the player never landed";
+    ASSERT_TRUE(runUntil([&] { return standing(); }, INTRO_FRAMES, "standing")) << "the player never landed";
     saveFrame("e2e_play_0_spawned.png");
 
     // Walk right for a while.
     const double startX = player().position.x;
     hold(SDL_SCANCODE_D, true);
-    ASSERT_TRUE(runUntil([&] { return player().position.x > startX + 96; }, 10)) << "the player does not walk";
+    ASSERT_TRUE(runUntil([&] { return player().position.x > startX + 96; }, 180, "three tiles walked")) << "the player does not walk";
     hold(SDL_SCANCODE_D, false);
-    ASSERT_TRUE(runUntil([&] { return standing() && player().velocity.x == 0; }));
+    ASSERT_TRUE(runUntil([&] { return standing() && player().velocity.x == 0; }, STEP_FRAMES, "standing still"));
     saveFrame("e2e_play_1_walked.png");
 
     // Dig the ground just right of the feet.
@@ -201,7 +201,7 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
             if (stack) return stack;
         return nullptr;
     };
-    ASSERT_TRUE(runUntil([&] { return taken() && world->entitiesOnGround.empty(); }, 10))
+    ASSERT_TRUE(runUntil([&] { return taken() && world->entitiesOnGround.empty(); }, 180, "the drop taken"))
         << "the drop never reached the inventory";
     const auto* placed = dynamic_cast<const BlockItem*>(taken()->item);
     ASSERT_TRUE(placed && placed->block);
@@ -243,19 +243,19 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     Context::game->inventory->items[8] = std::make_shared<ItemStack>(plate);
     key(SDL_SCANCODE_9);
     pointAt(player().center.x + 40, player().position.y - 40);
-    // Frames may pass faster than steps: wait for the stack to settle.
+    // The thrown stack settles before the next throw.
     runUntil([&] {
         const auto* lying = world->entitiesOnGround.empty() ? nullptr
                                                             : dynamic_cast<const ItemEntity*>(world->entitiesOnGround[0].get());
         return lying && lying->velocity().x == 0 && lying->velocity().y == 0;
-    }, 5);
+    }, 120, "the stack settled");
     frames(2);
     saveFrame("e2e_play_6_lying_and_preview.png");
     EXPECT_TRUE(Context::game->controller->previewShown());
     Context::game->inventory->items[8].reset();
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     world = Context::world;
@@ -270,13 +270,13 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     startProgram();
     ASSERT_TRUE(reachLobby());
     app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     Game& game = *Context::game;
     frames(10);
     EXPECT_TRUE(game.cutsceneMode()) << "no intro";
     EXPECT_FALSE(player().active);
     key(SDL_SCANCODE_RETURN);
-    ASSERT_TRUE(runUntil([&] { return !game.cutsceneMode() && player().active; })) << "the key did not skip the intro";
+    ASSERT_TRUE(runUntil([&] { return !game.cutsceneMode() && player().active; }, STEP_FRAMES, "the intro skipped")) << "the key did not skip the intro";
     frames(2);
     // A new player's first day: only the daily bonus opened, and neither E nor Escape closes it.
     EXPECT_EQ(game.openDialogs(), 1) << "the key that skipped reached the game";
@@ -286,14 +286,14 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     frames(5);
     EXPECT_EQ(game.openDialogs(), 1);
     ASSERT_TRUE(takeDailyBonus());
-    ASSERT_TRUE(runUntil([&] { return !game.gameLoopPause(); })) << "the bonus's save never ended";
+    ASSERT_TRUE(runUntil([&] { return !game.gameLoopPause(); }, SAVE_FRAMES, "the bonus's save done")) << "the bonus's save never ended";
     EXPECT_EQ(game.openDialogs(), 0);
     EXPECT_FALSE(game.warehouseInventory->empty) << "the day's item is not in the warehouse";
     EXPECT_TRUE(fs::exists(store / "player.json"));
-    ASSERT_TRUE(runUntil([&] { return standing(); }));
+    ASSERT_TRUE(runUntil([&] { return standing(); }, INTRO_FRAMES, "standing"));
     const double startX = player().position.x;
     hold(SDL_SCANCODE_D, true);
-    ASSERT_TRUE(runUntil([&] { return player().position.x > startX + 64; }, 10)) << "the player does not walk";
+    ASSERT_TRUE(runUntil([&] { return player().position.x > startX + 64; }, 180, "two tiles walked")) << "the player does not walk";
     hold(SDL_SCANCODE_D, false);
 
     // Something falls from high above, and the inventory opens while it does.
@@ -303,7 +303,7 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     const Entity* falling = world->entitiesOnGround.back().get();
     frames(3);
     key(SDL_SCANCODE_E);
-    ASSERT_TRUE(runUntil([&] { return game.currentDialog() != nullptr; })) << "E opened nothing";
+    ASSERT_TRUE(runUntil([&] { return game.currentDialog() != nullptr; }, STEP_FRAMES, "a dialog open")) << "E opened nothing";
     frames(2);
     const double heldY = falling->position.y;
     const int heldTime = world->gameTime;
@@ -313,7 +313,7 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     saveStage("e2e_dialog_over_world.png");
 
     key(SDL_SCANCODE_E);
-    ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }, STEP_FRAMES, "the dialog closed"));
     frames(20);
     EXPECT_EQ(game.openDialogs(), 0) << "the E that closed the window opened it again";
     EXPECT_GT(falling->position.y, heldY) << "the world did not go on";
@@ -323,11 +323,11 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     for (SDL_Scancode closing : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P, SDL_SCANCODE_E}) {
         SCOPED_TRACE(closing);
         key(SDL_SCANCODE_ESCAPE);
-        ASSERT_TRUE(runUntil([&] { return game.currentDialog() != nullptr; }));
+        ASSERT_TRUE(runUntil([&] { return game.currentDialog() != nullptr; }, STEP_FRAMES, "a dialog open"));
         EXPECT_NE(dynamic_cast<PauseDialogUI*>(game.currentDialog()), nullptr);
         frames(2);
         key(closing);
-        ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }));
+        ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }, STEP_FRAMES, "the dialog closed"));
         frames(10);
         EXPECT_EQ(game.openDialogs(), 0) << "closing it opened it again";
         EXPECT_FALSE(game.gameLoopPause());
@@ -344,7 +344,8 @@ TEST_F(PlayTest, EOpensTheInventoryWindowAStackMovedFromTheHotbarStaysWhereItWas
     items[2] = std::make_shared<ItemStack>(Item::COAL, 0, 7);
     key(SDL_SCANCODE_E);
     PlayerDialogUI* window = nullptr;
-    ASSERT_TRUE(runUntil([&] { return (window = dynamic_cast<PlayerDialogUI*>(game.currentDialog())) != nullptr; }))
+    ASSERT_TRUE(runUntil([&] { return (window = dynamic_cast<PlayerDialogUI*>(game.currentDialog())) != nullptr; },
+                            STEP_FRAMES, "the player's window open"))
         << "E opened no inventory window";
     EXPECT_TRUE(game.gameLoopPause());
     frames(3);
@@ -358,7 +359,7 @@ TEST_F(PlayTest, EOpensTheInventoryWindowAStackMovedFromTheHotbarStaysWhereItWas
     clickSlot(30);  // put down in the backpack
     saveStage("e2e_inventory_window.png");
     key(SDL_SCANCODE_E);
-    ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; })) << "E did not close the window";
+    ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }, STEP_FRAMES, "the dialog closed")) << "E did not close the window";
     frames(10);
     EXPECT_EQ(game.openDialogs(), 0) << "the E that closed the window opened it again";
     EXPECT_FALSE(game.gameLoopPause());
@@ -368,7 +369,7 @@ TEST_F(PlayTest, EOpensTheInventoryWindowAStackMovedFromTheHotbarStaysWhereItWas
     EXPECT_EQ(items[30]->count, 7);
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     const auto& again = Context::game->inventory->items;

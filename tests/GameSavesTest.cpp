@@ -124,7 +124,7 @@ TEST_F(GameSavesTest, OverlappingRequestsQueueOrAreRefusedAndEveryOneEndsWithThe
     ASSERT_TRUE(savesEnd()) << "the autosave never ended";
     EXPECT_TRUE(app()->gameProcess->gameLoopRuns) << "left for the lobby while the autosave ran";
     game().saveAndQuit();
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; })) << "no way back";
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby")) << "no way back";
     EXPECT_FALSE(saver().busy());
     EXPECT_FALSE(waitingShown());
     app()->startGame();

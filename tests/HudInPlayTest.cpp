@@ -26,7 +26,7 @@ protected:
         config.hidden = true;
         config.width = w;
         config.height = h;
-        program = std::make_unique<Program>(config);
+        startProgram(config);
     }
     // The world's view with the interface laid over it, as the window shows them.
     void saveFrame(const std::string& name, int w, int h) {
@@ -56,7 +56,7 @@ TEST_F(HudInPlayTest, HurtUnderWaterWithThreeBuffsInRussianAndThaiOnTheSmallestA
             app()->changeLanguage(code);
             app()->startGame();
             ASSERT_TRUE(enterGame());
-            ASSERT_TRUE(runUntil([&] { return !Context::game->blackScreenShown(); }));
+            ASSERT_TRUE(runUntil([&] { return !Context::game->blackScreenShown(); }, INTRO_FRAMES, "the black cover gone"));
             PlayerEntity& player = *Context::game->player;
             player.addBuff(*Buff::gills, 150);
             player.addBuff(*Buff::speed, 42);
