@@ -88,10 +88,6 @@ protected:
         app()->startGame();
         ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     }
-    void clickOn(const platform::display::DisplayObject& button) {
-        auto p = button.localToGlobal({button.width() / 2, button.height() / 2});
-        clickAt(p.x, p.y);
-    }
 
     fs::path realAssets, assetCopy;
 };

@@ -14,15 +14,7 @@
 namespace tessaly {
 namespace {
 
-class CraftingEndToEndTest : public test::ProgramFixture {
-protected:
-    PlayerEntity& player() const { return *Context::game->player; }
-    bool standing() const { return player().onGround && player().velocity.y == 0; }
-    void clickOn(const UI& o) {
-        auto p = o.localToGlobal({o.width() / 2, o.height() / 2});
-        clickAt(p.x, p.y);
-    }
-};
+using CraftingEndToEndTest = test::ProgramFixture;
 
 TEST_F(CraftingEndToEndTest, AWoodenPickaxeMadeAtAWorkbenchIsInTheInventoryAfterAnotherPlay) {
     startProgram();

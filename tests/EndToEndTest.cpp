@@ -138,7 +138,6 @@ TEST_F(EndToEndTest, TheLobbyIsLaidOutForTheSizeTheWindowKeptAfterTheFullScreenR
 // down somewhere else, leave with Escape and come back to both changes.
 class PlayTest : public test::ProgramFixture {
 protected:
-    PlayerEntity& player() const { return *Context::game->player; }
     void hold(SDL_Scancode sc, bool down) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -154,21 +153,6 @@ protected:
         button(false);
         frames(3);
         return ok;
-    }
-    bool standing() const { return player().onGround && player().velocity.y == 0; }
-    void saveFrame(const std::string& name) {
-        std::vector<uint32_t> argb = Context::gpuContext->readBackBuffer();
-        const int w = KazruScreen::WIDTH, h = KazruScreen::HEIGHT;
-        if (argb.size() < size_t(w) * h) return;
-        platform::Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
-        for (size_t i = 0; i < size_t(w) * h; ++i) {
-            image.rgba[i * 4] = uint8_t(argb[i] >> 16);
-            image.rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
-            image.rgba[i * 4 + 2] = uint8_t(argb[i]);
-            image.rgba[i * 4 + 3] = 255;
-        }
-        auto png = platform::encodePng(image);
-        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
     }
 };
 
@@ -349,11 +333,7 @@ TEST_F(PlayTest, EOpensTheInventoryWindowAStackMovedFromTheHotbarStaysWhereItWas
         << "E opened no inventory window";
     EXPECT_TRUE(game.gameLoopPause());
     frames(3);
-    auto clickSlot = [&](int index) {
-        auto& slot = window->inventoryPanel().slot(index);
-        auto p = slot.localToGlobal({slot.width() / 2, slot.height() / 2});
-        clickAt(p.x, p.y);
-    };
+    auto clickSlot = [&](int index) { clickOn(window->inventoryPanel().slot(index)); };
     clickSlot(2);  // picked up
     EXPECT_EQ(items[2], nullptr);
     clickSlot(30);  // put down in the backpack

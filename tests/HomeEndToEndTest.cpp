@@ -14,11 +14,7 @@
 namespace tessaly {
 namespace {
 
-class HomeEndToEndTest : public test::ProgramFixture {
-protected:
-    PlayerEntity& player() const { return *Context::game->player; }
-    bool standing() const { return player().onGround && player().velocity.y == 0; }
-};
+using HomeEndToEndTest = test::ProgramFixture;
 
 TEST_F(HomeEndToEndTest, AChestPlacedAndFilledKeepsItsStackThroughASaveAndANewStart) {
     startProgram();
@@ -44,10 +40,6 @@ TEST_F(HomeEndToEndTest, AChestPlacedAndFilledKeepsItsStackThroughASaveAndANewSt
     auto* panel = dynamic_cast<ChestPanelUI*>(window->sidePanel());
     ASSERT_NE(panel, nullptr) << "the chest opened another window";
     frames(3);
-    auto clickOn = [&](const UI& slot) {
-        auto p = slot.localToGlobal({slot.width() / 2, slot.height() / 2});
-        clickAt(p.x, p.y);
-    };
     clickOn(window->inventoryPanel().slot(4));
     clickOn(panel->slot(7));
     saveStage("e2e_chest_window.png");

@@ -24,7 +24,6 @@ class HudEndToEndTest : public test::ProgramFixture {
 protected:
     Game& game() const { return *Context::game; }
     GameScreenUI& hud() const { return *Context::game->_gameScreen; }
-    PlayerEntity& player() const { return *Context::game->player; }
     // Water over the player's head, from its feet up to two tiles above it.
     void flood() {
         World& w = *Context::world;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "App.h"
@@ -21,6 +22,7 @@
 #include "Program.h"
 #include "inventories/CharacterInventory.h"
 #include "platform/AudioMixer.h"
+#include "platform/GpuContext.h"
 #include "platform/Clock.h"
 #include "platform/LocalStore.h"
 #include "platform/PngEncoder.h"
@@ -105,6 +107,8 @@ protected:
     }
 
     App* app() const { return static_cast<App*>(Context::app); }
+    PlayerEntity& player() const { return *Context::game->player; }
+    bool standing() const { return player().onGround && player().velocity.y == 0; }
 
     // Frames until the condition holds, at most `bound` of them; a failure names the condition
     // and the frames run.
@@ -150,6 +154,11 @@ protected:
         e.type = SDL_MOUSEBUTTONUP;
         push(e);
         frames(2);
+    }
+    // A click on the middle of what is shown.
+    void clickOn(const platform::display::DisplayObject& o) {
+        auto p = o.localToGlobal({o.width() / 2, o.height() / 2});
+        clickAt(p.x, p.y);
     }
     // The pointer over a world point; the view is not zoomed.
     void pointAt(double wx, double wy) {
@@ -197,9 +206,7 @@ protected:
     bool takeDailyBonus() {
         auto* bonus = Context::game ? dynamic_cast<DailyBonusDialogUI*>(Context::game->currentDialog()) : nullptr;
         if (!bonus) return false;
-        auto& get = bonus->getButton();
-        auto p = get.localToGlobal({get.width() / 2, get.height() / 2});
-        clickAt(p.x, p.y);
+        clickOn(bonus->getButton());
         return true;
     }
     // The heads-up display's lobby button saves and leaves for the lobby; clicked once the
@@ -212,9 +219,7 @@ protected:
         auto* hud = game->_gameScreen;
         auto* panel = hud ? dynamic_cast<SurvivalBottomPanelUI*>(hud->bottomPanel()) : nullptr;
         if (!panel || !hud->visible()) return ::testing::AssertionFailure() << "no lobby button shown";
-        auto& lobby = panel->lobbyButton();
-        auto p = lobby.localToGlobal({lobby.width() / 2, lobby.height() / 2});
-        clickAt(p.x, p.y);
+        clickOn(panel->lobbyButton());
         return ::testing::AssertionSuccess();
     }
     // A free spot on the ground within reach of the player, left of it or right of it, where the
@@ -260,6 +265,23 @@ protected:
         auto image = program->stage().snapshot()->toImage();
         auto png = platform::encodePng(image);
         std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    }
+    // The view the game drew, without the interface over it, as a PNG; false when the back buffer
+    // is not the view's size.
+    bool saveFrame(const std::string& name) {
+        std::vector<uint32_t> argb = Context::gpuContext->readBackBuffer();
+        const int w = KazruScreen::WIDTH, h = KazruScreen::HEIGHT;
+        if (argb.size() < size_t(w) * h) return false;
+        platform::Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+        for (size_t i = 0; i < size_t(w) * h; ++i) {
+            image.rgba[i * 4] = uint8_t(argb[i] >> 16);
+            image.rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
+            image.rgba[i * 4 + 2] = uint8_t(argb[i]);
+            image.rgba[i * 4 + 3] = 255;
+        }
+        auto png = platform::encodePng(image);
+        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+        return true;
     }
     bool consoleHas(const std::string& text) const {
         for (const auto& e : Console::getInstance().entries())

@@ -44,18 +44,7 @@ TEST_F(TutorialProgramTest, ANewPlayerIsShownTheJumpStepJumpsAndTheNextStepAppea
 
     // The dig step's arrow grows in over the ground beside the player: a picture to look at.
     frames(90);
-    std::vector<uint32_t> argb = Context::gpuContext->readBackBuffer();
-    const int w = KazruScreen::WIDTH, h = KazruScreen::HEIGHT;
-    ASSERT_GE(argb.size(), size_t(w) * h);
-    platform::Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
-    for (size_t i = 0; i < size_t(w) * h; ++i) {
-        image.rgba[i * 4] = uint8_t(argb[i] >> 16);
-        image.rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
-        image.rgba[i * 4 + 2] = uint8_t(argb[i]);
-        image.rgba[i * 4 + 3] = 255;
-    }
-    auto png = platform::encodePng(image);
-    std::ofstream("tutorial_dig_step.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    ASSERT_TRUE(saveFrame("tutorial_dig_step.png")) << "the view's frame could not be read";
 }
 
 }  // namespace
