@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Camera.h"
+#include "Controller.h"
 #include "Context.h"
 #include "GameProcess.h"
 #include "Hotkeys.h"
@@ -15,12 +16,14 @@
 #include "PlanetType.h"
 #include "Text.h"
 #include "WorldPreview.h"
+#include "assets/Sounds.h"
 #include "inventories/WarehouseInventory.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Runtime.h"
 #include "platform/Timer.h"
 #include "platform/display/Tween.h"
+#include "sounds/SoundChannelWrapper.h"
 #include "sounds/SoundManager.h"
 #include "standin/GameDialogs.h"
 #include "ui/game/dialogs/BookShadowsDialogUI.h"
@@ -44,6 +47,7 @@
 #include "worlds/FlyShip.h"
 #include "worlds/Item.h"
 #include "worlds/earth/EarthWorld.h"
+#include "worlds/entities/CharacterEntity.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 
@@ -179,6 +183,29 @@ TEST_F(SurvivalGameTest, ADeadPlayerComesBackAfterFiveSecondsAtTheSpawnPointWith
         EXPECT_EQ(player.position.x, 10 * 32);
         EXPECT_TRUE(hud().visible());
     }
+}
+
+// The game owns its player, and what reads the player goes before it: bagpipes still playing
+// when the game goes are stopped by its controller while the player is there, and the world
+// lists no freed player afterwards.
+TEST_F(SurvivalGameTest, AGameThatGoesWhileTheBagpipesPlayStopsThemWithItsPlayerStillThere) {
+    CharacterEntity::guitarIsPlaying = false;  // the process's own flag
+    play();
+    game->inventory->items[0] = std::make_shared<ItemStack>(Item::BAGPIPES, 0, 1);
+    input->mouseDown = true;
+    step();
+    ASSERT_EQ(game->controller->action(), Controller::BAGPIPES_ACTION);
+    // The hands shake while the tune plays, and only then: whether it can start depends on
+    // what the process has loaded.
+    auto probe = Context::sounds->playMusic(Sounds::BAGPIPES);
+    EXPECT_EQ(CharacterEntity::guitarIsPlaying, probe != nullptr);
+    if (probe) probe->channel.stop();
+    const CreatureEntity* lent = game->player;
+    game.reset();
+    EXPECT_FALSE(CharacterEntity::guitarIsPlaying);
+    // Lent to the world, the player left it before it was freed.
+    EXPECT_FALSE(world->hasCreature(lent));
+    EXPECT_EQ(world->player, nullptr);
 }
 
 TEST_F(SurvivalGameTest, WhileDeadTheInventoryAndInterfaceKeysDoNothingButEscapeStillPauses) {

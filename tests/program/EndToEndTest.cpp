@@ -3,6 +3,7 @@
 #include "platform/GpuContext.h"
 #include "platform/PngEncoder.h"
 #include "Game.h"
+#include "worlds/entities/ItemEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "inventories/CharacterInventory.h"
 #include "inventories/WarehouseInventory.h"
@@ -154,15 +155,19 @@ protected:
         frames(3);
         return ok;
     }
+    // From the program's start to the player standing in play.
+    Result playing() {
+        startProgram();
+        if (auto r = reachLobby(); !r) return r;
+        app()->startGame();
+        if (auto r = enterGame(); !r) return r;
+        return runUntil([&] { return standing(); }, INTRO_FRAMES, "standing");
+    }
 };
 
 TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
-    startProgram();
-    ASSERT_TRUE(reachLobby());
-    app()->startGame();
-    ASSERT_TRUE(enterGame());
+    ASSERT_TRUE(playing()) << "the player never landed in play";
     World* world = Context::world;
-    ASSERT_TRUE(runUntil([&] { return standing(); }, INTRO_FRAMES, "standing")) << "the player never landed";
     saveFrame("e2e_play_0_spawned.png");
 
     // Walk right for a while.
@@ -248,6 +253,65 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     EXPECT_NE(world->tileAt(placeX, placeY).blockId(), 0) << "the placed block was lost";
     frames(5);
     saveFrame("e2e_play_5_again.png");
+}
+
+// A hole dug three deep below the feet: the last drop lies at its bottom, out of reach, and the
+// block put back over it must look like the ground around it, not like a block in a dark frame.
+TEST_F(PlayTest, ABlockPutBackIntoItsHoleLooksLikeTheGroundAroundIt) {
+    ASSERT_TRUE(playing()) << "the player never landed in play";
+    World* world = Context::world;
+    const int feetRow = int((player().position.y + player().height) / 32);
+    const int x = int(player().position.x / 32) + 1, bottom = feetRow + 2;
+    for (int y = feetRow; y <= bottom; ++y)
+        ASSERT_TRUE(workAt(x, y, [&] { return world->tileAt(x, y).blockId() == 0; })) << "row " << y << " never broke";
+    auto lyingInTheHole = [&] {
+        for (const auto& e : world->entitiesOnGround) {
+            const auto* item = dynamic_cast<const ItemEntity*>(e.get());
+            if (item && !item->flyingToPlayer() && item->velocity().x == 0 && item->velocity().y == 0 &&
+                int(item->center.x / 32) == x && int(item->center.y / 32) == bottom)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(runUntil(lyingInTheHole, 300, "a drop at rest in the hole")) << "no drop came to rest at the bottom of the hole";
+    int slot = 0;
+    while (slot < 9 && !dynamic_cast<const BlockItem*>(Context::game->inventory->items[size_t(slot)]
+                                                           ? Context::game->inventory->items[size_t(slot)]->item
+                                                           : nullptr))
+        ++slot;
+    ASSERT_LT(slot, 9) << "no block on the hotbar to put back";
+    key(SDL_Scancode(SDL_SCANCODE_1 + slot));
+    frames(3);
+    for (int y : {bottom, bottom - 1})
+        ASSERT_TRUE(workAt(x, y, [&] { return world->tileAt(x, y).blockId() != 0; })) << "row " << y << " was not filled";
+    ASSERT_TRUE(lyingInTheHole()) << "the drop under the block went";
+    pointAt(player().center.x, player().position.y - 96);
+    frames(5);
+    saveFrame("e2e_block_put_back.png");
+
+    // Each side of the cell, two pixels deep, is about as light as its inside, as in the ground
+    // beside it: no frame, light or dark, marks it out.
+    const std::vector<uint32_t> argb = Context::gpuContext->readBackBuffer();
+    ASSERT_GE(argb.size(), size_t(KazruScreen::WIDTH) * KazruScreen::HEIGHT);
+    auto sidesAgainstInside = [&](int tx, int ty) {
+        const int left = tx * 32 - Context::screen->x, top = ty * 32 - Context::screen->y;
+        auto mean = [&](int x0, int y0, int w, int h) {
+            double sum = 0;
+            for (int j = y0; j < y0 + h; ++j)
+                for (int i = x0; i < x0 + w; ++i) {
+                    const uint32_t c = argb[size_t(top + j) * KazruScreen::WIDTH + size_t(left + i)];
+                    sum += 0.3 * (c >> 16 & 0xFF) + 0.59 * (c >> 8 & 0xFF) + 0.11 * (c & 0xFF);
+                }
+            return sum / (w * h);
+        };
+        const double inside = mean(2, 2, 28, 28);
+        double worst = 0;
+        for (const double side : {mean(0, 0, 32, 2), mean(0, 30, 32, 2), mean(0, 0, 2, 32), mean(30, 0, 2, 32)})
+            worst = std::max(worst, std::abs(side - inside) / inside);
+        return worst;
+    };
+    EXPECT_LT(sidesAgainstInside(x + 1, bottom), 0.15) << "the natural ground";
+    EXPECT_LT(sidesAgainstInside(x, bottom), 0.15) << "a frame round the block put back";
 }
 
 TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeverOpensItAgain) {

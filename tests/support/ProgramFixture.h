@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -84,6 +85,14 @@ protected:
         platform::Clock::use(&clock);
         program = std::make_unique<Program>(config);
         resourcesRead();
+    }
+    // A hidden window of the given size.
+    void startSized(int w, int h) {
+        platform::WindowConfig config = Program::defaultConfig();
+        config.hidden = true;
+        config.width = w;
+        config.height = h;
+        startProgram(config);
     }
     Result reachLobby() { return runUntil([&] { return app() && app()->lobby; }, LOBBY_FRAMES, "the lobby open"); }
     void writeRecord(const std::string& file, const std::string& bytes) {
@@ -260,6 +269,24 @@ protected:
         button(true, SDL_BUTTON_RIGHT);
         frames(1);
         button(false, SDL_BUTTON_RIGHT);
+    }
+    // The world's view with the interface laid over it, as the window of w x h shows them, in
+    // the build folder.
+    void saveWindowFrame(const std::string& name, int w, int h) {
+        std::vector<uint32_t> argb = Context::gpuContext->readBackBuffer();
+        ASSERT_GE(argb.size(), size_t(w) * h);
+        const platform::Image overlay = program->stage().snapshot()->toImage();
+        platform::Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+        for (size_t i = 0; i < size_t(w) * h; ++i) {
+            const double a = overlay.rgba[i * 4 + 3] / 255.0;
+            for (int c = 0; c < 3; ++c) {
+                const double world = double((argb[i] >> (16 - 8 * c)) & 0xFF);
+                image.rgba[i * 4 + c] = uint8_t(std::lround(overlay.rgba[i * 4 + c] * a + world * (1 - a)));
+            }
+            image.rgba[i * 4 + 3] = 255;
+        }
+        auto png = platform::encodePng(image);
+        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     }
     void saveStage(const std::string& name) {
         auto image = program->stage().snapshot()->toImage();
