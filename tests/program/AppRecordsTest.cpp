@@ -91,11 +91,7 @@ protected:
     }
     void startSurvival() {
         app()->startGame();
-        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
-    }
-    void clickOn(const platform::display::DisplayObject& button) {
-        auto p = button.localToGlobal({button.width() / 2, button.height() / 2});
-        clickAt(p.x, p.y);
+        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     }
 
     fs::path realAssets, assetCopy;
@@ -190,6 +186,8 @@ TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
         {"inflates beyond any world", deflated(std::string(PlanetDecoder::MAX_WORLD_FILE + 1, '\0')),
          damage::INFLATES_TOO_LARGE},
     };
+    // The world is inflated a piece a frame: the largest takes at most that many frames to be refused.
+    constexpr int DECODE_FRAMES = int(PlanetDecoder::MAX_WORLD_FILE / PlanetDecoder::DECODER_BUFFER_SIZE) + START_FRAMES;
     for (const auto& [what, bytes, reason] : worlds) {
         SCOPED_TRACE(what);
         program.reset();
@@ -199,7 +197,7 @@ TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
         startProgram();
         ASSERT_TRUE(reachLobby());
         app()->startGame();
-        ASSERT_TRUE(runUntil([&] { return app()->lobby && app()->errorDialogOpen(); })) << "stuck on the caption";
+        ASSERT_TRUE(runUntil([&] { return app()->lobby && app()->errorDialogOpen(); }, DECODE_FRAMES, "told in the lobby")) << "stuck on the caption";
         EXPECT_FALSE(app()->gameProcess->gameLoopRuns);
         EXPECT_TRUE(stageShows("world.bin.corrupt"));
         EXPECT_TRUE(stageShows(Text::getValue(reason))) << "the reason is not in the dialog";
@@ -235,7 +233,7 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
         fs::remove_all(store / "world.bin");
         fs::create_directories(store / "world.bin" / "x");
         ASSERT_TRUE(saveAndQuitToLobby());
-        ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; })) << "the failure was silent";
+        ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }, SAVE_FRAMES, "asked")) << "the failure was silent";
         auto* dialog = onApp<ConfirmDialogUI>();
         EXPECT_EQ(dialog->confirmButton().text(), Text::getValue("ui_btn_retry"));
         EXPECT_EQ(dialog->cancelButton().text(), Text::getValue("ui_btn_leave_unsaved"));
@@ -257,11 +255,11 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
             EXPECT_TRUE(app()->gameProcess->gameLoopRuns);
             fs::remove_all(store / "world.bin");
             ASSERT_TRUE(saveAndQuitToLobby());  // and the player can try again
-            ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }));
+            ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }, SAVE_FRAMES, "back in the lobby"));
             writeRecord("player.json", previous);
             continue;
         }
-        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
         if (std::string(choice) == "retry")
             EXPECT_NE(slurp(store / "player.json"), previous);
         else
@@ -277,7 +275,7 @@ TEST_F(AppRecordsTest, AFailedFirstSaveDoesNotSpeakOfAPreviousOne) {
     fs::create_directories(store / "world.bin" / "x");
     app()->startGame();
     ASSERT_TRUE(enterGame());
-    ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }, SAVE_FRAMES, "asked"));
     const std::string shown = onApp<ConfirmDialogUI>()->messageLabel().text();
     const std::string none = Text::getValue("error_save_failed_none_kept", "");
     EXPECT_NE(shown.find(none.substr(none.find('\n'))), std::string::npos) << shown;
@@ -299,7 +297,7 @@ TEST_F(AppRecordsTest, ADamagedOrOversizedPlayerRecordIsToldBeforePlayGoesOn) {
         ASSERT_TRUE(reachLobby());
         EXPECT_FALSE(app()->errorDialogOpen());
         app()->startGame();
-        ASSERT_TRUE(runUntil([&] { return app()->errorDialogOpen(); })) << "not told";
+        ASSERT_TRUE(runUntil([&] { return app()->errorDialogOpen(); }, START_FRAMES, "told")) << "not told";
         EXPECT_FALSE(app()->gameProcess->gameLoopRuns) << "play went on before the player was told";
         EXPECT_TRUE(stageShows("player.json.corrupt"));
         if (std::string(what) == "oversized") {
@@ -311,7 +309,7 @@ TEST_F(AppRecordsTest, ADamagedOrOversizedPlayerRecordIsToldBeforePlayGoesOn) {
         auto* dialog = onApp<ErrorDialogUI>();
         ASSERT_NE(dialog, nullptr);
         clickOn(dialog->closeButton());
-        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; })) << "the game never began";
+        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way")) << "the game never began";
         EXPECT_FALSE(app()->errorDialogOpen());
     }
 }
@@ -326,7 +324,7 @@ TEST_F(AppRecordsTest, APlayerRecordWithWrongValuesIsRepairedKeptAsideAndToldOnc
         "reward_day_counter": 1, "reward_last_enterance_hours": "yesterday"}})";
     writeRecord("player.json", original);
     app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->errorDialogOpen(); })) << "repaired without a word";
+    ASSERT_TRUE(runUntil([&] { return app()->errorDialogOpen(); }, START_FRAMES, "the repairs told")) << "repaired without a word";
     EXPECT_FALSE(app()->gameProcess->gameLoopRuns) << "play went on before the player was told";
     const auto changed = [](const char* what, const std::string& was, const std::string& now) {
         return Text::getValue("repair_changed", Text::getValue(what), was, now);
@@ -347,19 +345,19 @@ TEST_F(AppRecordsTest, APlayerRecordWithWrongValuesIsRepairedKeptAsideAndToldOnc
     auto* dialog = onApp<ErrorDialogUI>();
     ASSERT_NE(dialog, nullptr);
     clickOn(dialog->closeButton());
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns && Context::game; }));
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns && Context::game; }, START_FRAMES, "the game under way"));
     frames(2);
     key(SDL_SCANCODE_RETURN);
-    ASSERT_TRUE(runUntil([&] { return !Context::game->cutsceneMode() && Context::game->player->active; }));
+    ASSERT_TRUE(runUntil([&] { return !Context::game->cutsceneMode() && Context::game->player->active; }, STEP_FRAMES, "the intro skipped"));
     frames(2);
     EXPECT_EQ(dynamic_cast<DailyBonusDialogUI*>(Context::game->currentDialog()), nullptr)
         << "the day's bonus of a record that lost its last visit";
 
     // Told once: the repaired record loads as it is.
     app()->quitGame();
-    ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }, LOBBY_FRAMES, "the lobby open"));
     app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     EXPECT_FALSE(app()->errorDialogOpen());
     EXPECT_FALSE(fs::exists(store / "player.json.corrupt.1"));
 }
@@ -395,7 +393,7 @@ TEST_F(AppRecordsTest, BadResourceFilesAreNamedOnScreenAndOnStderr) {
         damageResource(c.file, c.bytes);
         testing::internal::CaptureStderr();
         startProgram();
-        runUntil([&] { return stageShows(c.file); }, 10);
+        runUntil([&] { return stageShows(c.file); }, LOBBY_FRAMES, "the file named");
         frames(2);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(stageShows(c.file)) << "the file is not named on screen";

@@ -30,7 +30,7 @@ TEST_F(HudInPlayTest, HurtUnderWaterWithThreeBuffsInRussianAndThaiOnTheSmallestA
             app()->changeLanguage(code);
             app()->startGame();
             ASSERT_TRUE(enterGame());
-            ASSERT_TRUE(runUntil([&] { return !Context::game->blackScreenShown(); }));
+            ASSERT_TRUE(runUntil([&] { return !Context::game->blackScreenShown(); }, INTRO_FRAMES, "the black cover gone"));
             PlayerEntity& player = *Context::game->player;
             player.addBuff(*Buff::gills, 150);
             player.addBuff(*Buff::speed, 42);

@@ -127,7 +127,7 @@ TEST_F(GameSavesTest, OverlappingRequestsQueueOrAreRefusedAndEveryOneEndsWithThe
         EXPECT_FALSE(game().playerTooltipShown()) << "the click was refused";
         EXPECT_TRUE(waitingShown()) << "no saving caption";
         EXPECT_TRUE(game().gameLoopPause());
-        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; })) << "never left";
+        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby")) << "never left";
         EXPECT_FALSE(saver().busy()) << "a save outlived the game";
         EXPECT_FALSE(waitingShown());
         app()->startGame();

@@ -54,7 +54,7 @@ TEST_F(WindowOverPlayTest, TheInventoryOverPlayIsBlurredOnceAndAgainOnlyWhereThe
         ASSERT_TRUE(reachLobby());
         app()->startGame();
         ASSERT_TRUE(enterGame());
-        ASSERT_TRUE(runUntil([&] { return !Context::game->blackScreenShown(); }));
+        ASSERT_TRUE(runUntil([&] { return !Context::game->blackScreenShown(); }, INTRO_FRAMES, "the black cover gone"));
         GameScreenUI& hud = *Context::game->_gameScreen;
         // The day's bonus went to the warehouse, whose button glows: the display beneath moves.
         ASSERT_TRUE(hud.notifyLighting().visible());
@@ -82,7 +82,7 @@ TEST_F(WindowOverPlayTest, TheInventoryOverPlayIsBlurredOnceAndAgainOnlyWhereThe
             EXPECT_LT(s.filteredPixels, stagePixels / 50);
             if (s.filteredPixels > 0) ++patched;
             return patched >= 3;
-        }, 10));
+        }, 600, "three frames that blurred a patch"));
         EXPECT_LT(stage().totalStats().filteredPixels - before, stagePixels / 10);
         EXPECT_EQ(differenceFromWholeBlur(*layer), "");
         saveWindowFrame("window_over_play_inventory_" + std::to_string(w) + ".png", w, h);
