@@ -1,3 +1,5 @@
+// The survival display at full HD with the buff column filled: an idle frame and one where a
+// buff's seconds change. tessaly_bench --benchmark_filter=HudBuff
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -88,11 +90,11 @@ struct Hud {
 };
 
 // A frame of the widgets' pass and the stage's composition where nothing changed.
-void BM_HudIdleFrame(benchmark::State& state) {
+void BM_HudBuffsIdleFrame(benchmark::State& state) {
     Hud h;
     for (auto _ : state) h.frame();
 }
-BENCHMARK(BM_HudIdleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudBuffsIdleFrame)->Unit(benchmark::kMicrosecond);
 
 // A frame where one buff's seconds tick down, so its label is laid out and drawn again.
 void BM_HudBuffTimeChangeFrame(benchmark::State& state) {

@@ -30,8 +30,9 @@
 namespace tessaly {
 namespace {
 
-struct Progress {
-    Progress() {
+// Built before the progression's managers, which take up the achievement rows as they are made.
+struct Catalogues {
+    Catalogues() {
         Context::provideAtlases(nullptr);
         Wall::staticInit();
         Block::staticInit();
@@ -42,6 +43,11 @@ struct Progress {
         Achiev::staticInit();
         Reward::staticInit();
         Quest::staticInit();
+    }
+};
+
+struct Progress : Catalogues {
+    Progress() {
         Context::provideWorld(&world);
         Context::provideEffects(&effects);
         world.create();

@@ -8,9 +8,12 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 #include "App.h"
+#include "BriefRun.h"
+#include "DailyBonus.h"
 #include "Context.h"
 #include "Game.h"
 #include "GameProcess.h"
@@ -44,7 +47,14 @@ struct Playing {
         press(Key::ENTER, true);
         press(Key::ENTER, false);
         while (Context::game->cutsceneMode() || !Context::game->player->active) program->runtime().runFrame();
+        bench::takeDailyBonus(program->runtime());
         frames(60);  // the player lands and the black screen fades
+    }
+    // A paused game's frame draws a still world under a dialog: not the frame of play meant.
+    bool playing(benchmark::State& state, const char* when) {
+        if (!Context::game->gameLoopPause()) return true;
+        state.SkipWithError((std::string("the game is paused ") + when).c_str());
+        return false;
     }
     ~Playing() {
         program.reset();
@@ -72,6 +82,7 @@ struct Playing {
 
 void BM_RunningGameFixedStep(benchmark::State& state) {
     Playing playing;
+    if (!playing.playing(state, "before timing")) return;
     Game& game = *Context::game;
     long step = 0;
     const double startX = game.player->position.x;
@@ -86,17 +97,19 @@ void BM_RunningGameFixedStep(benchmark::State& state) {
     }
     state.counters["walked_px"] = farthest;
 }
-BENCHMARK(BM_RunningGameFixedStep)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_RunningGameFixedStep)->Unit(benchmark::kMicrosecond)->Apply(bench::steadyFor<3>);
 
 void BM_RunningGameWholeFrame(benchmark::State& state) {
     Playing playing;
+    if (!playing.playing(state, "before timing")) return;
     long frame = 0;
     for (auto _ : state) {
         playing.walk(frame++);
         playing.program->runtime().runFrame();
     }
+    playing.playing(state, "after timing");
 }
-BENCHMARK(BM_RunningGameWholeFrame)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_RunningGameWholeFrame)->Unit(benchmark::kMicrosecond)->Apply(bench::steadyFor<3>);
 
 }  // namespace
 }  // namespace tessaly

@@ -1,5 +1,5 @@
 // Tile edits over the whole grid and area queries over a view-sized box.
-// tessaly_bench --benchmark_filter=World
+// tessaly_bench --benchmark_filter='WorldSetAndRemoveBlock|WorldAreaQuery'
 #include <benchmark/benchmark.h>
 
 #include "worlds/World.h"

@@ -131,7 +131,9 @@ void BM_WorldUpdateFixedStepOfBusyWorld(benchmark::State& state) {
         const Point p = inView(32);
         auto mob = std::make_unique<MobEntity>(p.x, p.y, 32, 48);
         // A creature is made with no health and would die on its first step; this much outlives
-        // every drowning and fall of the run.
+        // every drowning and fall of the run. The maximum goes first: regeneration cuts the health
+        // down to it.
+        mob->setMaxHealth(1 << 30);
         mob->setHealth(1 << 30);
         world.addCreature(std::move(mob));
     }
@@ -167,6 +169,10 @@ void BM_WorldUpdateFixedStepOfBusyWorld(benchmark::State& state) {
     for (auto _ : state) {
         world.update(16);
         benchmark::ClobberMemory();
+    }
+    if (world.creatures.size() != CREATURES) {
+        state.SkipWithError("creatures were lost while timing: the time is not of a busy world");
+        return;
     }
     state.counters["creatures"] = static_cast<double>(world.creatures.size());
 }

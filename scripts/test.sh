@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds everything and runs the whole test suite headless: once under
 # CTest (a process per test), once as a single process in shuffled order, so no test leans on
-# state another left behind, then the fuzz build of the readers of saves. JOBS sets how many jobs
-# build and test at once (all cores by default).
+# state another left behind, then every benchmark once in one process, briefly, then the fuzz
+# build of the readers of saves. JOBS sets how many jobs build and test at once (all cores by
+# default).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,6 +15,28 @@ seed=$(( $(date +%s) % 99999 + 1 ))
 echo "The whole binary as one process, shuffled with seed $seed:"
 # From the tests' build folder, as under CTest, so the pictures the tests save land there too.
 (cd build/tests && ./tessaly_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)
+
+# Every benchmark once, in one process and briefly: for a crash, a name two benchmarks share or
+# one that refused to report (it lost what it measures), not for the figures.
+echo "The whole benchmark list as one process, briefly:"
+names=$(build/bench/tessaly_bench --benchmark_list_tests)
+shared=$(echo "$names" | sort | uniq -d)
+if [ -n "$shared" ]; then echo "Benchmarks that share a name: $shared"; exit 1; fi
+bench_log=build/bench/brief-run.log
+bench_rc=0
+(cd build/bench && TESSALY_BENCH_BRIEF=1 timeout 600 ./tessaly_bench --benchmark_min_time=0.01) >"$bench_log" 2>&1 ||
+  bench_rc=$?
+# The library exits 0 after a benchmark's SkipWithError: its line says so.
+if [ "$bench_rc" -ne 0 ]; then
+  tail -n 20 "$bench_log"
+  echo "The benchmark run died (status $bench_rc) after the last line above; all of it is in $bench_log"
+  exit 1
+fi
+if grep "ERROR OCCURRED" "$bench_log"; then
+  echo "A benchmark above refused to report; all of the run is in $bench_log"
+  exit 1
+fi
+echo "$(echo "$names" | wc -l) benchmarks ran to their end; their figures are in $bench_log"
 
 # The roads the game reads from outside against damaged copies of real saves: the raw world file,
 # the stored world through the inflate steps, the player record and the settings record. Each runs

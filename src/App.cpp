@@ -15,7 +15,9 @@
 #include "Text.h"
 #include "assets/General.h"
 #include "assets/Sounds.h"
+#include "data/Damage.h"
 #include "data/LocalDataProvider.h"
+#include "data/RecordRepairs.h"
 #include "data/SettingsProvider.h"
 #include "graphics/AtlasDecoding.h"
 #include "main/GameLoader.h"
@@ -196,9 +198,11 @@ std::string App::uncaughtReport(const std::string& what) {
 }
 
 void App::gameProcess_OnInitCompleted() {
-    auto settings = SettingsProvider::getSettings();
-    auto it = settings.find("sound");
-    storeSound(it != settings.end() && it->is_boolean() ? it->get<bool>() : true, false);
+    RecordRepairs repairs;
+    const bool sound = SettingsProvider::sound(SettingsProvider::getSettings(), &repairs);
+    // The switch is stored at once: the original goes aside first, and the player hears of it.
+    if (!repairs.empty()) SettingsProvider::keepAsRepaired(repairs.describe());
+    storeSound(sound, false);
     openLobby();
 }
 
@@ -216,17 +220,33 @@ void App::openLobby() {
     if (std::string text = takePendingNotices(); !text.empty()) showErrorDialog(text);
 }
 
+App::NoticeArg App::NoticeArg::key(std::string textKey) {
+    NoticeArg arg(std::move(textKey));
+    arg.isKey = true;
+    return arg;
+}
+
+std::string App::NoticeArg::shown() const { return isKey ? Text::getValue(text) : text; }
+
+namespace {
+std::string noticeText(const std::string& key, const std::vector<App::NoticeArg>& args) {
+    std::vector<std::string> shown;
+    for (const auto& arg : args) shown.push_back(arg.shown());
+    return Helper::formatArr(Text::getValue(key), &shown);
+}
+}  // namespace
+
 std::string App::takePendingNotices() {
     std::string text;
     for (const auto& n : std::exchange(_pendingNotices, {}))
-        text += (text.empty() ? "" : "\n\n") + Helper::formatArr(Text::getValue(n.key), &n.args);
+        text += (text.empty() ? "" : "\n\n") + noticeText(n.key, n.args);
     return text;
 }
 
-void App::tellPlayer(const std::string& textKey, std::vector<std::string> args, const std::string& logLine) {
+void App::tellPlayer(const std::string& textKey, std::vector<NoticeArg> args, const std::string& logLine) {
     logWarning(logLine);
     if (lobby || (gameProcess && gameProcess->gameLoopRuns))
-        showErrorDialog(Helper::formatArr(Text::getValue(textKey), &args));
+        showErrorDialog(noticeText(textKey, args));
     else
         _pendingNotices.push_back({textKey, std::move(args)});
 }
@@ -239,7 +259,8 @@ void App::logWarning(const std::string& line) {
 }
 
 void App::storeProblem(const platform::LocalStoreProblem& problem) {
-    if (problem.kind == platform::LocalStoreProblem::CORRUPT && problem.tooLargeBytes > 0) {
+    using Problem = platform::LocalStoreProblem;
+    if (problem.kind == Problem::CORRUPT && problem.tooLargeBytes > 0) {
         const auto mb = [](uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20); };
         const std::string size = mb(problem.tooLargeBytes);
         tellPlayer("error_record_too_large", {problem.record, size, mb(problem.limitBytes), problem.detail},
@@ -247,9 +268,26 @@ void App::storeProblem(const platform::LocalStoreProblem& problem) {
                        " bytes, larger than any the game writes; kept as " + problem.detail);
         return;
     }
-    if (problem.kind == platform::LocalStoreProblem::CORRUPT) {
-        tellPlayer("error_record_corrupt", {problem.record, problem.detail},
-                   "Stored record '" + problem.record + "' could not be read; kept as " + problem.detail);
+    if (problem.kind == Problem::CORRUPT && problem.damage == Problem::REPAIRED) {
+        tellPlayer("error_record_repaired", {problem.record, problem.reason, problem.detail},
+                   "Stored record '" + problem.record + "' was read with repairs (" + problem.reason + "); kept as " +
+                       problem.detail);
+        return;
+    }
+    if (problem.kind == Problem::CORRUPT) {
+        // The texts may not be loaded yet (the language record is read first): the store's own
+        // findings are named by key.
+        const auto reason = [&]() -> NoticeArg {
+            switch (problem.damage) {
+                case Problem::ENDS_EARLY: return NoticeArg::key(damage::ENDS_EARLY);
+                case Problem::TOO_DEEP: return NoticeArg::key(damage::TOO_DEEP);
+                case Problem::GIVEN: return problem.reason;
+                default: return NoticeArg::key(damage::NOT_THE_GAMES);
+            }
+        }();
+        tellPlayer("error_record_corrupt", {problem.record, reason, problem.detail},
+                   "Stored record '" + problem.record + "' could not be read (" + reason.text + "); kept as " +
+                       problem.detail);
         return;
     }
     // Play goes on with the values in memory; the next flush of the record tries again. The
@@ -367,7 +405,11 @@ void App::startGame() {
             // first step runs in that frame and reads the input of it.
             platform::Timers::shared().setTimeout(0, [this, loaded] { startLoadedGame(loaded); });
         },
-        [this](const std::string& error) { returnToLobby(error); });
+        // A stored world was set aside, and that is told; the default planet is one of the game's
+        // files. The decoder logged the library's words.
+        [this](const std::string& reason) {
+            returnToLobby(Text::getValue("error_resource", Text::getValue(reason)), {});
+        });
 }
 
 void App::startLoadedGame(GameData data) {
@@ -382,18 +424,21 @@ void App::startLoadedGame(GameData data) {
         gameProcess->readGameData(data);
     } catch (const std::exception& e) {
         // The half-read world stays with the game process until the next game replaces it.
-        if (data.storedWorld) LocalDataProvider::setWorldAside();
-        returnToLobby(e.what());
+        const std::string reason = Text::getValue(GameLoader::damageOf(e));
+        if (data.storedWorld) LocalDataProvider::setWorldAside(reason);
+        returnToLobby(Text::getValue("error_resource", reason), e.what());
         return;
     }
     runGame();
 }
 
-void App::returnToLobby(const std::string& error) {
-    // A world that cannot be read or made must not strand the player on the caption.
-    if (logger) logger->error("Game load error: {0}", error);
+void App::returnToLobby(const std::string& told, const std::string& detail) {
+    // A world that cannot be read or made must not strand the player on the caption. The
+    // console stays shut: the dialog says it all.
+    if (!detail.empty()) logWarning("Game load error: " + detail);
     openLobby();
-    showErrorDialog(error);
+    // What the store said (a stored world kept aside, with its reason) is this failure already.
+    if (!_errorDialogOpen) showErrorDialog(told);
 }
 
 void App::startNewGame() {
@@ -405,7 +450,8 @@ void App::startNewGame() {
                          Text::getValue("ui_background_generate_planet_hint"));
     gameProcess->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
     gameProcess->createNewWorld(
-        Context::cachedPlayerData, [this] { runGame(); }, [this](const std::string& reason) { returnToLobby(reason); });
+        Context::cachedPlayerData, [this] { runGame(); },
+        [this](const std::string& reason) { returnToLobby(reason, reason); });
 }
 
 void App::runGame() {

@@ -68,10 +68,20 @@ public:
     // (try again, leave for the lobby unsaved, or close the dialog and play on).
     void showSaveFailed(const std::string& reason, std::function<void()> retry, std::function<void()> leaveUnsaved,
                         std::function<void()> playOn);
+    // An argument of what the player is told: a text as it is, or a text key read when it is
+    // shown (what is told before the texts are loaded).
+    struct NoticeArg {
+        NoticeArg(std::string value) : text(std::move(value)) {}
+        NoticeArg(const char* value) : text(value) {}
+        static NoticeArg key(std::string textKey);
+        std::string shown() const;
+        std::string text;
+        bool isKey = false;
+    };
     // Tells the player once the interface can show it (at once when the lobby or a game is up,
     // else when the lobby opens or before a game that was loading starts) and logs the line as
     // a warning.
-    void tellPlayer(const std::string& textKey, std::vector<std::string> args, const std::string& logLine);
+    void tellPlayer(const std::string& textKey, std::vector<NoticeArg> args, const std::string& logLine);
     virtual void startGame();
     virtual void startNewGame();
     void quitGame();
@@ -97,7 +107,9 @@ private:
     void setBackgroundCaption(const std::string& caption, const std::string& hint = "");
     void startLoadedGame(GameData data);
     void runGame();
-    void returnToLobby(const std::string& error);
+    // A game that could not be loaded or made: the lobby again, with what was told meanwhile, or
+    // else `told`, for the player; `detail` goes to the console.
+    void returnToLobby(const std::string& told, const std::string& detail);
     void storeProblem(const platform::LocalStoreProblem& problem);
     void logWarning(const std::string& line);
     // The sound switch applied and stored; a store that fails is told when the player `asked`.
@@ -119,7 +131,7 @@ private:
     bool _errorDialogOpen = false;
     struct Notice {
         std::string key;
-        std::vector<std::string> args;
+        std::vector<NoticeArg> args;
     };
     std::vector<Notice> _pendingNotices;
     std::vector<std::string> _pendingWarnings;

@@ -109,7 +109,7 @@ void Controller::update(int) {
 
     bool handled = false;
     if ((input->mouseUp || input->mouseRightUp) && Buff::web && _player->hasBuff(*Buff::web) &&
-        Collision::entityWithPointCollision(*_player, wx, wy))
+        Collision::entityWithPointCollision(*_player.get(), wx, wy))
         handled = burnWeb();
     if (input->mouseRightUp && !handled) {
         selectedCreature = creatureUnderCursor;
@@ -166,7 +166,7 @@ void Controller::findCreatureUnderCursor(double wx, double wy) {
     creatureUnderCursor = {};
     for (const auto& c : world->creatures) {
         CreatureEntity* creature = c.get();
-        if (creature->visible && creature != _player && Collision::entityWithPointCollision(*creature, wx, wy)) {
+        if (creature->visible && creature != _player.get() && Collision::entityWithPointCollision(*creature, wx, wy)) {
             creatureUnderCursor = creature;
             return;
         }
@@ -231,14 +231,14 @@ bool Controller::hasInteractWithWorld(int cx, int cy, double wx, double wy) {
     if (!world->inside(cx, cy)) return false;
     const Block* block = world->blockAt(cx, cy);
     BlockItem* item = block ? block->item : nullptr;
-    return item && item->interactive && item->canInteract(cx, cy, world->tileAt(cx, cy).blockData(), _player);
+    return item && item->interactive && item->canInteract(cx, cy, world->tileAt(cx, cy).blockData(), _player.get());
 }
 
 void Controller::interactWithWorld(int cx, int cy, double wx, double wy) {
     if (stuckArrowAt(wx, wy, true)) return;
     const Block* block = world->blockAt(cx, cy);
     if (block && block->item && _itemsInteract)
-        _itemsInteract->interactItem(*block->item, cx, cy, world->tileAt(cx, cy).blockData(), _player);
+        _itemsInteract->interactItem(*block->item, cx, cy, world->tileAt(cx, cy).blockData(), _player.get());
 }
 
 bool Controller::canUseItem(const ItemStack* stack) {
@@ -352,7 +352,7 @@ void Controller::selectCursor(int cx, int cy, double wx, double wy) {
     const Block* block = world->blockAt(cx, cy);
     const bool interactive = block && block->item && block->item->interactive;
     std::string choice = Cursors::DEFAULT;
-    if (Buff::web && _player->hasBuff(*Buff::web) && Collision::entityWithPointCollision(*_player, wx, wy)) {
+    if (Buff::web && _player->hasBuff(*Buff::web) && Collision::entityWithPointCollision(*_player.get(), wx, wy)) {
         choice = Cursors::FIRE;
     } else if (underCursor && (isPet(underCursor) || (dynamic_cast<const CageItem*>(_itemInHand) &&
                                                       underCursor->type == CreatureEntity::ANIMAL_TYPE))) {

@@ -171,7 +171,9 @@ private:
     GameItemsInteract* _itemsInteract = nullptr;
     std::string _prevCursor = "DEFAULT_CURSOR";
     int _action = NONE_ACTION;
-    PlayerEntity* _player = nullptr;
+    // Read empty once the world let the player go or its owner freed it, so that no teardown
+    // order makes the controller reach a freed player.
+    Handle<PlayerEntity> _player;
     const Item* _itemInHand = nullptr;
     ActiveItemInHand* _activeItemInHand = nullptr;
     bool _activeItemOn = false;

@@ -157,7 +157,7 @@ bool Controller::canCreatureAttackPlayer(const MobEntity& mob) const {
 }
 
 bool Controller::inSight(const CreatureEntity& c) const {
-    const PlayerEntity& p = *_player;
+    const PlayerEntity& p = *_player.get();
     if (c.position.y + c.height <= p.position.y) {
         return !Collision::lineAndPlateCollision(p.position.x, p.position.y, c.position.x, c.position.y + c.height - 1) &&
                !Collision::lineAndPlateCollision(p.position.x + p.width - 1, p.position.y, c.position.x + c.width - 1,
@@ -174,7 +174,7 @@ bool Controller::inSight(const CreatureEntity& c) const {
 
 void Controller::attack(int phase) {
     if (!world) return;
-    PlayerEntity& p = *_player;
+    PlayerEntity& p = *_player.get();
     const double bandX = p.direction == CreatureEntity::LEFT_DIRECTION ? p.position.x - _damageSize : p.position.x;
     const double bandY = p.position.y - _damageSize + _damageHeight * phase;
     // By index: a death may change the list under the walk.
@@ -248,7 +248,7 @@ bool Controller::shootProjectile(std::unique_ptr<ArrowEntity> (*make)(double, do
     const double cx = _player->center.x, cy = _player->center.y;
     const double tx = cursorWorldX(), ty = cursorWorldY();
     auto fire = [&](std::unique_ptr<ArrowEntity> shot, bool spread) {
-        shot->setOwner(_player);
+        shot->setOwner(_player.get());
         if (spread) {
             shot->setVelocityFromPointsShootgun(cx, cy, tx, ty, SPREAD);
         } else {
@@ -299,7 +299,7 @@ void Controller::tryConsume() {
         game->showPlayerTooltip(Text::getValue("hint_drank_first_potion"));
     }
     --_itemStackInHand->count;
-    item->consumable(*_player);
+    item->consumable(*_player.get());
     _action = CONSUME_ACTION;
     _player->handAnimation();
     if (sounds)
@@ -333,17 +333,18 @@ void Controller::throwFirework(int, int) {
     const auto* firework = dynamic_cast<const FireworkItem*>(_itemInHand);
     if (!firework || !_itemStackInHand) return;
     --_itemStackInHand->count;
-    firework->fire(*_player, cursorWorldX(), cursorWorldY());
+    firework->fire(*_player.get(), cursorWorldX(), cursorWorldY());
     _action = SHOOT_ACTION;
     _player->handAnimation();
 }
 
 void Controller::playBagpipes() {
     _action = BAGPIPES_ACTION;
-    _player->setGnomesCommander(_player);
+    _player->setGnomesCommander(_player.get());
     if (!_bagpipesSoundChannel && sounds) {
         _bagpipesSoundChannel = sounds->playMusic(Sounds::BAGPIPES, true, BAGPIPES_VOLUME);
-        CharacterEntity::guitarIsPlaying = true;
+        // Hands shake to the music alone: a tune that could not start would never clear it.
+        if (_bagpipesSoundChannel) CharacterEntity::guitarIsPlaying = true;
     }
 }
 

@@ -94,7 +94,7 @@ void Controller::trySetBlock(int x, int y) {
     if (!item) return;
     // Only the clicked tile is tested against the player, whatever the object's size.
     if (item->block && item->block->hard &&
-        Collision::entityWithRectangleCollision(*_player, x * Tile::SIZE, y * Tile::SIZE, Tile::SIZE, Tile::SIZE))
+        Collision::entityWithRectangleCollision(*_player.get(), x * Tile::SIZE, y * Tile::SIZE, Tile::SIZE, Tile::SIZE))
         return;
     const bool fits = item->hasDirection ? item->canPlaceDir(x, y, _blockItemDirection) : item->canPlace(x, y);
     if (!fits) return;

@@ -15,6 +15,7 @@
 #include "Statistics.h"
 #include "Text.h"
 #include "achievs/AchievManager.h"
+#include "data/LocalDataProvider.h"
 #include "main/PlayerRecord.h"
 #include "quests/QuestManager.h"
 #include "rewards/RewardsList.h"
@@ -41,14 +42,16 @@
 
 namespace tessaly {
 
-// What a running game owns; a bare holder owns nothing.
+// What a running game owns; a bare holder owns nothing. Members go in reverse order, so what
+// the others point at comes first: the player and its inventories outlive the controller, the
+// managers and the interface, which all read them until they go.
 struct Game::Owned {
-    std::unique_ptr<Controller> controller;
-    std::unique_ptr<Statistics> statistics;
-    std::unique_ptr<PlayerEntity> player;
     std::unique_ptr<CharacterInventory> inventory;
     std::unique_ptr<WarehouseInventory> warehouse;
+    std::unique_ptr<PlayerEntity> player;
     std::unique_ptr<GameItemsInteract> itemsInteract;
+    std::unique_ptr<Controller> controller;
+    std::unique_ptr<Statistics> statistics;
     std::unique_ptr<Tutorial> tutorial;
     std::unique_ptr<GameHintManager> hints;
     std::unique_ptr<AchievManager> achievs;
@@ -88,6 +91,12 @@ Game::~Game() {
         _owned->player->killedCreatureSignal.removeAll();
     }
     dispose();
+    // The player is only lent to the world: it leaves before it is freed, so that no walk of the
+    // world's creatures meets it freed. A world no longer provided has gone already.
+    if (_owned && _owned->player && world && world == Context::world) {
+        world->removeCreature(player);
+        if (world->player == player) world->setPlayer(nullptr);
+    }
 }
 
 void Game::init() {
@@ -451,7 +460,10 @@ const nlohmann::json& Game::playerData() const {
 void Game::readPlayerData(const nlohmann::json& data) {
     if (!_owned || !player) return;
     _owned->playerData = data;
-    record().load(data);
+    // A stored record read only with repairs is damage, though it loads: its original goes
+    // aside, the repaired one takes its place, and the player hears once what was changed.
+    if (const RecordRepairs repairs = record().load(data); !repairs.empty())
+        LocalDataProvider::keepPlayerRepaired(savePlayer(), repairs.describe());
 }
 
 nlohmann::json Game::savePlayer() {

@@ -122,6 +122,7 @@ public:
 
     // --- the player record and the world ---
     virtual void read(const GameData& data);
+    // A stored record that needed repairs is set aside and stored repaired (the player is told).
     virtual void readPlayerData(const nlohmann::json& data);
     // The player record of this moment.
     virtual nlohmann::json savePlayer();
@@ -322,6 +323,8 @@ protected:
     bool _autosaving = false;
     bool _savePaused = false;
     int _pausedSaves = 0;
+    // A save-and-lobby is under way: a second click adds nothing.
+    bool _savingToLobby = false;
     int _timerAutosave = AUTOSAVE_TIME;
     int _savingCooldownTimer = 0;
     bool _warehouseShown = false;

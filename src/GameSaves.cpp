@@ -114,11 +114,14 @@ bool Game::requestAutosave() {
     return started;
 }
 
-// Refused like the save button while a save or an autosave runs, so two writes of the world
-// record never overlap; the player's bubble says why.
+// The lobby button keeps its click whatever else saves: the saver runs this save after a
+// foreground one, and past a running autosave, which it waits for if that is writing already and
+// then ends as superseded, so the stored pair never goes back in time. The saving screen shows
+// from the click on.
 void Game::saveAndQuit() {
-    if (!app || !app->saver || !canSave()) return;
+    if (!app || !app->saver || !_saveEnabled || _savingToLobby) return;
     App* shell = app;
+    _savingToLobby = true;
     saveStarted(true);
     shell->showWaiting(App::SAVING_WAITING);
     // The store finishes on a later frame, outside the loop, so quitting never runs mid-step.
@@ -129,6 +132,7 @@ void Game::saveAndQuit() {
             shell->quitGame();
         },
         [this, shell](const std::string& reason) {
+            _savingToLobby = false;
             shell->hideWaiting();
             saveEnded(true);
             shell->showSaveFailed(reason, [this] { saveAndQuit(); }, [shell] { shell->quitGame(); }, nullptr);

@@ -5,21 +5,24 @@
 #include <nlohmann/json.hpp>
 
 #include "Context.h"
+#include "data/RecordRepairs.h"
 #include "quality/ILogger.h"
 
 namespace tessaly {
 
-void InventoryBase::arrayToItems(const nlohmann::json& array, Slots& slots) {
+void InventoryBase::arrayToItems(const nlohmann::json& array, Slots& slots, RecordRepairs* repairs) {
     if (!array.is_array()) return;
-    const size_t n = std::min(array.size(), slots.size());
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < array.size(); ++i) {
         if (array[i].is_null()) continue;
-        if (ItemStackPtr stack = ItemStack::fromArray(array[i])) {
+        if (ItemStackPtr stack = i < slots.size() ? ItemStack::fromArray(array[i], repairs) : nullptr) {
             slots[i] = std::move(stack);
             continue;
         }
-        // An id no item has (or an entry that is no stack): that slot stays empty, the rest loads.
-        if (Context::logger) Context::logger->warning("Stored item entry {0} dropped: {1}", std::to_string(i), array[i].dump());
+        // An id no item has, an entry that is no stack, or one past the last slot: that slot stays
+        // empty, the rest loads.
+        if (repairs) repairs->dropped("repair_what_item", {}, array[i]);
+        if (i < slots.size() && Context::logger)
+            Context::logger->warning("Stored item entry {0} dropped: {1}", std::to_string(i), array[i].dump());
     }
 }
 

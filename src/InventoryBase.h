@@ -15,7 +15,8 @@ class InventoryBase : public GameComponent {
 public:
     using Slots = std::vector<ItemStackPtr>;
 
-    virtual void load(const nlohmann::json& /*record*/) {}
+    // What the record held that the slots cannot is noted in `repairs`.
+    virtual void load(const nlohmann::json& /*record*/, RecordRepairs* /*repairs*/ = nullptr) {}
     virtual void save(nlohmann::json& /*record*/) const {}
     virtual int count(const Item* /*item*/) const { return 0; }
     virtual bool contains(const Item* /*item*/, int /*n*/ = 1) const { return false; }
@@ -29,8 +30,8 @@ public:
 protected:
     // Fills the slot of each index from a non-null entry [id, data, count]. Null entries,
     // entries past the list's end and entries naming no catalogue item or no positive count
-    // leave their slots as they were.
-    static void arrayToItems(const nlohmann::json& array, Slots& slots);
+    // leave their slots as they were; all but the null ones are noted in `repairs` as left out.
+    static void arrayToItems(const nlohmann::json& array, Slots& slots, RecordRepairs* repairs = nullptr);
     // One entry per slot: null, or [id, data, count].
     static nlohmann::json itemsToArray(const Slots& slots);
     static int basicCount(const Slots& slots, const Item* item);

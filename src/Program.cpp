@@ -7,6 +7,7 @@
 #include "ResourceManager.h"
 #include "platform/LocalStore.h"
 #include "platform/Timer.h"
+#include "platform/Window.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 #include "pre/ClassRegistry.h"
@@ -28,7 +29,14 @@ namespace {
 std::unique_ptr<platform::Runtime> openWindow(const platform::WindowConfig& config) {
     ResourceManager::decodeAhead();
     GameProcess::decodeAtlasesAhead();
-    return std::make_unique<platform::Runtime>(config);
+    try {
+        return std::make_unique<platform::Runtime>(config);
+    } catch (...) {
+        // No program follows to take the pictures: their decoding stops here.
+        ResourceManager::forgetDecodedAhead();
+        GameProcess::forgetAtlasesDecodedAhead();
+        throw;
+    }
 }
 }  // namespace
 
@@ -77,6 +85,21 @@ Program::~Program() {
 int Program::run() {
     _runtime->run();
     return 0;
+}
+
+int Program::main() {
+    try {
+        Program program;
+        return program.run();
+    } catch (const platform::NoDisplayError& e) {
+        std::fprintf(stderr,
+                     "tessaly: the game's window cannot be opened (%s). The game needs a graphical display: "
+                     "start it from a desktop session.\n",
+                     e.what());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tessaly: the game could not start: %s\n", e.what());
+    }
+    return 1;
 }
 
 }  // namespace tessaly

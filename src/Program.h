@@ -33,6 +33,9 @@ public:
 
     // Paced frames until the window closes.
     int run();
+    // The game's entry point: runs a program, and when none can start (no display, mostly)
+    // says why on stderr and gives status 1.
+    static int main();
 
 private:
     std::unique_ptr<platform::LocalStoreLock> _storeLock;

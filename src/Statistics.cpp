@@ -11,7 +11,9 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "Text.h"
 #include "achievs/AchievManager.h"
+#include "data/RecordRepairs.h"
 #include "quests/QuestManager.h"
 #include "worlds/Item.h"
 #include "worlds/World.h"
@@ -108,12 +110,6 @@ std::string classNameOf(const MobEntity& mob) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-int intOr(const nlohmann::json& object, const char* key, int fallback) {
-    auto found = object.find(key);
-    if (found == object.end() || !found->is_number_integer()) return fallback;
-    return int(std::clamp<int64_t>(found->get<int64_t>(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 double wallClockMs() {
     using namespace std::chrono;
     return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
@@ -204,21 +200,40 @@ void Statistics::setCounterDays() {
     }
 }
 
-void Statistics::load(const nlohmann::json& another) {
+void Statistics::countTodayVisited() { rewardLastEnteranceHours = (clock ? clock() : wallClockMs()) / MS_PER_HOUR; }
+
+void Statistics::load(const nlohmann::json& another, RecordRepairs* repairs) {
     if (!another.is_object()) return;
-    for (const auto& [key, field] : INT_KEYS) this->*field = intOr(another, key, 0);
-    for (const auto& [key, field] : BOOL_KEYS) {
-        auto found = another.find(key);
-        this->*field = found != another.end() && found->is_boolean() && found->get<bool>();
+    constexpr const char* WHAT = "repair_what_statistics";
+    for (const auto& [key, field] : INT_KEYS) {
+        const bool crystals = field == &Statistics::crystalLifeFound;
+        this->*field = int(readInteger(another, key, 0, crystals ? 0 : INT32_MIN, crystals ? MAX_CRYSTALS_LIFE : INT32_MAX,
+                                       repairs, WHAT, key));
     }
+    for (const auto& [key, field] : BOOL_KEYS) this->*field = readBoolean(another, key, false, repairs, WHAT, key);
     crystalLifeIndices.clear();
-    if (auto found = another.find(CRYSTAL_LIFE_INDICES_KEY); found != another.end() && found->is_array())
-        for (const auto& index : *found)
-            if (index.is_number_integer()) crystalLifeIndices.push_back(int(index.get<int64_t>()));
-    crystalLifeFound = std::clamp(crystalLifeFound, 0, MAX_CRYSTALS_LIFE);
-    auto hours = another.find(REWARD_LAST_ENTERANCE_HOURS_KEY);
-    rewardLastEnteranceHours =
-        hours != another.end() && hours->is_number() ? hours->get<double>() : std::numeric_limits<double>::quiet_NaN();
+    constexpr int64_t CELLS = int64_t(World::DEFAULT_WORLD_WIDTH) * World::DEFAULT_WORLD_HEIGHT;
+    if (auto found = another.find(CRYSTAL_LIFE_INDICES_KEY); found != another.end() && !found->is_array()) {
+        if (repairs) repairs->reset(WHAT, CRYSTAL_LIFE_INDICES_KEY, *found);
+    } else if (found != another.end()) {
+        for (const auto& index : *found) {
+            if (index.is_number_integer() && index.get<int64_t>() >= 0 && index.get<int64_t>() < CELLS)
+                crystalLifeIndices.push_back(int(index.get<int64_t>()));
+            else if (repairs)
+                repairs->dropped(WHAT, CRYSTAL_LIFE_INDICES_KEY, index);
+        }
+    }
+    rewardLastEnteranceHours = std::numeric_limits<double>::quiet_NaN();
+    if (auto hours = another.find(REWARD_LAST_ENTERANCE_HOURS_KEY); hours != another.end()) {
+        // NaN is a player never counted yet; no clock gives an infinite hour.
+        if (hours->is_number() && !std::isinf(hours->get<double>())) {
+            rewardLastEnteranceHours = hours->get<double>();
+        } else {
+            // Whether the day's bonus was taken is lost with it: it counts as taken.
+            countTodayVisited();
+            if (repairs) repairs->changed("repair_what_last_visit", {}, *hours, Text::getValue("repair_today"));
+        }
+    }
 }
 
 void Statistics::save(nlohmann::json& another) const {

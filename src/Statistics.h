@@ -14,6 +14,7 @@ class AchievManager;
 class Item;
 class MobEntity;
 class QuestManager;
+class RecordRepairs;
 class Tutorial;
 
 // The player's counters and flags: kills by kind, crafted, mined, placed, destroyed and smelted
@@ -63,8 +64,12 @@ public:
     // Throws for an id that names no achievement.
     bool isAchievOpen(const std::string& id) const;
 
-    // Every stored field under its own key; a missing or mistyped key gives the new game's value.
-    void load(const nlohmann::json& another);
+    // Every stored field under its own key; a missing or mistyped key gives the new game's value,
+    // and a mistyped one is noted in `repairs`. A day of visits that cannot be read counts as
+    // visited now, so a damaged record never hands out the day's bonus again.
+    void load(const nlohmann::json& another, RecordRepairs* repairs = nullptr);
+    // The record held no progress to read: today counts as visited already.
+    void countTodayVisited();
     void save(nlohmann::json& another) const;
 
     // Milliseconds since the Unix epoch; the wall clock unless a test sets another.

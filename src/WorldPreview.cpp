@@ -43,33 +43,29 @@ void WorldPreview::run() {
 }
 
 void WorldPreview::update(int ms) {
-    if (_state == STOPPED) return;
+    if (_state == State::STOPPED) return;
     auto* earth = dynamic_cast<EarthWorld*>(Context::world);
     SmallFlyShip* ship = earth ? earth->smallFlyShip.get() : nullptr;
     Camera* camera = Context::camera;
-    if (ship && (_state == FLYING || _state == FADING)) {
+    if (ship && (_state == State::FLYING || _state == State::FADING)) {
         ship->position.x += FLY_SHIP_X_SPEED;
         ship->position.y += FLY_SHIP_Y_SPEED;
     }
     switch (_state) {
-        case WAITING:
+        case State::WAITING:
             _timerState += ms;
             if (_timerState >= WAIT_TIME) {
-                _state = FLYING;
-                _timerState = 0;
+                setState(State::FLYING);
                 if (Context::sounds) Context::sounds->play(Sounds::BOOM);
             }
             break;
-        case FLYING:
+        case State::FLYING:
             if (camera) camera->rightControl = true;
             _timerState += ms;
-            if (_timerState >= FLY_TIME) {
-                _state = FADING;
-                _timerState = 0;
-            }
+            if (_timerState >= FLY_TIME) setState(State::FADING);
             _game.setBlackScreenAlpha(0);
             break;
-        case FADING:
+        case State::FADING:
             if (camera) camera->rightControl = true;
             _timerState += ms;
             _game.setBlackScreenAlpha(static_cast<double>(_timerState) / FADE_TIME);
@@ -78,13 +74,18 @@ void WorldPreview::update(int ms) {
                 stop();
             }
             break;
-        default: break;
+        case State::STOPPED: break;
     }
 }
 
+void WorldPreview::setState(State next) {
+    _state = next;
+    _timerState = 0;
+}
+
 void WorldPreview::stop() {
-    if (_state == STOPPED) return;
-    _state = STOPPED;
+    if (_state == State::STOPPED) return;
+    setState(State::STOPPED);
     if (Camera* camera = Context::camera) {
         camera->free = false;
         camera->rightControl = false;

@@ -17,10 +17,7 @@ public:
     static constexpr int MOVE_SPEED = 5;
     static constexpr double FLY_SHIP_X_SPEED = 4.8;
     static constexpr double FLY_SHIP_Y_SPEED = 0.07;
-    static constexpr int WAITING = 0;
-    static constexpr int FLYING = 1;
-    static constexpr int FADING = 2;
-    static constexpr int STOPPED = 3;
+    enum class State { WAITING, FLYING, FADING, STOPPED };
     static constexpr int WAIT_TIME = 2000;
     static constexpr int FLY_TIME = 15000;
     static constexpr int FADE_TIME = 5000;
@@ -38,15 +35,18 @@ public:
     // Ends at once from any state and raises completeSignal; once.
     void stop();
 
-    int state() const { return _state; }
+    State state() const { return _state; }
     int timerState() const { return _timerState; }
     bool musicPlaying() const;
 
     Signal<> completeSignal;
 
 private:
+    // Each state starts its own timer.
+    void setState(State next);
+
     Game& _game;
-    int _state = WAITING;
+    State _state = State::WAITING;
     int _timerState = 0;
     std::unique_ptr<SoundChannelWrapper> _musicChannel;
 };

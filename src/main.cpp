@@ -1,6 +1,3 @@
 #include "Program.h"
 
-int main() {
-    tessaly::Program program;
-    return program.run();
-}
+int main() { return tessaly::Program::main(); }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game.h"
+#include "data/RecordRepairs.h"
 
 namespace tessaly {
 
@@ -30,19 +31,31 @@ bool AchievManager::isOpen(const std::string& id) const {
     throw std::out_of_range("not found achiev");
 }
 
-void AchievManager::load(const nlohmann::json& another) {
+void AchievManager::load(const nlohmann::json& another, RecordRepairs* repairs) {
+    constexpr const char* WHAT = "repair_what_achievements";
     auto stored = another.find(KEY);
-    if (stored == another.end() || !stored->is_object()) return;
-    for (AchievInfo& info : _achievs) {
-        auto entry = stored->find(info.achiev->id);
-        if (entry == stored->end() || !entry->is_object()) continue;
-        auto open = entry->find("open");
-        auto value = entry->find("value");
-        info.open = open != entry->end() && open->is_boolean() && open->get<bool>();
-        info.value = value != entry->end() && value->is_number_integer()
-                         ? int(std::clamp<int64_t>(value->get<int64_t>(), std::numeric_limits<int32_t>::min(),
-                                                   std::numeric_limits<int32_t>::max()))
-                         : 0;
+    if (stored == another.end()) return;
+    if (!stored->is_object()) {
+        if (repairs) repairs->reset(WHAT, {}, *stored);
+        return;
+    }
+    for (const auto& item : stored->items()) {
+        // Named, not bound: the clang of the fuzz build lets no lambda capture a structured binding.
+        const std::string& id = item.key();
+        const nlohmann::json& entry = item.value();
+        auto row = std::find_if(_achievs.begin(), _achievs.end(),
+                                [&](const AchievInfo& info) { return info.achiev->id == id; });
+        if (row == _achievs.end()) {
+            if (repairs) repairs->dropped(WHAT, id, entry);
+            continue;
+        }
+        if (!entry.is_object()) {
+            if (repairs) repairs->reset(WHAT, id, entry);
+            continue;
+        }
+        row->open = readBoolean(entry, "open", false, repairs, WHAT, id);
+        row->value = int(readInteger(entry, "value", 0, std::numeric_limits<int32_t>::min(),
+                                     std::numeric_limits<int32_t>::max(), repairs, WHAT, id));
     }
 }
 

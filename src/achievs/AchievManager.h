@@ -7,6 +7,8 @@
 
 namespace tessaly {
 
+class RecordRepairs;
+
 // The progress of one achievement in the running game: the last polled value and whether it
 // has opened (it never closes again).
 struct AchievInfo {
@@ -25,8 +27,9 @@ public:
 
     // Polls every row in catalogue order; several opening in one step notify in that order.
     void update(int ms);
-    // Stored ids without a row are dropped; rows without an entry stay closed at 0.
-    void load(const nlohmann::json& another);
+    // Stored ids without a row are dropped; rows without an entry stay closed at 0. What is
+    // dropped or changed is noted in `repairs`.
+    void load(const nlohmann::json& another, RecordRepairs* repairs = nullptr);
     void save(nlohmann::json& another) const;
     // Throws std::out_of_range "not found achiev" for an id without a row.
     bool isOpen(const std::string& id) const;

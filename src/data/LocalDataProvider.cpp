@@ -46,6 +46,16 @@ void LocalDataProvider::setGameDataPlayer(const nlohmann::json& player) {
     record->flush();
 }
 
-void LocalDataProvider::setWorldAside() { LocalStore::getLocal(WORLD_RECORD)->keepAsCorrupt(); }
+void LocalDataProvider::setWorldAside(const std::string& reason) {
+    LocalStore::getLocal(WORLD_RECORD)->keepAsCorrupt(reason);
+}
+
+void LocalDataProvider::keepPlayerRepaired(const nlohmann::json& repaired, const std::string& repairs) {
+    auto record = LocalStore::getLocal(PLAYER_RECORD);
+    if (record->keepAsRepaired(repairs).empty()) return;
+    record->data = repaired;
+    // A write that fails is told by the store; the original is safe aside either way.
+    record->flushOrReport();
+}
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,8 +46,14 @@ public:
     // The "world" record is left as it was. Throws platform::LocalStoreError.
     static void setGameDataPlayer(const nlohmann::json& player);
     // A stored world that cannot be inflated or read goes aside, so the next start begins on
-    // the default planet and the bad file is kept for a look.
-    static void setWorldAside();
+    // the default planet and the bad file is kept for a look; `reason` is why, in the player's
+    // words.
+    static void setWorldAside(const std::string& reason);
+    // A stored player that could be read only by changing values goes aside too, and the
+    // repaired record takes its place: nothing of it is lost before the next save, and it is
+    // told once. `repairs` says what was changed, in the player's words. Nothing is written
+    // when no player record is stored.
+    static void keepPlayerRepaired(const nlohmann::json& repaired, const std::string& repairs);
 };
 
 }  // namespace tessaly

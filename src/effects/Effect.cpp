@@ -185,13 +185,16 @@ void Effect::checkTextures() {
 
 Effect& Effect::setTarget(IEffectTarget& holder, bool rearList) {
     removeTarget();
-    target = &holder;
     rear = rearList;
+    // Only an emitter in one of its holder's lists is let go when the holder goes; one that
+    // neither list takes keeps no holder, so that it can never reach one that is gone.
+    if (!info || (info->blendMode != 0 && info->blendMode != 1)) return *this;
+    target = &holder;
     _entityTarget = dynamic_cast<IEntityEffectTarget*>(&holder);
     EffectList& list = holder.getEffects(rear);
     // Normal-blend emitters first, the newest ahead; additive ones after, the oldest ahead.
-    if (info && info->blendMode == 0) list.insert(list.begin(), this);
-    else if (info && info->blendMode == 1) list.push_back(this);
+    if (info->blendMode == 0) list.insert(list.begin(), this);
+    else list.push_back(this);
     return *this;
 }
 

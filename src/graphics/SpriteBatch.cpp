@@ -456,7 +456,8 @@ void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t color
     float* v = startQuad(t, blendMode, t.uniform);
     const Uv uv = uvOf(t.x, t.y, t.x + t.rawWidth, t.y + t.rawHeight);
     // A frame larger than the stored pixels stretches them: the sky fills the view this way.
-    if (rawSize || (t.width == t.rawWidth && t.height == t.rawHeight)) {
+    const bool whole = rawSize || (t.width == t.rawWidth && t.height == t.rawHeight);
+    if (whole) {
         x = roundHalfUp(x);
         y = roundHalfUp(y);
     }
@@ -468,7 +469,11 @@ void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t color
     putVertex(v + 8, left, top, uv.left, uv.top, unpack(colorTopLeft), alphaTopLeft);
     putVertex(v + 16, right, top, uv.right, uv.top, unpack(colorTopRight), alphaTopRight);
     putVertex(v + 24, right, bottom, uv.right, uv.bottom, unpack(colorBottomRight), alphaBottomRight);
-    endQuad(v);
+    // Drawn at its size on whole pixels it is as upright and whole as a plain draw.
+    if (whole)
+        endUpright(v, left, top, right, bottom, uv);
+    else
+        endQuad(v);
 }
 
 void SpriteBatch::drawParticle(const Texture2D& t, float x, float y, float scale, float rotation, float originX,
@@ -766,8 +771,12 @@ void SpriteBatch::queuedSince(const Mark& mark, std::vector<std::byte>& out) con
     }
     put(&vertexData()[static_cast<size_t>(mark.vertices) * DATA_PER_VERTEX],
         static_cast<size_t>(_vertexCount - mark.vertices) * DATA_PER_VERTEX * sizeof(float));
-    for (int q = mark.vertices / VERTEX_PER_SPRITE; q < _vertexCount / VERTEX_PER_SPRITE; ++q)
-        put(&_quadFacts[static_cast<size_t>(q)].uniform, 1);
+    // A byte a quad, written in place: a whole covered view is thousands of them a frame.
+    const int first = mark.vertices / VERTEX_PER_SPRITE, last = _vertexCount / VERTEX_PER_SPRITE;
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(std::max(0, last - first)));
+    for (int q = first; q < last; ++q)
+        out[at + static_cast<size_t>(q - first)] = static_cast<std::byte>(_quadFacts[static_cast<size_t>(q)].uniform);
 }
 
 void SpriteBatch::clipQueuedSince(const Mark& mark, const Clip& band) {

@@ -131,10 +131,23 @@ void TextureAtlas::releaseSource() {
 
 namespace {
 
+// One coordinate moved by `by`, then held to [0, limit]: counted wide, since a damaged
+// descriptor's numbers may lie anywhere in the range of int.
+int heldTo(int value, int64_t by, int limit) { return int(std::clamp<int64_t>(value + by, 0, limit)); }
+
+// What a draw of the picture may sample, cut to width x height: its stored pixels and the ring
+// filtering reads around them. Empty (left >= right or top >= bottom) when nothing is left.
+struct Window {
+    int left, top, right, bottom;
+};
+Window drawnWindow(const Texture2D& t, int width, int height) {
+    return {heldTo(t.x, -1, width), heldTo(t.y, -1, height), heldTo(t.x, int64_t(t.rawWidth) + 1, width),
+            heldTo(t.y, int64_t(t.rawHeight) + 1, height)};
+}
+
 // The colour every drawn pixel has, or nothing when they differ.
 std::optional<uint32_t> uniformWhenDrawn(const platform::Image& image, const Texture2D& t) {
-    const int left = std::max(0, t.x - 1), top = std::max(0, t.y - 1);
-    const int right = std::min(image.width, t.x + t.rawWidth + 1), bottom = std::min(image.height, t.y + t.rawHeight + 1);
+    const auto [left, top, right, bottom] = drawnWindow(t, image.width, image.height);
     if (left >= right || top >= bottom) return std::nullopt;
     const uint8_t* first = &image.rgba[(static_cast<size_t>(top) * image.width + left) * 4];
     for (int y = top; y < bottom; ++y) {
@@ -204,13 +217,13 @@ bool TextureAtlas::opaque(int left, int top, int right, int bottom) const {
 bool TextureAtlas::opaqueWhenDrawn(const Texture2D& t) const {
     if (t.rawWidth <= 0 || t.rawHeight <= 0) return false;
     // Samples past the atlas's edge are clamped to it.
-    return opaque(std::max(0, t.x - 1), std::max(0, t.y - 1), std::min(width, t.x + t.rawWidth + 1),
-                  std::min(height, t.y + t.rawHeight + 1));
+    const auto [left, top, right, bottom] = drawnWindow(t, width, height);
+    return opaque(left, top, right, bottom);
 }
 
 std::shared_ptr<const PaintColumns> TextureAtlas::paintColumns(const Texture2D& t) const {
     if (t.rawWidth <= 0 || t.rawHeight <= 0 || width <= 0 || height <= 0 || _paintMask.empty() ||
-        t.rawHeight + 2 > std::numeric_limits<int16_t>::max())
+        t.rawHeight > std::numeric_limits<int16_t>::max() - 2 || t.rawWidth > std::numeric_limits<int16_t>::max() - 2)
         return nullptr;
     const uint64_t key = uint64_t(uint16_t(t.x)) << 48 | uint64_t(uint16_t(t.y)) << 32 |
                          uint64_t(uint16_t(t.rawWidth)) << 16 | uint64_t(uint16_t(t.rawHeight));
@@ -224,11 +237,11 @@ std::shared_ptr<const PaintColumns> TextureAtlas::paintColumns(const Texture2D& 
     };
     for (int i = -1; i <= t.rawWidth; ++i) {
         // Filtering clamps what it reads past the atlas's edge to the edge.
-        const int x = std::clamp(t.x + i, 0, width - 1);
+        const int x = heldTo(t.x, i, width - 1);
         PaintColumns::Column column{int16_t(t.rawHeight + 1), -1, int16_t(t.rawHeight + 1)};
         bool opaqueBelow = true;
         for (int j = t.rawHeight; j >= -1; --j) {
-            const int y = std::clamp(t.y + j, 0, height - 1);
+            const int y = heldTo(t.y, j, height - 1);
             if (bit(_paintMask, x, y)) {
                 if (column.last < 0) column.last = int16_t(j);
                 column.first = int16_t(j);

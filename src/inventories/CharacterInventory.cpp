@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/RecordRepairs.h"
 #include "worlds/Modification.h"
 #include "worlds/items/ArmorItems.h"
 #include "worlds/items/ProjectileItems.h"
@@ -44,13 +45,15 @@ void CharacterInventory::createItems() {
     projectiles.assign(PROJECTILES_COUNT, nullptr);
 }
 
-void CharacterInventory::load(const nlohmann::json& record) {
+void CharacterInventory::load(const nlohmann::json& record, RecordRepairs* repairs) {
     if (!record.is_object()) return;
     const std::pair<const char*, Slots*> lists[] = {
         {ITEMS_KEY, &items}, {ARMORS_KEY, &armors}, {SOCIAL_ARMORS_KEY, &socialArmors}, {PROJECTILES_KEY, &projectiles}};
     for (const auto& [key, slots] : lists) {
         auto found = record.find(key);
-        if (found != record.end()) arrayToItems(*found, *slots);
+        if (found == record.end()) continue;
+        if (!found->is_array() && repairs) repairs->reset("repair_what_inventory", key, *found);
+        arrayToItems(*found, *slots, repairs);
     }
 }
 

@@ -30,7 +30,7 @@ public:
     // Reads "items", "armors", "social_armors" and "projectiles" of the player record's
     // "another_data" object into the slots; absent keys and null entries leave their slots as
     // they are, so load into a fresh inventory.
-    void load(const nlohmann::json& record) override;
+    void load(const nlohmann::json& record, RecordRepairs* repairs = nullptr) override;
     void save(nlohmann::json& record) const override;
     // These three look at the 45 item slots only.
     int count(const Item* item) const override;

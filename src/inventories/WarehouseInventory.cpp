@@ -2,12 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/RecordRepairs.h"
+
 namespace tessaly {
 
-void WarehouseInventory::load(const nlohmann::json& array) {
-    if (!array.is_array()) return;
+void WarehouseInventory::load(const nlohmann::json& array, RecordRepairs* repairs) {
+    if (!array.is_array()) {
+        if (repairs) repairs->reset("repair_what_warehouse", {}, array);
+        return;
+    }
     items.assign(array.size(), nullptr);
-    arrayToItems(array, items);
+    arrayToItems(array, items, repairs);
     checkEmpty();
     if (!empty) hasNewItem = true;
 }

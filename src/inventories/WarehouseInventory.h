@@ -8,7 +8,7 @@ namespace tessaly {
 class WarehouseInventory final : public InventoryBase {
 public:
     // The list takes the array's length and its entries; a non-empty result is news.
-    void load(const nlohmann::json& array) override;
+    void load(const nlohmann::json& array, RecordRepairs* repairs = nullptr) override;
     // Sets "result" of the given object to one entry per slot.
     void save(nlohmann::json& object) const override;
     int count(const Item* item) const override { return basicCount(items, item); }

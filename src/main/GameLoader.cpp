@@ -1,10 +1,13 @@
 #include "main/GameLoader.h"
 
 #include "Context.h"
+#include "Text.h"
 #include "assets/General.h"
+#include "data/Damage.h"
 #include "data/LocalDataProvider.h"
 #include "main/PlanetDecoder.h"
 #include "platform/ByteBuffer.h"
+#include "worlds/World.h"
 
 namespace tessaly {
 
@@ -35,7 +38,7 @@ void GameLoader::loadGameData(std::function<void(GameData)> onComplete,
     auto decoder = std::make_shared<PlanetDecoder>(_frames);
     auto keep = std::make_shared<std::shared_ptr<PlanetDecoder>>(decoder);
     auto fail = [stored, onError](const std::string& reason) {
-        if (stored) LocalDataProvider::setWorldAside();
+        if (stored) LocalDataProvider::setWorldAside(Text::getValue(reason));
         if (onError) onError(reason);
     };
     decoder->decode(
@@ -43,7 +46,7 @@ void GameLoader::loadGameData(std::function<void(GameData)> onComplete,
         [player, stored, onComplete, fail, keep](std::vector<uint8_t> world) {
             keep->reset();
             if (world.empty()) {
-                fail("the stored world is empty");
+                fail(damage::EMPTY);
                 return;
             }
             GameData data;
@@ -56,6 +59,12 @@ void GameLoader::loadGameData(std::function<void(GameData)> onComplete,
             keep->reset();
             fail(reason);
         });
+}
+
+const char* GameLoader::damageOf(const std::exception& error) {
+    if (const auto* file = dynamic_cast<const World::WorldFileError*>(&error)) return file->reason;
+    if (dynamic_cast<const platform::EndOfDataError*>(&error)) return damage::ENDS_EARLY;
+    return damage::NOT_THE_GAMES;
 }
 
 void GameLoader::loadPlayerData(const std::function<void(const nlohmann::json&)>& onComplete) {

@@ -1,7 +1,5 @@
 #include "main/PlayerRecord.h"
 
-#include <algorithm>
-
 #include "Controller.h"
 #include "Statistics.h"
 #include "achievs/AchievManager.h"
@@ -34,23 +32,28 @@ nlohmann::json PlayerRecord::save() const {
     return record;
 }
 
-void PlayerRecord::load(const nlohmann::json& record) {
-    if (!record.is_object()) return;
+RecordRepairs PlayerRecord::load(const nlohmann::json& record) {
+    RecordRepairs repairs;
+    if (!record.is_object()) return repairs;
     auto another = record.find(ANOTHER_DATA);
     if (another != record.end() && another->is_object()) {
-        inventory.load(*another);
-        tutorial.load(*another);
-        hints.load(*another);
-        achievs.load(*another);
-        quests.load(*another);
-        rewards.load(*another);
-        statistics.load(*another);
-        auto hand = another->find(ITEM_IN_HAND);
-        const int64_t slot = hand != another->end() && hand->is_number_integer() ? hand->get<int64_t>() : 0;
-        controller.setSelectedItemIndex(int(std::clamp<int64_t>(slot, 0, HOTBAR_SLOTS - 1)));
+        inventory.load(*another, &repairs);
+        tutorial.load(*another, &repairs);
+        hints.load(*another, &repairs);
+        achievs.load(*another, &repairs);
+        quests.load(*another, &repairs);
+        rewards.load(*another, &repairs);
+        statistics.load(*another, &repairs);
+        controller.setSelectedItemIndex(
+            int(readInteger(*another, ITEM_IN_HAND, 0, 0, HOTBAR_SLOTS - 1, &repairs, "repair_what_hotbar")));
+    } else if (another != record.end()) {
+        repairs.reset("repair_what_progress", {}, *another);
+        // Whether today's bonus was taken went with the rest: it counts as taken.
+        statistics.countTodayVisited();
     }
-    if (auto stored = record.find(WAREHOUSE_DATA); stored != record.end()) warehouse.load(*stored);
-    player.load(record);
+    if (auto stored = record.find(WAREHOUSE_DATA); stored != record.end()) warehouse.load(*stored, &repairs);
+    player.load(record, &repairs);
+    return repairs;
 }
 
 }  // namespace tessaly

@@ -1,6 +1,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "data/RecordRepairs.h"
+
 namespace tessaly {
 
 class AchievManager;
@@ -36,8 +38,9 @@ struct PlayerRecord {
 
     nlohmann::json save() const;
     // A missing or mistyped key gives a new game's value; an unknown item drops its entry only.
-    // Load into pieces as a new game makes them.
-    void load(const nlohmann::json& record);
+    // Load into pieces as a new game makes them. Answers what was repaired: everything mistyped,
+    // out of range or unknown that was changed or left out (a missing key is no repair).
+    RecordRepairs load(const nlohmann::json& record);
 };
 
 }  // namespace tessaly

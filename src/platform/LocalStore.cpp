@@ -13,6 +13,7 @@
 #include <limits>
 #include <set>
 #include <system_error>
+#include <variant>
 
 namespace tessaly::platform {
 
@@ -34,9 +35,8 @@ std::function<void(const LocalStoreProblem&)> problemListener;
 // Files whose last write failed: each failing streak is reported once.
 std::set<fs::path> failingFiles;
 
-void tell(LocalStoreProblem::Kind kind, const std::string& record, const std::string& detail,
-          uint64_t tooLargeBytes = 0, uint64_t limitBytes = 0) {
-    if (problemListener) problemListener({kind, record, detail, tooLargeBytes, limitBytes});
+void tell(LocalStoreProblem problem) {
+    if (problemListener) problemListener(problem);
 }
 
 [[noreturn]] void fail(const std::string& what, const fs::path& path, int err = errno) {
@@ -201,7 +201,8 @@ std::string recordText(const nlohmann::json& data) {
 // comparison could recurse that deep.
 struct TooDeep {};
 
-std::optional<nlohmann::json> parseRecord(const std::vector<uint8_t>& text) {
+// The record, or why the text is none of ours.
+std::variant<nlohmann::json, LocalStoreProblem::Damage> parseRecord(const std::vector<uint8_t>& text) {
     auto limit = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
         if (depth >= LocalStoreRecord::MAX_DEPTH &&
             (event == nlohmann::json::parse_event_t::object_start ||
@@ -210,12 +211,15 @@ std::optional<nlohmann::json> parseRecord(const std::vector<uint8_t>& text) {
         return true;
     };
     try {
-        auto parsed = nlohmann::json::parse(text.begin(), text.end(), limit, false);
-        if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+        auto parsed = nlohmann::json::parse(text.begin(), text.end(), limit);
+        if (!parsed.is_object()) return LocalStoreProblem::NOT_A_RECORD;
         decodeNonFinite(parsed);
         return parsed;
     } catch (const TooDeep&) {
-        return std::nullopt;
+        return LocalStoreProblem::TOO_DEEP;
+    } catch (const nlohmann::json::parse_error& e) {
+        // Past the last byte: the text stopped while the record still went on.
+        return e.byte > text.size() ? LocalStoreProblem::ENDS_EARLY : LocalStoreProblem::NOT_A_RECORD;
     }
 }
 
@@ -266,7 +270,7 @@ void LocalStoreRecord::load() {
     if (file.result == ReadFile::TOO_LARGE) {
         // Marked as the kind it is, so that the file that is moved aside is this one.
         if (useBytes) _bytes.emplace();
-        keepAsCorrupt(file.size);
+        keepAside(LocalStoreProblem::TOO_LARGE, {}, file.size);
         return;
     }
     if (useBytes) {
@@ -274,20 +278,25 @@ void LocalStoreRecord::load() {
         return;
     }
     auto parsed = parseRecord(file.bytes);
-    if (!parsed) {
-        keepAsCorrupt();
+    if (const auto* damage = std::get_if<LocalStoreProblem::Damage>(&parsed)) {
+        keepAside(*damage);
         return;
     }
-    data = std::move(*parsed);
+    data = std::move(std::get<nlohmann::json>(parsed));
     _savedData = data;
 }
 
-fs::path LocalStoreRecord::keepAsCorrupt() {
-    keepAsCorrupt(0);
+fs::path LocalStoreRecord::keepAsCorrupt(const std::string& reason) {
+    keepAside(LocalStoreProblem::GIVEN, reason);
     return _keptAs;
 }
 
-void LocalStoreRecord::keepAsCorrupt(uint64_t tooLargeBytes) {
+fs::path LocalStoreRecord::keepAsRepaired(const std::string& repairs) {
+    keepAside(LocalStoreProblem::REPAIRED, repairs);
+    return _keptAs;
+}
+
+void LocalStoreRecord::keepAside(LocalStoreProblem::Damage damage, const std::string& reason, uint64_t tooLargeBytes) {
     _corrupt = true;
     fs::path file = pathFor(_bytes.has_value());
     std::error_code ec;
@@ -295,8 +304,13 @@ void LocalStoreRecord::keepAsCorrupt(uint64_t tooLargeBytes) {
         fs::path kept = corruptPathFor(file);
         if (::rename(file.c_str(), kept.c_str()) == 0) {
             _keptAs = kept;
-            tell(LocalStoreProblem::CORRUPT, _name, kept.string(), tooLargeBytes,
-                 tooLargeBytes ? maxBytes(_bytes.has_value()) : 0);
+            tell({.kind = LocalStoreProblem::CORRUPT,
+                  .record = _name,
+                  .detail = kept.string(),
+                  .tooLargeBytes = tooLargeBytes,
+                  .limitBytes = tooLargeBytes ? maxBytes(_bytes.has_value()) : 0,
+                  .damage = damage,
+                  .reason = reason});
         }
     }
     data = nlohmann::json::object();
@@ -326,7 +340,7 @@ bool LocalStoreRecord::flushOrReport(std::string* reason) {
     } catch (const LocalStoreError& e) {
         if (reason) *reason = e.what();
         if (failingFiles.insert(pathFor(_bytes.has_value())).second)
-            tell(LocalStoreProblem::WRITE_FAILED, _name, e.what());
+            tell({.kind = LocalStoreProblem::WRITE_FAILED, .record = _name, .detail = e.what(), .reason = {}});
         return false;
     }
 }

@@ -22,10 +22,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What the store tells its listener: a stored record that could not be parsed and was moved
-// aside, or a write that failed (reported once until a write of that record succeeds again).
+// What the store tells its listener: a stored record that was moved aside as damaged, or a
+// write that failed (reported once until a write of that record succeeds again).
 struct LocalStoreProblem {
     enum Kind { CORRUPT, WRITE_FAILED };
+    // CORRUPT: why. The store's own findings: the text ends before the record does, is not one
+    // object, nests too deep, or the file is too large to be read; or the reader's, who set it
+    // aside: GIVEN (what was wrong) and REPAIRED (read, but with values changed), both told in
+    // `reason`.
+    enum Damage { ENDS_EARLY, NOT_A_RECORD, TOO_DEEP, TOO_LARGE, GIVEN, REPAIRED };
     Kind kind;
     std::string record;
     // CORRUPT: where the bad file now lies; WRITE_FAILED: the reason.
@@ -35,6 +40,9 @@ struct LocalStoreProblem {
     // could not be read.
     uint64_t tooLargeBytes = 0;
     uint64_t limitBytes = 0;
+    Damage damage = GIVEN;
+    // GIVEN and REPAIRED: the reader's words for the player.
+    std::string reason;
 };
 
 // One named record of the local store: either an object tree (`data`, kept on disk as JSON
@@ -57,9 +65,11 @@ public:
     // Where the corrupt file was kept; empty when nothing was moved.
     const std::filesystem::path& keptAs() const { return _keptAs; }
     // Moves the stored file aside as corrupt (the loader found its contents unusable) and tells
-    // the listener; the record becomes empty. Returns where the file went, empty if it could not
-    // be moved or there was none.
-    std::filesystem::path keepAsCorrupt();
+    // the listener why, in the loader's words; the record becomes empty. Returns where the file
+    // went, empty if it could not be moved or there was none.
+    std::filesystem::path keepAsCorrupt(const std::string& reason = {});
+    // The same for a file the loader could read only by changing values: `repairs` tells which.
+    std::filesystem::path keepAsRepaired(const std::string& repairs);
 
     // Deeper than any record the game writes; a deeper file is refused as corrupt.
     static constexpr int MAX_DEPTH = 64;
@@ -95,7 +105,7 @@ private:
     LocalStoreRecord(std::filesystem::path dir, std::string name);
 
     void load();
-    void keepAsCorrupt(uint64_t tooLargeBytes);
+    void keepAside(LocalStoreProblem::Damage damage, const std::string& reason = {}, uint64_t tooLargeBytes = 0);
     std::filesystem::path pathFor(bool bytes) const;
     void committed();
 

@@ -21,7 +21,7 @@ Window::Window(const WindowConfig& config) {
     // Before the video driver loads the renderer, which reads it once.
     capSoftwareRendererThreads();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("video init failed: ") + SDL_GetError());
+        throw NoDisplayError(std::string("video init failed: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -34,7 +34,7 @@ Window::Window(const WindowConfig& config) {
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
     _window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                config.width, config.height, flags);
-    if (!_window) throw std::runtime_error(std::string("window creation failed: ") + SDL_GetError());
+    if (!_window) throw NoDisplayError(std::string("window creation failed: ") + SDL_GetError());
 }
 
 Window::~Window() {

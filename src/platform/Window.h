@@ -1,4 +1,5 @@
 #pragma once
+#include <stdexcept>
 #include <string>
 
 struct SDL_Window;
@@ -18,6 +19,12 @@ struct WindowConfig {
     int height = 640;
     bool resizable = true;
     bool hidden = false;
+};
+
+// No window can be opened: no display to show it on, or a video driver that cannot start.
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // The one OS window. Video and GL attributes are set up here; the GL context itself belongs to

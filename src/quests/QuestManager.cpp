@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game.h"
+#include "data/RecordRepairs.h"
 #include "quests/Quest.h"
 
 namespace tessaly {
@@ -31,18 +32,23 @@ int QuestManager::countCompletedQuests() const {
                              [this](const auto& quest) { return isQuestCompleted(quest->id); }));
 }
 
-void QuestManager::load(const nlohmann::json& another) {
+void QuestManager::load(const nlohmann::json& another, RecordRepairs* repairs) {
+    constexpr const char* WHAT = "repair_what_quests";
     auto stored = another.find(KEY);
-    if (stored == another.end() || !stored->is_object()) return;
+    if (stored == another.end()) return;
+    if (!stored->is_object()) {
+        if (repairs) repairs->reset(WHAT, {}, *stored);
+        return;
+    }
+    completedQuestCount = int(readInteger(*stored, COMPLETED_COUNT_KEY, completedQuestCount, 0,
+                                          int64_t(Quest::QUESTS.size()), repairs, WHAT, COMPLETED_COUNT_KEY));
+    allQuestsCompleted = readBoolean(*stored, ALL_COMPLETED_KEY, allQuestsCompleted, repairs, WHAT, ALL_COMPLETED_KEY);
     for (const auto& [key, value] : stored->items()) {
-        if (key == COMPLETED_COUNT_KEY) {
-            if (value.is_number_integer())
-                completedQuestCount = int(std::clamp<int64_t>(value.get<int64_t>(), 0, int64_t(Quest::QUESTS.size())));
-        } else if (key == ALL_COMPLETED_KEY) {
-            if (value.is_boolean()) allQuestsCompleted = value.get<bool>();
-        } else if (value.is_boolean()) {
+        if (key == COMPLETED_COUNT_KEY || key == ALL_COMPLETED_KEY) continue;
+        if (value.is_boolean())
             _completedQuests[key] = value.get<bool>();
-        }
+        else if (repairs)
+            repairs->dropped(WHAT, key, value);
     }
 }
 

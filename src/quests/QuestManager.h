@@ -7,6 +7,7 @@
 namespace tessaly {
 
 class Game;
+class RecordRepairs;
 
 // The completion flags of the book's quests for one game. Each quest completes once, the first
 // step its condition holds; after the last one the poll stops for good.
@@ -21,8 +22,9 @@ public:
     // Several quests completing in one step notify in book order, each with its reward.
     void update(int ms);
     bool isQuestCompleted(const std::string& id) const;
-    // Flags of ids that name no quest are kept and written back.
-    void load(const nlohmann::json& another);
+    // Flags of ids that name no quest are kept and written back. What is dropped or changed is
+    // noted in `repairs`.
+    void load(const nlohmann::json& another, RecordRepairs* repairs = nullptr);
     void save(nlohmann::json& another) const;
 
     int completedQuestCount = 0;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Text.h"
+#include "data/RecordRepairs.h"
 #include "achievs/Achiev.h"
 #include "quests/Quest.h"
 #include "rewards/Reward.h"
@@ -29,14 +30,20 @@ std::string RewardsList::earnerTitle(const std::string& rewardId) {
     return {};
 }
 
-void RewardsList::load(const nlohmann::json& another) {
+void RewardsList::load(const nlohmann::json& another, RecordRepairs* repairs) {
     auto stored = another.find(KEY);
-    if (stored == another.end() || !stored->is_array()) return;
+    if (stored == another.end()) return;
+    if (!stored->is_array()) {
+        if (repairs) repairs->reset("repair_what_rewards", {}, *stored);
+        return;
+    }
     for (const auto& entry : *stored) {
-        if (!entry.is_string()) continue;
+        Reward* row = entry.is_string() ? Reward::byId(entry.get<std::string>()) : nullptr;
+        if (!row) {
+            if (repairs) repairs->dropped("repair_what_rewards", {}, entry);
+            continue;
+        }
         const std::string id = entry.get<std::string>();
-        Reward* row = Reward::byId(id);
-        if (!row) continue;
         if (row->title.empty()) row->title = earnerTitle(id);
         _rewardsIds.push_back(id);
     }

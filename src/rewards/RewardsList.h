@@ -7,6 +7,7 @@
 namespace tessaly {
 
 class Reward;
+class RecordRepairs;
 
 // The running game's pending rewards, newest first; the front one is shown next.
 class RewardsList final {
@@ -22,8 +23,9 @@ public:
     const std::vector<std::string>& ids() const { return _rewardsIds; }
 
     // Appends the stored ids in order. An id that names no reward is dropped, since nothing could
-    // show it; a restored reward gets back the title of what earns it.
-    void load(const nlohmann::json& another);
+    // show it; a restored reward gets back the title of what earns it. Whatever is dropped is
+    // noted in `repairs`.
+    void load(const nlohmann::json& another, RecordRepairs* repairs = nullptr);
     void save(nlohmann::json& another) const;
 
     // The name of the achievement or the title of the quest that earns a reward; empty for none.

@@ -18,6 +18,8 @@ class SoundManager final {
 public:
     static constexpr double GLOBAL_GENERAL_VOLUME = 1;
     static constexpr double GLOBAL_EFFECT_VOLUME = 0.7;
+    // A blast beside the player plays at full scale, above every other effect.
+    static constexpr double BLAST_VOLUME = 1 / GLOBAL_EFFECT_VOLUME;
     static constexpr int RADIUS_SOUND = 700;
     static constexpr int TRANSFORM_COUNT = 100;
     // Loops and looped music repeat this many times, which is without end in practice.

@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "Statistics.h"
 #include "Text.h"
+#include "data/RecordRepairs.h"
 #include "inventories/CharacterInventory.h"
 #include "worlds/Buff.h"
 #include "worlds/ItemStack.h"
@@ -63,11 +64,19 @@ void GameHintManager::update(int /*ms*/) {
     }
 }
 
-void GameHintManager::load(const nlohmann::json& another) {
+void GameHintManager::load(const nlohmann::json& another, RecordRepairs* repairs) {
     auto stored = another.find(KEY);
-    if (stored == another.end() || !stored->is_array()) return;
+    if (stored == another.end()) return;
+    if (!stored->is_array()) {
+        if (repairs) repairs->reset("repair_what_hints", {}, *stored);
+        return;
+    }
     for (GameHint& hint : _hints)
         if (std::find(stored->begin(), stored->end(), hint.id) != stored->end()) hint.displayed = true;
+    if (!repairs) return;
+    for (const auto& id : *stored)
+        if (std::none_of(_hints.begin(), _hints.end(), [&](const GameHint& hint) { return id == hint.id; }))
+            repairs->dropped("repair_what_hints", {}, id);
 }
 
 void GameHintManager::save(nlohmann::json& another) const {

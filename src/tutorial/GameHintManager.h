@@ -8,6 +8,7 @@
 namespace tessaly {
 
 class Game;
+class RecordRepairs;
 
 // The seven one-time hints of a game, polled every fixed step; each is said once in the
 // character's speech bubble and never again, also in later games of the same record.
@@ -24,8 +25,8 @@ public:
     // Every hint whose condition first holds is marked; when several hold in one step, each
     // replaces the last in the bubble.
     void update(int ms);
-    // Stored ids that name no hint are ignored.
-    void load(const nlohmann::json& another);
+    // Stored ids that name no hint are ignored, and noted in `repairs`.
+    void load(const nlohmann::json& another, RecordRepairs* repairs = nullptr);
     void save(nlohmann::json& another) const;
     const std::vector<GameHint>& hints() const { return _hints; }
 

@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "Text.h"
 #include "assets/Images.h"
+#include "data/RecordRepairs.h"
 #include "tutorial/watchers/TutorialWatchers.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
 
@@ -134,17 +135,27 @@ void Tutorial::doneCurrentQuest() {
     selectNextQuest();
 }
 
-void Tutorial::load(const nlohmann::json& another) {
+void Tutorial::load(const nlohmann::json& another, RecordRepairs* repairs) {
     if (_currentQuestActivated) deactivateQuest();
     _currentQuest = nullptr;
-    if (auto v = another.find(COMPLETED_KEY); v != another.end() && v->is_boolean()) completed = v->get<bool>();
-    if (auto v = another.find(CUR_TASK_KEY); v != another.end() && v->is_number_integer())
-        _currentQuestIndex = int(std::clamp<int64_t>(v->get<int64_t>(), 0, QUESTS_COUNT));
-    if (auto v = another.find(TIMER_SPENT_KEY); v != another.end() && v->is_number_integer())
-        _timerSpent = int(std::clamp<int64_t>(v->get<int64_t>(), 0, INT32_MAX));
-    if (auto v = another.find(TASKS_KEY); v != another.end() && v->is_array())
-        for (size_t i = 0; i < v->size() && i < _completedQuests.size(); ++i)
-            _completedQuests[i] = (*v)[i].is_boolean() && (*v)[i].get<bool>();
+    constexpr const char* WHAT = "repair_what_tutorial";
+    completed = readBoolean(another, COMPLETED_KEY, completed, repairs, WHAT, COMPLETED_KEY);
+    _currentQuestIndex =
+        int(readInteger(another, CUR_TASK_KEY, _currentQuestIndex, 0, QUESTS_COUNT, repairs, WHAT, CUR_TASK_KEY));
+    _timerSpent = int(readInteger(another, TIMER_SPENT_KEY, _timerSpent, 0, INT32_MAX, repairs, WHAT, TIMER_SPENT_KEY));
+    if (auto v = another.find(TASKS_KEY); v != another.end() && !v->is_array()) {
+        if (repairs) repairs->reset(WHAT, TASKS_KEY, *v);
+    } else if (v != another.end()) {
+        for (size_t i = 0; i < v->size(); ++i) {
+            const auto& done = (*v)[i];
+            if (i >= _completedQuests.size()) {
+                if (repairs) repairs->dropped(WHAT, TASKS_KEY, done);
+                continue;
+            }
+            _completedQuests[i] = done.is_boolean() && done.get<bool>();
+            if (!done.is_boolean() && repairs) repairs->changed(WHAT, TASKS_KEY, done, Text::getValue("repair_no"));
+        }
+    }
     // A record whose index has run past the last step has finished the tutorial.
     if (_currentQuestIndex >= QUESTS_COUNT) completed = true;
 }

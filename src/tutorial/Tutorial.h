@@ -11,6 +11,7 @@
 namespace tessaly {
 
 class Game;
+class RecordRepairs;
 
 // Leads a new player through twelve fixed steps, one at a time. A step is shown after a pause
 // in which the speech bubble is idle; its watcher says when it is done, the character says the
@@ -40,8 +41,9 @@ public:
     // Finishes the shown step as if its watcher were done.
     void doneCurrentQuest();
 
-    // No step is active after a load; an index outside the steps is brought inside them.
-    void load(const nlohmann::json& another);
+    // No step is active after a load; an index outside the steps is brought inside them. What
+    // is changed is noted in `repairs`.
+    void load(const nlohmann::json& another, RecordRepairs* repairs = nullptr);
     void save(nlohmann::json& another) const;
 
     bool completed = false;

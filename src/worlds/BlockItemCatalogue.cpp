@@ -370,6 +370,16 @@ void buildWallAndBlockItems(std::vector<std::unique_ptr<Item>>& storage) {
     }
 }
 
+void bindWallItems() {
+    for (const Binding& binding : bindings())
+        if (binding.wallRow) bind(binding);
+}
+
+void bindBlockItems() {
+    for (const Binding& binding : bindings())
+        if (binding.blockRow) bind(binding);
+}
+
 void rebindWallAndBlockItems() {
     for (const Binding& binding : bindings()) {
         bind(binding);

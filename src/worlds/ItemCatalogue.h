@@ -13,5 +13,9 @@ void buildItemCatalogue();
 // The wall and block item rows, into the storage that keeps them for the run.
 void buildWallAndBlockItems(std::vector<std::unique_ptr<Item>>& storage);
 void rebindWallAndBlockItems();
+// The wall items, or the block items, take up the rows of a wall or block table just rebuilt, so
+// no item keeps a freed row and every new row knows its item. Nothing before the items exist.
+void bindWallItems();
+void bindBlockItems();
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/RecordRepairs.h"
 #include "platform/ByteBuffer.h"
 #include "worlds/Modification.h"
 
@@ -19,10 +20,11 @@ const Item* catalogueItem(int64_t id) {
 
 // A stored count above the item's stack limit (a damaged or edited record) is cut to the limit:
 // no road of play makes such a stack, and saving it back would keep it for good.
-ItemStackPtr stackOf(int64_t id, int32_t data, int64_t count) {
+ItemStackPtr stackOf(int64_t id, int32_t data, int64_t count, RecordRepairs* repairs = nullptr) {
     const Item* item = catalogueItem(id);
     if (!item || count < 1) return nullptr;
     const int64_t most = std::max(1, item->maxStackSize);
+    if (count > most && repairs) repairs->changed("repair_what_stack", item->name, count, std::to_string(most));
     return std::make_shared<ItemStack>(item, data, int32_t(std::min(count, most)));
 }
 
@@ -67,7 +69,7 @@ nlohmann::json ItemStack::toArray(const ItemStack* stack) {
     return nlohmann::json::array({stack->item->id, stack->itemData, stack->count});
 }
 
-ItemStackPtr ItemStack::fromArray(const nlohmann::json& entry) {
+ItemStackPtr ItemStack::fromArray(const nlohmann::json& entry, RecordRepairs* repairs) {
     if (!entry.is_array() || entry.size() != 3) return nullptr;
     int64_t numbers[3];
     for (size_t i = 0; i < 3; ++i) {
@@ -84,7 +86,7 @@ ItemStackPtr ItemStack::fromArray(const nlohmann::json& entry) {
     // The word is written signed; the same bits written unsigned read the same.
     int64_t data = numbers[1];
     if (data < std::numeric_limits<int32_t>::min() || data > int64_t(std::numeric_limits<uint32_t>::max())) return nullptr;
-    return stackOf(numbers[0], int32_t(uint32_t(uint64_t(data))), numbers[2]);
+    return stackOf(numbers[0], int32_t(uint32_t(uint64_t(data))), numbers[2], repairs);
 }
 
 }  // namespace tessaly

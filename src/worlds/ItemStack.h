@@ -11,6 +11,7 @@ namespace tessaly {
 namespace platform {
 class ByteBuffer;
 }
+class RecordRepairs;
 
 class ItemStack;
 // Stacks are shared objects: moving one between holders moves the object.
@@ -50,8 +51,8 @@ public:
     // The player-record form: [id, data, count], or null for no stack.
     static nlohmann::json toArray(const ItemStack* stack);
     // No stack for null, for anything that is not three whole numbers, and under the same rules
-    // as the byte record.
-    static ItemStackPtr fromArray(const nlohmann::json& entry);
+    // as the byte record; a count cut to the item's stack limit is noted in `repairs`.
+    static ItemStackPtr fromArray(const nlohmann::json& entry, RecordRepairs* repairs = nullptr);
 
     const Item* item;
     int32_t itemData;

@@ -1,5 +1,6 @@
 #include "worlds/KeptBand.h"
 
+#include <cstring>
 #include <utility>
 
 #include "platform/GpuContext.h"
@@ -21,7 +22,8 @@ bool KeptBand::afterDrawing(SpriteBatch& batch, const SpriteBatch::Mark& mark, i
         forget();
         return false;
     }
-    if (_drawing != _last) {
+    // Compared as memory: a byte-wise loop over a whole covered view took longer than drawing it.
+    if (_drawing.size() != _last.size() || std::memcmp(_drawing.data(), _last.data(), _drawing.size()) != 0) {
         std::swap(_drawing, _last);
         _kept = {-1, -1};
         _keptName = 0;

@@ -1,6 +1,11 @@
 #include "worlds/Liquids.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "EffectHelper.h"
+#include "graphics/Texture2D.h"
+#include "graphics/TextureAtlas.h"
 #include "lighting/LightManager.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
@@ -265,17 +270,45 @@ int Liquids::frameIndex(int x, int y, const Tile& tile, bool rear) const {
     return rear ? FRAMES / 2 + k : k;
 }
 
+int Liquids::magmaPart(int x, int y) {
+    auto hot = [](int cx, int cy) {
+        uint32_t h = uint32_t(cx) * 0x9E3779B1u ^ uint32_t(cy) * 0x85EBCA77u;
+        h = (h ^ (h >> 15)) * 0x2C1B3C6Du;
+        return int((h ^ (h >> 12)) >> 7) & 1;
+    };
+    return hot(x, y) | hot(x + 1, y) << 1 | hot(x, y + 1) << 2 | hot(x + 1, y + 1) << 3;
+}
+
 const Texture2D* Liquids::getTexture(int x, int y, const Tile& tile, bool rear) const {
     const bool magma = tile.liquidId() == MAGMA_ID;
     const int index = frameIndex(x, y, tile, rear);
-    const int part = x % MAGMA_PATTERN_ACROSS + MAGMA_PATTERN_ACROSS * (y % MAGMA_PATTERN_ACROSS);
-    if (magma && part > 0 && MAGMA_PATTERN_FRAMES && index >= 0 && index < FRAMES) {
-        const size_t patterned = size_t(part - 1) * FRAMES + size_t(index);
-        if (patterned < MAGMA_PATTERN_FRAMES->size()) return (*MAGMA_PATTERN_FRAMES)[patterned].get();
+    if (magma && rear && MAGMA_PATTERN_FRAMES && index >= REAR_FRAMES && index < FRAMES) {
+        if (const int part = magmaPart(x, y); part > 0) {
+            const size_t patterned = size_t(part - 1) * REAR_FRAMES + size_t(index - REAR_FRAMES);
+            if (patterned < MAGMA_PATTERN_FRAMES->size()) return (*MAGMA_PATTERN_FRAMES)[patterned].get();
+        }
     }
     const auto& frames = magma ? MAGMA_FRAMES : WATER_FRAMES;
     if (!frames || index < 0 || static_cast<size_t>(index) >= frames->size()) return nullptr;
     return (*frames)[static_cast<size_t>(index)].get();
+}
+
+bool Liquids::bodyCovers(int x, int y, const Tile& tile) const {
+    const void* lists[3] = {WATER_FRAMES.get(), MAGMA_FRAMES.get(), MAGMA_PATTERN_FRAMES.get()};
+    if (!std::equal(std::begin(lists), std::end(lists), std::begin(_coversFor))) {
+        std::copy(std::begin(lists), std::end(lists), std::begin(_coversFor));
+        _covers.assign(size_t(1 + MAGMA_PARTS) * REAR_FRAMES, -1);
+    }
+    const bool magma = tile.liquidId() == MAGMA_ID;
+    const int k = frameIndex(x, y, tile, true) - REAR_FRAMES;
+    if (k < 0 || k >= REAR_FRAMES) return false;
+    int8_t& known = _covers[size_t(magma ? 1 + magmaPart(x, y) : 0) * REAR_FRAMES + size_t(k)];
+    if (known < 0) {
+        const Texture2D* frame = getTexture(x, y, tile, true);
+        known = frame && frame->owner && !frame->offsetX && !frame->offsetY && frame->rawWidth == Tile::SIZE &&
+                frame->rawHeight == Tile::SIZE && frame->owner->opaqueWhenDrawn(*frame);
+    }
+    return known > 0;
 }
 
 void Liquids::updateMagmasLight() {

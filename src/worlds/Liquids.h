@@ -33,11 +33,14 @@ public:
     static constexpr int LEFT_SIDE = 0;
     static constexpr int RIGHT_SIDE = 1;
     // Frames per liquid: the front layer's nine (levels 0-6, a full tile with a surface, a full
-    // tile under more liquid), then the rear layer's nine.
+    // tile under more liquid), then the rear layer's nine, the liquid's body.
     static constexpr int FRAMES = 18;
-    // Magma's picture spans a square of this many tiles across: tile (x, y) draws part
-    // x % 3 + 3 * (y % 3), part 0 from the frames above, the others from the pattern frames.
-    static constexpr int MAGMA_PATTERN_ACROSS = 3;
+    static constexpr int REAR_FRAMES = FRAMES / 2;
+    // Magma's body is drawn from a set of this many members, one for each way of making a tile's
+    // four corners hot or cool; every corner of the grid is one or the other at random, so
+    // neighbours join and nothing repeats. Member 0 is magma's own rear frames, the others come
+    // from the pattern frames, REAR_FRAMES each.
+    static constexpr int MAGMA_PARTS = 16;
 
     // The frames from atlas "tiles" and the magma glow's colour, radius and first lightness.
     static void staticInit();
@@ -57,6 +60,12 @@ public:
     const Texture2D* getTexture(int x, int y, const Tile& tile, bool rear) const;
     // The index of that frame within its liquid's sequence.
     int frameIndex(int x, int y, const Tile& tile, bool rear) const;
+    // The member of magma's set that tile (x, y) draws: bit 0 for its top-left corner, 1 top
+    // right, 2 bottom left, 3 bottom right, set where that corner of the grid is hot.
+    static int magmaPart(int x, int y);
+    // Whether the tile's body is opaque over its whole cell, as filtering reads it: such a body
+    // hides the wall behind it, which then need not be drawn.
+    bool bodyCovers(int x, int y, const Tile& tile) const;
     // One fixed step of the magma glow's pulse.
     void updateMagmasLight();
     double magmaLightness() const { return _magmaLighness; }
@@ -67,7 +76,7 @@ public:
 
     static inline std::shared_ptr<const FrameList> WATER_FRAMES;
     static inline std::shared_ptr<const FrameList> MAGMA_FRAMES;
-    // Parts 1-8 of magma's square, FRAMES each, in order.
+    // The bodies of members 1-15 of magma's set, REAR_FRAMES each, in order.
     static inline std::shared_ptr<const FrameList> MAGMA_PATTERN_FRAMES;
 
 private:
@@ -97,6 +106,10 @@ private:
     double _magmaLighness = MIN_MAGMA_LIGHTNESS;
     // Reused between settles so that a world with thousands of sources allocates it once.
     std::vector<SettleFrame> _settleStack;
+    // What bodyCovers found for each body frame of each liquid (-1 not yet asked), for the frame
+    // lists it was found with.
+    mutable std::vector<int8_t> _covers;
+    mutable const void* _coversFor[3] = {};
 };
 
 }  // namespace tessaly

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "data/Damage.h"
 #include "platform/ByteBuffer.h"
+#include "worlds/World.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
 
 namespace tessaly {
@@ -59,6 +61,9 @@ std::unique_ptr<TileEntity> TileEntity::loadAndCreateTileEntity(platform::ByteBu
     const int typeId = input.readShort();
     const int tileX = input.readShort();
     const int tileY = input.readShort();
+    if (typeId < 0 || typeId >= TYPES_COUNT)
+        throw World::WorldFileError(damage::UNKNOWN_OBJECT, "The world file is damaged: it holds an object of type " +
+                                                                std::to_string(typeId) + ", which no object has.");
     auto entity = createTileEntity(typeId);
     entity->x = tileX;
     entity->y = tileY;

@@ -72,7 +72,8 @@ public:
     // A new object of the kind registered for `type`; any other id throws std::out_of_range
     // "not undefined TileEntity".
     static std::unique_ptr<TileEntity> createTileEntity(int type);
-    // Reads a header, makes its kind at its tile and reads its payload.
+    // Reads a header, makes its kind at its tile and reads its payload. A type no kind has is a
+    // damaged world file: World::WorldFileError.
     static std::unique_ptr<TileEntity> loadAndCreateTileEntity(platform::ByteBuffer& input);
 
     const int type;

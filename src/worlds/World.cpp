@@ -5,8 +5,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "EffectHelper.h"
 #include "KazruScreen.h"
 #include "assets/Sounds.h"
+#include "effects/Effect.h"
 #include "sounds/SoundManager.h"
 #include "standin/WorldParts.h"
 #include "lighting/LightManager.h"
@@ -49,6 +51,7 @@ constexpr int EXPLOSION_PUSH = 20;
 constexpr int EXPLOSION_DAMAGE_PER_FORCE = 40;
 constexpr uint32_t EXPLOSION_LIGHT_COLOR = 0xFFD8B2;
 constexpr int EXPLOSION_LIGHT_RADIUS = 15;
+constexpr double EXPLOSION_DEBRIS_SCALE = 1.5;
 constexpr int HOUSE_WALLS_DEEP_ROW = 400;
 
 bool givesLowerSupport(const Block& block, int data) {
@@ -891,12 +894,16 @@ void World::explosion(int tx, int ty, int force, CreatureEntity* cause) {
         if (byPlayer) c->explosionDynamiteDamage(damage);
         if (wasAlive && !c->alive && player) player->onKilledCreature(*c);
     }
+    // The blast's body: fire thrown out, smoke rolling up in the light around it, stones flying.
+    EffectHelper::worldEffect(Effect::EXPLOSION_FIRE, cx, cy, false, false);
+    EffectHelper::worldEffect(Effect::EXPLOSION_SMOKE, cx, cy);
+    if (Effect* stones = EffectHelper::worldEffect(Effect::STONES, cx, cy)) stones->setScale(EXPLOSION_DEBRIS_SCALE);
     if (lighting) {
         auto flash = std::make_shared<FlashLightEffect>(EXPLOSION_LIGHT_RADIUS, EXPLOSION_LIGHT_COLOR, 1.0, 0.1);
         flash->setPosition(tx, ty);
         lighting->addEffect(std::move(flash));
     }
-    if (sounds) sounds->playEffect(Sounds::EXPLOSION, cx, cy);
+    if (sounds) sounds->playEffect(Sounds::EXPLOSION, cx, cy, SoundManager::BLAST_VOLUME);
 }
 
 }  // namespace tessaly

@@ -100,12 +100,15 @@ public:
     virtual void create();
 
     // --- the world file (big-endian; the cells column by column in their own bit order) ---
-    // A damaged file throws out of load with a message fit for the player: an end-of-data error,
-    // "not undefined TileEntity" or a WorldFileError. What was read so far stays, the world is
-    // not marked created, and it can still be disposed.
+    // A damaged file throws out of load: an end-of-data error or a WorldFileError, which names
+    // the damage in the player's words by a text key (data/Damage.h) beside its message for the
+    // log. What was read so far stays, the world is not marked created, and it can still be
+    // disposed.
     class WorldFileError : public std::runtime_error {
     public:
-        using std::runtime_error::runtime_error;
+        WorldFileError(const char* reasonKey, const std::string& message)
+            : std::runtime_error(message), reason(reasonKey) {}
+        const char* reason;
     };
     static constexpr size_t HEADER_BYTES = 44;
     static constexpr size_t CELLS_BYTES = size_t(DEFAULT_WORLD_WIDTH) * DEFAULT_WORLD_HEIGHT * 4;
@@ -325,6 +328,15 @@ public:
     std::unique_ptr<BlocksShadowRender> _blocksShadowRender;
     // The walls and blocks below the row from which they alone cover the view.
     KeptBand _keptGround;
+    // The liquids' shading, kept over the drawing of one frame: for each visible column how many
+    // tiles of liquid lie above the row being drawn, and the light at each tile corner of the
+    // view, the mean of the liquid tiles that meet there (made at the first liquid tile drawn;
+    // `columns` 0 until then).
+    struct LiquidShade {
+        std::vector<int> depths;
+        std::vector<uint32_t> tiles, corners;
+        int x = 0, y = 0, columns = 0;
+    } _liquidShade;
 
     // Draw orders; they point into the owning lists.
     std::vector<CharacterEntity*> _charactersRender;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/Damage.h"
 #include "platform/ByteBuffer.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/ItemStack.h"
@@ -39,15 +40,16 @@ int32_t getWord(const uint8_t* in) {
 int readCount(platform::ByteBuffer& input, size_t smallest, const char* what) {
     const int32_t count = input.readInt();
     if (count < 0 || size_t(count) > input.bytesAvailable() / smallest)
-        throw World::WorldFileError(std::string("The world file is damaged: it counts ") + std::to_string(count) +
-                                    " " + what + ".");
+        throw World::WorldFileError(damage::COUNT_PAST_END, std::string("The world file is damaged: it counts ") +
+                                                                std::to_string(count) + " " + what + ".");
     return count;
 }
 
 double readCoordinate(platform::ByteBuffer& input, const char* what) {
     const double value = input.readDouble();
     if (!std::isfinite(value) || std::fabs(value) > POSITION_LIMIT)
-        throw World::WorldFileError(std::string("The world file is damaged: ") + what + " lies nowhere in the world.");
+        throw World::WorldFileError(damage::OUTSIDE_WORLD,
+                                    std::string("The world file is damaged: ") + what + " lies nowhere in the world.");
     return value;
 }
 
@@ -152,7 +154,8 @@ void World::load(platform::ByteBuffer& input) {
     worldId = input.readInt();
     const int32_t time = input.readInt();
     if (maxGameTime() > 0 && time < 0)
-        throw WorldFileError("The world file is damaged: its time of day is " + std::to_string(time) + ".");
+        throw WorldFileError(damage::IMPOSSIBLE_TIME,
+                             "The world file is damaged: its time of day is " + std::to_string(time) + ".");
     // A save in the step that reached midnight stores midnight or just past it; the clock's first
     // step makes it the new day. Held at midnight itself, so no later step can overflow it.
     gameTime = maxGameTime() > 0 ? std::min(time, int32_t(maxGameTime())) : time;
@@ -166,7 +169,7 @@ void World::load(platform::ByteBuffer& input) {
 
     allocateGrid();
     if (!inside(spawnPlayerX, spawnPlayerY))
-        throw WorldFileError("The world file is damaged: its spawn point lies outside the world.");
+        throw WorldFileError(damage::OUTSIDE_WORLD, "The world file is damaged: its spawn point lies outside the world.");
     if (input.bytesAvailable() < CELLS_BYTES) throw platform::EndOfDataError();
     const uint8_t* in = input.data() + input.position();
     // Locals, so that the stores into the cells need not reload the grid's size and address.
@@ -179,8 +182,8 @@ void World::load(platform::ByteBuffer& input) {
         const int liquid = int((word >> 26) & 3);
         if ((block != 0 && !Block::byId(block)) || (wall != 0 && !Wall::byId(wall)) || (word >> 29) != 0 ||
             liquid == 3)
-            throw WorldFileError("The world file is damaged: cell " + std::to_string(x) + ", " + std::to_string(y) +
-                                 " holds what no block, wall or liquid is.");
+            throw WorldFileError(damage::UNKNOWN_CELL, "The world file is damaged: cell " + std::to_string(x) + ", " +
+                                                           std::to_string(y) + " holds what no block, wall or liquid is.");
         Tile& tile = grid[x + y * width];
         tile.data = unpackStoredCell(static_cast<int32_t>(word));
         tile.additionalData = liquid != 0 ? Liquids::SOURCE_STATE : 0;
@@ -191,7 +194,7 @@ void World::load(platform::ByteBuffer& input) {
     for (int i = 0; i < entityCount; ++i) {
         auto entity = TileEntity::loadAndCreateTileEntity(input);
         if (!inside(entity->x, entity->y))
-            throw WorldFileError("The world file is damaged: an object stands outside the world.");
+            throw WorldFileError(damage::OUTSIDE_WORLD, "The world file is damaged: an object stands outside the world.");
         tilesEntities.push_back(std::move(entity));
     }
     loadAdditional_v1(input);

@@ -1,8 +1,10 @@
-// The world drawn back to front into the one sprite batch: sky, then per visible cell its rear
-// liquid, wall and block tinted by the light field (with the edge-shadow classes written on the
+// The world drawn back to front into the one sprite batch: sky, then per visible cell its wall,
+// liquid body and block tinted by the light field (with the edge-shadow classes written on the
 // way), the edge shadows, the rear emitters, the atmospheric effects, every entity list, the front
 // emitters and last the front layer of the liquids.
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "KazruScreen.h"
 #include "effects/EffectManager.h"
@@ -58,6 +60,115 @@ LightWindow lightWindow(const KazruScreen& view) {
 
 uint32_t tint(uint32_t light) { return light & 0xFFFFFF; }
 
+// How far down a liquid's body keeps darkening: past this many tiles below its surface the shade
+// stays as it is.
+constexpr int DEEPEST = 24;
+
+// A liquid's body darkens smoothly toward a floor the deeper it lies, so that a deep pond shades
+// from one tile into the next without a step; magma glows the same all through. In 256ths, by
+// tiles below the surface, for the top edge of a tile.
+const std::array<uint32_t, DEEPEST + 2>& depthShades() {
+    static const std::array<uint32_t, DEEPEST + 2> shades = [] {
+        std::array<uint32_t, DEEPEST + 2> out{};
+        for (int d = 0; d < DEEPEST + 2; ++d)
+            out[size_t(d)] = uint32_t(std::lround(256 * (0.42 + 0.58 * std::exp(-d * CELL / 150.0))));
+        return out;
+    }();
+    return shades;
+}
+
+uint32_t shaded(uint32_t rgb, uint32_t k) {
+    return (((rgb >> 16 & 0xFF) * k + 128) >> 8) << 16 | (((rgb >> 8 & 0xFF) * k + 128) >> 8) << 8 |
+           (((rgb & 0xFF) * k + 128) >> 8);
+}
+
+// The colours of a liquid tile's quad at its corners: top left, top right, bottom left, bottom
+// right.
+struct LiquidCorners {
+    uint32_t colour[4];
+};
+
+// Shades the liquid tiles of one pass down the view, rows in order from the top: each corner of a
+// quad takes the mean light of the liquid tiles that meet there, shaded by its depth, so that
+// neither the light nor the depth steps from one tile to the next inside a body of liquid.
+class LiquidShading {
+public:
+    LiquidShading(World::LiquidShade& kept, const World& w, const LightWindow& light, int firstX, int firstY,
+                  int endX, int endY)
+        : _kept(kept), _w(w), _light(light), _firstX(firstX), _firstY(firstY), _endX(endX), _endY(endY) {
+        _kept.depths.assign(size_t(std::max(0, endX - firstX)), -1);
+    }
+
+    // Tile (x, y) holds liquid.
+    LiquidCorners at(int x, int y) {
+        if (_kept.columns != _endX - _firstX + 1 || _kept.x != _firstX || _kept.y != _firstY) makeCorners();
+        const auto& shades = depthShades();
+        const bool flat = _w.tileAt(x, y).liquidId() == Liquids::MAGMA_ID;
+        const int depth = above(x, y);
+        const uint32_t top = flat ? 256 : shades[size_t(std::min(depth, DEEPEST))];
+        const uint32_t bottom = flat ? 256 : shades[size_t(std::min(depth + 1, DEEPEST + 1))];
+        const size_t i = size_t(x - _firstX) + size_t(y - _firstY) * size_t(_kept.columns);
+        const uint32_t* c = _kept.corners.data();
+        return {{shaded(c[i], top), shaded(c[i + 1], top), shaded(c[i + size_t(_kept.columns)], bottom),
+                 shaded(c[i + size_t(_kept.columns) + 1], bottom)}};
+    }
+    // Row y is done at column x: a column whose tile held liquid counts one more, the others
+    // start again.
+    void next(int x, bool liquid) {
+        int& d = _kept.depths[size_t(x - _firstX)];
+        d = liquid && d >= 0 ? std::min(d + 1, DEEPEST + 1) : liquid ? -1 : 0;
+    }
+
+private:
+    // The tiles of liquid above (x, y), counted up the world where the rows drawn do not tell.
+    int above(int x, int y) {
+        int& d = _kept.depths[size_t(x - _firstX)];
+        if (d < 0 || y == _firstY) {
+            d = 0;
+            for (int j = y - 1; j >= 0 && d <= DEEPEST && _w.tileAt(x, j).liquidId(); --j) ++d;
+        }
+        return d;
+    }
+
+    void makeCorners() {
+        // The light of each tile around and in the view that holds liquid, else none.
+        const int tilesAcross = _endX - _firstX + 2, tilesDown = _endY - _firstY + 2;
+        constexpr uint32_t NONE = 0xFFFFFFFF;
+        _kept.tiles.resize(size_t(tilesAcross) * size_t(tilesDown));
+        for (int j = 0; j < tilesDown; ++j)
+            for (int i = 0; i < tilesAcross; ++i) {
+                const int x = _firstX - 1 + i, y = _firstY - 1 + j;
+                _kept.tiles[size_t(i) + size_t(j) * size_t(tilesAcross)] =
+                    _w.inside(x, y) && _w.tileAt(x, y).liquidId() ? tint(_light.at(x, y)) : NONE;
+            }
+        _kept.x = _firstX, _kept.y = _firstY, _kept.columns = tilesAcross - 1;
+        _kept.corners.resize(size_t(_kept.columns) * size_t(tilesDown - 1));
+        for (int j = 0; j + 1 < tilesDown; ++j)
+            for (int i = 0; i + 1 < tilesAcross; ++i) {
+                uint32_t r = 0, g = 0, b = 0, n = 0;
+                for (const size_t k : {size_t(i) + size_t(j) * size_t(tilesAcross), size_t(i + 1) + size_t(j) * size_t(tilesAcross),
+                                       size_t(i) + size_t(j + 1) * size_t(tilesAcross),
+                                       size_t(i + 1) + size_t(j + 1) * size_t(tilesAcross)}) {
+                    const uint32_t c = _kept.tiles[k];
+                    if (c == NONE) continue;
+                    r += c >> 16 & 0xFF, g += c >> 8 & 0xFF, b += c & 0xFF, ++n;
+                }
+                _kept.corners[size_t(i) + size_t(j) * size_t(_kept.columns)] =
+                    n ? ((r + n / 2) / n) << 16 | ((g + n / 2) / n) << 8 | (b + n / 2) / n : 0;
+            }
+    }
+
+    World::LiquidShade& _kept;
+    const World& _w;
+    const LightWindow& _light;
+    int _firstX, _firstY, _endX, _endY;
+};
+
+void drawLiquid(SpriteBatch& batch, const Texture2D& frame, float px, float py, const LiquidCorners& c,
+                int blendMode = SpriteBatch::DEFAULT_BLEND_MODE) {
+    batch.drawColor(frame, px, py, c.colour[0], 1, c.colour[1], 1, c.colour[2], 1, c.colour[3], 1, blendMode);
+}
+
 int shadowClassOf(const Block* block, int data) {
     if (!block) return BlocksShadowRender::EMPTY;
     if (block->hard && block->solid) return BlocksShadowRender::SOLID_BLOCK;
@@ -99,8 +210,8 @@ int World::coveredFrom(const KazruScreen& view) const {
     const int height = KazruScreen::HEIGHT;
     const int lastX = (view.x + KazruScreen::WIDTH - 1) / CELL, lastY = (view.y + height - 1) / CELL;
     if (view.x < 0 || view.y < 0 || lastX >= tilesX || lastY >= tilesY) return height;
-    // Rows from the bottom up while every cell in them draws an opaque wall or block, all of
-    // them at full alpha as renderWallsAndBlocks draws them.
+    // Rows from the bottom up while every cell in them draws an opaque wall, liquid body or
+    // block, all of them at full alpha as renderWallsAndBlocks draws them.
     int top = height;
     for (int y = lastY; y >= view.tileY; --y) {
         for (int x = view.tileX; x <= lastX; ++x) {
@@ -110,6 +221,7 @@ int World::coveredFrom(const KazruScreen& view) const {
                 const TextureCell cell = block->textureCell(tile.blockData());
                 if (cellOpaque(*block->texture, cell.x * PITCH, cell.y * PITCH)) continue;
             }
+            if (tile.liquidId() && !(block && block->opaque) && liquids->bodyCovers(x, y, tile)) continue;
             const Wall* wall = tile.wallId() ? wallAt(x, y) : nullptr;
             const bool wallDrawn = wall && wall->texture && !(block && block->opaque);
             if (wallDrawn && cellOpaque(*wall->texture, tile.wallTextureIndex() * PITCH, 0)) continue;
@@ -150,43 +262,62 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
     shadows.begY = view.tileY;
     clearShadowsOutside(shadows, tilesX, tilesY);
     const int endX = std::min(view.endTileX + 1, tilesX), endY = std::min(view.endTileY + 1, tilesY);
-    // An opaque block hides its wall and rear liquid, and its opaque picture covers its whole
-    // cell, which no other tile draws into: such blocks go first, in one unblended run.
+    // An opaque block hides its wall and liquid body, and its opaque picture covers its whole
+    // cell, which no other tile draws into; so does a liquid's opaque body, over a wall left
+    // undrawn: such cells go first, in one unblended run.
     auto drawnFirst = [this](const Block* block, const TextureCell& cell) {
         return economicDrawing && block && block->opaque && block->texture &&
                cellOpaque(*block->texture, cell.x * PITCH, cell.y * PITCH);
     };
-    for (int y = std::max(0, view.tileY); y < endY; ++y)
-        for (int x = std::max(0, view.tileX); x < endX; ++x) {
+    const int firstX = std::max(0, view.tileX), firstY = std::max(0, view.tileY);
+    // A new frame's light: the corners are made anew at the first liquid tile.
+    _liquidShade.columns = 0;
+    LiquidShading depths(_liquidShade, *this, light, firstX, firstY, endX, endY);
+    for (int y = firstY; y < endY; ++y)
+        for (int x = firstX; x < endX; ++x) {
             const Tile& tile = tileAt(x, y);
             const Block* block = tile.blockId() ? blockAt(x, y) : nullptr;
-            if (!block) continue;
-            const TextureCell cell = block->textureCell(tile.blockData());
-            if (drawnFirst(block, cell))
-                batch.draw(*block->texture, float(x * CELL - view.x), float(y * CELL - view.y), cell.x * PITCH,
-                           cell.y * PITCH, CELL, CELL, tint(light.at(x, y)), 1, 0, SpriteBatch::OPAQUE_BLEND_MODE);
+            if (block) {
+                const TextureCell cell = block->textureCell(tile.blockData());
+                if (drawnFirst(block, cell)) {
+                    batch.draw(*block->texture, float(x * CELL - view.x), float(y * CELL - view.y), cell.x * PITCH,
+                               cell.y * PITCH, CELL, CELL, tint(light.at(x, y)), 1, 0, SpriteBatch::OPAQUE_BLEND_MODE);
+                    depths.next(x, tile.liquidId());
+                    continue;
+                }
+            }
+            if (tile.liquidId() && economicDrawing && !(block && block->opaque) && liquids->bodyCovers(x, y, tile))
+                if (const Texture2D* body = liquids->getTexture(x, y, tile, true))
+                    drawLiquid(batch, *body, float(x * CELL - view.x), float(y * CELL - view.y), depths.at(x, y),
+                               SpriteBatch::OPAQUE_BLEND_MODE);
+            depths.next(x, tile.liquidId());
         }
     TextureCell cell;
-    for (int y = std::max(0, view.tileY); y < endY; ++y)
-        for (int x = std::max(0, view.tileX); x < endX; ++x) {
+    LiquidShading rows(_liquidShade, *this, light, firstX, firstY, endX, endY);
+    for (int y = firstY; y < endY; ++y)
+        for (int x = firstX; x < endX; ++x) {
             const Tile& tile = tileAt(x, y);
             const uint32_t colour = tint(light.at(x, y));
             const Wall* wall = tile.wallId() ? wallAt(x, y) : nullptr;
             const Block* block = tile.blockId() ? blockAt(x, y) : nullptr;
             const int data = tile.blockData();
             const int column = x - view.tileX, row = y - view.tileY;
+            const bool wallHidden = block && block->opaque;
+            const bool liquid = tile.liquidId() && !wallHidden;
+            const bool covered = liquid && liquids->bodyCovers(x, y, tile);
             if (column < shadows.width && row < shadows.height) {
                 BlockShadowInfo& info = shadows.infos[size_t(column) + size_t(row) * size_t(shadows.width)];
-                info.wall = wall ? BlocksShadowRender::WALL : BlocksShadowRender::EMPTY;
+                // A wall under a liquid's body takes no shadow that could be seen.
+                info.wall = wall && !covered ? BlocksShadowRender::WALL : BlocksShadowRender::EMPTY;
                 info.block = shadowClassOf(block, data);
             }
             const float px = float(x * CELL - view.x), py = float(y * CELL - view.y);
-            const bool wallHidden = block && block->opaque;
-            if (tile.liquidId() && !wallHidden && !(wall && wall->opaque))
-                if (const Texture2D* frame = liquids->getTexture(x, y, tile, true))
-                    batch.draw(*frame, px, py, 0, 0, CELL, CELL, colour);
-            if (wall && wall->texture && !wallHidden)
+            if (wall && wall->texture && !wallHidden && !covered)
                 batch.draw(*wall->texture, px, py, tile.wallTextureIndex() * PITCH, 0, CELL, CELL, colour);
+            if (liquid && !(covered && economicDrawing))
+                if (const Texture2D* body = liquids->getTexture(x, y, tile, true))
+                    drawLiquid(batch, *body, px, py, rows.at(x, y));
+            rows.next(x, tile.liquidId());
             if (!block) continue;
             cell = block->textureCell(data);
             if (block->texture && !drawnFirst(block, cell))
@@ -203,14 +334,21 @@ void World::renderLiquids(SpriteBatch& batch) {
     const KazruScreen& view = *screen;
     const LightWindow light = lightWindow(view);
     const int endX = std::min(view.endTileX + 1, tilesX), endY = std::min(view.endTileY + 1, tilesY);
-    for (int y = std::max(0, view.tileY); y < endY; ++y)
-        for (int x = std::max(0, view.tileX); x < endX; ++x) {
+    const int firstX = std::max(0, view.tileX), firstY = std::max(0, view.tileY);
+    LiquidShading depths(_liquidShade, *this, light, firstX, firstY, endX, endY);
+    for (int y = firstY; y < endY; ++y)
+        for (int x = firstX; x < endX; ++x) {
             const Tile& tile = tileAt(x, y);
-            if (!tile.liquidId()) continue;
+            if (!tile.liquidId()) {
+                depths.next(x, false);
+                continue;
+            }
             if (const Texture2D* frame = liquids->getTexture(x, y, tile, false))
-                batch.draw(*frame, float(x * CELL - view.x), float(y * CELL - view.y), 0, 0, CELL, CELL,
-                           tint(light.at(x, y)));
+                drawLiquid(batch, *frame, float(x * CELL - view.x), float(y * CELL - view.y), depths.at(x, y));
+            depths.next(x, true);
         }
+    // Whatever light the next frame brings, its corners are made anew.
+    _liquidShade.columns = 0;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "assets/EffectList.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/AtlasTestSupport.h"
+#include "platform/PngEncoder.h"
 
 namespace tessaly::test {
 namespace {
@@ -117,6 +119,84 @@ TEST(AtlasesTest, TilesAtlasHoldsEighteenFramesOfEachLiquidAtTileSize) {
         // The sequence ends where the frames end.
         EXPECT_FALSE(textures.count(liquid + "_18"));
     }
+}
+
+// An item's 32 x 32 icon from the items atlas, as 0xAARRGGBB pixels row by row.
+std::vector<uint32_t> itemIcon(int id) {
+    static const auto textures = subTextures(Atlases::ITEMS_XML);
+    static const platform::Image atlas = Atlases::ITEMS.take();
+    std::vector<uint32_t> icon(32 * 32, 0);
+    const auto found = textures.find("item_" + std::to_string(id));
+    if (found == textures.end()) return icon;
+    const SubTexture& t = found->second;
+    for (int y = 0; y < t.height; ++y)
+        for (int x = 0; x < t.width; ++x) {
+            const uint8_t* p = &atlas.rgba[(size_t(t.y + y) * atlas.width + size_t(t.x + x)) * 4];
+            const int fx = x - t.frameX, fy = y - t.frameY;
+            if (fx < 32 && fy < 32) icon[size_t(fy) * 32 + size_t(fx)] = uint32_t(p[3]) << 24 | p[0] << 16 | p[1] << 8 | p[2];
+        }
+    return icon;
+}
+
+double lightness(uint32_t argb) { return 0.3 * (argb >> 16 & 0xFF) + 0.59 * (argb >> 8 & 0xFF) + 0.11 * (argb & 0xFF); }
+
+// A block's icon, as a slot and the ground show it, is the block with its own shaded edge: not a
+// smaller block in a dark frame.
+TEST(AtlasesTest, ABlockIconIsTheBlockToItsEdgeWithoutADarkFrame) {
+    for (int id : {259, 269, 271, 273}) {  // stone, dirt, sand, grass
+        SCOPED_TRACE(id);
+        const std::vector<uint32_t> icon = itemIcon(id);
+        double edge = 0, inside = 0;
+        int edges = 0, insides = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const uint32_t c = icon[size_t(y) * 32 + size_t(x)];
+                const bool rim = x < 2 || y < 2 || x >= 30 || y >= 30;
+                if (rim) EXPECT_EQ(c >> 24, 255u) << "the block ends short of the icon's edge at " << x << "," << y;
+                (rim ? edge : inside) += lightness(c);
+                ++(rim ? edges : insides);
+            }
+        EXPECT_GT(edge / edges, 0.5 * inside / insides) << "a dark frame round the block";
+    }
+}
+
+// The empty, water and magma buckets, side by side and four times enlarged, saved as
+// "items_buckets.png" for a person to look at: each its own icon, showing what it holds.
+TEST(AtlasesTest, TheThreeBucketsEachHaveTheirOwnIcon) {
+    const char* names[] = {"the empty bucket", "the water bucket", "the magma bucket"};
+    const std::vector<std::vector<uint32_t>> icons = {itemIcon(1038), itemIcon(1039), itemIcon(1040)};
+    auto count = [](const std::vector<uint32_t>& icon, auto&& what) {
+        int n = 0;
+        for (uint32_t c : icon)
+            if (c >> 24 == 255) n += what(int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF));
+        return n;
+    };
+    auto blue = [](int r, int g, int b) { return b > r + 60 && b > g + 10; };
+    auto glowing = [](int r, int g, int b) { return r > 180 && g > 80 && r > b + 80; };
+    for (size_t a = 0; a < icons.size(); ++a)
+        for (size_t b = a + 1; b < icons.size(); ++b) {
+            int differing = 0;
+            for (size_t i = 0; i < icons[a].size(); ++i) differing += icons[a][i] != icons[b][i];
+            EXPECT_GE(differing, 60) << names[a] << " and " << names[b];
+        }
+    EXPECT_EQ(count(icons[0], blue), 0);
+    EXPECT_EQ(count(icons[0], glowing), 0);
+    EXPECT_GE(count(icons[1], blue), 60) << "the water does not show";
+    EXPECT_GE(count(icons[2], glowing), 60) << "the magma does not show";
+
+    constexpr int SCALE = 4;
+    platform::Image sheet{3 * 32 * SCALE, 32 * SCALE, std::vector<uint8_t>(size_t(3 * 32 * SCALE) * 32 * SCALE * 4)};
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x) {
+            const uint32_t c = icons[size_t(x / (32 * SCALE))][size_t(y / SCALE) * 32 + size_t(x % (32 * SCALE) / SCALE)];
+            const double a = (c >> 24) / 255.0;
+            const uint32_t slot[3] = {0x3A, 0x35, 0x50};  // a slot's dark violet behind
+            uint8_t* d = &sheet.rgba[(size_t(y) * sheet.width + size_t(x)) * 4];
+            for (int k = 0; k < 3; ++k) d[k] = uint8_t((c >> (16 - 8 * k) & 0xFF) * a + slot[k] * (1 - a) + 0.5);
+            d[3] = 255;
+        }
+    const std::vector<uint8_t> png = platform::encodePng(sheet);
+    std::ofstream("items_buckets.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 }
 
 TEST(AtlasesTest, EachTakingDecodesAnIndependentImage) {

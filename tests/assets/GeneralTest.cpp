@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/DisplayTestSupport.h"
+#include "utils/Fonts.h"
 
 namespace tessaly::test {
 namespace {
@@ -141,6 +143,52 @@ TEST(GeneralTest, EveryFamilyDrawsTheTextOfItsLanguagesFromItsOwnFace) {
             EXPECT_EQ(field->unknownGlyphCount(), 0);
             EXPECT_GT(platform::display::test::coveredPixels(stage, {0, 0, 400, 40}, 128), 60);
         }
+    }
+}
+
+// Every text of a table, a line each: all the scripts its language writes in.
+std::string allTexts(const Language& language) {
+    std::string text = language.texts->text();
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    std::string lines;
+    auto collect = [&](auto& self, const nlohmann::json& value) -> void {
+        if (value.is_string())
+            lines += value.get<std::string>() + "\n";
+        else if (value.is_structured())
+            for (const auto& item : value) self(self, item);
+    };
+    collect(collect, nlohmann::json::parse(text));
+    return lines;
+}
+
+// Whatever fonts the machine has, the interface draws with the game's own files alone: each
+// language's every text in its title and body fonts, in the console's, and in the families
+// that labels name and the game does not hold, regular and bold.
+TEST(GeneralTest, EveryLanguageIsDrawnWithTheGamesOwnFacesAlone) {
+    ASSERT_TRUE(General::registerFonts());
+    std::set<std::string> own;
+    for (const FontResource& font : General::fonts())
+        own.insert(std::filesystem::canonical(platform::Resources::root() / font.file).string());
+    for (const Language& language : Languages::ALL) {
+        SCOPED_TRACE(language.code);
+        const std::string text = allTexts(language);
+        ASSERT_GT(text.size(), 10'000u);
+        const std::vector<std::pair<std::string, bool>> names = {
+            {language.titleFont, true}, {language.bodyFont, true}, {Fonts::IFLASH, true},
+            {"Verdana", false},         {"Arial", false},          {"Tahoma", false},
+            {platform::display::TextFormat::DEFAULT_FONT, false}};
+        for (const auto& [name, embedded] : names)
+            for (bool bold : {false, true}) {
+                SCOPED_TRACE(name + (bold ? " bold" : ""));
+                platform::display::TextField field;
+                field.setEmbedFonts(embedded);
+                field.setDefaultTextFormat(platform::display::TextFormat(name, 14, 0xFFFFFF, bold));
+                field.setText(text);
+                const std::set<std::string> files = field.fontFiles();
+                EXPECT_FALSE(files.empty());
+                for (const std::string& file : files) EXPECT_EQ(own.count(file), 1u) << "drawn with " << file;
+                EXPECT_EQ(field.unknownGlyphCount(), 0) << "a character none of the faces has";
+            }
     }
 }
 

@@ -290,14 +290,17 @@ TEST_F(EffectManagerTest, PoolsAndListsStayConsistentUnderChurn) {
 }
 
 TEST_F(EffectManagerTest, AHolderThatGoesEndsItsEmittersAndIsNeverReachedAgain) {
-    const EffectInfo info = burst(1000, Effect::CONTINUOUS_AGE, 0.2);
+    const EffectInfo info = burst(1000, Effect::CONTINUOUS_AGE, 0.2), odd = burst(1000, 0.1, 0.2, 7);
     Effect* e = nullptr;
+    Effect* unlisted = nullptr;  // a blend mode neither list takes
     {
         Mover gone;
         e = &manager.addEffect(info)->setTarget(gone, true);
+        unlisted = &manager.addEffect(odd)->setTarget(gone);
         manager.update(STEP);
     }
     EXPECT_EQ(e->target, nullptr);
+    EXPECT_EQ(unlisted->target, nullptr);
     EXPECT_FALSE(e->emitting());
     for (int i = 0; i < 30; ++i) manager.update(STEP);  // frees it without touching the holder
     EXPECT_EQ(manager.effectCount(), 0);

@@ -26,6 +26,8 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/Wall.h"
+#include "worlds/entities/BombEntity.h"
+#include "lighting/effect/LightEffects.h"
 
 namespace tessaly {
 namespace {
@@ -207,6 +209,90 @@ TEST_F(EffectPictureTest, WallsShadowedByBlocksAndPlates) {
     const std::vector<BlocksShadowRender::Piece> pieces = world->_blocksShadowRender->pieces();
     EXPECT_GT(pieces.size(), 50u);
     Context::provideWorld(nullptr);
+}
+
+// A bomb going off on the floor of an earth cave in half light, drawn as play draws it at 0, 50, 100, 200,
+// 350 and 600 ms after the blast and saved side by side as "explosion_frames.png": it must have a
+// body, a flash and a fireball far wider than the blast's tile, fire and smoke thrown about,
+// debris flying from the blocks it breaks, and a light.
+TEST_F(EffectPictureTest, ABombGoesOffWithAFlashAFireballSmokeDebrisAndALight) {
+    EffectManager effects;
+    LightManager lights;
+    auto world = std::make_unique<World>();
+    // Whatever stops the test, nothing made here stays provided.
+    struct Provided {
+        Provided(EffectManager& e, LightManager& l, World& w) {
+            Context::provideEffects(&e), Context::provideLighting(&l), Context::provideWorld(&w);
+        }
+        ~Provided() { Context::provideWorld(nullptr), Context::provideLighting(nullptr), Context::provideEffects(nullptr); }
+    } provided{effects, lights, *world};
+    for (size_t i = 0; i < lights.mutableResult().size(); i += 4)
+        lights.mutableResult()[i] = 0xFF, lights.mutableResult()[i + 1] = 0x90, lights.mutableResult()[i + 2] = 0x88,
+        lights.mutableResult()[i + 3] = 0x80;
+    world->create();
+    screen->setPosition(100 * Tile::SIZE, 100 * Tile::SIZE);
+    const int x0 = screen->tileX, y0 = screen->tileY;
+    for (int y = y0; y <= screen->endTileY; ++y)
+        for (int x = x0; x <= screen->endTileX; ++x) {
+            world->setWall(x, y, *Wall::DIRT);
+            if (y - y0 >= 11 || (y - y0 >= 9 && std::abs(x - x0 - 12) > 5)) world->setBlock(x, y, *Block::DIRT);
+        }
+    Random::setSeed(7);
+    BombStickyEntity bomb;
+    bomb.setPosition((x0 + 12) * Tile::SIZE + 6, (y0 + 11) * Tile::SIZE - 22);  // just above the floor
+    bomb.setVelocity(0, 2);
+    const double bx = bomb.center.x - screen->x, by = bomb.center.y - screen->y;
+    int steps = 0;
+    while (bomb.active && steps++ < 400) bomb.update(16);
+    ASSERT_FALSE(bomb.active);
+    EXPECT_TRUE(std::any_of(lights.effects.begin(), lights.effects.end(),
+                            [](const auto& e) { return dynamic_cast<const FlashLightEffect*>(e.get()); }))
+        << "no light";
+
+    constexpr int W = 320, H = 320;
+    const int moments[] = {0, 50, 100, 200, 350, 600};
+    platform::Image strip{W * 6, H, std::vector<uint8_t>(size_t(W) * 6 * H * 4)};
+    int elapsed = 0;
+    std::vector<int> fire;
+    for (size_t m = 0; m < std::size(moments); ++m) {
+        for (; elapsed < moments[m]; elapsed += 16) {
+            world->update(16);
+            effects.update(STEP);
+        }
+        if (moments[m] == 200) {
+            int smoke = 0, debris = 0;
+            for (int i = 0; i < effects.particleCount(); ++i) {
+                const EffectInfo* kind = effects.particle(i).owner->info;
+                smoke += kind == &Effect::EXPLOSION_SMOKE;
+                debris += kind == &Effect::STONES || kind == &Effect::BLOCK_DESTROY;
+            }
+            EXPECT_GT(smoke, 20) << "no smoke";
+            EXPECT_GT(debris, 20) << "no debris";
+        }
+        gpu().clear(0, 0, 0, 1);
+        world->render(*batch);
+        batch->render();
+        const std::vector<uint32_t> argb = gpu().readBackBuffer();
+        int hot = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const int vx = int(bx) - W / 2 + x, vy = int(by) - H / 2 + y;
+                const uint32_t p = vx >= 0 && vy >= 0 && vx < 800 && vy < 640 ? argb[size_t(vy) * 800 + size_t(vx)] : 0;
+                const int r = p >> 16 & 0xFF, g = p >> 8 & 0xFF, b = p & 0xFF;
+                hot += (r > 200 && g > 90 && r > b + 60) || (r > 230 && g > 230);  // fire, or white-hot
+                uint8_t* d = &strip.rgba[(size_t(y) * strip.width + size_t(m) * W + size_t(x)) * 4];
+                d[0] = uint8_t(r), d[1] = uint8_t(g), d[2] = uint8_t(b), d[3] = 255;
+            }
+        fire.push_back(hot);
+    }
+    const std::vector<uint8_t> png = platform::encodePng(strip);
+    std::ofstream("explosion_frames.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    // A blast four tiles wide: the flash and the fireball each cover far more than a tile,
+    // whatever the gloom around them, and the fire has burnt down by the end.
+    EXPECT_GT(fire[0], 6000) << "the flash";
+    EXPECT_GT(fire[1], 6000) << "the fireball";
+    EXPECT_GT(fire[2], 6000);
+    EXPECT_LT(fire[5], fire[1] / 4) << "still burning at 600 ms";
 }
 
 }  // namespace

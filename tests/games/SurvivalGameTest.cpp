@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Camera.h"
+#include "Controller.h"
 #include "Context.h"
 #include "GameProcess.h"
 #include "Hotkeys.h"
@@ -15,12 +16,14 @@
 #include "PlanetType.h"
 #include "Text.h"
 #include "WorldPreview.h"
+#include "assets/Sounds.h"
 #include "inventories/WarehouseInventory.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Runtime.h"
 #include "platform/Timer.h"
 #include "platform/display/Tween.h"
+#include "sounds/SoundChannelWrapper.h"
 #include "sounds/SoundManager.h"
 #include "standin/GameDialogs.h"
 #include "ui/game/dialogs/BookShadowsDialogUI.h"
@@ -44,6 +47,7 @@
 #include "worlds/FlyShip.h"
 #include "worlds/Item.h"
 #include "worlds/earth/EarthWorld.h"
+#include "worlds/entities/CharacterEntity.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 
@@ -187,6 +191,29 @@ TEST_F(SurvivalGameTest, ADeadPlayerComesBackAfterFiveSecondsAtTheSpawnPointWith
     }
 }
 
+// The game owns its player, and what reads the player goes before it: bagpipes still playing
+// when the game goes are stopped by its controller while the player is there, and the world
+// lists no freed player afterwards.
+TEST_F(SurvivalGameTest, AGameThatGoesWhileTheBagpipesPlayStopsThemWithItsPlayerStillThere) {
+    CharacterEntity::guitarIsPlaying = false;  // the process's own flag
+    play();
+    game->inventory->items[0] = std::make_shared<ItemStack>(Item::BAGPIPES, 0, 1);
+    input->mouseDown = true;
+    step();
+    ASSERT_EQ(game->controller->action(), Controller::BAGPIPES_ACTION);
+    // The hands shake while the tune plays, and only then: whether it can start depends on
+    // what the process has loaded.
+    auto probe = Context::sounds->playMusic(Sounds::BAGPIPES);
+    EXPECT_EQ(CharacterEntity::guitarIsPlaying, probe != nullptr);
+    if (probe) probe->channel.stop();
+    const CreatureEntity* lent = game->player;
+    game.reset();
+    EXPECT_FALSE(CharacterEntity::guitarIsPlaying);
+    // Lent to the world, the player left it before it was freed.
+    EXPECT_FALSE(world->hasCreature(lent));
+    EXPECT_EQ(world->player, nullptr);
+}
+
 TEST_F(SurvivalGameTest, WhileDeadTheInventoryAndInterfaceKeysDoNothingButEscapeStillPauses) {
     play();
     game->player->trapDamage(100000);
@@ -230,13 +257,13 @@ TEST_F(SurvivalGameTest, TheIntroRunsTwoSecondsFifteenOfFlightAndFiveOfFadeThenS
     EXPECT_FALSE(game->player->active);
     EXPECT_DOUBLE_EQ(Context::sounds->effectsVolume, 0);
     step(124);
-    EXPECT_EQ(intro->state(), WorldPreview::WAITING);
+    EXPECT_EQ(intro->state(), WorldPreview::State::WAITING);
     EXPECT_DOUBLE_EQ(game->blackScreenAlpha(), 1);
     step();
-    EXPECT_EQ(intro->state(), WorldPreview::FLYING);
+    EXPECT_EQ(intro->state(), WorldPreview::State::FLYING);
     const int startX = Context::screen->x;
     step(938);
-    EXPECT_EQ(intro->state(), WorldPreview::FADING);
+    EXPECT_EQ(intro->state(), WorldPreview::State::FADING);
     EXPECT_DOUBLE_EQ(game->blackScreenAlpha(), 0);
     EXPECT_EQ(Context::screen->x - startX, 938 * WorldPreview::MOVE_SPEED);
     step(312);

@@ -166,6 +166,34 @@ TEST_F(AtlasFixture, ReadsEverySubTextureOfTheDescriptor) {
     EXPECT_EQ(atlas.texture("missing"), nullptr);
 }
 
+// A damaged descriptor may place a picture at the ends of int: what it samples is cut to the atlas
+// without wrapping, and one too big for paint columns has none.
+TEST_F(AtlasFixture, PicturesAtTheEndsOfTheNumbersSampleOnlyWhatLiesInTheAtlas) {
+    const struct Case {
+        const char* name;
+        const char* attributes;
+        bool drawsPaint;  // its window keeps pixels of the opaque white atlas
+        size_t columns;   // 0: none
+    } cases[] = {
+        {"farRight", R"(x="1e30" y="0" width="4" height="4")", false, 6},
+        {"farLeftAndWide", R"(x="-1e30" y="0" width="1e30" height="2")", true, 0},
+        {"farDownAndTall", R"(x="0" y="1e30" width="1" height="1e30")", false, 0},
+    };
+    std::string xml = "<TextureAtlas>";
+    for (const auto& c : cases) xml += std::string("<SubTexture name=\"") + c.name + "\" " + c.attributes + "/>";
+    TextureAtlas atlas(test::solidPng(4, 4), xml + "</TextureAtlas>");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto t = atlas.texture(c.name);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->uniform, c.drawsPaint);
+        EXPECT_EQ(t->white, c.drawsPaint);
+        EXPECT_EQ(atlas.opaqueWhenDrawn(*t), c.drawsPaint);
+        const auto paint = atlas.paintColumns(*t);
+        EXPECT_EQ(paint ? paint->columns.size() : 0u, c.columns);
+    }
+}
+
 TEST_F(AtlasFixture, BadInputFailsWithAClearError) {
     const char* badDescriptors[] = {"", "not xml", "<TextureAtlas><SubTexture name=\"a\"></TextureAtlas>"};
     for (const char* xml : badDescriptors) {

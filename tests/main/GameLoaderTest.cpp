@@ -6,7 +6,9 @@
 
 #include "Context.h"
 #include "assets/General.h"
+#include "data/Damage.h"
 #include "data/LocalDataProvider.h"
+#include "main/PlanetDecoder.h"
 #include "platform/LocalStore.h"
 #include "platform/display/Event.h"
 #include "platform/display/EventDispatcher.h"
@@ -83,20 +85,29 @@ TEST_F(GameLoaderTest, AStoredWorldWithBytesAfterItsLastFieldLoads) {
     EXPECT_NO_THROW(world.load(bytes));
 }
 
-TEST_F(GameLoaderTest, AStreamThatDoesNotInflateEndsTheLoadAndGoesAside) {
+// Refused within a few frames wherever the stream fails, a stream that inflates past any world
+// included: the paced inflate, 10 KiB a frame, would take 6,554 frames to reach its end.
+TEST_F(GameLoaderTest, AStreamThatDoesNotInflateEndsTheLoadSoonAndGoesAside) {
     auto stream = ZlibEncoder().encode(test::defaultPlanetFile());
-    const std::pair<const char*, std::vector<uint8_t>> bad[] = {
-        {"cut short", std::vector<uint8_t>(stream.begin(), stream.begin() + long(stream.size() / 2))},
-        {"damaged header", std::vector<uint8_t>{0x12, 0x34, 0x56, 0x78}},
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
     };
-    for (const auto& [what, bytes] : bad) {
+    const Case bad[] = {
+        {"cut short", std::vector<uint8_t>(stream.begin(), stream.begin() + long(stream.size() / 2)), damage::ENDS_EARLY},
+        {"damaged header", std::vector<uint8_t>{0x12, 0x34, 0x56, 0x78}, damage::NOT_THE_GAMES},
+        {"a deflate bomb", ZlibEncoder().encode(std::vector<uint8_t>(PlanetDecoder::MAX_WORLD_FILE + 1, 0)),
+         damage::INFLATES_TOO_LARGE},
+    };
+    for (const auto& [what, bytes, reason] : bad) {
         SCOPED_TRACE(what);
         LocalDataProvider::setGameData(nlohmann::json::object(), bytes);
         std::optional<GameData> data;
         std::string error;
-        load(data, error);
+        EXPECT_LE(load(data, error), 20);
         EXPECT_FALSE(data);
-        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error, reason);
         EXPECT_FALSE(LocalDataProvider::hasWorldData()) << "kept aside: the next start plays the default planet";
         EXPECT_TRUE(fs::exists(root / "world.bin.corrupt"));
         fs::remove(root / "world.bin.corrupt");

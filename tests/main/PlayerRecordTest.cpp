@@ -97,7 +97,7 @@ protected:
 
 TEST_F(PlayerRecordTest, TheStartingPlayerRestoresTheLookAloneAndSavesEveryKey) {
     Keepers k;
-    k.record.load({{"gender", true}, {"hair", 1}, {"head", 1}, {"hair_color", 0}});
+    EXPECT_TRUE(k.record.load({{"gender", true}, {"hair", 1}, {"head", 1}, {"hair_color", 0}}).empty());
     EXPECT_EQ(k.player.level, 1);
     EXPECT_EQ(k.player.health, 100);
     EXPECT_EQ(k.controller.selectedItemIndex, 0);
@@ -153,7 +153,8 @@ TEST_F(PlayerRecordTest, SaveLoadSaveThroughTheStoreGivesTheSameRecord) {
     const nlohmann::json first = k.record.save();
     EXPECT_TRUE(std::isnan(first["another_data"]["reward_last_enterance_hours"].get<double>()));
     Keepers again;
-    again.record.load(throughTheStore(first));
+    const RecordRepairs repairs = again.record.load(throughTheStore(first));
+    EXPECT_TRUE(repairs.empty()) << repairs.describe();
     EXPECT_EQ(again.player.health, k.player.health);
     EXPECT_EQ(again.warehouse.items.size(), 2u);
     EXPECT_FALSE(again.warehouse.items[0]);
@@ -197,6 +198,78 @@ TEST_F(PlayerRecordTest, BadEntriesAreDroppedOrBoundedAndTheRestLoads) {
     EXPECT_EQ(achievs["hero"], (nlohmann::json{{"open", false}, {"value", 0}}));
     EXPECT_EQ(saved["another_data"]["quests"], (nlohmann::json{{"completed_quest_count", 0}, {"all_quests_completed", false}}));
     EXPECT_EQ(saved["another_data"]["rewards"], nlohmann::json({"quest_shop"})) << "nothing could show the others";
+}
+
+// Records that parse but hold what play cannot use: read as far as they can be, and every
+// change named for the player; a record that lost the day of its last visit never hands out
+// that day's bonus again.
+TEST_F(PlayerRecordTest, WrongValuesAreRepairedAndEachRepairIsTold) {
+    constexpr double NOW_MS = 1'700'000'000'000;
+    const nlohmann::json look = {{"gender", true}, {"hair", 1}, {"head", 1}, {"hair_color", 0}};
+    auto record = [&](nlohmann::json top, nlohmann::json another) {
+        nlohmann::json r = look;
+        if (top.is_object()) r.update(top);
+        r["another_data"] = std::move(another);
+        return r;
+    };
+    const nlohmann::json visitedToday = {{"reward_day_counter", 3}, {"reward_last_enterance_hours", NOW_MS / 3'600'000 - 1}};
+    auto unknownItems = nlohmann::json::array();
+    for (int i = 0; i < 8; ++i) unknownItems.push_back({4000 + i, 0, 1});
+    struct Case {
+        const char* what;
+        nlohmann::json record;
+        const char* repair;
+        std::string told;
+        std::function<void(Keepers&)> check;
+    };
+    const Case cases[] = {
+        {"a stack past its limit", record({}, {{"items", {{Item::WOOD->id, 0, 2147483647}}}}), "repair_what_stack",
+         "a stack of " + Item::WOOD->name + ": 2147483647 became 50",
+         [](Keepers& k) { EXPECT_EQ(k.inventory.items[0]->count, 50); }},
+        {"a level the experience does not give", record({{"level", 2147483647}}, visitedToday), "repair_what_level",
+         "level: 2147483647 became 1", [](Keepers& k) { EXPECT_EQ(k.player.level, 1); }},
+        {"health as a word", record({}, {{"health", "full"}}), "repair_what_health", "health: \"full\" became 100",
+         [](Keepers& k) { EXPECT_EQ(k.player.health, 100); }},
+        {"progress that is no object", record({}, "oops"), "repair_what_progress",
+         "the character's progress could not be read (\"oops\") and starts anew",
+         [](Keepers& k) {
+             k.statistics.setCounterDays();
+             EXPECT_FALSE(k.statistics.newDay) << "the day's bonus a second time";
+         }},
+        {"a last visit that is no time", record({}, {{"reward_day_counter", 3}, {"reward_last_enterance_hours", "yesterday"}}),
+         "repair_what_last_visit", "the last daily visit: \"yesterday\" became today",
+         [](Keepers& k) {
+             k.statistics.setCounterDays();
+             EXPECT_FALSE(k.statistics.newDay) << "the day's bonus a second time";
+             EXPECT_EQ(k.statistics.rewardDayCounter, 3);
+         }},
+        {"items the game does not know", record({}, {{"items", unknownItems}}), "repair_what_item", "; and 2 more",
+         [](Keepers& k) { EXPECT_FALSE(k.inventory.items[0]); }},
+        {"a hotbar slot past the last", record({}, {{"item_in_hand", 77}}), "repair_what_hotbar", ": 77 became 8",
+         [](Keepers& k) { EXPECT_EQ(k.controller.selectedItemIndex, 8); }},
+        {"experience below nothing", record({{"experience", -5}}, visitedToday), "repair_what_experience",
+         "experience: -5 became 0", [](Keepers& k) { EXPECT_EQ(k.player.experience(), 0); }},
+        {"a look mistyped", record({{"gender", "male"}}, visitedToday), "repair_what_look",
+         "the character's look (gender): \"male\" became no", [](Keepers& k) { EXPECT_FALSE(k.player.gender); }},
+        {"a warehouse that is no list", record({{"warehouse_data", "full"}}, visitedToday), "repair_what_warehouse", "",
+         [](Keepers& k) { EXPECT_TRUE(k.warehouse.items.empty()); }},
+        {"an achievement no row has", record({}, {{"achievs", {{"an_achiev_of_later", {{"open", true}}}}}}),
+         "repair_what_achievements", "(an_achiev_of_later)", nullptr},
+        {"a count past the int range", record({}, {{"killed_mob_count", 18446744073709551615u}}),
+         "repair_what_statistics", "18446744073709551615 became 2147483647",
+         [](Keepers& k) { EXPECT_EQ(k.statistics.killedMobCount, INT32_MAX); }},
+        {"a tutorial step past the last", record({}, {{"cur_task", 40}}), "repair_what_tutorial", "40 became 12",
+         [](Keepers& k) { EXPECT_TRUE(k.game._tutorial.completed); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Keepers k;
+        k.statistics.clock = [] { return NOW_MS; };
+        const RecordRepairs repairs = k.record.load(c.record);
+        EXPECT_TRUE(repairs.has(c.repair)) << repairs.describe();
+        EXPECT_NE(repairs.describe().find(c.told), std::string::npos) << repairs.describe();
+        if (c.check) c.check(k);
+    }
 }
 
 }  // namespace

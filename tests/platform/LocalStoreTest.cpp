@@ -129,9 +129,12 @@ TEST_F(LocalStoreTest, BadStoredRecordsLoadEmptyAndAreKeptAsideOnce) {
     auto nested = [](int depth) {
         return "{\"a\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
     };
-    const std::string bad[] = {"{\"level\": 7", "[1, 2]", "42", "", "{\"a\":1}}", deep,
-                               nested(LocalStoreRecord::MAX_DEPTH + 1)};
-    for (const auto& text : bad) {
+    using D = LocalStoreProblem;
+    const std::pair<std::string, D::Damage> bad[] = {
+        {"{\"level\": 7", D::ENDS_EARLY}, {"[1, 2]", D::NOT_A_RECORD},     {"42", D::NOT_A_RECORD},
+        {"", D::ENDS_EARLY},             {"{\"a\":1}}", D::NOT_A_RECORD}, {"{\"a\": tru}", D::NOT_A_RECORD},
+        {deep, D::TOO_DEEP},             {nested(LocalStoreRecord::MAX_DEPTH + 1), D::TOO_DEEP}};
+    for (const auto& [text, damage] : bad) {
         std::vector<LocalStoreProblem> told;
         LocalStore::setProblemListener([&](const LocalStoreProblem& p) { told.push_back(p); });
         writeFile("player.json", text);
@@ -144,6 +147,7 @@ TEST_F(LocalStoreTest, BadStoredRecordsLoadEmptyAndAreKeptAsideOnce) {
         EXPECT_FALSE(fs::exists(root / "player.json")) << shown;
         ASSERT_EQ(told.size(), 1u) << shown;
         EXPECT_EQ(told[0].kind, LocalStoreProblem::CORRUPT);
+        EXPECT_EQ(told[0].damage, damage) << shown;
         EXPECT_EQ(told[0].record, "player");
         EXPECT_FALSE(open("player")->wasCorrupt()) << "told once: the next start finds no record";
         EXPECT_EQ(told.size(), 1u);
@@ -153,6 +157,26 @@ TEST_F(LocalStoreTest, BadStoredRecordsLoadEmptyAndAreKeptAsideOnce) {
 
     writeFile("player.json", nested(LocalStoreRecord::MAX_DEPTH));
     EXPECT_FALSE(open("player")->wasCorrupt()) << "the deepest record allowed";
+}
+
+TEST_F(LocalStoreTest, AReaderSetsAFileAsideWithItsOwnWords) {
+    std::vector<LocalStoreProblem> told;
+    LocalStore::setProblemListener([&](const LocalStoreProblem& p) { told.push_back(p); });
+    for (const auto& [repaired, damage] :
+         {std::pair{false, LocalStoreProblem::GIVEN}, std::pair{true, LocalStoreProblem::REPAIRED}}) {
+        told.clear();
+        writeFile("player.json", R"({"level": "high"})");
+        auto player = open("player");
+        const fs::path kept = repaired ? player->keepAsRepaired("level: \"high\" became 1") : player->keepAsCorrupt("it is odd");
+        EXPECT_EQ(kept, root / "player.json.corrupt");
+        EXPECT_EQ(readFile("player.json.corrupt"), R"({"level": "high"})");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].damage, damage);
+        EXPECT_EQ(told[0].reason, repaired ? "level: \"high\" became 1" : "it is odd");
+        EXPECT_TRUE(player->data.empty());
+        fs::remove(root / "player.json.corrupt");
+    }
+    LocalStore::setProblemListener(nullptr);
 }
 
 TEST_F(LocalStoreTest, RecordsLargerThanAnyTheGameWritesAreRefusedUnreadAndNeverWritten) {

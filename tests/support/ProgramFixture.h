@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "App.h"
 #include "Context.h"
+#include "Core.h"
 #include "Game.h"
 #include "GameProcess.h"
 #include "Input.h"
@@ -19,10 +23,13 @@
 #include "Program.h"
 #include "inventories/CharacterInventory.h"
 #include "platform/AudioMixer.h"
+#include "platform/GpuContext.h"
+#include "platform/Clock.h"
 #include "platform/LocalStore.h"
 #include "platform/PngEncoder.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
+#include "pre/Preloader.h"
 #include "standin/GameDialogs.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
 #include "ui/game/BottomPanelUI.h"
@@ -38,8 +45,26 @@ namespace tessaly::test {
 namespace fs = std::filesystem;
 
 // The real program, headless: splash, lobby, a game, save and quit, lobby again, exit.
+//
+// Its clock moves one frame's time with every frame, so a wait is a count of frames that means
+// the same on a loaded machine as on an idle one: the game steps once a frame, and its timers and
+// tweens see a sixtieth of a second go by.
 class ProgramFixture : public ::testing::Test {
 protected:
+    using Result = ::testing::AssertionResult;
+
+    // Bounds of the waits that recur, in frames. What follows at once from a key, a click or a
+    // call: a dialog opening or closing, the intro skipped.
+    static constexpr int STEP_FRAMES = 60;
+    // The lobby once the resources are read: the loading screen's least frames, then the lobby.
+    static constexpr int LOBBY_FRAMES = Preloader::MIN_FRAMES + 60;
+    // A game under way from the lobby's start: the planet made or read, the atlases decoded.
+    static constexpr int START_FRAMES = 360;
+    // A save's end: its records are stored on a thread of their own, polled once a frame.
+    static constexpr int SAVE_FRAMES = 300;
+    // The intro's black cover faded, or the player come down on the ground at the spawn point.
+    static constexpr int INTRO_FRAMES = 180;
+
     void SetUp() override {
         store = fs::temp_directory_path() / ("tessaly-e2e-" + std::to_string(getpid()));
         fs::remove_all(store);
@@ -54,14 +79,28 @@ protected:
     void startProgram(bool shown = false) {
         platform::WindowConfig config = Program::defaultConfig();
         config.hidden = !shown;
-        program = std::make_unique<Program>(config);
+        startProgram(config);
     }
-    bool reachLobby() { return runUntil([&] { return app() && app()->lobby; }); }
+    void startProgram(const platform::WindowConfig& config) {
+        platform::Clock::use(&clock);
+        program = std::make_unique<Program>(config);
+        resourcesRead();
+    }
+    // A hidden window of the given size.
+    void startSized(int w, int h) {
+        platform::WindowConfig config = Program::defaultConfig();
+        config.hidden = true;
+        config.width = w;
+        config.height = h;
+        startProgram(config);
+    }
+    Result reachLobby() { return runUntil([&] { return app() && app()->lobby; }, LOBBY_FRAMES, "the lobby open"); }
     void writeRecord(const std::string& file, const std::string& bytes) {
         std::ofstream(store / file, std::ios::binary) << bytes;
     }
     void TearDown() override {
         program.reset();
+        platform::Clock::use(nullptr);
         // A run that switched sound off leaves the shared mixer silent; the next test hears it whole.
         platform::AudioMixer::setMasterVolume(1);
         fs::remove_all(store);
@@ -77,18 +116,35 @@ protected:
     }
 
     App* app() const { return static_cast<App*>(Context::app); }
+    PlayerEntity& player() const { return *Context::game->player; }
+    bool standing() const { return player().onGround && player().velocity.y == 0; }
 
-    // Frames until the condition holds; false after the time limit.
-    bool runUntil(const std::function<bool()>& done, int seconds = 20) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            program->runtime().runFrame();
-            if (done()) return true;
+    // Frames until the condition holds, at most `bound` of them; a failure names the condition
+    // and the frames run.
+    Result runUntil(const std::function<bool()>& done, int bound, const std::string& what) {
+        for (int i = 0; i < bound; ++i) {
+            frame();
+            if (done()) return ::testing::AssertionSuccess();
         }
-        return false;
+        return ::testing::AssertionFailure() << "not " << what << " after " << bound << " frames";
+    }
+    void frame() {
+        program->runtime().runFrame();
+        clock.advance(Core::FRAME_RATE);
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) program->runtime().runFrame();
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // The loading screen reads every resource file on a thread of its own, as fast as the disk
+    // goes; the program's frames start once it has, so that how many it takes is the program's
+    // own. The limit only keeps a reader that hangs from holding the suite.
+    void resourcesRead() {
+        Preloader* preloader = program->preloader();
+        if (!preloader) return;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!preloader->arrived() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!preloader->arrived()) ADD_FAILURE() << "the resources were never read";
     }
     void push(SDL_Event e) { SDL_PushEvent(&e); }
     void clickAt(double x, double y) {
@@ -107,6 +163,11 @@ protected:
         e.type = SDL_MOUSEBUTTONUP;
         push(e);
         frames(2);
+    }
+    // A click on the middle of what is shown.
+    void clickOn(const platform::display::DisplayObject& o) {
+        auto p = o.localToGlobal({o.width() / 2, o.height() / 2});
+        clickAt(p.x, p.y);
     }
     // The pointer over a world point; the view is not zoomed.
     void pointAt(double wx, double wy) {
@@ -135,36 +196,40 @@ protected:
     }
     // The game has started and its intro is skipped by a key, as a player would: true once the
     // player stands in the world with the interface back, the day's bonus taken when one came.
-    bool enterGame() {
-        if (!runUntil([&] { return app()->gameProcess->gameLoopRuns && Context::game; })) return false;
+    Result enterGame() {
+        if (auto r = runUntil([&] { return app()->gameProcess->gameLoopRuns && Context::game; }, START_FRAMES,
+                              "the game under way");
+            !r)
+            return r;
         frames(2);
         key(SDL_SCANCODE_RETURN);
-        if (!runUntil([&] { return !Context::game->cutsceneMode() && Context::game->player->active; })) return false;
+        if (auto r = runUntil([&] { return !Context::game->cutsceneMode() && Context::game->player->active; },
+                              STEP_FRAMES, "the intro skipped");
+            !r)
+            return r;
         frames(2);
-        if (!takeDailyBonus()) return true;
-        return runUntil([&] { return !Context::game->gameLoopPause(); });
+        if (!takeDailyBonus()) return ::testing::AssertionSuccess();
+        return runUntil([&] { return !Context::game->gameLoopPause(); }, SAVE_FRAMES, "the bonus's save done");
     }
     // Clicks the daily bonus's get button; false when no bonus is open.
     bool takeDailyBonus() {
         auto* bonus = Context::game ? dynamic_cast<DailyBonusDialogUI*>(Context::game->currentDialog()) : nullptr;
         if (!bonus) return false;
-        auto& get = bonus->getButton();
-        auto p = get.localToGlobal({get.width() / 2, get.height() / 2});
-        clickAt(p.x, p.y);
+        clickOn(bonus->getButton());
         return true;
     }
     // The heads-up display's lobby button saves and leaves for the lobby; clicked once the
     // intro's black cover has gone, as a player sees it.
-    bool saveAndQuitToLobby() {
+    Result saveAndQuitToLobby() {
         Game* game = Context::game;
-        if (!game || !runUntil([&] { return !game->blackScreenShown(); })) return false;
+        if (!game) return ::testing::AssertionFailure() << "no game to leave";
+        if (auto r = runUntil([&] { return !game->blackScreenShown(); }, INTRO_FRAMES, "the black cover gone"); !r)
+            return r;
         auto* hud = game->_gameScreen;
         auto* panel = hud ? dynamic_cast<SurvivalBottomPanelUI*>(hud->bottomPanel()) : nullptr;
-        if (!panel || !hud->visible()) return false;
-        auto& lobby = panel->lobbyButton();
-        auto p = lobby.localToGlobal({lobby.width() / 2, lobby.height() / 2});
-        clickAt(p.x, p.y);
-        return true;
+        if (!panel || !hud->visible()) return ::testing::AssertionFailure() << "no lobby button shown";
+        clickOn(panel->lobbyButton());
+        return ::testing::AssertionSuccess();
     }
     // A free spot on the ground within reach of the player, left of it or right of it, where the
     // block item can stand; false when there is none.
@@ -183,18 +248,19 @@ protected:
     }
     // Places the item from the first hotbar slot on the tile, as the player does; true once it
     // stands there and the hand is free again.
-    bool placeFromHotbar(const Item* item, int x, int y, const std::function<bool()>& placed) {
+    Result placeFromHotbar(const Item* item, int x, int y, const std::function<bool()>& placed) {
         Context::game->inventory->items[0] = std::make_shared<ItemStack>(item);
         key(SDL_SCANCODE_1);
         frames(3);
         pointAt(x * 32 + 16, y * 32 + 16);
         frames(2);
         button(true);
-        const bool ok = runUntil(placed, 10);
+        auto r = runUntil(placed, 120, "placed");
         button(false);
-        if (!ok || !runUntil([&] { return !Context::game->player->handBusy; }, 5)) return false;
+        if (r) r = runUntil([&] { return !Context::game->player->handBusy; }, STEP_FRAMES, "the hand free again");
+        if (!r) return r;
         frames(5);
-        return true;
+        return r;
     }
     // A right click on the tile, which uses what stands there.
     void useTile(int x, int y) {
@@ -204,10 +270,45 @@ protected:
         frames(1);
         button(false, SDL_BUTTON_RIGHT);
     }
+    // The world's view with the interface laid over it, as the window of w x h shows them, in
+    // the build folder.
+    void saveWindowFrame(const std::string& name, int w, int h) {
+        std::vector<uint32_t> argb = Context::gpuContext->readBackBuffer();
+        ASSERT_GE(argb.size(), size_t(w) * h);
+        const platform::Image overlay = program->stage().snapshot()->toImage();
+        platform::Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+        for (size_t i = 0; i < size_t(w) * h; ++i) {
+            const double a = overlay.rgba[i * 4 + 3] / 255.0;
+            for (int c = 0; c < 3; ++c) {
+                const double world = double((argb[i] >> (16 - 8 * c)) & 0xFF);
+                image.rgba[i * 4 + c] = uint8_t(std::lround(overlay.rgba[i * 4 + c] * a + world * (1 - a)));
+            }
+            image.rgba[i * 4 + 3] = 255;
+        }
+        auto png = platform::encodePng(image);
+        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
     void saveStage(const std::string& name) {
         auto image = program->stage().snapshot()->toImage();
         auto png = platform::encodePng(image);
         std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    }
+    // The view the game drew, without the interface over it, as a PNG; false when the back buffer
+    // is not the view's size.
+    bool saveFrame(const std::string& name) {
+        std::vector<uint32_t> argb = Context::gpuContext->readBackBuffer();
+        const int w = KazruScreen::WIDTH, h = KazruScreen::HEIGHT;
+        if (argb.size() < size_t(w) * h) return false;
+        platform::Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+        for (size_t i = 0; i < size_t(w) * h; ++i) {
+            image.rgba[i * 4] = uint8_t(argb[i] >> 16);
+            image.rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
+            image.rgba[i * 4 + 2] = uint8_t(argb[i]);
+            image.rgba[i * 4 + 3] = 255;
+        }
+        auto png = platform::encodePng(image);
+        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+        return true;
     }
     bool consoleHas(const std::string& text) const {
         for (const auto& e : Console::getInstance().entries())
@@ -217,6 +318,8 @@ protected:
     }
 
     fs::path store;
+    // Made before the program and gone after it, which reads it to its end.
+    platform::ManualClock clock{10'000};
     std::unique_ptr<Program> program;
     const std::string titleFont = Fonts::ZANTROKE;
     const std::string bodyFont = Fonts::AVDIRA;

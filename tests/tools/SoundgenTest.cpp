@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "assets/Sounds.h"
+#include "sounds/SoundManager.h"
 #include "platform/Wav.h"
 
 namespace tessaly {
@@ -72,18 +73,27 @@ double brightness(const std::vector<double>& x) {
     return 44100 / (2 * M_PI) * std::sqrt(slope / energy(x));
 }
 
-// The share of energy below `hz`, through a second-order low-pass.
-double lowShare(const std::vector<double>& x, double hz) {
+// The signal through a second-order low-pass at `hz`, or a high-pass.
+std::vector<double> filtered(const std::vector<double>& x, double hz, bool high = false) {
     const double w = 2 * M_PI * hz / 44100, c = std::cos(w), alpha = std::sin(w) / (2 * 0.707);
-    const double a0 = 1 + alpha, b0 = (1 - c) / 2 / a0, b1 = (1 - c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0, low = 0;
+    const double a0 = 1 + alpha, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+    const double b0 = (high ? 1 + c : 1 - c) / 2 / a0, b1 = (high ? -(1 + c) : 1 - c) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    std::vector<double> out;
+    out.reserve(x.size());
     for (double v : x) {
         const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
         x2 = x1, x1 = v, y2 = y1, y1 = y;
-        low += y * y;
+        out.push_back(y);
     }
-    return low / energy(x);
+    return out;
 }
+
+// The share of energy below `hz`.
+double lowShare(const std::vector<double>& x, double hz) { return energy(filtered(x, hz)) / energy(x); }
+
+double rms(const std::vector<double>& x) { return std::sqrt(energy(x) / double(x.size())); }
+double decibels(double ratio) { return 20 * std::log10(ratio); }
 
 // The strongest period between 2 and 20 ms, as a pitch: the voice's fundamental.
 double pitch(const std::vector<double>& x) {
@@ -187,6 +197,44 @@ TEST(SoundgenTest, FamiliesSoundLikeWhatTheyName) {
         EXPECT_GE(seconds(pcm), 60) << track;
         EXPECT_LE(seconds(pcm), 120) << track;
     }
+}
+
+// A bomb beside the player, its two blast sounds as play sounds them, against the night as play
+// sounds it (its loop and its music): clearly louder over the blast's first second, and heavy,
+// its weight below 250 Hz alone well above the night.
+TEST(SoundgenTest, ABlastIsClearlyLouderAndHeavierThanTheNight) {
+    const double effects = SoundManager::GLOBAL_EFFECT_VOLUME;
+    const double blastVolume = std::min(1.0, effects * SoundManager::BLAST_VOLUME);
+    const auto loop = side(load("NIGHT_LOOP_CLASS")), music = side(load("KAZRU2_NIGHT_MX_CLASS"));
+    std::vector<double> night(loop.size());
+    for (size_t i = 0; i < night.size(); ++i) night[i] = effects * (loop[i] + music[i % music.size()]);
+    const auto world = side(load("EXPLOSION_CLASS")), bomb = side(load("BOMB_EXPLOSION_CLASS"));
+    std::vector<double> blast(44100);
+    for (size_t i = 0; i < blast.size(); ++i)
+        blast[i] = blastVolume * ((i < world.size() ? world[i] : 0) + (i < bomb.size() ? bomb[i] : 0));
+    EXPECT_GT(decibels(rms(blast) / rms(night)), 12);
+    EXPECT_GT(decibels(rms(filtered(blast, 250)) / rms(night)), 10);
+}
+
+// The crickets of the night loop chirp as live ones do, never in step: the loudness of their
+// band, followed in steps of 10 ms round the loop, nowhere nearly repeats itself a chirp on.
+TEST(SoundgenTest, TheNightsCricketsDoNotChirpLikeClockwork) {
+    const auto loop = side(load("NIGHT_LOOP_CLASS"));
+    const auto band = filtered(filtered(loop, 3000, true), 3000, true);
+    constexpr size_t BLOCK = 441;
+    std::vector<double> envelope;
+    for (size_t i = 0; i + BLOCK <= band.size(); i += BLOCK)
+        envelope.push_back(rms(std::vector<double>(band.begin() + long(i), band.begin() + long(i + BLOCK))));
+    const double mean = std::accumulate(envelope.begin(), envelope.end(), 0.0) / double(envelope.size());
+    for (double& v : envelope) v -= mean;
+    const double variance = energy(envelope);
+    double most = 0;
+    for (size_t lag = 30; lag <= 90; ++lag) {  // chirps 0.3 to 0.9 s apart
+        double r = 0;
+        for (size_t i = 0; i < envelope.size(); ++i) r += envelope[i] * envelope[(i + lag) % envelope.size()];
+        most = std::max(most, r / variance);
+    }
+    EXPECT_LT(most, 0.3);
 }
 
 TEST(SoundgenTest, TheGeneratorWritesTheSameBytesEveryRun) {

@@ -26,10 +26,11 @@ using platform::display::DisplayObject;
 using platform::display::Rect;
 using platform::display::Stage;
 
-// Keeps what the stage shows as a picture beside the build, for a person to look at.
+// Keeps what the stage shows as a picture for a person to look at, in the folder the tests run
+// from (build/tests under CTest and the suite's script), beside the others the tests save.
 inline std::filesystem::path savePicture(const Stage& stage, const std::string& name) {
     auto png = platform::encodePng(stage.snapshot()->toImage());
-    auto path = std::filesystem::path(TESSALY_ASSET_DIR).parent_path() / name;
+    auto path = std::filesystem::current_path() / name;
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     return path;
 }

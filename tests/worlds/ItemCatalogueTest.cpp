@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -260,6 +261,35 @@ TEST_F(ItemCatalogueTest, RebuiltWallsAndBlocksAreBoundToTheSameItems) {
     EXPECT_EQ(Wall::STONE->item, Item::WALL_STONE);
     EXPECT_EQ(static_cast<Item*>(Block::DIRT->item), Item::DIRT);
     EXPECT_EQ(dynamic_cast<BlockItem&>(*Item::DIRT).block, Block::DIRT);
+}
+
+// A game process or a test may rebuild the walls or the blocks without the items: an item left on
+// a freed row would be read the next time it is placed (sprouting grass places flowers).
+TEST_F(ItemCatalogueTest, RebuildingWallsOrBlocksAloneLeavesNoItemOnAFreedRow) {
+    auto live = [](const auto& table, const auto* row) {
+        return std::find(table.begin(), table.end(), row) != table.end();
+    };
+    for (const char* rebuilt : {"walls", "blocks", "blocks again"}) {
+        SCOPED_TRACE(rebuilt);
+        if (rebuilt[0] == 'w') Wall::staticInit();
+        else Block::staticInit();
+        int walls = 0, blocks = 0;
+        for (Item* item : Item::CATALOGUE_SLOTS) {
+            if (auto* wallItem = dynamic_cast<WallItem*>(item)) {
+                ASSERT_TRUE(live(Wall::WALLS, wallItem->wall)) << item->id;
+                EXPECT_EQ(wallItem->wall->item, wallItem) << item->id;
+                ++walls;
+            } else if (auto* blockItem = dynamic_cast<BlockItem*>(item); blockItem && blockItem->block) {
+                ASSERT_TRUE(live(Block::BLOCKS, blockItem->block)) << item->id;
+                EXPECT_NE(blockItem->block->item, nullptr) << item->id;
+                ++blocks;
+            }
+        }
+        EXPECT_EQ(walls, 30);
+        EXPECT_GT(blocks, 200);
+    }
+    EXPECT_EQ(dynamic_cast<BlockItem&>(*Item::ROSE).block, Block::ROSE);
+    EXPECT_EQ(static_cast<Item*>(Block::ROSE->item), Item::ROSE);
 }
 
 }  // namespace

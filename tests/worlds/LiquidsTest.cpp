@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -471,8 +472,8 @@ TEST_F(LiquidsTest, FramesByLevelLayerAndWhatLiesAbove) {
     world.setLiquid(5, 0, L::MAGMA_ID);
     EXPECT_EQ(liquids.frameIndex(5, 0, world.tileAt(5, 0), false), 7);  // row 0 has nothing above
 
-    // The frame is taken from the sequence of the tile's liquid.
-    // Magma draws its part of a 3 x 3 tile pattern: (5, 0) is part 2, (6, 0) part 0.
+    // The frame is taken from the sequence of the tile's liquid. Magma's body is drawn from the
+    // member of its set that the tile's corners name; its front frames are all its own.
     const auto keptWater = Liquids::WATER_FRAMES, keptMagma = Liquids::MAGMA_FRAMES,
                keptPattern = Liquids::MAGMA_PATTERN_FRAMES;
     auto frames = [](int count) {
@@ -482,16 +483,45 @@ TEST_F(LiquidsTest, FramesByLevelLayerAndWhatLiesAbove) {
     };
     Liquids::WATER_FRAMES = frames(Liquids::FRAMES);
     Liquids::MAGMA_FRAMES = frames(Liquids::FRAMES);
-    Liquids::MAGMA_PATTERN_FRAMES = frames(8 * Liquids::FRAMES);
-    world.setLiquid(6, 0, L::MAGMA_ID);
+    Liquids::MAGMA_PATTERN_FRAMES = frames((Liquids::MAGMA_PARTS - 1) * Liquids::REAR_FRAMES);
+    int patterned = -1, plain = -1;
+    for (int x = 5; x < 40 && (patterned < 0 || plain < 0); ++x) (L::magmaPart(x, 0) ? patterned : plain) = x;
+    ASSERT_GE(patterned, 0);
+    ASSERT_GE(plain, 0);
+    world.setLiquid(patterned, 0, L::MAGMA_ID);
+    world.setLiquid(plain, 0, L::MAGMA_ID);
+    const Tile& member = world.tileAt(patterned, 0);
     EXPECT_EQ(liquids.getTexture(OX + 2, OY + 1, world.tileAt(OX + 2, OY + 1), true), (*Liquids::WATER_FRAMES)[17].get());
-    EXPECT_EQ(liquids.getTexture(5, 0, world.tileAt(5, 0), false), (*Liquids::MAGMA_PATTERN_FRAMES)[Liquids::FRAMES + 7].get());
-    EXPECT_EQ(liquids.getTexture(6, 0, world.tileAt(6, 0), false), (*Liquids::MAGMA_FRAMES)[7].get());
+    EXPECT_EQ(liquids.getTexture(patterned, 0, member, true),
+              (*Liquids::MAGMA_PATTERN_FRAMES)[size_t(L::magmaPart(patterned, 0) - 1) * L::REAR_FRAMES + 7].get());
+    EXPECT_EQ(liquids.getTexture(patterned, 0, member, false), (*Liquids::MAGMA_FRAMES)[7].get());
+    EXPECT_EQ(liquids.getTexture(plain, 0, world.tileAt(plain, 0), true), (*Liquids::MAGMA_FRAMES)[16].get());
     Liquids::MAGMA_PATTERN_FRAMES.reset();  // without its pattern, magma is drawn from its own frames
-    EXPECT_EQ(liquids.getTexture(5, 0, world.tileAt(5, 0), false), (*Liquids::MAGMA_FRAMES)[7].get());
+    EXPECT_EQ(liquids.getTexture(patterned, 0, member, true), (*Liquids::MAGMA_FRAMES)[16].get());
     Liquids::WATER_FRAMES = keptWater;
     Liquids::MAGMA_FRAMES = keptMagma;
     Liquids::MAGMA_PATTERN_FRAMES = keptPattern;
+}
+
+TEST(LiquidsMagmaParts, NeighboursShareTheirCornersAndNoRowOrColumnRepeats) {
+    std::set<int> seen;
+    int repeatsAcross = 0, repeatsDown = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int p = L::magmaPart(x, y);
+            seen.insert(p);
+            // Right edge against the neighbour's left, bottom edge against the top of the one below.
+            EXPECT_EQ((p >> 1) & 1, L::magmaPart(x + 1, y) & 1);
+            EXPECT_EQ((p >> 3) & 1, (L::magmaPart(x + 1, y) >> 2) & 1);
+            EXPECT_EQ((p >> 2) & 1, L::magmaPart(x, y + 1) & 1);
+            EXPECT_EQ((p >> 3) & 1, (L::magmaPart(x, y + 1) >> 1) & 1);
+            repeatsAcross += p == L::magmaPart(x + 3, y);
+            repeatsDown += p == L::magmaPart(x, y + 3);
+        }
+    EXPECT_EQ(seen.size(), size_t(L::MAGMA_PARTS));
+    // By chance one in sixteen; a pattern of three tiles would repeat every one.
+    EXPECT_LT(repeatsAcross, 1600 / 8);
+    EXPECT_LT(repeatsDown, 1600 / 8);
 }
 
 TEST_F(LiquidsTest, TheMagmaGlowPulsesBetweenItsBoundsAndReachesTheLighting) {

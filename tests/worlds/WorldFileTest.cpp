@@ -7,6 +7,8 @@
 
 #include "platform/ByteBuffer.h"
 #include "Game.h"
+#include "data/Damage.h"
+#include "main/GameLoader.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "support/WorldFixture.h"
 #include "worlds/WorldPartialData.h"
@@ -218,32 +220,35 @@ TEST_F(WorldFileTest, DamagedFilesFailWithAnErrorAndLeaveADisposableWorld) {
         return bytes;
     };
     auto cut = [&](size_t length) { return std::vector<uint8_t>(good.begin(), good.begin() + long(length)); };
+    // The message for the log, and the reason in the player's words.
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
         std::string message;
+        const char* reason;
     };
     const std::string endOfData = platform::EndOfDataError().what();
     std::vector<uint8_t> unknownType = good;
     unknownType[chestRecord] = 0;
     unknownType[chestRecord + 1] = 40;
+    using namespace damage;
     const Case cases[] = {
-        {"empty", {}, endOfData},
-        {"cut in the header", cut(20), endOfData},
-        {"cut in the cells", cut(AFTER_CELLS - 1), endOfData},
-        {"cut in a tile entity", cut(chestRecord + 12), endOfData},
-        {"cut so short the count cannot hold", cut(chestRecord + 3), "counts 2"},
-        {"cut before the ground items", cut(good.size() - 60), endOfData},
-        {"unknown tile-entity type", unknownType, "not undefined TileEntity"},
-        {"tile-entity count past the end", withWord(AFTER_CELLS, 0x7FFFFFFF), "counts 2147483647"},
-        {"negative tile-entity count", withWord(AFTER_CELLS, -3), "counts -3"},
-        {"ground-item count past the end", withWord(good.size() - 60, 1'000'000), "counts 1000000"},
-        {"a block no catalogue has", withWord(CELLS_START + 4, 0x000000F7), "cell 0, 1"},
-        {"a wall no catalogue has", withWord(CELLS_START, 0x00FF0000), "cell 0, 0"},
-        {"reserved cell bits", withWord(CELLS_START, 0x20000000), "cell 0, 0"},
-        {"spawn point outside", withWord(28, 600), "spawn point"},
-        {"time of day before midnight", withWord(12, -1), "time of day"},
-        {"player nowhere", withWord(good.size() - 80, 0x7FF80000), "the player"},  // NaN
+        {"empty", {}, endOfData, ENDS_EARLY},
+        {"cut in the header", cut(20), endOfData, ENDS_EARLY},
+        {"cut in the cells", cut(AFTER_CELLS - 1), endOfData, ENDS_EARLY},
+        {"cut in a tile entity", cut(chestRecord + 12), endOfData, ENDS_EARLY},
+        {"cut so short the count cannot hold", cut(chestRecord + 3), "counts 2", COUNT_PAST_END},
+        {"cut before the ground items", cut(good.size() - 60), endOfData, ENDS_EARLY},
+        {"unknown tile-entity type", unknownType, "type 40", UNKNOWN_OBJECT},
+        {"tile-entity count past the end", withWord(AFTER_CELLS, 0x7FFFFFFF), "counts 2147483647", COUNT_PAST_END},
+        {"negative tile-entity count", withWord(AFTER_CELLS, -3), "counts -3", COUNT_PAST_END},
+        {"ground-item count past the end", withWord(good.size() - 60, 1'000'000), "counts 1000000", COUNT_PAST_END},
+        {"a block no catalogue has", withWord(CELLS_START + 4, 0x000000F7), "cell 0, 1", UNKNOWN_CELL},
+        {"a wall no catalogue has", withWord(CELLS_START, 0x00FF0000), "cell 0, 0", UNKNOWN_CELL},
+        {"reserved cell bits", withWord(CELLS_START, 0x20000000), "cell 0, 0", UNKNOWN_CELL},
+        {"spawn point outside", withWord(28, 600), "spawn point", OUTSIDE_WORLD},
+        {"time of day before midnight", withWord(12, -1), "time of day", IMPOSSIBLE_TIME},
+        {"player nowhere", withWord(good.size() - 80, 0x7FF80000), "the player", OUTSIDE_WORLD},  // NaN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,6 +259,7 @@ TEST_F(WorldFileTest, DamagedFilesFailWithAnErrorAndLeaveADisposableWorld) {
             ADD_FAILURE() << "loaded";
         } catch (const std::exception& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_STREQ(GameLoader::damageOf(e), c.reason);
         }
         EXPECT_FALSE(target->created);
         target->dispose();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <string>
@@ -177,9 +178,39 @@ TEST_F(WorldPictureTest, EveryBlockSheetEveryWallAndBothLiquidsDrawIntoPictures)
     for (int id = 1; id <= 30; ++id) EXPECT_NE(Wall::byId(id)->texture, nullptr) << id;
 }
 
+// The mean colour of a rectangle of a picture, and how far its pixels stray from the mean of
+// their row: its grain, whatever smooth shading runs down it.
+struct Patch {
+    double r = 0, g = 0, b = 0, spread = 0;
+    double light() const { return 0.3 * r + 0.59 * g + 0.11 * b; }
+};
+
+Patch patch(const platform::Image& page, int x0, int y0, int w, int h) {
+    Patch p;
+    auto at = [&](int x, int y) { return &page.rgba[(size_t(y) * page.width + size_t(x)) * 4]; };
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) p.r += at(x, y)[0], p.g += at(x, y)[1], p.b += at(x, y)[2];
+    const double n = double(w) * h;
+    p.r /= n, p.g /= n, p.b /= n;
+    for (int y = y0; y < y0 + h; ++y) {
+        double row[3] = {};
+        for (int x = x0; x < x0 + w; ++x)
+            for (int c = 0; c < 3; ++c) row[c] += at(x, y)[c] / double(w);
+        for (int x = x0; x < x0 + w; ++x)
+            for (int c = 0; c < 3; ++c) p.spread += std::abs(at(x, y)[c] - row[c]);
+    }
+    p.spread /= 3 * n;
+    return p;
+}
+
+double difference(const Patch& a, const Patch& b) {
+    return (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) / 3;
+}
+
 // A pond on the hillside, open to the sky on its left and before an earth wall on its right, and
 // underground a magma pool before a stone wall and, on its right, before nothing, with a plank
-// post standing in each: the liquids must read as a pond and a magma pool at a glance.
+// post standing in each: the liquids must read as a pond and a magma pool at a glance. The light
+// fades a step a row below the grass, as the light field does going down into water.
 TEST_F(WorldPictureTest, APondAndAMagmaPoolAsAPlayerMeetsThem) {
     constexpr int X0 = 200, Y0 = 100;
     for (int y = 0; y < VIEW_H; ++y)
@@ -204,10 +235,70 @@ TEST_F(WorldPictureTest, APondAndAMagmaPoolAsAPlayerMeetsThem) {
         world.tileAt(X0 + 9, Y0 + y).setBlockId(Block::WOOD_PLANKS->id);
         world.tileAt(X0 + 16, Y0 + y).setBlockId(Block::WOOD_PLANKS->id);
     }
-    std::vector<uint8_t> png = platform::encodePng(drawPage(X0, Y0, 1));
+    auto& cells = lights.mutableResult();
+    for (int j = 0; j < LightManager::LIGHT_TILES_HEIGHT; ++j)
+        for (int i = 0; i < LightManager::LIGHT_TILES_WIDTH; ++i) {
+            const int row = j - lights.offsetLightY;
+            const auto level = uint8_t(std::clamp(255 - 20 * (row - 4), 150, 255));
+            uint8_t* p = &cells[(size_t(i) + size_t(j) * LightManager::LIGHT_TILES_WIDTH) * 4];
+            p[1] = p[2] = p[3] = level;
+        }
+    const platform::Image page = drawPage(X0, Y0, 1);
+    std::vector<uint8_t> png = platform::encodePng(page);
     std::ofstream("world_liquids.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    EXPECT_FALSE(png.empty());
+    constexpr int T = Tile::SIZE;
+    auto tile = [&](int x, int y) { return patch(page, x * T, y * T, T, T); };
+
+    // Water: a clear blue body that hides the wall's grain and looks the same before a wall and
+    // before nothing, under a bright surface line.
+    for (int y : {5, 6}) {
+        const Patch open = tile(7, y), walled = tile(13, y);
+        SCOPED_TRACE(y);
+        EXPECT_LT(walled.spread, 2.5) << "the wall shows through";
+        EXPECT_LT(difference(open, walled), 3) << "the body differs where no wall stands behind it";
+        EXPECT_GT(walled.b, walled.r + 80);
+        EXPECT_GT(walled.b, walled.g + 25);
+        EXPECT_GT(walled.b, 120);
+    }
+    for (int x : {5, 13}) {
+        const Patch line = patch(page, x * T, 4 * T, T, 2), below = patch(page, x * T, 4 * T + 8, T, 8);
+        EXPECT_GT(line.light(), 215) << x;
+        EXPECT_GT(line.light(), below.light() + 60) << x;
+    }
+    // Deeper is darker, without a step where one tile meets the next.
+    for (int x : {7, 13}) {
+        SCOPED_TRACE(x);
+        const int column = x * T + 8;
+        EXPECT_LT(patch(page, column, 8 * T - 2, 16, 2).light(), patch(page, column, 5 * T, 16, 2).light() - 15);
+        for (int y = 5; y < 8; ++y) {
+            const double across = std::abs(patch(page, column, y * T, 16, 1).light() - patch(page, column, y * T - 1, 16, 1).light());
+            const double within = std::abs(patch(page, column, y * T - 1, 16, 1).light() - patch(page, column, y * T - 2, 16, 1).light());
+            EXPECT_LE(across, within + 1.5) << "a step at row " << y;
+        }
+    }
+
+    // Magma: no seam between the half before the wall and the half before nothing, and no tile
+    // repeating three tiles on.
+    Patch walled, open;
+    int walledTiles = 0, openTiles = 0, repeats = 0, pairs = 0;
+    for (int y : {14, 15})
+        for (int x = 5; x < 21; ++x) {
+            if (x == 9 || x == 16) continue;
+            const Patch p = tile(x, y);
+            Patch& half = x < 14 ? walled : open;
+            half.r += p.r, half.g += p.g, half.b += p.b;
+            ++(x < 14 ? walledTiles : openTiles);
+            if (x + 3 < 21 && x + 3 != 9 && x + 3 != 16) {
+                ++pairs;
+                const Patch on = tile(x + 3, y);
+                repeats += difference(p, on) < 0.5 && std::abs(p.spread - on.spread) < 0.5;
+            }
+        }
+    walled.r /= walledTiles, walled.g /= walledTiles, walled.b /= walledTiles;
+    open.r /= openTiles, open.g /= openTiles, open.b /= openTiles;
+    EXPECT_LT(difference(walled, open), 6) << "a seam where the wall ends";
+    EXPECT_LE(repeats * 4, pairs) << repeats << " of " << pairs << " tiles repeat three tiles on";
 }
 
 }  // namespace

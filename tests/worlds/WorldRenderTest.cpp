@@ -23,7 +23,8 @@ constexpr int PLAIN = 250, SOLID = 251, WALL = 250;
 
 // A small "tiles" atlas of flat colours: a block whose upper half is red with a white glow in its
 // corner, a yellow opaque block, a wall whose four looks are ever brighter greens, and the water
-// frames: the front ones half-transparent blue, the rear ones magenta.
+// frames: the front ones half-transparent blue, the rear ones (the body) opaque magenta, with a
+// ring of it around them as filtering reads it.
 std::string tilesDescriptor() {
     std::string xml = R"(<TextureAtlas imagePath="tiles.png">
         <SubTexture name="block_250" x="0" y="0" width="32" height="32"/>
@@ -40,7 +41,7 @@ test::AtlasPainter tilesPicture() {
     test::AtlasPainter p(256, 128);
     p.fill(0, 0, 32, 16, {255, 0, 0, 255}).fill(40, 0, 4, 4, {255, 255, 255, 255}).fill(80, 0, 32, 32, {255, 255, 0, 255});
     for (int v = 0; v < 4; ++v) p.fill(v * 33, 40, 32, 32, {0, uint8_t(60 + 60 * v), 0, 255});
-    p.fill(0, 80, 32, 32, {0, 0, 255, 128}).fill(40, 80, 32, 32, {255, 0, 255, 255});
+    p.fill(0, 80, 32, 32, {0, 0, 255, 128}).fill(39, 79, 34, 34, {255, 0, 255, 255});
     return p;
 }
 
@@ -104,22 +105,26 @@ protected:
 
 TEST_F(WorldRenderTest, BlockOverWallOverWaterInOrderAndTintedByTheLight) {
     put(0, 0, plain.get(), 2);           // block over the wall's third look
-    put(1, 0, nullptr, 0, true);         // water in front of a see-through wall
-    put(2, 0, nullptr, -1, true);        // water alone: its rear layer shows through the front one
-    put(3, 0, solid.get(), 1, true);     // an opaque block hides wall and rear water, not the front
+    put(1, 0, nullptr, 0, true);         // water in front of a wall: its opaque body hides the wall
+    put(2, 0, nullptr, -1, true);        // water alone looks the same
+    put(3, 0, solid.get(), 1, true);     // an opaque block hides wall and body, not the front
     put(5, 0, plain.get());              // in half light; its glow stays white
     setLight(5, 0, 0xFF808080);
     world.render(*batch);
-    // Quads: 3 (wall, block, glow) + 3 (rear water, wall, front water) + 2 + 2 (block, front) + 2.
-    EXPECT_EQ(batch->vertexCount(), 12 * 4);
+    // Quads: 3 (wall, block, glow) + 2 (body, front water) + 2 + 2 (block, front) + 2.
+    EXPECT_EQ(batch->vertexCount(), 11 * 4);
     batch->clear();
 
     draw();
     EXPECT_RGB_NEAR(pixel(16, 8), 255, 0, 0);    // the block's red half
     EXPECT_RGB_NEAR(pixel(16, 24), 0, 180, 0);   // the wall's look 2 (source x 66) below it
-    EXPECT_RGB_NEAR(pixel(48, 16), 0, 30, 128);  // half blue over the wall's first look
-    EXPECT_RGB_NEAR(pixel(80, 16), 127, 0, 255); // half blue over the rear magenta
-    EXPECT_RGB_NEAR(pixel(112, 16), 127, 127, 128);
+    // At the surface, where the body is not yet shaded by depth: half blue over magenta.
+    EXPECT_RGB_NEAR(pixel(48, 0), 127, 0, 255);
+    EXPECT_RGB_NEAR(pixel(80, 0), 127, 0, 255);
+    EXPECT_RGB_NEAR(pixel(112, 0), 127, 127, 128);
+    // Deeper down the body darkens, the same before the wall and before nothing.
+    EXPECT_LT(test::red(pixel(80, 31)), 120);
+    EXPECT_EQ(pixel(48, 31), pixel(80, 31));
     EXPECT_RGB_NEAR(pixel(176, 8), 128, 0, 0);   // red at half light
     EXPECT_RGB_NEAR(pixel(161, 1), 255, 255, 255);
     EXPECT_RGB_NEAR(pixel(16, 40), 0, 0, 0);     // nothing in an empty tile

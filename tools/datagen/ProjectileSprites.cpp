@@ -1,5 +1,6 @@
 #include "ProjectileSprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -35,8 +36,6 @@ constexpr uint32_t BOMB_LIGHT = 0xFF6A6880;
 constexpr uint32_t DYNAMITE = 0xFFD03830;
 constexpr uint32_t DYNAMITE_DARK = 0xFF902020;
 constexpr uint32_t GOO = 0xFF90D050;
-constexpr uint32_t SMOKE = 0xFF5A5660;
-constexpr uint32_t SMOKE_LIGHT = 0xFF8A8690;
 
 Canvas finished(Canvas c) {
     c.shade();
@@ -197,36 +196,83 @@ void projectilesAtlas(SpriteList& out) {
     }
 }
 
-// 13 frames of 50 ms cover the cloud's 640 ms: a flash, a ring of fire spreading, then smoke.
+// Smooth value noise on a lattice of `cell` pixels, 0 to 1.
+double blotches(double x, double y, double cell, uint32_t salt) {
+    auto at = [&](int i, int j) {
+        uint32_t h = uint32_t(i) * 374761393u + uint32_t(j) * 668265263u + salt * 2246822519u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return double((h ^ (h >> 16)) & 0xFFFF) / 0xFFFF;
+    };
+    const double fx = x / cell, fy = y / cell;
+    const int i = int(std::floor(fx)), j = int(std::floor(fy));
+    auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+    const double u = smooth(fx - i), v = smooth(fy - j);
+    const double top = at(i, j) + (at(i + 1, j) - at(i, j)) * u, bottom = at(i, j + 1) + (at(i + 1, j + 1) - at(i, j + 1)) * u;
+    return top + (bottom - top) * v;
+}
+
+// 13 frames of 50 ms cover the cloud's 640 ms, each 224 pixels square around the blast point and
+// drawn at full brightness, as fire gives its own light: a white flash with rays, a billowing
+// fireball that swells and cools from white through yellow and orange to red, then its ragged
+// last tongues and embers. The smoke and the debris fly as particles.
 void addExplosionFrames(SpriteList& out) {
-    constexpr int W = 110, H = 120, FRAMES = 13;
+    constexpr int SIDE = 224, FRAMES = 13;
+    constexpr double C = SIDE / 2.0;
+    constexpr uint32_t FLASH = 0xFFFFFFF0, YELLOW = 0xFFFFE070, ORANGE = 0xFFFF9A2E, RED = 0xFFE0501A,
+                       EMBER = 0xFF9A2A0C;
+    auto mixed = [](uint32_t a, uint32_t b, double t) {
+        uint32_t o = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const double x = (a >> shift) & 0xFF, y = (b >> shift) & 0xFF;
+            o |= uint32_t(std::lround(x + (y - x) * t)) << shift;
+        }
+        return o;
+    };
+    auto alpha = [](uint32_t argb, double a) {
+        return (argb & 0xFFFFFF) | uint32_t(std::lround(255 * std::clamp(a, 0.0, 1.0))) << 24;
+    };
     for (int f = 0; f < FRAMES; ++f) {
-        Canvas c(W, H);
+        Canvas c(SIDE, SIDE);
         const double t = f / double(FRAMES - 1);
-        const double radius = 14 + 38 * std::sqrt(t);
-        const double cx = 55, cy = 60;
-        if (t > 0.35) {
-            // Smoke rises and thins out as the fire dies.
-            const double smoke = radius * (0.6 + 0.4 * t);
-            for (int k = 0; k < 7; ++k) {
-                const double a = k * 2 * M_PI / 7 + f * 0.15;
-                c.disc(cx + smoke * 0.55 * std::cos(a), cy - 6 * t + smoke * 0.5 * std::sin(a), smoke * 0.42,
-                       k % 2 ? SMOKE : SMOKE_LIGHT);
+        const double radius = 46 + 44 * std::sqrt(t);  // the fireball's reach
+        const double heat = std::max(0.0, 1 - 1.3 * t);  // 1 white-hot, 0 burnt out
+        const double body = f < 7 ? 1 : 1 - (f - 6) / 7.0;  // how much of it still burns
+        for (int y = 0; y < SIDE; ++y)
+            for (int x = 0; x < SIDE; ++x) {
+                const double dx = x + 0.5 - C, dy = y + 0.5 - C, d = std::hypot(dx, dy), a = std::atan2(dy, dx);
+                // A billowing edge: lobes that turn a little from frame to frame.
+                const double lobes = 0.1 * std::sin(5 * a + 0.7 * f) + 0.06 * std::sin(9 * a - 1.3 * f + 1) +
+                                     0.04 * std::sin(17 * a + 2.1 * f);
+                const double r = d / (radius * (1 + lobes));
+                // Blotches that open into holes as the fire dies, rising a little.
+                const double churn = 0.6 * blotches(x, y + 3 * f, 14, 5) + 0.4 * blotches(x, y + 2 * f, 6, 9);
+                uint32_t colour = 0;
+                if (r < 1 && churn > 1 - body - 0.05 + 0.35 * r * (1 - body)) {
+                    const double inner = std::clamp(1 - r + 0.4 * heat + 0.25 * (churn - 0.5), 0.0, 1.0);
+                    // In pixel-art steps: red rim, orange, yellow, white core while hot.
+                    colour = inner > 0.85 && heat > 0.45 ? FLASH
+                             : inner > 0.6              ? YELLOW
+                             : inner > 0.3              ? ORANGE
+                                                        : RED;
+                    if (heat < 0.35) colour = mixed(colour, EMBER, (0.35 - heat) / 0.35 * 0.75);
+                    colour = alpha(colour, 0.45 + 0.55 * body);
+                }
+                // The flash: rays far past the fireball, gone after two frames.
+                if (f < 2 && !colour) {
+                    const double rays = std::pow(std::abs(std::cos(4 * a + 0.4)), 30) + std::pow(std::abs(std::cos(3 * a + 1.1)), 40);
+                    const double reach = radius + (f == 0 ? 60 : 30) * rays;
+                    if (d < reach) colour = alpha(mixed(FLASH, YELLOW, d / reach), (f == 0 ? 1.0 : 0.7) * (1.1 - d / reach));
+                }
+                c.set(x, y, colour);
             }
-            c.disc(cx, cy - 6 * t, smoke * 0.5, SMOKE_LIGHT);
+        // Embers thrown out past the fire once it breaks up.
+        for (int k = 0; f >= 4 && k < 18; ++k) {
+            const double a = k * 2.39996 + 0.3, reach = (radius + 8) * (0.75 + 0.3 * std::sin(k * 1.7)) * (0.85 + 0.3 * t);
+            const int ex = int(C + reach * std::cos(a)), ey = int(C + reach * std::sin(a) - 10 * t);
+            const uint32_t ember = alpha(k % 3 ? ORANGE : YELLOW, 1.25 - t);
+            c.set(ex, ey, ember);
+            if (k % 2) c.set(ex + 1, ey, ember), c.set(ex, ey + 1, ember), c.set(ex + 1, ey + 1, ember);
         }
-        if (t < 0.85) {
-            const double fire = radius * (1 - 0.55 * t);
-            for (int k = 0; k < 9; ++k) {
-                const double a = k * 2 * M_PI / 9;
-                const double wobble = 0.8 + 0.2 * std::cos(k * 2.3 + f);
-                c.disc(cx + fire * 0.6 * std::cos(a) * wobble, cy + fire * 0.6 * std::sin(a) * wobble, fire * 0.45,
-                       FIRE);
-            }
-            c.disc(cx, cy, fire * 0.7, FIRE_HOT);
-            if (t < 0.5) c.disc(cx, cy, fire * 0.45 * (1 - t), FIRE_CORE);
-        }
-        c.outline();
         out.push_back({"dynamite_" + std::to_string(f), std::move(c)});
     }
 }

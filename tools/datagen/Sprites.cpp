@@ -20,10 +20,11 @@ constexpr uint32_t PALE_DARK = 0xFFB0B0B0;
 constexpr uint32_t WHITE = 0xFFFFFFFF;
 constexpr uint32_t GOLD = 0xFFF0B830;
 constexpr uint32_t GOLD_DARK = 0xFFB87818;
-constexpr uint32_t WATER_FOAM = 0xDCC8EEFF;
-constexpr uint32_t WATER_LIGHT = 0xC860A8EA;
-constexpr uint32_t WATER = 0xBE2F78D0;
-constexpr uint32_t WATER_DEEP = 0xC8245EB0;
+constexpr uint32_t WATER_BODY = 0xFF2F86DC;
+constexpr uint32_t WATER_SHEEN = 0x603A8EE0;
+constexpr uint32_t WATER_SURFACE = 0xF8D8F4FF;
+constexpr uint32_t WATER_SURFACE_LIGHT = 0xB08CD2FA;
+constexpr uint32_t MAGMA_SHEEN = 0x50FF7A1E;
 constexpr uint32_t MAGMA_HOT = 0xFFFFE070;
 constexpr uint32_t MAGMA_LIGHT = 0xFFFFA030;
 constexpr uint32_t MAGMA = 0xFFE0500F;
@@ -422,18 +423,33 @@ void effectsAtlas(SpriteList& out) {
 
 // --- liquids ---------------------------------------------------------------------------------
 
-// Smooth noise that repeats every `period` pixels (a tile unless asked otherwise), so neighbouring
-// tiles join without a seam: random values on a lattice of `cell` pixels, blended between
-// lattice points.
-double tileNoise(int x, int y, int cell, uint32_t salt, int period = TILE) {
-    const int n = period / cell;
+// A hash of a few small numbers to 0..1.
+double hashed(uint32_t a, uint32_t b, uint32_t c, uint32_t salt) {
+    uint32_t h = a * 374761393u + b * 668265263u + c * 2246822519u + salt * 3266489917u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return double((h ^ (h >> 16)) & 0xFFFF) / 0xFFFF;
+}
+
+// Magma's picture is a set of sixteen tiles whose four corners are each hot or cool; the game
+// gives every corner of the grid one of the two at random and draws each tile with the member
+// that matches its corners. Whatever lies on a tile's edge follows from the two corners at its
+// ends alone, so neighbours always join, and a pool of any size shows neither a seam nor a repeat.
+constexpr int MAGMA_PARTS = 16;
+
+// Value noise over a tile on a lattice of `cell` pixels; `part` names its corners (bit 0 top
+// left, 1 top right, 2 bottom left, 3 bottom right, set for hot).
+double cornerNoise(int part, int x, int y, int cell, uint32_t salt) {
+    const int n = TILE / cell;
+    auto corner = [&](int i, int j) { return uint32_t(part >> ((i == n ? 1 : 0) + (j == n ? 2 : 0))) & 1; };
     auto at = [&](int i, int j) {
-        uint32_t h = uint32_t((i % n + n) % n) * 374761393u + uint32_t((j % n + n) % n) * 668265263u + salt * 2246822519u;
-        h = (h ^ (h >> 13)) * 1274126177u;
-        return double((h ^ (h >> 16)) & 0xFFFF) / 0xFFFF;
+        const bool edgeX = i == 0 || i == n, edgeY = j == 0 || j == n;
+        if (edgeX && edgeY) return corner(i, j) ? 0.6 + 0.4 * hashed(1, 0, 0, salt) : 0.4 * hashed(0, 0, 0, salt);
+        if (edgeY) return hashed(2 + corner(0, j) * 2 + corner(n, j), uint32_t(i), 0, salt);  // a row edge
+        if (edgeX) return hashed(6 + corner(i, 0) * 2 + corner(i, n), uint32_t(j), 0, salt);  // a column edge
+        return hashed(10 + uint32_t(part), uint32_t(i), uint32_t(j), salt);
     };
-    const double fx = (x + 0.5) / cell - 0.5, fy = (y + 0.5) / cell - 0.5;
-    const int i = int(std::floor(fx)), j = int(std::floor(fy));
+    const double fx = (x + 0.5) / cell, fy = (y + 0.5) / cell;
+    const int i = std::min(n - 1, int(fx)), j = std::min(n - 1, int(fy));
     auto smooth = [](double t) { return t * t * (3 - 2 * t); };
     const double u = smooth(fx - i), v = smooth(fy - j);
     const double top = at(i, j) + (at(i + 1, j) - at(i, j)) * u;
@@ -441,57 +457,52 @@ double tileNoise(int x, int y, int cell, uint32_t salt, int period = TILE) {
     return top + (bottom - top) * v;
 }
 
-// Magma's pattern spans a square of 3 x 3 tiles, each tile drawn with its own part of it, so a
-// pool shows no 32-pixel repeat.
-constexpr int MAGMA_ACROSS = 3;
-constexpr int MAGMA_PERIOD = MAGMA_ACROSS * TILE;
-
-// How hot magma is at a pixel of that square, 0 to 1: two sizes of noise, so that no shape stands
-// out enough to show the square's repeat either.
-double magmaHeat(int x, int y) {
-    return 0.65 * tileNoise(x, y, 8, 3, MAGMA_PERIOD) + 0.35 * tileNoise(x, y, 24, 7, MAGMA_PERIOD);
-}
+// How hot magma is at a pixel of a tile, 0 to 1: the corners' heat over the whole tile and a
+// finer churn.
+double magmaHeat(int part, int x, int y) { return 0.45 * cornerNoise(part, x, y, 16, 3) + 0.55 * cornerNoise(part, x, y, 8, 7); }
 
 // Frame k of a liquid: levels 0-6 fill 4 to 28 rows from the bottom, 7 is a full tile with an
-// open surface, 8 a full tile under more liquid. The front set (0-8) is drawn over everything:
-// see-through water with a bright surface line fading into the body, and magma whose crust lets
-// its glow and what is in it show through. The rear set (9-17) is drawn only where no wall
-// stands behind: deeper and denser, so that water against the open background reads as the same
-// pond as water before a wall. Magma's `part` is the tile's place in its pattern's square.
+// open surface, 8 a full tile under more liquid. The rear set (9-17) is the liquid's body, drawn
+// over the wall and behind what stands in the liquid: opaque, so that the same pond reads the
+// same before a wall and before nothing, and plain, since the game shades it by depth and light
+// across tiles. The front set (0-8) is drawn over everything: a thin see-through sheen that
+// whatever is in the liquid shows through, with the bright surface line on top. Magma's body
+// is its churning crust and glow, `part` the member of its set of sixteen.
 Canvas liquidFrame(int frame, bool magma, int part = 0) {
-    const int partX = TILE * (part % MAGMA_ACROSS), partY = TILE * (part / MAGMA_ACROSS);
-    bool rear = frame >= LIQUID_FRAMES / 2;
-    int k = frame % (LIQUID_FRAMES / 2);
-    int height = k <= 6 ? 4 * (k + 1) : TILE;
-    bool surface = k != 8;
+    const bool rear = frame >= LIQUID_FRAMES / 2;
+    const int k = frame % (LIQUID_FRAMES / 2);
+    const int height = k <= 6 ? 4 * (k + 1) : TILE;
+    const bool surface = k != 8;
     Canvas c(TILE, TILE);
     for (int y = TILE - height; y < TILE; ++y) {
-        int depth = y - (TILE - height);
+        const int depth = y - (TILE - height);
         for (int x = 0; x < TILE; ++x) {
             uint32_t colour;
-            if (magma) {
-                const double heat = magmaHeat(partX + x, partY + y);
+            if (rear && magma) {
+                const double heat = magmaHeat(part, x, y);
                 // Four close steps of heat, as pixel art: a thin crust, the body, its glow and a
-                // few hot veins; close enough that the tile's repeat does not show.
-                colour = heat < 0.22 ? withAlpha(mix(MAGMA, MAGMA_DARK, 0.4), 0xB0)
-                         : heat < 0.48 ? withAlpha(MAGMA, 0xA8)
-                         : heat < 0.72 ? withAlpha(mix(MAGMA, MAGMA_LIGHT, 0.55), 0xB8)
-                                       : withAlpha(mix(MAGMA, MAGMA_LIGHT, 0.8), 0xC0);
-                if (surface && depth == 0) colour = withAlpha(MAGMA_HOT, 0xF0);
-                else if (surface && depth == 1) colour = withAlpha(MAGMA_LIGHT, 0xE0);
-                else if (surface && depth == 2) colour = withAlpha(mix(MAGMA, MAGMA_LIGHT, 0.6), 0xC8);
-                if (rear) colour = withAlpha(scaled(colour, 0.75), 0xF0);
+                // few hot veins.
+                colour = heat < 0.3    ? mix(MAGMA, MAGMA_DARK, 0.45)
+                         : heat < 0.52 ? MAGMA
+                         : heat < 0.72 ? mix(MAGMA, MAGMA_LIGHT, 0.55)
+                                       : mix(MAGMA, MAGMA_LIGHT, 0.85);
+            } else if (rear) {
+                colour = WATER_BODY;
+            } else if (magma) {
+                colour = MAGMA_SHEEN;
+                if (surface && depth < 2) colour = withAlpha(MAGMA_HOT, 0xF4);
+                else if (surface && depth < 4) colour = withAlpha(MAGMA_LIGHT, 0xC0);
+                else if (surface && depth < 6) colour = withAlpha(mix(MAGMA, MAGMA_LIGHT, 0.6), 0x70);
             } else {
-                // Ripples: short light dashes on every eighth row, shifted down the tile.
-                const bool ripple = y % 8 == 3 && (x + 8 * (y / 8)) % 16 < 3;
-                colour = ripple ? withAlpha(WATER_LIGHT, 0x78) : withAlpha(WATER, 0x60);
-                // Under the surface line the water is lighter, fading into its body.
-                if (surface && depth < 8) {
-                    const double t = (8 - depth) / 10.0;
-                    colour = withAlpha(mix(colour, WATER_LIGHT, t), uint32_t(std::lround(0x60 + (0x98 - 0x60) * t)));
+                colour = WATER_SHEEN;
+                if (surface && depth < 2) colour = WATER_SURFACE;
+                else if (surface && depth < 4) colour = WATER_SURFACE_LIGHT;
+                else if (surface && depth < 12) {
+                    // Under the surface line the sheen fades into the body.
+                    const double t = (12 - depth) / 9.0;
+                    colour = withAlpha(mix(WATER_SHEEN, WATER_SURFACE_LIGHT, 0.5 * t),
+                                       uint32_t(std::lround(0x60 + (0x90 - 0x60) * t)));
                 }
-                if (surface && depth == 0) colour = WATER_FOAM;
-                if (rear) colour = withAlpha(scaled(WATER_DEEP, 0.6), surface && depth == 0 ? 0x80 : 0xC8);
             }
             c.set(x, y, colour);
         }
@@ -502,10 +513,11 @@ Canvas liquidFrame(int frame, bool magma, int part = 0) {
 void tilesAtlas(SpriteList& out) {
     for (int i = 0; i < LIQUID_FRAMES; ++i) out.push_back({"water_" + std::to_string(i), liquidFrame(i, false)});
     for (int i = 0; i < LIQUID_FRAMES; ++i) out.push_back({"magma_" + std::to_string(i), liquidFrame(i, true)});
-    // The other eight parts of magma's square, each a whole set of frames.
-    for (int part = 1; part < MAGMA_ACROSS * MAGMA_ACROSS; ++part)
-        for (int i = 0; i < LIQUID_FRAMES; ++i)
-            out.push_back({"magma_pattern_" + std::to_string((part - 1) * LIQUID_FRAMES + i), liquidFrame(i, true, part)});
+    // The bodies of the other fifteen members of magma's set; their front frames are magma's own.
+    constexpr int REAR = LIQUID_FRAMES / 2;
+    for (int part = 1; part < MAGMA_PARTS; ++part)
+        for (int k = 0; k < REAR; ++k)
+            out.push_back({"magma_pattern_" + std::to_string((part - 1) * REAR + k), liquidFrame(REAR + k, true, part)});
 }
 
 // The item pictures are drawn by imagegen, beside the interface's item icons.

@@ -262,6 +262,14 @@ Canvas block(const std::string& material, uint64_t seed) {
         c.set(i, 14, withAlpha(mix(c.get(i, 14), pal::INK, 0.4), std::max<uint8_t>(c.get(i, 14).a, 200)));
         c.set(14, i, withAlpha(mix(c.get(14, i), pal::INK, 0.3), std::max<uint8_t>(c.get(14, i).a, 200)));
     }
+    // Its edge is its own material in shadow, not the outline of an object: a dark frame round a
+    // block, on the ground or in a slot, reads as a smaller block in a box.
+    const Canvas face = c;
+    for (int i = 0; i < 16; ++i)
+        for (const Pt& p : {Pt{i, 0}, Pt{i, 15}, Pt{0, i}, Pt{15, i}}) {
+            const Rgba in = face.get(std::clamp(p.x, 1, 14), std::clamp(p.y, 1, 14));
+            if (in.a) c.set(p.x, p.y, withAlpha(mix(in, pal::INK, 0.35), in.a));
+        }
     return c;
 }
 
@@ -560,6 +568,24 @@ Canvas material(const ItemRow& row) {
     return Canvas();
 }
 
+// A bucket whose opening shows what it holds: a dark empty inside; water with a glint; glowing
+// magma with bubbles.
+Canvas bucket(const std::string& n) {
+    if (n == "EMPTY_BUCKET") {
+        Canvas c = shape("bucket", IRON, WOOD, Ramp{pal::G3, pal::G2, pal::G1});
+        c.hline(3, 12, 7, pal::INK);  // the bottom, deep in shadow
+        return c;
+    }
+    if (n == "BUCKET_WITH_WATER") {
+        Canvas c = shape("bucket", IRON, WOOD, Ramp{pal::U4, pal::U3, pal::U2});
+        c.set(4, 5, pal::W), c.set(5, 5, pal::W), c.set(6, 6, pal::U4), c.set(10, 6, pal::U4);
+        return c;
+    }
+    Canvas c = shape("bucket", IRON, WOOD, Ramp{pal::Y2, pal::O2, pal::O1});
+    c.set(5, 6, pal::Y1), c.set(9, 7, pal::Y1), c.set(10, 5, pal::W), c.set(7, 6, pal::Y2);  // bubbles
+    return c;
+}
+
 Canvas consumable(const ItemRow& row) {
     std::string n = row.name;
     if (has(n, "POTION")) return potion(n);
@@ -581,9 +607,7 @@ Canvas consumable(const ItemRow& row) {
     if (n == "BAILER") return shape("scoop", IRON, WOOD);
     if (n == "PICKER") return shape("picker", IRON, WOOD);
     if (n == "SHEARS") return shape("shears", IRON);
-    if (n == "EMPTY_BUCKET") return shape("bucket", IRON, WOOD, Ramp{pal::G3, pal::G3, pal::G3});
-    if (n == "BUCKET_WITH_WATER") return shape("bucket", IRON, WOOD, Ramp{pal::U3, pal::U3, pal::U3});
-    if (n == "BUCKET_WITH_MAGMA") return shape("bucket", IRON, WOOD, Ramp{pal::O2, pal::O2, pal::O2});
+    if (has(n, "BUCKET")) return bucket(n);
     if (has(n, "CAGE")) {
         Canvas c = shape("cage", IRON);
         if (n == "CAGE_WITH_HARE") c.ellipse(6, 7, 5, 4, pal::G6), c.rect(7, 5, 1, 3, pal::G6), c.set(7, 8, pal::INK);

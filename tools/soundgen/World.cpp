@@ -23,20 +23,32 @@ Buf wind(Rng& rng, double seconds, double centre, double spread, double q) {
     return b;
 }
 
-// A cricket: a high carrier in pulses grouped into chirps.
-Buf cricket(Rng& rng, double seconds, double hz, double chirpEvery) {
-    Buf carrier = osc(Wave::SINE, constant(hz), seconds);
-    const double pulseRate = rng.range(28, 40);
-    const int pulses = 2 + rng.pick(3);
-    const double offset = rng.uni() * chirpEvery;
-    shape(carrier, [=](double t) {
-        const double local = std::fmod(t + offset, chirpEvery);
-        const double p = local * pulseRate;
-        if (p >= pulses) return 0.0;
+// One chirp of a cricket: a few pulses of a high carrier.
+Buf chirp(double hz, int pulses, double pulseRate) {
+    const double seconds = pulses / pulseRate;
+    Buf c = osc(Wave::SINE, constant(hz), seconds);
+    shape(c, [=](double t) {
+        const double p = t * pulseRate;
         const double s = std::sin(TAU / 2 * (p - std::floor(p)));
         return s * s;
     });
-    return carrier;
+    return c;
+}
+
+// A cricket singing for `seconds`: chirps about every `chirpEvery` seconds, but as a live one
+// sings, never in step: each gap, each chirp's length and its pitch drift a little, and now and
+// then it stops to listen. Laid round a loop of that length when `round` is set, so the song
+// goes on across the seam.
+Buf cricket(Rng& rng, double seconds, double hz, double chirpEvery, bool round = false) {
+    Buf out(static_cast<size_t>(samplesOf(seconds)));
+    const double pulseRate = rng.range(28, 40);
+    for (double t = rng.uni() * chirpEvery; t < seconds;) {
+        const Buf c = chirp(hz * rng.range(0.99, 1.01), 2 + rng.pick(3), pulseRate * rng.range(0.93, 1.07));
+        if (round) mixWrapped(out, c, samplesOf(t), rng.range(0.75, 1));
+        else if (t + secondsOf(c) < seconds) mix(out, c, t, rng.range(0.75, 1));
+        t += chirpEvery * (rng.chance(0.15) ? rng.range(1.8, 3) : rng.range(0.7, 1.35));
+    }
+    return out;
 }
 
 Buf waterDrip(Rng& rng, double hz) {
@@ -475,13 +487,8 @@ Recipe ambience(Place place) {
                 }
                 break;
             case NIGHT:
-                for (int i = 0; i < 4; ++i) {
-                    // Whole chirp periods and whole carrier cycles in the loop: the seam falls
-                    // where the crickets would be anyway.
-                    const double every = LOOP / std::round(LOOP / r.range(0.4, 0.7));
-                    const double hz = std::round(r.range(4000, 5400) * LOOP) / LOOP;
-                    mixWrapped(events, cricket(r, LOOP, hz, every), 0, 0.1);
-                }
+                for (int i = 0; i < 4; ++i)
+                    mixWrapped(events, cricket(r, LOOP, r.range(4000, 5400), r.range(0.4, 0.7), true), 0, 0.1);
                 break;
             case CAVE:
                 for (int i = 0; i < 5; ++i) mixWrapped(events, waterDrip(r, r.range(900, 1800)), samplesOf(r.range(0, LOOP)), 0.25);
@@ -599,13 +606,22 @@ Recipe explosion(Blast blast) {
             case BOMB:
             case BLAST: {
                 const bool big = blast == BLAST;
-                Buf b = thump(r, big ? 90 : 110, 32, big ? 1.6 : 1.2, 0.5);
-                Buf body = burst(r, 1.6, Filter::LOW, expo(4000, 150, 0.8), 0.8, perc(0.003, big ? 1.4 : 1.0));
-                mix(b, body, 0, 1.2);
-                Buf debris = grains(r, 1.2, line(big ? 120 : 70, 0, 1.2), 800, 4000, 0.015, line(0.8, 0, 1.2));
-                mix(b, debris, 0.05, 0.5);
-                saturate(b, 1.8);
-                return Audio(reverb(b, 0.85, 0.5, 0.35, 0.83), 1.0);
+                const double len = big ? 2.0 : 1.7;
+                // The blow: a deep drop in pitch that shakes the ground, with a hard crack on top.
+                Buf b = thump(r, big ? 85 : 100, 26, big ? 1.8 : 1.4, 0.9);
+                // The fireball's roar, held a moment at full strength before it darkens and dies.
+                Buf roar = burst(r, len, Filter::LOW, expo(5000, 160, 1.0), 0.8,
+                                 adsr(0.002, 0.12, 0.75, big ? 0.35 : 0.25, big ? 1.2 : 1.0));
+                mix(b, roar, 0, 1.8);
+                // The ground rolling on under it, and what it threw up raining down.
+                mix(b, rumble(r, len, 110), 0.03, 1.1);
+                Buf debris = grains(r, 1.4, line(big ? 140 : 90, 0, 1.4), 700, 4000, 0.015, line(0.9, 0, 1.4));
+                mix(b, debris, 0.08, 0.45);
+                // Driven hard, room and all, as a blast too loud for the ear is.
+                saturate(b, 3.5);
+                Buf out = reverb(b, 0.85, 0.5, 0.3, 0.83);
+                saturate(out, 2.5);
+                return Audio(out, 1.0);
             }
             case FIREBURST: {
                 Buf b = burst(r, 0.9, Filter::LOW, expo(3000, 300, 0.6), 0.9, perc(0.01, 0.7));

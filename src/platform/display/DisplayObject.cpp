@@ -85,9 +85,12 @@ void DisplayObject::setScrollRect(std::optional<Rect> r) {
 
 size_t DisplayObject::keptPictureBytes() const {
     if (!_cache || !_cache->surface) return 0;
+    auto bytes = [](cairo_surface_t* s) {
+        return size_t(cairo_image_surface_get_stride(s)) * size_t(cairo_image_surface_get_height(s));
+    };
     // A shared picture counts once among the branches that keep it.
-    return size_t(cairo_image_surface_get_stride(_cache->surface)) * size_t(cairo_image_surface_get_height(_cache->surface)) /
-           std::max(1u, cairo_surface_get_reference_count(_cache->surface));
+    return bytes(_cache->surface) / std::max(1u, cairo_surface_get_reference_count(_cache->surface)) +
+           (_cache->unfiltered ? bytes(_cache->unfiltered) : 0);
 }
 
 void DisplayObject::setCacheAsBitmap(bool v) {
@@ -172,7 +175,7 @@ void DisplayObject::markDirty(unsigned flag) {
     for (DisplayObject* p = _parent; p; p = p->_parent) {
         p->_dirty |= DESCENDANT;
         p->_boundsValid = false;
-        p->_cacheStale = true;
+        p->_insideChanged = true;
     }
 }
 

@@ -157,7 +157,11 @@ private:
     mutable Rect _boundsCache;
     mutable bool _boundsValid = false;
     std::unique_ptr<BranchCache> _cache;
+    // The kept picture is drawn whole at its next use.
     bool _cacheStale = true;
+    // Something inside changed since the picture was drawn; told in parts at the next frame's
+    // damage, else the picture too is drawn whole.
+    bool _insideChanged = false;
 };
 
 }  // namespace tessaly::platform::display

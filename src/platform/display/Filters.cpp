@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace tessaly::platform::display {
 
@@ -37,113 +39,173 @@ bool allZero(const void* p, size_t n) {
     return any == 0;
 }
 
-// One box pass along rows over C interleaved byte channels; samples outside read as edge.
+// The bytes of a row that may differ from zero, [lo, hi); all of them where samples outside
+// the picture are not zero.
+struct Span {
+    size_t lo = 0, hi = 0;
+    bool empty() const { return lo >= hi; }
+    Span united(const Span& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(lo, o.lo), std::max(hi, o.hi)};
+    }
+};
+
+Span nonZeroSpan(const uint8_t* row, size_t n) {
+    size_t lo = 0, hi = n;
+    while (lo + 8 <= n && allZero(row + lo, 8)) lo += 8;
+    while (lo < n && row[lo] == 0) ++lo;
+    if (lo == n) return {};
+    while (hi >= lo + 8 && allZero(row + hi - 8, 8)) hi -= 8;
+    while (row[hi - 1] == 0) --hi;
+    return {lo, hi};
+}
+
+// One box pass along rows over C interleaved byte channels, for the rows from y0 to y1; samples
+// outside read as edge. With an edge of zero a pixel whose window misses its row's span stays
+// zero, so only the pixels around the span are worked, and the span grows by the radius.
 template <int C>
-void boxRows(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, std::vector<uint8_t>& line,
+void boxRows(uint8_t* data, int w, int y0, int y1, int strideBytes, int r, uint8_t edge, std::vector<Span>& spans,
              const uint8_t* q) {
-    if (r <= 0) return;
-    line.resize(static_cast<size_t>(w) * C);
-    // Between lo and hi both ends of the window lie inside the row.
-    const int lo = std::min(w, r), hi = std::max(lo, w - r - 1);
-    for (int y = 0; y < h; ++y) {
+    std::vector<uint8_t> line;
+    for (int y = y0; y < y1; ++y) {
+        Span& span = spans[static_cast<size_t>(y)];
+        if (span.empty()) continue;
         uint8_t* row = data + static_cast<size_t>(y) * strideBytes;
-        std::memcpy(line.data(), row, static_cast<size_t>(w) * C);
-        const uint8_t* src = line.data();
+        const int first = edge ? 0 : std::max(0, int(span.lo / C) - r);
+        const int last = edge ? w : std::min(w, int((span.hi + C - 1) / C) + r);
+        // The source pixels from first - r to last + r, edge outside the row.
+        const int from = first - r, to = last + r + 1;
+        line.resize(static_cast<size_t>(to - from) * C);
+        const int inFrom = std::max(from, 0), inTo = std::min(to, w);
+        std::memset(line.data(), edge, static_cast<size_t>(inFrom - from) * C);
+        std::memcpy(line.data() + static_cast<size_t>(inFrom - from) * C, row + static_cast<size_t>(inFrom) * C,
+                    static_cast<size_t>(inTo - inFrom) * C);
+        std::memset(line.data() + static_cast<size_t>(inTo - from) * C, edge, static_cast<size_t>(to - inTo) * C);
+        // line's first pixel is the first window's first.
         uint32_t sum[C];
         for (int c = 0; c < C; ++c) {
             sum[c] = 0;
-            for (int k = -r; k <= r; ++k) sum[c] += k < 0 || k >= w ? edge : src[static_cast<size_t>(k) * C + c];
+            for (int k = 0; k <= 2 * r; ++k) sum[c] += line[static_cast<size_t>(k) * C + c];
         }
-        auto step = [&](int x, uint32_t in, uint32_t out, int c) {
-            row[static_cast<size_t>(x) * C + c] = q[sum[c]];
-            sum[c] += in;
-            sum[c] -= out;
-        };
-        auto edgeStep = [&](int x) {
-            int in = x + r + 1, out = x - r;
-            for (int c = 0; c < C; ++c)
-                step(x, in < w ? src[static_cast<size_t>(in) * C + c] : edge, out >= 0 ? src[static_cast<size_t>(out) * C + c] : edge, c);
-        };
-        int x = 0;
-        for (; x < lo; ++x) edgeStep(x);
-        const size_t ahead = static_cast<size_t>(r + 1) * C, behind = static_cast<size_t>(r) * C;
-        for (; x < hi; ++x) {
-            uint32_t inWindow = 0;
-            for (int c = 0; c < C; ++c) inWindow |= sum[c];
-            if (inWindow == 0) {
-                // An empty window with empty bytes ahead gives empty pixels and stays empty.
-                while (x + 8 <= hi && allZero(src + static_cast<size_t>(x) * C + ahead, 8 * C)) {
-                    std::memset(row + static_cast<size_t>(x) * C, 0, 8 * C);
-                    x += 8;
-                }
-                if (x >= hi) break;
-            }
+        const uint8_t* leaving = line.data();
+        const uint8_t* coming = line.data() + static_cast<size_t>(2 * r + 1) * C;
+        uint8_t* out = row + static_cast<size_t>(first) * C;
+        for (int x = first; x < last; ++x) {
             for (int c = 0; c < C; ++c) {
-                const size_t i = static_cast<size_t>(x) * C + c;
-                row[i] = q[sum[c]];
-                sum[c] += uint32_t(src[i + ahead]) - uint32_t(src[i - behind]);
+                out[c] = q[sum[c]];
+                sum[c] += uint32_t(coming[c]) - uint32_t(leaving[c]);
             }
+            out += C, coming += C, leaving += C;
         }
-        for (; x < w; ++x) edgeStep(x);
+        span = {static_cast<size_t>(first) * C, static_cast<size_t>(last) * C};
     }
 }
 
-// One box pass down the columns, walking rows so that memory is read in order.
+// The spans of rows outside the picture: all of it unless they read as zero.
+Span spanAt(const std::vector<Span>& spans, int y, uint8_t edge, size_t rowBytes) {
+    if (y >= 0 && y < int(spans.size())) return spans[static_cast<size_t>(y)];
+    return edge ? Span{0, rowBytes} : Span{};
+}
+
+// One box pass down the columns of bytes from c0 to c1, walking rows so that memory is read in
+// order. Each row is worked only across the spans of the rows its window takes in; the
+// originals of the rows already written are kept until they leave the window.
 template <int C>
-void boxColumns(uint8_t* data, int w, int h, int strideBytes, int r, uint8_t edge, std::vector<uint8_t>& copy,
-                std::vector<uint32_t>& sums, const uint8_t* q) {
-    if (r <= 0) return;
-    const size_t rowBytes = static_cast<size_t>(w) * C;
-    copy.resize(rowBytes * h);
-    for (int y = 0; y < h; ++y) std::memcpy(&copy[rowBytes * y], data + static_cast<size_t>(y) * strideBytes, rowBytes);
-    sums.assign(rowBytes, 0);
-    auto rowAt = [&](int y) -> const uint8_t* { return y < 0 || y >= h ? nullptr : &copy[rowBytes * y]; };
-    for (int k = -r; k <= r; ++k) {
-        const uint8_t* src = rowAt(k);
-        for (size_t i = 0; i < rowBytes; ++i) sums[i] += src ? src[i] : edge;
-    }
-    uint32_t* sum = sums.data();
+void boxColumns(uint8_t* data, int h, int strideBytes, size_t rowBytes, size_t c0, size_t c1, int r, uint8_t edge,
+                const std::vector<Span>& source, const uint8_t* q) {
+    const size_t width = c1 - c0;
+    auto spanOf = [&](int y) {
+        const Span s = spanAt(source, y, edge, rowBytes);
+        return Span{std::max(s.lo, c0), std::min(s.hi, c1)};
+    };
+    auto rowAt = [&](int y) { return data + static_cast<size_t>(y) * strideBytes; };
+    std::vector<uint32_t> sums(width, 0);
+    // Adds the row, whose byte i is row[i - origin], to the sums (sign 1) or takes it off (-1);
+    // rows outside read as edge.
+    auto addRow = [&](const uint8_t* row, size_t origin, const Span& span, uint32_t sign) {
+        if (!row) {
+            if (edge)
+                for (size_t i = 0; i < width; ++i) sums[i] += sign * edge;
+            return;
+        }
+        for (size_t i = span.lo; i < span.hi; ++i) sums[i - c0] += sign * row[i - origin];
+    };
+    const size_t slots = static_cast<size_t>(r) + 1;
+    // Kept rows hold this band's bytes only, from c0.
+    std::vector<uint8_t> kept(slots * width);
+    std::vector<Span> keptSpans(slots);
+    for (int k = -r; k <= r; ++k) addRow(k < 0 || k >= h ? nullptr : rowAt(k), 0, spanOf(k), 1);
     for (int y = 0; y < h; ++y) {
-        uint8_t* dst = data + static_cast<size_t>(y) * strideBytes;
-        const uint8_t* in = rowAt(y + r + 1);
-        const uint8_t* out = rowAt(y - r);
-        if (in && out) {
-            size_t i = 0;
-            for (; i + 8 <= rowBytes; i += 8) {
-                // Columns whose window is empty (the row leaving it too) and whose next byte is
-                // empty give empty pixels and stay empty.
-                if (allZero(sum + i, 8 * sizeof(uint32_t)) && allZero(in + i, 8)) {
-                    std::memset(dst + i, 0, 8);
-                    continue;
-                }
-                for (size_t k = i; k < i + 8; ++k) {
-                    dst[k] = q[sum[k]];
-                    sum[k] += uint32_t(in[k]) - uint32_t(out[k]);
-                }
+        Span window;
+        for (int k = y - r; k <= y + r + 1; ++k) window = window.united(spanOf(k));
+        const size_t slot = static_cast<size_t>(y) % slots;
+        const Span own = spanOf(y);
+        uint8_t* dst = rowAt(y);
+        if (!own.empty()) std::memcpy(&kept[slot * width + own.lo - c0], dst + own.lo, own.hi - own.lo);
+        keptSpans[slot] = own;
+        if (window.empty()) continue;
+        for (size_t i = window.lo; i < window.hi; ++i) dst[i] = q[sums[i - c0]];
+        const int in = y + r + 1, out = y - r;
+        addRow(in < h ? rowAt(in) : nullptr, 0, spanOf(in), 1);
+        const size_t outSlot = static_cast<size_t>(out) % slots;
+        addRow(out >= 0 ? &kept[outSlot * width] : nullptr, c0, out >= 0 ? keptSpans[outSlot] : Span{}, uint32_t(-1));
+    }
+}
+
+// A picture this large (a full-window layer under a dialog) is blurred by a few threads: the
+// rows of a pass along rows, the columns of a pass down them, are each their own, so the bands
+// give the pixels one thread would.
+constexpr size_t PIXELS_FOR_THREADS = size_t(1) << 20;
+constexpr size_t BANDS = 4;
+
+// work(begin, end) over [0, count) in bands, on threads when split.
+template <class Work>
+void inBands(size_t count, bool split, const Work& work) {
+    std::vector<std::thread> helpers;
+    size_t begin = 0;
+    if (split) {
+        try {
+            for (size_t band = 1; band < BANDS; ++band) {
+                const size_t end = count * band / BANDS;
+                helpers.emplace_back(work, begin, end);
+                begin = end;
             }
-            for (; i < rowBytes; ++i) {
-                dst[i] = q[sum[i]];
-                sum[i] += uint32_t(in[i]) - uint32_t(out[i]);
-            }
-        } else {
-            for (size_t i = 0; i < rowBytes; ++i) {
-                dst[i] = q[sum[i]];
-                sum[i] += uint32_t(in ? in[i] : edge) - uint32_t(out ? out[i] : edge);
-            }
+        } catch (const std::system_error&) {
+            // No thread to be had: this one does the rest.
         }
     }
+    work(begin, count);
+    for (auto& helper : helpers) helper.join();
 }
 
 template <int C>
 void boxBlur(uint8_t* data, int w, int h, int strideBytes, double blurX, double blurY, int quality, uint8_t edge) {
     int rx = radiusOf(blurX), ry = radiusOf(blurY);
-    std::vector<uint8_t> tmp, ownX, ownY;
-    std::vector<uint32_t> sums;
+    std::vector<uint8_t> ownX, ownY;
     const uint8_t* qx = rx > 0 ? quotients(rx, ownX) : nullptr;
     const uint8_t* qy = ry > 0 ? quotients(ry, ownY) : nullptr;
+    const size_t rowBytes = static_cast<size_t>(w) * C;
+    const bool split = static_cast<size_t>(w) * static_cast<size_t>(h) >= PIXELS_FOR_THREADS;
+    std::vector<Span> spans(static_cast<size_t>(h), Span{0, rowBytes});
+    if (!edge)
+        for (int y = 0; y < h; ++y) spans[static_cast<size_t>(y)] = nonZeroSpan(data + static_cast<size_t>(y) * strideBytes, rowBytes);
     for (int q = 0; q < std::clamp(quality, 1, 15); ++q) {
-        boxRows<C>(data, w, h, strideBytes, rx, edge, tmp, qx);
-        boxColumns<C>(data, w, h, strideBytes, ry, edge, tmp, sums, qy);
+        if (rx > 0)
+            inBands(static_cast<size_t>(h), split, [&](size_t y0, size_t y1) {
+                boxRows<C>(data, w, int(y0), int(y1), strideBytes, rx, edge, spans, qx);
+            });
+        if (ry > 0) {
+            const std::vector<Span> source = spans;
+            inBands(rowBytes, split, [&](size_t c0, size_t c1) {
+                if (c0 < c1) boxColumns<C>(data, h, strideBytes, rowBytes, c0, c1, ry, edge, source, qy);
+            });
+            for (int y = 0; y < h; ++y) {
+                Span window;
+                for (int k = y - ry; k <= y + ry + 1; ++k) window = window.united(spanAt(source, k, edge, rowBytes));
+                spans[static_cast<size_t>(y)] = window;
+            }
+        }
     }
 }
 
@@ -218,6 +280,11 @@ Insets BlurFilter::padding() const {
     int q = std::clamp(quality, 1, 15);
     int px = radiusOf(blurX) * q, py = radiusOf(blurY) * q;
     return {px, py, px, py};
+}
+
+int BlurFilter::reach() const {
+    Insets p = padding();
+    return std::max(p.left, p.top);
 }
 
 void BlurFilter::apply(uint32_t* px, int w, int h, int stride) const {

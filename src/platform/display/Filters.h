@@ -19,6 +19,10 @@ class BitmapFilter {
 public:
     virtual ~BitmapFilter() = default;
     virtual Insets padding() const { return {}; }
+    // How far at most the pixels a filtered pixel depends on lie from it, so that a part of a
+    // picture with this much around it filters alone as within the whole; negative when a
+    // pixel may depend on any other.
+    virtual int reach() const { return -1; }
     // Filters premultiplied 0xAARRGGBB pixels in place; stride in pixels. The caller has already
     // left the padding around the picture.
     virtual void apply(uint32_t* px, int w, int h, int stride) const = 0;
@@ -29,6 +33,7 @@ class BlurFilter : public BitmapFilter {
 public:
     BlurFilter(double blurX = 4, double blurY = 4, int quality = 1) : blurX(blurX), blurY(blurY), quality(quality) {}
     Insets padding() const override;
+    int reach() const override;
     void apply(uint32_t* px, int w, int h, int stride) const override;
 
     double blurX, blurY;

@@ -1,4 +1,5 @@
 #pragma once
+#include <fontconfig/fontconfig.h>
 #include <pango/pango.h>
 
 #include <cstdint>
@@ -10,10 +11,12 @@
 
 namespace tessaly::platform::display {
 
-// The fonts text fields can name. An embedded font is registered under the name the interface
-// uses for it ("Avdira", "zantrokeVi"), whatever family its file declares; text fields with
-// embedded fonts ask for that name, others name system families, which fontconfig matches.
-// Glyphs a font lacks come from other installed fonts.
+// The fonts text fields can name, and the only faces text is drawn with: the font settings of
+// the resource folder's fonts/ and every face beside them, never the system's fonts or settings,
+// so every machine draws the same glyphs. An embedded font is registered under the name the
+// interface uses for it ("Avdira", "zantrokeVi"), whatever family its file declares; text fields
+// with embedded fonts ask for that name, others name families, which the settings match among
+// those faces. Glyphs a face lacks come from the others.
 class FontRegistry {
 public:
     static FontRegistry& shared();
@@ -44,16 +47,25 @@ public:
     // Changes with every registration; text fields lay themselves out again when it moves.
     uint64_t generation() const { return _generation; }
 
+    // The file a face of a layout was loaded from; empty when it came from no file.
+    static std::string fileOf(PangoFont* font);
+
 private:
     FontRegistry() = default;
     void resetContext();
+    FcConfig* config();
 
-    // The files fontconfig has taken, with the family and weight of their first face.
+    // The files fontconfig has taken, by their real paths, with the family and weight of their
+    // first face.
     struct FileFace {
         std::string family;
         bool bold = false;
     };
     std::map<std::string, FileFace> _addedFiles;
+    // Adds a file's faces once; an empty family when it is no font.
+    FileFace addFile(const std::string& path);
+
+    FcConfig* _config = nullptr;
 
     std::map<std::string, std::string> _families;
     std::map<std::string, bool> _bold;

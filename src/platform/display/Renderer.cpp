@@ -73,11 +73,14 @@ void RenderStats::add(const RenderStats& o) {
     damagedPixels += o.damagedPixels;
     objectsDrawn += o.objectsDrawn;
     cachesRebuilt += o.cachesRebuilt;
+    cachesPatched += o.cachesPatched;
+    filteredPixels += o.filteredPixels;
     textRasterised += o.textRasterised;
 }
 
 BranchCache::~BranchCache() {
     if (surface) cairo_surface_destroy(surface);
+    if (unfiltered) cairo_surface_destroy(unfiltered);
 }
 
 SurfaceRef& SurfaceRef::operator=(SurfaceRef&& o) noexcept {
@@ -164,47 +167,155 @@ void Renderer::renderBranch(DisplayObject& o, const Matrix& parent, RenderContex
     if (clip || group) cairo_restore(cr);
 }
 
+namespace {
+// What the filters together reach around a pixel; negative when one of them reaches everywhere.
+int reachOf(const FilterList& filters) {
+    int total = 0;
+    for (const auto& f : filters) {
+        const int r = f->reach();
+        if (r < 0) return -1;
+        total += r;
+    }
+    return total;
+}
+
+// A cleared picture of the given size: the old one when it is of that size and nothing else
+// holds it, as a picture under a dialog is drawn again at every change beneath.
+cairo_surface_t* clearedPicture(cairo_surface_t* old, int w, int h) {
+    if (old && cairo_surface_get_reference_count(old) == 1 && cairo_image_surface_get_width(old) == w &&
+        cairo_image_surface_get_height(old) == h) {
+        cairo_surface_flush(old);
+        std::memset(cairo_image_surface_get_data(old), 0, size_t(cairo_image_surface_get_stride(old)) * size_t(h));
+        cairo_surface_mark_dirty(old);
+        return old;
+    }
+    if (old) cairo_surface_destroy(old);
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+}
+
+uint32_t* pixelsOf(cairo_surface_t* s) { return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)); }
+int strideOf(cairo_surface_t* s) { return cairo_image_surface_get_stride(s) / 4; }
+
+// Copies the rectangle r (whole pixels inside both) of one picture into a buffer of r's width.
+void copyOut(cairo_surface_t* from, const Rect& r, std::vector<uint32_t>& to) {
+    const int x = int(r.x), y = int(r.y), w = int(r.width), h = int(r.height), stride = strideOf(from);
+    to.resize(size_t(w) * size_t(h));
+    for (int j = 0; j < h; ++j)
+        std::memcpy(&to[size_t(j) * w], pixelsOf(from) + size_t(y + j) * stride + x, size_t(w) * 4);
+}
+}  // namespace
+
 const BranchCache& Renderer::keptPicture(DisplayObject& o, const Matrix& lin, RenderContext& rc) {
     auto& cache = o._cache;
-    if (!cache || o._cacheStale || !cache->linear.sameLinear(lin)) {
-        if (!cache) cache = std::make_unique<BranchCache>();
+    if (cache && !o._cacheStale && !o._insideChanged && cache->linear.sameLinear(lin)) {
+        if (!cache->changed.empty()) redrawChangedParts(o, rc);
+        return *cache;
+    }
+    if (!cache) cache = std::make_unique<BranchCache>();
+    cache->changed.clear();
+    Rect area = cacheArea(o, lin);
+    const bool fits = !area.isEmpty() && area.width <= MAX_CACHE_SIDE && area.height <= MAX_CACHE_SIDE;
+    if (cache->shared || !fits) {
         if (cache->surface) cairo_surface_destroy(cache->surface);
         cache->surface = nullptr;
-        Rect area = cacheArea(o, lin);
-        if (!area.isEmpty() && area.width <= MAX_CACHE_SIDE && area.height <= MAX_CACHE_SIDE) {
-            std::string key = pictureKey(o, lin, area);
-            if (auto it = key.empty() ? sharedPictures().end() : sharedPictures().find(key); it != sharedPictures().end()) {
-                cache->surface = cairo_surface_reference(it->second);
-            } else {
-                int w = int(area.width), h = int(area.height);
-                cache->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-                cairo_t* cr = cairo_create(cache->surface);
-                RenderContext inner{cr, rc.stats, nullptr};
-                renderInside(o, lin.then(Matrix::translation(-area.x, -area.y)), inner);
-                cairo_destroy(cr);
-                cairo_surface_flush(cache->surface);
-                auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(cache->surface));
-                int stride = cairo_image_surface_get_stride(cache->surface) / 4;
-                for (const auto& f : o._filters) f->apply(px, w, h, stride);
-                cairo_surface_mark_dirty(cache->surface);
-                ++rc.stats->cachesRebuilt;
-                if (!key.empty()) {
-                    auto* shared = new SharedPicture{key, o._filters};
-                    if (cairo_surface_set_user_data(cache->surface, &SHARED_PICTURE, shared, forgetSharedPicture) ==
-                        CAIRO_STATUS_SUCCESS)
-                        sharedPictures()[std::move(key)] = cache->surface;
-                    else
-                        delete shared;
-                }
-            }
-        } else {
-            ++rc.stats->cachesRebuilt;
-        }
-        cache->linear = lin;
-        cache->area = area;
-        o._cacheStale = false;
+        cache->shared = false;
     }
+    std::string key = fits ? pictureKey(o, lin, area) : std::string();
+    if (auto it = key.empty() ? sharedPictures().end() : sharedPictures().find(key); it != sharedPictures().end()) {
+        if (cache->surface) cairo_surface_destroy(cache->surface);
+        if (cache->unfiltered) cairo_surface_destroy(cache->unfiltered);
+        cache->unfiltered = nullptr;
+        cache->surface = cairo_surface_reference(it->second);
+        cache->shared = true;
+    } else if (fits) {
+        const int w = int(area.width), h = int(area.height);
+        const Matrix inside = lin.then(Matrix::translation(-area.x, -area.y));
+        // Kept before the filters only where a change can be filtered again in part.
+        const bool keepUnfiltered = key.empty() && !o._filters.empty() && reachOf(o._filters) >= 0;
+        cairo_surface_t*& drawn = keepUnfiltered ? cache->unfiltered : cache->surface;
+        drawn = clearedPicture(drawn, w, h);
+        cairo_t* cr = cairo_create(drawn);
+        RenderContext inner{cr, rc.stats, nullptr};
+        renderInside(o, inside, inner);
+        cairo_destroy(cr);
+        cairo_surface_flush(drawn);
+        if (keepUnfiltered) {
+            if (!cache->surface || cairo_surface_get_reference_count(cache->surface) != 1 ||
+                cairo_image_surface_get_width(cache->surface) != w || cairo_image_surface_get_height(cache->surface) != h) {
+                if (cache->surface) cairo_surface_destroy(cache->surface);
+                cache->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            }
+            cairo_surface_flush(cache->surface);
+            std::memcpy(pixelsOf(cache->surface), pixelsOf(cache->unfiltered),
+                        size_t(cairo_image_surface_get_stride(cache->surface)) * size_t(h));
+        } else if (cache->unfiltered) {
+            cairo_surface_destroy(cache->unfiltered);
+            cache->unfiltered = nullptr;
+        }
+        for (const auto& f : o._filters) f->apply(pixelsOf(cache->surface), w, h, strideOf(cache->surface));
+        if (!o._filters.empty()) rc.stats->filteredPixels += int64_t(w) * int64_t(h);
+        cairo_surface_mark_dirty(cache->surface);
+        ++rc.stats->cachesRebuilt;
+        if (!key.empty()) {
+            auto* shared = new SharedPicture{key, o._filters};
+            if (cairo_surface_set_user_data(cache->surface, &SHARED_PICTURE, shared, forgetSharedPicture) ==
+                CAIRO_STATUS_SUCCESS) {
+                sharedPictures()[std::move(key)] = cache->surface;
+                cache->shared = true;
+            } else {
+                delete shared;
+            }
+        }
+    } else {
+        ++rc.stats->cachesRebuilt;
+    }
+    if (!cache->surface && cache->unfiltered) {
+        cairo_surface_destroy(cache->unfiltered);
+        cache->unfiltered = nullptr;
+    }
+    cache->linear = lin;
+    cache->area = area;
+    o._cacheStale = false;
+    o._insideChanged = false;
     return *cache;
+}
+
+void Renderer::redrawChangedParts(DisplayObject& o, RenderContext& rc) {
+    BranchCache& cache = *o._cache;
+    cairo_surface_t* drawn = cache.unfiltered ? cache.unfiltered : cache.surface;
+    cairo_t* cr = cairo_create(drawn);
+    for (const Rect& r : cache.changed) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    RenderContext inner{cr, rc.stats, nullptr};
+    renderInside(o, cache.linear.then(Matrix::translation(-cache.area.x, -cache.area.y)), inner);
+    cairo_destroy(cr);
+    cairo_surface_flush(drawn);
+    if (cache.unfiltered) {
+        // A change reaches as far as the filters carry it, and what is shown there depends on
+        // the picture as far again: each part is filtered alone with that much around it.
+        const int reach = reachOf(o._filters);
+        const Rect whole{0, 0, cache.area.width, cache.area.height};
+        cairo_surface_flush(cache.surface);
+        std::vector<uint32_t> part;
+        for (const Rect& r : cache.changed) {
+            const Rect shown = r.inflated(reach, reach).intersection(whole);
+            const Rect around = r.inflated(2 * reach, 2 * reach).intersection(whole);
+            copyOut(cache.unfiltered, around, part);
+            const int w = int(around.width), h = int(around.height);
+            for (const auto& f : o._filters) f->apply(part.data(), w, h, w);
+            rc.stats->filteredPixels += int64_t(w) * int64_t(h);
+            const int dx = int(shown.x - around.x), dy = int(shown.y - around.y), stride = strideOf(cache.surface);
+            for (int j = 0; j < int(shown.height); ++j)
+                std::memcpy(pixelsOf(cache.surface) + size_t(int(shown.y) + j) * stride + int(shown.x),
+                            &part[size_t(dy + j) * w + dx], size_t(shown.width) * 4);
+        }
+    }
+    cairo_surface_mark_dirty(cache.surface);
+    ++rc.stats->cachesPatched;
+    cache.changed.clear();
 }
 
 void Renderer::drawCached(DisplayObject& o, const Matrix& m, RenderContext& rc) {
@@ -312,6 +423,11 @@ void Renderer::addDamage(std::vector<Rect>& damage, const Rect& r0) {
 
 Rect Renderer::refreshBounds(DisplayObject& o, const Matrix& parent) {
     o._dirty = 0;
+    // What changed inside was not told in parts: the picture is drawn whole.
+    if (o._insideChanged) {
+        o._cacheStale = true;
+        o._insideChanged = false;
+    }
     Matrix m = o.contentMatrix().then(parent);
     auto* kids = childrenOf(o);
     Rect r;
@@ -337,16 +453,50 @@ Rect Renderer::refreshBounds(DisplayObject& o, const Matrix& parent) {
     return r;
 }
 
+bool Renderer::patchable(const DisplayObject& o, const Matrix& m) {
+    const BranchCache* cache = o._cache.get();
+    if (!cache || !cache->surface || cache->shared || o._cacheStale || !cache->linear.sameLinear(m.linear()) ||
+        nineSliceApplies(o, m))
+        return false;
+    if (!o._filters.empty() && !cache->unfiltered) return false;
+    return cacheArea(o, m.linear()) == cache->area;
+}
+
+void Renderer::collectInside(DisplayObject& o, const Matrix& m, std::vector<Rect>& damage) {
+    std::vector<Rect> inside;
+    if (auto* kids = childrenOf(o))
+        for (auto& c : *kids) collectDamage(*c, m, inside);
+    BranchCache& cache = *o._cache;
+    const Rect whole{0, 0, cache.area.width, cache.area.height};
+    // Kept pictures inside stand on whole pixels of this picture, their extents on whole pixels
+    // of the stage: a pixel more all round takes in the difference.
+    const double px = m.tx + cache.area.x, py = m.ty + cache.area.y;
+    const double shownX = std::round(m.tx) + cache.area.x, shownY = std::round(m.ty) + cache.area.y;
+    const int reach = std::max(0, reachOf(o._filters));
+    for (const Rect& r : inside) {
+        const Rect part = Rect{r.x - px, r.y - py, r.width, r.height}.roundedOut().inflated(1, 1).intersection(whole);
+        if (part.isEmpty()) continue;
+        addDamage(cache.changed, part);
+        const Rect shown = part.inflated(reach, reach).intersection(whole);
+        addDamage(damage, {shown.x + shownX, shown.y + shownY, shown.width, shown.height});
+    }
+    o._insideChanged = false;
+    o._dirty = 0;
+}
+
 void Renderer::collectDamage(DisplayObject& o, const Matrix& parent, std::vector<Rect>& damage) {
     if (!o._dirty) return;
-    bool whole = (o._dirty & (DisplayObject::CONTENT | DisplayObject::GEOMETRY)) || !o._visible ||
-                 (needsCache(o) && (o._dirty & DisplayObject::DESCENDANT));
-    if (whole) {
+    const bool changedItself = (o._dirty & (DisplayObject::CONTENT | DisplayObject::GEOMETRY)) || !o._visible;
+    Matrix m = o.contentMatrix().then(parent);
+    if (!changedItself && needsCache(o) && patchable(o, m)) {
+        collectInside(o, m, damage);
+        return;
+    }
+    if (changedItself || needsCache(o)) {
         addDamage(damage, o._stageBounds);
         addDamage(damage, refreshBounds(o, parent));
         return;
     }
-    Matrix m = o.contentMatrix().then(parent);
     Rect r = m.applyToRect(o.contentBounds());
     if (auto* kids = childrenOf(o))
         for (auto& c : *kids) {

@@ -14,8 +14,12 @@ struct RenderStats {
     int64_t damagedPixels = 0;
     int objectsDrawn = 0;    // nodes painted inside damaged areas
     int cachesRebuilt = 0;   // branch pictures (filters, cacheAsBitmap, nine-slice) rebuilt
+    int cachesPatched = 0;   // branch pictures drawn anew only where something inside changed
+    int64_t filteredPixels = 0;  // pixels the filters of those pictures ran over
     int textRasterised = 0;  // text fields whose glyphs were drawn anew
-    bool idle() const { return damageRects == 0 && objectsDrawn == 0 && cachesRebuilt == 0 && textRasterised == 0; }
+    bool idle() const {
+        return damageRects == 0 && objectsDrawn == 0 && cachesRebuilt == 0 && cachesPatched == 0 && textRasterised == 0;
+    }
     void add(const RenderStats& o);
 };
 
@@ -36,11 +40,18 @@ void setMatrix(cairo_t* cr, const Matrix& m);
 void setSourceColor(cairo_t* cr, uint32_t rgb, double alpha = 1);
 
 // The picture of a branch that is kept between frames: drawn with the linear part of its
-// transform, placed at the whole-pixel translation plus area's corner.
+// transform, placed at the whole-pixel translation plus area's corner. A branch whose filters
+// reach only so far around a pixel also keeps its picture before them, so that a change inside
+// is drawn and filtered again only around where it lies.
 struct BranchCache {
     cairo_surface_t* surface = nullptr;
+    cairo_surface_t* unfiltered = nullptr;
     Matrix linear;
     Rect area;
+    // Where, in the picture's pixels, the branch changed since the picture was last drawn.
+    std::vector<Rect> changed;
+    // Shown by other branches too, so never drawn over in part.
+    bool shared = false;
     BranchCache() = default;
     BranchCache(const BranchCache&) = delete;
     BranchCache& operator=(const BranchCache&) = delete;
@@ -74,6 +85,11 @@ public:
 private:
     static Rect refreshBounds(DisplayObject& o, const Matrix& parent);
     static bool needsCache(const DisplayObject& o);
+    // Whether o's kept picture, drawn with m, can take a change inside o in part.
+    static bool patchable(const DisplayObject& o, const Matrix& m);
+    // Collects what changed inside o into its picture's changed parts, and what that shows of it.
+    static void collectInside(DisplayObject& o, const Matrix& m, std::vector<Rect>& damage);
+    static void redrawChangedParts(DisplayObject& o, RenderContext& rc);
     static Rect cacheArea(const DisplayObject& o, const Matrix& linear);
     // o's branch picture drawn with lin, redrawn when o changed or lin is another.
     static const BranchCache& keptPicture(DisplayObject& o, const Matrix& lin, RenderContext& rc);

@@ -393,6 +393,20 @@ int TextField::unknownGlyphCount() const {
     return n;
 }
 
+std::set<std::string> TextField::fontFiles() const {
+    ensureLayout();
+    std::set<std::string> files;
+    for (auto& b : _blocks) {
+        PangoLayoutIter* it = pango_layout_get_iter(b.layout);
+        do
+            if (PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it))
+                files.insert(FontRegistry::fileOf(run->item->analysis.font));
+        while (pango_layout_iter_next_run(it));
+        pango_layout_iter_free(it);
+    }
+    return files;
+}
+
 // ---- layout ----
 
 void TextField::freeBlocks() const { _blocks.clear(); }

@@ -3,6 +3,7 @@
 #include <pango/pango.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,8 +84,10 @@ public:
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
-    // Glyphs no installed font could draw (shown as boxes).
+    // Glyphs none of the game's faces could draw (shown as boxes).
     int unknownGlyphCount() const;
+    // The files of the faces its text is drawn with (an empty name for a face from no file).
+    std::set<std::string> fontFiles() const;
     size_t keptPictureBytes() const override;
 
     int caretIndex() const { return _caret; }

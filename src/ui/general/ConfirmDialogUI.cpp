@@ -3,24 +3,21 @@
 #include "Text.h"
 #include "assets/Images.h"
 #include "assets/Sounds.h"
-#include "ui/base/PanelUI.h"
 
 namespace tessaly {
+
+ConfirmDialogUI::ConfirmDialogUI() : MessageDialogUI(Images::PANEL_CONFIRM_BACKGROUND) {}
 
 void ConfirmDialogUI::construct() {
     DialogUI::construct();
     _openSound = &Sounds::CONFIRM;
 }
 
-void ConfirmDialogUI::addChildren() {
-    auto panel = UI::create<PanelUI>(this);
-    panel->setImage(Images::PANEL_CONFIRM_BACKGROUND);
-    panel->toCenter();
-    _messageLabel = dialog_parts::messageLabel(panel.get());
-    _confirmButton = dialog_parts::textButton(panel.get(), 12, 154, Images::BUTTON_SET_AVATAR, "");
+void ConfirmDialogUI::addContent(PanelUI& panel) {
+    _messageLabel = dialog_parts::messageLabel(&panel);
+    _confirmButton = dialog_parts::textButton(&panel, 12, 154, Images::BUTTON_SET_AVATAR, "");
     _cancelButton =
-        dialog_parts::textButton(panel.get(), 208, 154, Images::BUTTON_AVATAR_TO_ALBUM, Text::getValue("ui_btn_cancel"));
-    _closeButton = dialog_parts::closeButton(panel.get(), 382, -2);
+        dialog_parts::textButton(&panel, 208, 154, Images::BUTTON_AVATAR_TO_ALBUM, Text::getValue("ui_btn_cancel"));
 }
 
 void ConfirmDialogUI::addEventListeners() {

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "ui/base/ButtonUI.h"
-#include "ui/base/DialogUI.h"
-#include "ui/base/LabelUI.h"
+#include "ui/base/MessageDialogUI.h"
 #include "ui/general/DialogParts.h"
 
 namespace tessaly {
 
 // A yes-or-no question. Only the confirm button closes it with ok true; the cancel button, the
 // close button and the exit key close it with false.
-class ConfirmDialogUI final : public DialogUI {
+class ConfirmDialogUI final : public MessageDialogUI {
 public:
+    ConfirmDialogUI();
     // The confirm button's caption, then the message; both shown as plain text. An empty cancel
     // caption keeps "Cancel".
     void showConfirm(const std::string& confirmText, const std::string& message, const std::string& cancelText = "");
@@ -21,22 +21,18 @@ public:
     // closes, for callers that tell the two apart.
     std::function<void()> onCancel;
 
-    LabelUI& messageLabel() { return *_messageLabel; }
     ButtonUI& confirmButton() { return *_confirmButton; }
     ButtonUI& cancelButton() { return *_cancelButton; }
-    ButtonUI& closeButton() { return *_closeButton; }
 
 protected:
     void construct() override;
-    void addChildren() override;
+    void addContent(PanelUI& panel) override;
     void addEventListeners() override;
     void removeEventListeners() override;
 
 private:
-    std::shared_ptr<LabelUI> _messageLabel;
     std::shared_ptr<ButtonUI> _confirmButton;
     std::shared_ptr<ButtonUI> _cancelButton;
-    std::shared_ptr<ButtonUI> _closeButton;
     ButtonClicks _clicks;
 };
 

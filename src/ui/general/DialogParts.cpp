@@ -1,7 +1,7 @@
 #include "ui/general/DialogParts.h"
 
-#include "assets/Images.h"
 #include "platform/display/Event.h"
+#include "ui/base/MessageDialogUI.h"
 #include "ui/base/UIStyle.h"
 #include "utils/Fonts.h"
 
@@ -12,12 +12,7 @@ using platform::display::MouseEvent;
 
 namespace dialog_parts {
 
-std::shared_ptr<ButtonUI> closeButton(UI* panel, int x, int y) {
-    auto button = UI::create<ButtonUI>(panel, x, y);
-    button->setImage(Images::BUTTON_GAME_INVENTORY_EXIT);
-    button->setSize(29, 28);
-    return button;
-}
+std::shared_ptr<ButtonUI> closeButton(UI* panel, int x, int y) { return MessageDialogUI::closeCross(*panel, x, y); }
 
 std::shared_ptr<ButtonUI> textButton(UI* panel, int x, int y, const platform::Image& strip, const std::string& text) {
     auto button = UI::create<ButtonUI>(panel, x, y);

@@ -2,17 +2,14 @@
 
 #include "Text.h"
 #include "assets/Images.h"
-#include "ui/base/PanelUI.h"
 
 namespace tessaly {
 
-void OkDialogUI::addChildren() {
-    auto panel = UI::create<PanelUI>(this);
-    panel->setImage(Images::PANEL_CONFIRM_BACKGROUND);
-    panel->toCenter();
-    _messageLabel = dialog_parts::messageLabel(panel.get());
-    _okButton = dialog_parts::textButton(panel.get(), 108, 154, Images::BUTTON_SET_AVATAR, Text::getValue("ui_btn_ok"));
-    _closeButton = dialog_parts::closeButton(panel.get(), 382, -2);
+OkDialogUI::OkDialogUI() : MessageDialogUI(Images::PANEL_CONFIRM_BACKGROUND) {}
+
+void OkDialogUI::addContent(PanelUI& panel) {
+    _messageLabel = dialog_parts::messageLabel(&panel);
+    _okButton = dialog_parts::textButton(&panel, 108, 154, Images::BUTTON_SET_AVATAR, Text::getValue("ui_btn_ok"));
 }
 
 void OkDialogUI::addEventListeners() {

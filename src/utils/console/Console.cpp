@@ -175,8 +175,11 @@ void Console::onKey(platform::KeyNotice& notice) {
 }
 
 void Console::onKeyDown(int keyCode) {
-    _dropToggleText = keyCode == TOGGLE_KEY;
-    if (keyCode == TOGGLE_KEY) {
+    // The console key opens the console, and closes it only from an empty line: inside a line
+    // it types its backquote or tilde like any other key.
+    const bool toggles = keyCode == TOGGLE_KEY && (!_enabled || _input.size() == PROMPT.size());
+    _dropToggleText = toggles;
+    if (toggles) {
         _enabled ? close() : open();
         return;
     }

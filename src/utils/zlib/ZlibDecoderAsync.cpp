@@ -16,8 +16,10 @@ void ZlibDecoderAsync::beginDecodeAsync(const std::vector<uint8_t>& input) {
     _stream.reset();
     _stream = std::make_unique<InflateStream>();
     resultData.clear();
-    resultData.reserve(std::min(expectedOutput, maxOutput));
+    resultData.reserve(keepOutput ? std::min(expectedOutput, maxOutput) : size_t(_bufferSize));
     _outputWasFull = false;
+    tooLarge = false;
+    _inflated = 0;
 }
 
 void ZlibDecoderAsync::updateDecodeAsync() {
@@ -31,10 +33,15 @@ void ZlibDecoderAsync::updateDecodeAsync() {
         finish(true);
         return;
     }
+    if (!keepOutput) resultData.clear();
+    const size_t before = resultData.size();
     int code = stepStream(z, *_input, std::min(step, left), resultData, step, [](z_stream* s) { return inflate(s, Z_NO_FLUSH); });
     _outputWasFull = z.avail_out == 0;
-    if (resultData.size() > maxOutput)
+    _inflated += resultData.size() - before;
+    if (_inflated > maxOutput) {
+        tooLarge = true;
         throw ZStreamError("inflate error: the output passes " + std::to_string(maxOutput) + " bytes", Z_BUF_ERROR);
+    }
     if (code == Z_STREAM_END) {
         finish(false);
         return;

@@ -20,11 +20,17 @@ public:
     // Keeps a view of `input`: it must outlive the decoding unchanged. Throws ZStreamError.
     void beginDecodeAsync(const std::vector<uint8_t>& input);
     // One library call. Throws ZStreamError (damaged data: code Z_DATA_ERROR; Z_BUF_ERROR once
-    // the output passes `maxOutput`); the decoder is then unusable.
+    // the output passes `maxOutput`, with `tooLarge` set); the decoder is then unusable.
     void updateDecodeAsync();
+    // Bytes inflated so far, kept or not.
+    size_t inflatedBytes() const { return _inflated; }
 
     // Output beyond this is refused, so a hostile stream cannot take the machine's memory.
     size_t maxOutput = SIZE_MAX;
+    bool tooLarge = false;
+    // False: each step's output is dropped once counted, so the stream's inflated size is
+    // found in the memory of one step.
+    bool keepOutput = true;
     // Room taken for the output at the start. A caller that knows about how large the result is
     // saves the regrowth of a buffer built a step at a time, which costs half again the inflate.
     size_t expectedOutput = 0;
@@ -39,6 +45,7 @@ private:
     const std::vector<uint8_t>* _input = nullptr;
     std::unique_ptr<InflateStream> _stream;
     bool _outputWasFull = false;
+    size_t _inflated = 0;
 };
 
 }  // namespace tessaly

@@ -81,7 +81,8 @@ public:
     // the table (a damaged file may hold any id).
     static Block* byId(int id) { return id > 0 && id < SLOTS ? BLOCKS[static_cast<size_t>(id)] : nullptr; }
 
-    // Builds the catalogue anew (the rows of a previous build go first), then the step sounds.
+    // Builds the catalogue anew (the rows of a previous build go first), binds the block items,
+    // once built, to the new rows, then assigns the step sounds.
     static void staticInit();
 
 #include "worlds/blocks/BlockRows.inc"

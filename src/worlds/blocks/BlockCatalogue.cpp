@@ -2,6 +2,7 @@
 
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
+#include "worlds/ItemCatalogue.h"
 #include "worlds/blocks/AnimatedBlocks.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/DoorBlocks.h"
@@ -336,6 +337,7 @@ void Block::staticInit() {
         if (r.named) *r.named = &block;
         if (r.list) r.list->push_back(&block);
     }
+    bindBlockItems();
     staticInitStepSounds();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "utils/Random.h"
+#include "worlds/ItemCatalogue.h"
 #include "worlds/blocks/TilesTexture.h"
 
 namespace tessaly {
@@ -104,6 +105,7 @@ void Wall::staticInit() {
         *row.named = wall.get();
         rows().push_back(std::move(wall));
     }
+    bindWallItems();
 }
 
 }  // namespace tessaly

@@ -75,7 +75,8 @@ public:
     static inline Wall* DESIGNER_BLUE = nullptr;
     static inline Wall* DESIGNER_YELLOW = nullptr;
 
-    // Builds the 30 rows anew in id order (the rows of a previous build go first).
+    // Builds the 30 rows anew in id order (the rows of a previous build go first); the wall
+    // items, once built, are bound to the new rows.
     static void staticInit();
 
 protected:

@@ -168,7 +168,10 @@ void ThrownBombEntity::explode() {
                     if ((x == cx - 2 || x == cx + 2) && (y == cy - 2 || y == cy + 2)) continue;
                     if (!world->inside(x, y) || !blasted(*world, x, y)) continue;
                     Block* block = world->blockAt(x, y);
-                    if (block && block->item) block->item->removeItem(x, y, world->tileAt(x, y).blockData(), true);
+                    if (!block || !block->item) continue;
+                    // What the blast breaks flies apart.
+                    if (pass == 0) block->item->showDestroyEffect(x * Tile::SIZE + Tile::HALF_SIZE, y * Tile::SIZE + Tile::HALF_SIZE);
+                    block->item->removeItem(x, y, world->tileAt(x, y).blockData(), true);
                 }
             }
         }
@@ -187,7 +190,11 @@ void ThrownBombEntity::render(SpriteBatch& batch) {
 
 BombEffectAnim::BombEffectAnim(double x, double y)
     : Entity(x, y, 110, 120), _rotation(Random::nextInt(0, 360)), _textures(frames("dynamite", "effects")) {
-    textureRect = bounds(width, height);
+    // The frames are centred on the blast point, however far they reach past the box.
+    const int side = _textures && !_textures->empty() && (*_textures)[0]
+                         ? std::max((*_textures)[0]->width, (*_textures)[0]->height)
+                         : width;
+    textureRect = TextureRect{OFFSET_X - side / 2.0, OFFSET_Y - side / 2.0, side, side};
     _animation.setFrameCount(_textures ? static_cast<int>(_textures->size()) : 0);
 }
 
@@ -195,7 +202,7 @@ void BombEffectAnim::setPosition(double x, double y) {
     Entity::setPosition(x, y);
     if (_sounded) return;
     _sounded = true;
-    if (sounds) sounds->playEffect(Sounds::BOMB_EXPLOSION, center.x, center.y);
+    if (sounds) sounds->playEffect(Sounds::BOMB_EXPLOSION, center.x, center.y, SoundManager::BLAST_VOLUME);
 }
 
 void BombEffectAnim::update(int ms) {
@@ -205,7 +212,11 @@ void BombEffectAnim::update(int ms) {
 }
 
 void BombEffectAnim::render(SpriteBatch& batch) {
-    drawFrame(batch, _textures, _animation.currentFrame(), *this, _rotation, _origin);
+    if (!_textures || _textures->empty() || !screen) return;
+    const auto& texture = (*_textures)[size_t(std::clamp(_animation.currentFrame(), 0, int(_textures->size()) - 1))];
+    if (!texture) return;
+    batch.drawEx(*texture, float(position.x + OFFSET_X - screen->x), float(position.y + OFFSET_Y - screen->y), 1, 1,
+                 float(_rotation), float(texture->width / 2.0), float(texture->height / 2.0), SpriteBatch::WHITE);
 }
 
 }  // namespace tessaly

@@ -78,7 +78,8 @@ public:
     BombStickyEntity(double x = 0, double y = 0);
 };
 
-// What a blast leaves for 640 ms: a turning cloud of fire. It sounds the blast when placed.
+// What a blast leaves for 640 ms: a turning cloud of fire around the blast point, drawn at full
+// brightness as fire gives its own light. It sounds the blast when placed.
 class BombEffectAnim final : public Entity {
 public:
     static constexpr int LIFE = 640;
@@ -99,7 +100,6 @@ private:
     int _timerLive = LIFE;
     SimpleAnimation _animation{FRAME_TIME};
     std::shared_ptr<const FrameList> _textures;
-    Point _origin{55, 60};
     bool _sounded = false;
 };
 

@@ -1,5 +1,7 @@
 #include "worlds/entities/ItemEntity.h"
 
+#include <cmath>
+
 #include "Collision.h"
 #include "EffectHelper.h"
 #include "KazruScreen.h"
@@ -10,6 +12,7 @@
 #include "utils/Random.h"
 #include "worlds/Item.h"
 #include "worlds/World.h"
+#include "worlds/blocks/Block.h"
 
 namespace tessaly {
 
@@ -19,6 +22,19 @@ constexpr double THROW_MIN = 20, THROW_MAX = 26;
 constexpr double TOSS_MIN = 2, TOSS_MAX = 10;
 // Still this fast when it meets the ground: it rebounds instead of landing.
 constexpr double BOUNCE_SPEED = 1;
+
+// Whether every tile the box covers holds a block that hides what lies behind it: a stack a
+// block was put back over shows nothing until the block goes again.
+bool buried(const World& w, const Entity& e) {
+    const int left = int(std::floor(e.position.x / Tile::SIZE)), right = int(std::floor((e.position.x + e.width - 1) / Tile::SIZE));
+    const int top = int(std::floor(e.position.y / Tile::SIZE)), bottom = int(std::floor((e.position.y + e.height - 1) / Tile::SIZE));
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            const Block* block = w.inside(x, y) ? w.blockAt(x, y) : nullptr;
+            if (!block || !block->opaque) return false;
+        }
+    return true;
+}
 
 PlayerEntity* livePlayer() {
     World* w = GameComponent::world;
@@ -119,7 +135,7 @@ void ItemEntity::updateFlying() {
 
 void ItemEntity::render(SpriteBatch& batch) {
     const Item* item = itemStack->item;
-    if (!item->texture || !screen) return;
+    if (!item->texture || !screen || (world && buried(*world, *this))) return;
     const auto x = static_cast<float>(position.x - screen->x);
     const auto y = static_cast<float>(position.y - screen->y);
     batch.draw(*item->texture, x, y, 0, 0, -1, -1, color);

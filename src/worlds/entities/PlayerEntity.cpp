@@ -8,6 +8,7 @@
 #include "Collision.h"
 #include "worlds/Experience.h"
 #include "assets/Sounds.h"
+#include "data/RecordRepairs.h"
 #include "inventories/CharacterInventory.h"
 #include "sounds/SoundEffect.h"
 #include "sounds/SoundManager.h"
@@ -25,13 +26,6 @@ constexpr const char* ANOTHER_DATA_KEY = "another_data";
 constexpr int EXPERIENCE_BUFF_FACTOR = 3;
 
 double toPixel(double v) { return std::floor(v + 0.5); }
-
-int intOr(const nlohmann::json& record, const char* key, int fallback) {
-    auto found = record.find(key);
-    if (found == record.end() || !found->is_number_integer()) return fallback;
-    const auto value = found->get<int64_t>();
-    return int(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
 
 }  // namespace
 
@@ -217,22 +211,36 @@ void PlayerEntity::save(nlohmann::json& record) const {
     another["experience_version"] = Experience::VERSION;
 }
 
-void PlayerEntity::load(const nlohmann::json& record) {
+void PlayerEntity::load(const nlohmann::json& record, RecordRepairs* repairs) {
     if (!record.is_object()) return;
-    auto found = record.find("gender");
-    gender = found != record.end() && found->is_boolean() && found->get<bool>();
-    hairIndex = intOr(record, "hair", 0);
-    headIndex = intOr(record, "head", 0);
-    hairColorIndex = intOr(record, "hair_color", 0);
+    constexpr const char* LOOK = "repair_what_look";
+    gender = readBoolean(record, "gender", false, repairs, LOOK, "gender");
+    hairIndex = int(readInteger(record, "hair", 0, INT32_MIN, INT32_MAX, repairs, LOOK, "hair"));
+    headIndex = int(readInteger(record, "head", 0, INT32_MIN, INT32_MAX, repairs, LOOK, "head"));
+    hairColorIndex = int(readInteger(record, "hair_color", 0, INT32_MIN, INT32_MAX, repairs, LOOK, "hair_color"));
     initHairAndHeadTextures();
     auto another = record.find(ANOTHER_DATA_KEY);
-    if (another == record.end() || !another->is_object()) return;
-    setExperience(intOr(record, "experience", 0));
-    const int limit = maxHealth();
-    // A stored health of 0 or less would respawn the player dead: it reads as full, like a
-    // record saved while dead.
-    const int stored = intOr(*another, "health", limit);
-    health = stored > 0 ? std::min(stored, limit) : limit;
+    if (another != record.end() && another->is_object()) {
+        setExperience(int(readInteger(record, "experience", 0, 0, Experience::maxExperience(), repairs,
+                                      "repair_what_experience")));
+        const int limit = maxHealth();
+        int64_t stored = limit;
+        if (auto found = another->find("health"); found != another->end()) {
+            // A stored health of 0 or less would respawn the player dead; none is ever saved, as
+            // a player saved while dead is stored with full health.
+            if (found->is_number_integer() && found->get<int64_t>() > 0 && found->get<int64_t>() <= MAX_HEALTH_LIMIT)
+                stored = found->get<int64_t>();
+            else if (repairs)
+                repairs->changed("repair_what_health", {}, *found, std::to_string(limit));
+        }
+        // Above the limit only by what a buff gave at the save: cut without a word.
+        health = int(std::min<int64_t>(stored, limit));
+    }
+    // The level follows from the experience: a stored one that does not is none the game saved.
+    auto storedLevel = record.find("level");
+    if (repairs && storedLevel != record.end() &&
+        !(storedLevel->is_number_integer() && storedLevel->get<int64_t>() == level))
+        repairs->changed("repair_what_level", {}, *storedLevel, std::to_string(level));
 }
 
 }  // namespace tessaly

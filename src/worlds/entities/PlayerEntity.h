@@ -9,6 +9,7 @@
 namespace tessaly {
 
 class SoundEffect;
+class RecordRepairs;
 
 // The one controlled character of a game. On top of the character it keeps experience and
 // level, lets the worn armour soften blows (and wear), takes the death penalty, keeps its keys of
@@ -37,8 +38,9 @@ public:
     void trapDamage(int damage) override;
     bool isEnemy(const CreatureEntity& other) const override;
 
-    // The looks always; experience and health only when the record has "another_data".
-    void load(const nlohmann::json& record);
+    // The looks always; experience and health only when the record has "another_data". What
+    // is changed (a stored level that is not the experience's, say) is noted in `repairs`.
+    void load(const nlohmann::json& record, RecordRepairs* repairs = nullptr);
     // Into the record's top level and its "another_data", which the game filled already.
     void save(nlohmann::json& record) const;
     // A mob's kill pays an orb by the player's share of its health; the signal goes out for every

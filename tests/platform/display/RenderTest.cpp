@@ -145,7 +145,7 @@ TEST(DisplayRenderTest, RemovingAChildClearsWhereItWas) {
     EXPECT_EQ(coveredPixels(stage, {0, 0, 50, 50}), 0);
 }
 
-TEST(DisplayRenderTest, CachedBranchMovesWithoutRebuildingAndRebuildsOnInnerChange) {
+TEST(DisplayRenderTest, CachedBranchMovesWithoutRebuildingAndRedrawsWhereItsInsideChanged) {
     Stage stage(200, 200);
     auto panel = std::make_shared<Sprite>();
     auto inner = panel->add(box(0x00FF00, 0, 0, 30, 30));
@@ -158,7 +158,9 @@ TEST(DisplayRenderTest, CachedBranchMovesWithoutRebuildingAndRebuildsOnInnerChan
     EXPECT_EQ(stage.pixel(60, 10), 0xFF00FF00u);
     EXPECT_EQ(stage.pixel(10, 10), 0u);
     inner->setAlpha(0.5);
-    EXPECT_EQ(stage.render().cachesRebuilt, 1);
+    const RenderStats& changed = stage.render();
+    EXPECT_EQ(changed.cachesRebuilt, 0);
+    EXPECT_EQ(changed.cachesPatched, 1);
     EXPECT_NEAR(int(stage.pixel(60, 10) >> 24), 128, 1);
 }
 

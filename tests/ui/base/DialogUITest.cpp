@@ -17,6 +17,7 @@ namespace {
 using platform::display::BitmapData;
 using platform::display::Event;
 using platform::display::MouseEvent;
+using platform::display::RenderStats;
 
 // The game layer's blue under black at 0.75, to a unit per channel.
 void expectDimmedBlue(uint32_t pixel) {
@@ -159,6 +160,47 @@ TEST_F(DialogUITest, ClosingTakesEveryFilterOffTheLayerAndASecondDialogBlursTheF
     EXPECT_TRUE(first->filters().empty());
     first->closeWith(true);
     EXPECT_TRUE(layer->filters().empty());
+}
+
+// The layer beneath is blurred when the dialog opens; frames where nothing beneath changes
+// filter nothing, and a change beneath is blurred again only around where it lies; a resize and
+// a second dialog blur what they must whole.
+TEST_F(DialogUITest, TheLayerBeneathIsBlurredOnceAndAgainOnlyAroundWhatChangesBeneath) {
+    auto mark = UI::create<UI>(layer.get());
+    mark->graphics().beginFill(0xFFFFFF);
+    mark->graphics().drawRect(0, 0, 20, 20);
+    mark->setPosition(40, 40);
+    auto dialog = open();
+    const int64_t whole = stage.totalStats().filteredPixels;
+    EXPECT_GE(whole, 800 * 640);
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        EXPECT_EQ(stage.lastStats().filteredPixels, 0);
+    }
+    // A white square blurred: its edge is a shade between it and the blue beneath.
+    const uint32_t edgeBefore = stage.pixel(40, 50);
+    mark->setPosition(120, 40);
+    frame();
+    const RenderStats& moved = stage.lastStats();
+    EXPECT_EQ(moved.cachesRebuilt, 0);
+    EXPECT_GT(moved.filteredPixels, 0);
+    EXPECT_LT(moved.filteredPixels, whole / 20);
+    EXPECT_EQ(stage.pixel(120, 50), edgeBefore);
+    expectDimmedBlue(stage.pixel(45, 50));
+    frame();
+    EXPECT_EQ(stage.lastStats().filteredPixels, 0);
+
+    // The layer follows the stage's new size, as a screen does.
+    stage.setSize(1024, 768);
+    layer->graphics().clear();
+    layer->graphics().beginFill(0x3366AA);
+    layer->graphics().drawRect(0, 0, 1024, 768);
+    frame();
+    EXPECT_GE(stage.lastStats().filteredPixels, 1024 * 768);
+    expectDimmedBlue(stage.pixel(1020, 764));
+    auto second = open();
+    EXPECT_GE(stage.lastStats().filteredPixels, 1024 * 768);
+    EXPECT_EQ(second->blurTarget(), dialog.get());
 }
 
 TEST_F(DialogUITest, ADialogWithNothingVisibleBeneathOpensAllTheSame) {

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "assets/General.h"
 #include "assets/Images.h"
-#include "platform/PngEncoder.h"
 #include "ui/SceneChecks.h"
 #include "ui/UITestSupport.h"
 #include "ui/base/BrownScrollBarUI.h"
@@ -215,10 +213,7 @@ TEST_F(RangeSceneTest, ARecipeListWithItsScrollBarAndTheTrapSpinnersRenderToAPic
     EXPECT_EQ(screen->spinners[0]->valueText().textField().text(), "5");
     EXPECT_EQ(screen->bar->handle().currentFrame(), ScrollBarHandleUI::OVER_FRAME);
 
-    auto png = platform::encodePng(stage.snapshot()->toImage());
-    auto path = std::filesystem::path(TESSALY_ASSET_DIR).parent_path() / "ui-lists.png";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::exists(test::scene::savePicture(stage, "ui-lists.png")));
     // Two captions, three row titles and three values, and the recipe rows shown: every text
     // drawn in its box on the picture.
     EXPECT_GE(test::scene::expectTextsShown(stage, *screen), 8 + 3);

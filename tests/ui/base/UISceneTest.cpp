@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "assets/Images.h"
-#include "platform/PngEncoder.h"
 #include "platform/display/FontRegistry.h"
 #include "ui/SceneChecks.h"
 #include "ui/UITestSupport.h"
@@ -122,11 +120,7 @@ TEST_F(UISceneTest, AMenuScreenWithPanelButtonsLabelsAndATooltipRendersToAPictur
     EXPECT_EQ(screen->cancel->currentFrame(), ButtonUI::DOWN_FRAME);
     EXPECT_EQ(screen->sound->currentFrame(), ToggleButtonUI::SELECTED_OVER_FRAME);
 
-    auto picture = stage.snapshot()->toImage();
-    auto png = platform::encodePng(picture);
-    auto path = std::filesystem::path(TESSALY_ASSET_DIR).parent_path() / "ui-menu.png";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::exists(test::scene::savePicture(stage, "ui-menu.png")));
     // The whole stage is covered: backdrop everywhere, nothing left transparent.
     for (int y = 0; y < 640; y += 16)
         for (int x = 0; x < 800; x += 16) ASSERT_EQ(stage.pixel(x, y) >> 24, 0xFFu) << x << ", " << y;

@@ -81,9 +81,18 @@ TEST_F(ConsoleTest, SwallowsEveryKeyWhileOpenAndTheKeyThatClosesIt) {
     EXPECT_EQ(console.inputLine(), "> d");
     EXPECT_EQ(gameKeys, (std::vector<std::string>{"down 65", "up 65"}));
 
+    // Inside a line the console key types; only on an empty line does it close the console.
+    typeKey(Console::TOGGLE_KEY, "`");
+    typeKey(Console::TOGGLE_KEY, "~");
+    typeKey(Key::D, "d");
+    EXPECT_TRUE(console.enabled());
+    EXPECT_EQ(console.inputLine(), "> d`~d");
+    press(Key::ENTER);
+    ASSERT_GE(console.entries().size(), 2u);
+    EXPECT_EQ(entry(console.entries().size() - 2).lines.front(), "> d`~d") << "the echo of the line as typed";
     typeKey(Console::TOGGLE_KEY, "`");
     EXPECT_FALSE(console.enabled());
-    EXPECT_EQ(gameKeys.size(), 2u);  // neither notice of the closing key
+    EXPECT_EQ(gameKeys.size(), 2u);  // no notice of the typing keys nor of the closing key
 
     openConsole();
     gameKeys.clear();

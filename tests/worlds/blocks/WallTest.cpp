@@ -76,7 +76,8 @@ TEST_F(WallTest, RebuildingReplacesEveryRowAndKeepsTheStaticsOnLiveRows) {
     EXPECT_EQ(Wall::STONE->item, &item);
     Wall::staticInit();
     EXPECT_EQ(Wall::STONE, Wall::WALLS[4]);
-    EXPECT_EQ(Wall::STONE->item, nullptr);  // a new row: the item catalogue binds it again
+    // A new row: the catalogue's item, where this process built the catalogue, not the test's.
+    EXPECT_EQ(Wall::STONE->item, Item::CATALOGUE_SLOTS[4]);
 }
 
 TEST_F(WallTest, VariantIsRandomAndItemBindsItsWall) {

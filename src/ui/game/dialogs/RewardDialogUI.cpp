@@ -18,12 +18,12 @@ int RewardDialogUI::firstSlotX(int panelWidth, int n) {
     return static_cast<int>(panelWidth / 2.0 - (SLOT * n + SLOT_GAP * (n - 1)) / 2.0);
 }
 
-void RewardDialogUI::addChildren() {
-    auto panel = parts::panel(this, Images::REWARD_BACKGROUND);
-    _panel = panel;
-    parts::title(*panel, Text::getValue("ui_lbl_reward"), 176, 15);
-    _messageLabel = parts::message(*panel, MESSAGE_TOP, parts::MESSAGE_WIDTH, 13);
-    _closeButton = parts::closeButton(*panel);
+RewardDialogUI::RewardDialogUI() : MessageDialogUI(Images::REWARD_BACKGROUND) {}
+
+void RewardDialogUI::addContent(PanelUI& panel) {
+    _titleLabel = parts::title(panel, Text::getValue("ui_lbl_reward"), 176, 15);
+    _messageLabel = parts::message(panel, MESSAGE_TOP, parts::MESSAGE_WIDTH, 13);
+    // The slots' tooltip, over the whole dialog.
     UI::create<ItemToolTip>(this);
 }
 
@@ -47,12 +47,12 @@ void RewardDialogUI::showReward(const std::string& title, const std::vector<Item
     _messageLabel->setText(title.empty() ? Text::getValue("ui_lbl_reward_message_plain")
                                          : Text::getValue("ui_lbl_reward_message", title));
     const int n = static_cast<int>(stacks.size());
-    const int x0 = firstSlotX(static_cast<int>(_panel->width()), n);
+    const int x0 = firstSlotX(static_cast<int>(panel().width()), n);
     for (int i = 0; i < n; ++i) {
         if (!stacks[size_t(i)] || !stacks[size_t(i)]->item) continue;
         auto shown = std::make_shared<ItemStack>(*stacks[size_t(i)]);
         if (shown->item->destroyable) shown->setDurability(shown->item->durability);
-        auto slot = UI::create<ItemViewerUI>(_panel.get(), x0 + i * (SLOT + SLOT_GAP), SLOTS_TOP);
+        auto slot = UI::create<ItemViewerUI>(&panel(), x0 + i * (SLOT + SLOT_GAP), SLOTS_TOP);
         slot->setDurabilityHidden(true).setAvailableHidden(true);
         slot->setItemStack(shown);
         slot->setToolTipEnabled(true);
@@ -63,18 +63,13 @@ void RewardDialogUI::showReward(const std::string& title, const std::vector<Item
 
 // --- cloud ---
 
-void CloudDialogUI::construct() {
-    DialogUI::construct();
-    _canBeClosedEsc = false;
-}
+CloudDialogUI::CloudDialogUI() : MessageDialogUI(Images::CLOUD_BACKGROUND, ExitKey::IGNORED) {}
 
-void CloudDialogUI::addChildren() {
-    auto panel = parts::panel(this, Images::CLOUD_BACKGROUND);
-    const int body = parts::bodyWidth(*panel);
-    _titleLabel = parts::title(*panel, Text::getValue("ui_lbl_cloud"), 176, 15);
-    _messageLabel = parts::message(*panel, 96, body - 24, 13);
+void CloudDialogUI::addContent(PanelUI& panel) {
+    const int body = parts::bodyWidth(panel);
+    _titleLabel = parts::title(panel, Text::getValue("ui_lbl_cloud"), 176, 15);
+    _messageLabel = parts::message(panel, 96, body - 24, 13);
     _messageLabel->setText(Text::getValue("ui_tooltip_cloud_tips"));
-    _closeButton = parts::closeButton(*panel);
 }
 
 void CloudDialogUI::addEventListeners() {
@@ -86,8 +81,6 @@ void CloudDialogUI::removeEventListeners() {
     _clicks.clear();
     DialogUI::removeEventListeners();
 }
-
-void CloudDialogUI::close(bool ok) { DialogUI::close(ok); }
 
 void CloudDialogUI::showCloud() { show(); }
 

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "ui/base/ButtonUI.h"
-#include "ui/base/DialogUI.h"
-#include "ui/base/LabelUI.h"
+#include "ui/base/MessageDialogUI.h"
 #include "ui/general/DialogParts.h"
 #include "worlds/ItemStack.h"
 
@@ -16,7 +15,7 @@ class ItemViewerUI;
 // The newest pending reward: what earned it and one slot per item stack. It only shows them:
 // the game has handed the items over before opening it. Its cross or E closes it, with the
 // reward's jingle.
-class RewardDialogUI final : public DialogUI {
+class RewardDialogUI final : public MessageDialogUI {
 public:
     static constexpr int SLOT = 32;
     static constexpr int SLOT_GAP = 8;
@@ -26,48 +25,36 @@ public:
     // The left edge of the first of n slots, the row centred on the panel.
     static int firstSlotX(int panelWidth, int n);
 
+    RewardDialogUI();
     // The stacks are shown as copies whose wearing items are whole; an empty title gives a
     // message that names nothing.
     void showReward(const std::string& title, const std::vector<ItemStackPtr>& stacks);
 
-    LabelUI& messageLabel() { return *_messageLabel; }
-    ButtonUI& closeButton() { return *_closeButton; }
     const std::vector<std::shared_ptr<ItemViewerUI>>& slots() const { return _slots; }
 
 protected:
-    void addChildren() override;
+    void addContent(PanelUI& panel) override;
     void addEventListeners() override;
     void removeEventListeners() override;
     void close(bool ok = true) override;
 
 private:
-    std::shared_ptr<UI> _panel;
-    std::shared_ptr<LabelUI> _messageLabel;
-    std::shared_ptr<ButtonUI> _closeButton;
     std::vector<std::shared_ptr<ItemViewerUI>> _slots;
     ButtonClicks _clicks;
 };
 
 // A page about saving in the cloud; only its cross closes it.
-class CloudDialogUI final : public DialogUI {
+class CloudDialogUI final : public MessageDialogUI {
 public:
+    CloudDialogUI();
     void showCloud();
 
-    LabelUI& titleLabel() { return *_titleLabel; }
-    LabelUI& messageLabel() { return *_messageLabel; }
-    ButtonUI& closeButton() { return *_closeButton; }
-
 protected:
-    void construct() override;
-    void addChildren() override;
+    void addContent(PanelUI& panel) override;
     void addEventListeners() override;
     void removeEventListeners() override;
-    void close(bool ok = true) override;
 
 private:
-    std::shared_ptr<LabelUI> _titleLabel;
-    std::shared_ptr<LabelUI> _messageLabel;
-    std::shared_ptr<ButtonUI> _closeButton;
     ButtonClicks _clicks;
 };
 

@@ -21,20 +21,15 @@ constexpr int MESSAGE_TOP = 36;
 
 // --- revive ---
 
-void ReviveDialogUI::construct() {
-    DialogUI::construct();
-    _canBeClosedEsc = false;
-}
+ReviveDialogUI::ReviveDialogUI() : MessageDialogUI(Images::PAUSE_BACKGROUND, ExitKey::IGNORED) {}
 
-void ReviveDialogUI::addChildren() {
-    auto panel = parts::panel(this, Images::PAUSE_BACKGROUND);
-    const int body = parts::bodyWidth(*panel);
-    _titleLabel = parts::title(*panel, Text::getValue("ui_lbl_died"), 176, 19, DIED_COLOR);
-    _messageLabel = parts::message(*panel, MESSAGE_TOP, body - 24, 13);
+void ReviveDialogUI::addContent(PanelUI& panel) {
+    const int body = parts::bodyWidth(panel);
+    _titleLabel = parts::title(panel, Text::getValue("ui_lbl_died"), 176, 19, DIED_COLOR);
+    _messageLabel = parts::message(panel, MESSAGE_TOP, body - 24, 13);
     _messageLabel->setText(Text::getValue("ui_tooltip_revive_tips"));
-    _reviveButton = parts::bigButton(*panel, (body - parts::BIG_BUTTON_WIDTH) / 2, static_cast<int>(panel->height()) - 80,
+    _reviveButton = parts::bigButton(panel, (body - parts::BIG_BUTTON_WIDTH) / 2, static_cast<int>(panel.height()) - 80,
                                      Images::BUTTON_GAME_INVENTORY_RED_BIG, Text::getValue("ui_btn_revive"));
-    _closeButton = parts::closeButton(*panel);
 }
 
 void ReviveDialogUI::addEventListeners() {
@@ -48,8 +43,6 @@ void ReviveDialogUI::removeEventListeners() {
     DialogUI::removeEventListeners();
 }
 
-void ReviveDialogUI::close(bool ok) { DialogUI::close(ok); }
-
 void ReviveDialogUI::showRevive() { show(); }
 
 // --- notification ---
@@ -59,20 +52,15 @@ std::string NotificationDialogUI::messageKey(int kind) {
     return "ui_tooltip_notification" + std::to_string(kind + 1) + "_tips";
 }
 
-void NotificationDialogUI::construct() {
-    DialogUI::construct();
-    _canBeClosedEsc = false;
-}
+NotificationDialogUI::NotificationDialogUI() : MessageDialogUI(Images::PAUSE_BACKGROUND, ExitKey::IGNORED) {}
 
-void NotificationDialogUI::addChildren() {
-    auto panel = parts::panel(this, Images::PAUSE_BACKGROUND);
-    const int body = parts::bodyWidth(*panel);
-    _titleLabel = parts::title(*panel, Text::getValue("ui_lbl_account"), 176, 15);
-    _messageLabel = parts::message(*panel, MESSAGE_TOP, body - 24, TextUI::isThai() ? 15 : 13);
-    _portalButton = UI::create<ButtonUI>(panel.get(), (body - 145) / 2, static_cast<int>(panel->height()) - 105);
+void NotificationDialogUI::addContent(PanelUI& panel) {
+    const int body = parts::bodyWidth(panel);
+    _titleLabel = parts::title(panel, Text::getValue("ui_lbl_account"), 176, 15);
+    _messageLabel = parts::message(panel, MESSAGE_TOP, body - 24, TextUI::isThai() ? 15 : 13);
+    _portalButton = UI::create<ButtonUI>(&panel, (body - 145) / 2, static_cast<int>(panel.height()) - 105);
     _portalButton->setImage(Images::PZBUTTON_ADDITIONAL_MENU);
     _portalButton->setSize(145, 95);
-    _closeButton = parts::closeButton(*panel);
 }
 
 void NotificationDialogUI::addEventListeners() {
@@ -89,8 +77,6 @@ void NotificationDialogUI::removeEventListeners() {
     _clicks.clear();
     DialogUI::removeEventListeners();
 }
-
-void NotificationDialogUI::close(bool ok) { DialogUI::close(ok); }
 
 void NotificationDialogUI::showNotification(int kind) {
     const std::string key = messageKey(kind);
@@ -144,14 +130,14 @@ std::string BookOfMemoriesDialogUI::pageKey(int part) {
     return part > 0 ? TEXT_KEY + std::to_string(part + 1) : TEXT_KEY;
 }
 
-void BookOfMemoriesDialogUI::addChildren() {
-    auto panel = parts::panel(this, Images::PANEL_SCREENSHOT_BACKGROUND);
-    const int body = static_cast<int>(panel->width());
-    _titleLabel = parts::title(*panel, Text::getValue("ui_lbl_book_memories"), 240, 15, 0xFFFFFF, body);
-    _pageLabel = parts::message(*panel, 48, 485, 14);
-    _pageLabel->setX((body - 485) / 2);
-    _pageLabel->setText(Text::getValue(TEXT_KEY));
-    _closeButton = parts::closeButton(*panel);
+BookOfMemoriesDialogUI::BookOfMemoriesDialogUI() : MessageDialogUI(Images::PANEL_SCREENSHOT_BACKGROUND) {}
+
+void BookOfMemoriesDialogUI::addContent(PanelUI& panel) {
+    const int body = static_cast<int>(panel.width());
+    _titleLabel = parts::title(panel, Text::getValue("ui_lbl_book_memories"), 240, 15, 0xFFFFFF, body);
+    _messageLabel = parts::message(panel, 48, 485, 14);
+    _messageLabel->setX((body - 485) / 2);
+    _messageLabel->setText(Text::getValue(TEXT_KEY));
 }
 
 void BookOfMemoriesDialogUI::addEventListeners() {
@@ -164,6 +150,6 @@ void BookOfMemoriesDialogUI::removeEventListeners() {
     DialogUI::removeEventListeners();
 }
 
-void BookOfMemoriesDialogUI::updateBookText(int part) { _pageLabel->setText(Text::getValue(pageKey(part))); }
+void BookOfMemoriesDialogUI::updateBookText(int part) { _messageLabel->setText(Text::getValue(pageKey(part))); }
 
 }  // namespace tessaly

@@ -5,63 +5,49 @@
 #include "platform/display/Bitmap.h"
 #include "ui/base/ButtonUI.h"
 #include "ui/base/DialogUI.h"
-#include "ui/base/LabelUI.h"
+#include "ui/base/MessageDialogUI.h"
 #include "ui/general/DialogParts.h"
 
 namespace tessaly {
 
 // The running game's notices that only their buttons close: no key does.
-class ReviveDialogUI final : public DialogUI {
+class ReviveDialogUI final : public MessageDialogUI {
 public:
+    ReviveDialogUI();
     void showRevive();
 
-    LabelUI& titleLabel() { return *_titleLabel; }
-    LabelUI& messageLabel() { return *_messageLabel; }
     // It only closes the dialog: the game brings the player back on its own timer.
     ButtonUI& reviveButton() { return *_reviveButton; }
-    ButtonUI& closeButton() { return *_closeButton; }
 
 protected:
-    void construct() override;
-    void addChildren() override;
+    void addContent(PanelUI& panel) override;
     void addEventListeners() override;
     void removeEventListeners() override;
-    void close(bool ok = true) override;
 
 private:
-    std::shared_ptr<LabelUI> _titleLabel;
-    std::shared_ptr<LabelUI> _messageLabel;
     std::shared_ptr<ButtonUI> _reviveButton;
-    std::shared_ptr<ButtonUI> _closeButton;
     ButtonClicks _clicks;
 };
 
 // One of three notices about the player's account, with a button to the portal's page.
-class NotificationDialogUI final : public DialogUI {
+class NotificationDialogUI final : public MessageDialogUI {
 public:
     static constexpr int KINDS = 3;
     // The kind's message; any kind outside 0 to 2 leaves it empty.
     static std::string messageKey(int kind);
 
+    NotificationDialogUI();
     void showNotification(int kind = 0);
 
-    LabelUI& titleLabel() { return *_titleLabel; }
-    LabelUI& messageLabel() { return *_messageLabel; }
     ButtonUI& portalButton() { return *_portalButton; }
-    ButtonUI& closeButton() { return *_closeButton; }
 
 protected:
-    void construct() override;
-    void addChildren() override;
+    void addContent(PanelUI& panel) override;
     void addEventListeners() override;
     void removeEventListeners() override;
-    void close(bool ok = true) override;
 
 private:
-    std::shared_ptr<LabelUI> _titleLabel;
-    std::shared_ptr<LabelUI> _messageLabel;
     std::shared_ptr<ButtonUI> _portalButton;
-    std::shared_ptr<ButtonUI> _closeButton;
     ButtonClicks _clicks;
 };
 
@@ -92,27 +78,24 @@ private:
 };
 
 // One page of story from one of the two memory books; E or its cross closes it.
-class BookOfMemoriesDialogUI final : public DialogUI {
+class BookOfMemoriesDialogUI final : public MessageDialogUI {
 public:
     static constexpr const char* TEXT_KEY = "ui_tooltip_memories_book";
     // The first book's page is the plain key; book n above 0 adds n + 1 to it.
     static std::string pageKey(int part);
 
+    BookOfMemoriesDialogUI();
     void updateBookText(int part);
 
-    LabelUI& titleLabel() { return *_titleLabel; }
-    LabelUI& pageLabel() { return *_pageLabel; }
-    ButtonUI& closeButton() { return *_closeButton; }
+    // The page is the dialog's message.
+    LabelUI& pageLabel() { return messageLabel(); }
 
 protected:
-    void addChildren() override;
+    void addContent(PanelUI& panel) override;
     void addEventListeners() override;
     void removeEventListeners() override;
 
 private:
-    std::shared_ptr<LabelUI> _titleLabel;
-    std::shared_ptr<LabelUI> _pageLabel;
-    std::shared_ptr<ButtonUI> _closeButton;
     ButtonClicks _clicks;
 };
 

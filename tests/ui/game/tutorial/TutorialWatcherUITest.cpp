@@ -180,6 +180,7 @@ TEST_F(TutorialScreenGuideTest, TheTutorialsEndPointsAtTheTravellersBookFromTheL
     EXPECT_EQ(arrow->parent(), &screen);
     EXPECT_EQ(arrow->target(), &screen.bookTravelerButton());
     EXPECT_EQ(arrow->orientation(), TutorialArrowUI::LEFT_ORIENTATION);
+    const auto first = arrow->shared_from_this();  // the game lets it go
     game.tutorial_OnComplete();  // never two
     EXPECT_TRUE(arrow->disposed());
     EXPECT_NE(game.bookTravelerArrow(), arrow);

@@ -95,11 +95,11 @@ TEST_F(AppTest, LoadRoadAppliesThePendingLookAndNewPlanetKeepsIt) {
     nlohmann::json look = {{"gender", false}, {"hair", 3}, {"head", 2}, {"hair_color", 4}};
     Context::savedCustomize = look;
     app()->startNewGame();
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     EXPECT_TRUE(Context::savedCustomize.has_value()) << "the new-planet road must leave the look pending";
     app()->quitGame();
     app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     EXPECT_FALSE(Context::savedCustomize.has_value());
     auto& player = Context::game->playerData();
     for (const char* key : {"gender", "hair", "head", "hair_color"}) EXPECT_EQ(player[key], look[key]) << key;

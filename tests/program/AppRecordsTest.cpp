@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Text.h"
+#include "assets/General.h"
 #include "assets/Images.h"
 #include "assets/Sounds.h"
 #include "platform/Resources.h"
@@ -12,7 +13,11 @@
 #include "platform/display/TextField.h"
 #include "sounds/SoundManager.h"
 #include "Game.h"
+#include "data/Damage.h"
 #include "main/PlanetDecoder.h"
+#include "support/DefaultPlanet.h"
+#include "worlds/World.h"
+#include "worlds/Item.h"
 #include "utils/zlib/ZlibEncoder.h"
 #include "support/ProgramFixture.h"
 #include "platform/LocalStore.h"
@@ -86,11 +91,7 @@ protected:
     }
     void startSurvival() {
         app()->startGame();
-        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
-    }
-    void clickOn(const platform::display::DisplayObject& button) {
-        auto p = button.localToGlobal({button.width() / 2, button.height() / 2});
-        clickAt(p.x, p.y);
+        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     }
 
     fs::path realAssets, assetCopy;
@@ -132,15 +133,20 @@ TEST_F(AppRecordsTest, BadStoredRecordsNeverStopTheStartAndAreKeptAside) {
              EXPECT_EQ((*Context::cachedPlayerData)["hair"], 1) << "the default look";
              EXPECT_EQ(slurp(s / "player.json.corrupt"), R"({"gender":false,"hair":)");
          }},
-        {"wrong types and values out of range",
-         [](const fs::path& s) {
-             std::ofstream(s / "test.json") << R"({"_choosedLanguage": 5})";
-             std::ofstream(s / "settings.json") << R"({"sound": 2})";
-         },
-         false,
-         [](const fs::path&) {
+        // The language record is only ever written by the player's choice, so nothing of it is
+        // lost: it is read past without a word.
+        {"a language record of the wrong type",
+         [](const fs::path& s) { std::ofstream(s / "test.json") << R"({"_choosedLanguage": 5})"; }, false,
+         [](const fs::path&) { EXPECT_EQ(Fonts::ZANTROKE, "zantroke"); }},
+        // The sound switch is written at every start: the original goes aside first, and is told.
+        {"a sound switch that is no switch",
+         [](const fs::path& s) { std::ofstream(s / "settings.json") << R"({"sound": "no"})"; }, true,
+         [&](const fs::path& s) {
              EXPECT_TRUE(Context::sounds->enabled());
-             EXPECT_EQ(Fonts::ZANTROKE, "zantroke");
+             EXPECT_EQ(slurp(s / "settings.json.corrupt"), R"({"sound": "no"})");
+             EXPECT_EQ(slurp(s / "settings.json"), R"({"sound":true})");
+             EXPECT_TRUE(stageShows(Text::getValue("repair_changed", Text::getValue("repair_what_sound"), "\"no\"",
+                                                   Text::getValue("repair_on"))));
          }},
     };
     for (const auto& c : cases) {
@@ -160,17 +166,29 @@ TEST_F(AppRecordsTest, BadStoredRecordsNeverStopTheStartAndAreKeptAside) {
     }
 }
 
+// The dialog says why in the player's words, with the console shut, and never the reader's own
+// words ("End of file was encountered.", the library's, an object's type number).
 TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
     std::string full = deflated("whole world");
-    const std::pair<const char*, std::string> worlds[] = {
-        {"not a zlib stream", "definitely not a zlib stream"},
-        {"cut short", full.substr(0, full.size() / 2)},
+    // The default planet with one object of a kind no object has, in front of its others.
+    std::string planet;
+    for (uint8_t b : test::defaultPlanetFile()) planet.push_back(char(b));
+    const size_t objects = World::HEADER_BYTES + World::CELLS_BYTES;
+    std::string unknownObject = planet.substr(0, objects) + std::string("\0\0\0\1\0\x28\0\1\0\1", 10) +
+                                planet.substr(objects + 4);
+    const std::tuple<const char*, std::string, const char*> worlds[] = {
+        {"not a zlib stream", "definitely not a zlib stream", damage::NOT_THE_GAMES},
+        {"cut short", full.substr(0, full.size() / 2), damage::ENDS_EARLY},
         // Inflates well, but is no world file: the world's reader refuses it.
-        {"not a world", full},
+        {"not a world", full, damage::ENDS_EARLY},
+        {"an object of an unknown kind", deflated(unknownObject), damage::UNKNOWN_OBJECT},
         // A few hundred kilobytes that would inflate to more than any world can be.
-        {"inflates beyond any world", deflated(std::string(PlanetDecoder::MAX_WORLD_FILE + 1, '\0'))},
+        {"inflates beyond any world", deflated(std::string(PlanetDecoder::MAX_WORLD_FILE + 1, '\0')),
+         damage::INFLATES_TOO_LARGE},
     };
-    for (const auto& [what, bytes] : worlds) {
+    // The world is inflated a piece a frame: the largest takes at most that many frames to be refused.
+    constexpr int DECODE_FRAMES = int(PlanetDecoder::MAX_WORLD_FILE / PlanetDecoder::DECODER_BUFFER_SIZE) + START_FRAMES;
+    for (const auto& [what, bytes, reason] : worlds) {
         SCOPED_TRACE(what);
         program.reset();
         fs::remove_all(store);
@@ -179,9 +197,13 @@ TEST_F(AppRecordsTest, BadStoredWorldsAreRefusedKeptAsideAndTheNextStartPlays) {
         startProgram();
         ASSERT_TRUE(reachLobby());
         app()->startGame();
-        ASSERT_TRUE(runUntil([&] { return app()->lobby && app()->errorDialogOpen(); })) << "stuck on the caption";
+        ASSERT_TRUE(runUntil([&] { return app()->lobby && app()->errorDialogOpen(); }, DECODE_FRAMES, "told in the lobby")) << "stuck on the caption";
         EXPECT_FALSE(app()->gameProcess->gameLoopRuns);
         EXPECT_TRUE(stageShows("world.bin.corrupt"));
+        EXPECT_TRUE(stageShows(Text::getValue(reason))) << "the reason is not in the dialog";
+        for (const char* raw : {"End of file", "inflate", "TileEntity", "type 40", "The world file is damaged"})
+            EXPECT_FALSE(stageShows(raw)) << raw;
+        EXPECT_FALSE(Console::getInstance().enabled()) << "the console opened over the dialog";
         frames(5);
         saveStage("e2e_world_kept_aside.png");
         EXPECT_EQ(slurp(store / "world.bin.corrupt"), bytes);
@@ -211,7 +233,7 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
         fs::remove_all(store / "world.bin");
         fs::create_directories(store / "world.bin" / "x");
         ASSERT_TRUE(saveAndQuitToLobby());
-        ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; })) << "the failure was silent";
+        ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }, SAVE_FRAMES, "asked")) << "the failure was silent";
         auto* dialog = onApp<ConfirmDialogUI>();
         EXPECT_EQ(dialog->confirmButton().text(), Text::getValue("ui_btn_retry"));
         EXPECT_EQ(dialog->cancelButton().text(), Text::getValue("ui_btn_leave_unsaved"));
@@ -233,11 +255,11 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
             EXPECT_TRUE(app()->gameProcess->gameLoopRuns);
             fs::remove_all(store / "world.bin");
             ASSERT_TRUE(saveAndQuitToLobby());  // and the player can try again
-            ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }));
+            ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }, SAVE_FRAMES, "back in the lobby"));
             writeRecord("player.json", previous);
             continue;
         }
-        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
         if (std::string(choice) == "retry")
             EXPECT_NE(slurp(store / "player.json"), previous);
         else
@@ -253,7 +275,7 @@ TEST_F(AppRecordsTest, AFailedFirstSaveDoesNotSpeakOfAPreviousOne) {
     fs::create_directories(store / "world.bin" / "x");
     app()->startGame();
     ASSERT_TRUE(enterGame());
-    ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }, SAVE_FRAMES, "asked"));
     const std::string shown = onApp<ConfirmDialogUI>()->messageLabel().text();
     const std::string none = Text::getValue("error_save_failed_none_kept", "");
     EXPECT_NE(shown.find(none.substr(none.find('\n'))), std::string::npos) << shown;
@@ -275,7 +297,7 @@ TEST_F(AppRecordsTest, ADamagedOrOversizedPlayerRecordIsToldBeforePlayGoesOn) {
         ASSERT_TRUE(reachLobby());
         EXPECT_FALSE(app()->errorDialogOpen());
         app()->startGame();
-        ASSERT_TRUE(runUntil([&] { return app()->errorDialogOpen(); })) << "not told";
+        ASSERT_TRUE(runUntil([&] { return app()->errorDialogOpen(); }, START_FRAMES, "told")) << "not told";
         EXPECT_FALSE(app()->gameProcess->gameLoopRuns) << "play went on before the player was told";
         EXPECT_TRUE(stageShows("player.json.corrupt"));
         if (std::string(what) == "oversized") {
@@ -287,9 +309,57 @@ TEST_F(AppRecordsTest, ADamagedOrOversizedPlayerRecordIsToldBeforePlayGoesOn) {
         auto* dialog = onApp<ErrorDialogUI>();
         ASSERT_NE(dialog, nullptr);
         clickOn(dialog->closeButton());
-        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; })) << "the game never began";
+        ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way")) << "the game never began";
         EXPECT_FALSE(app()->errorDialogOpen());
     }
+}
+
+// A player record that parses but holds what play cannot use loads repaired: its original goes
+// aside, the repaired record takes its place at once, and the player hears once what changed.
+TEST_F(AppRecordsTest, APlayerRecordWithWrongValuesIsRepairedKeptAsideAndToldOnce) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    const std::string original = R"({"gender": true, "hair": 1, "head": 1, "hair_color": 0, "level": 2147483647,
+        "another_data": {"health": "full", "items": [[)" + std::to_string(Item::WOOD->id) + R"(, 0, 2147483647]],
+        "reward_day_counter": 1, "reward_last_enterance_hours": "yesterday"}})";
+    writeRecord("player.json", original);
+    app()->startGame();
+    ASSERT_TRUE(runUntil([&] { return app()->errorDialogOpen(); }, START_FRAMES, "the repairs told")) << "repaired without a word";
+    EXPECT_FALSE(app()->gameProcess->gameLoopRuns) << "play went on before the player was told";
+    const auto changed = [](const char* what, const std::string& was, const std::string& now) {
+        return Text::getValue("repair_changed", Text::getValue(what), was, now);
+    };
+    EXPECT_TRUE(stageShows("player.json.corrupt"));
+    EXPECT_TRUE(stageShows(changed("repair_what_level", "2147483647", "1")));
+    EXPECT_TRUE(stageShows(changed("repair_what_health", "\"full\"", "100")));
+    EXPECT_TRUE(stageShows(Text::getValue("repair_what_stack", Item::WOOD->name) + ": 2147483647"));
+    EXPECT_FALSE(Console::getInstance().enabled());
+    frames(3);
+    saveStage("e2e_player_record_repaired.png");
+    EXPECT_EQ(slurp(store / "player.json.corrupt"), original);
+    const auto repaired = nlohmann::json::parse(slurp(store / "player.json"));
+    EXPECT_EQ(repaired["level"], 1);
+    EXPECT_EQ(repaired["another_data"]["health"], 100);
+    EXPECT_EQ(repaired["another_data"]["items"][0][2], 50);
+
+    auto* dialog = onApp<ErrorDialogUI>();
+    ASSERT_NE(dialog, nullptr);
+    clickOn(dialog->closeButton());
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns && Context::game; }, START_FRAMES, "the game under way"));
+    frames(2);
+    key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(runUntil([&] { return !Context::game->cutsceneMode() && Context::game->player->active; }, STEP_FRAMES, "the intro skipped"));
+    frames(2);
+    EXPECT_EQ(dynamic_cast<DailyBonusDialogUI*>(Context::game->currentDialog()), nullptr)
+        << "the day's bonus of a record that lost its last visit";
+
+    // Told once: the repaired record loads as it is.
+    app()->quitGame();
+    ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }, LOBBY_FRAMES, "the lobby open"));
+    app()->startGame();
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
+    EXPECT_FALSE(app()->errorDialogOpen());
+    EXPECT_FALSE(fs::exists(store / "player.json.corrupt.1"));
 }
 
 TEST_F(AppRecordsTest, ASettingTheDiskRefusesIsSaidAndStillHolds) {
@@ -323,7 +393,7 @@ TEST_F(AppRecordsTest, BadResourceFilesAreNamedOnScreenAndOnStderr) {
         damageResource(c.file, c.bytes);
         testing::internal::CaptureStderr();
         startProgram();
-        runUntil([&] { return stageShows(c.file); }, 10);
+        runUntil([&] { return stageShows(c.file); }, LOBBY_FRAMES, "the file named");
         frames(2);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(stageShows(c.file)) << "the file is not named on screen";
@@ -336,7 +406,9 @@ TEST_F(AppRecordsTest, BadResourceFilesAreNamedOnScreenAndOnStderr) {
 TEST_F(AppRecordsTest, ABrokenLanguageTableFallsBackToEnglishAndIsNotStored) {
     // The lobby art reads a language's table once per process, when it first draws one of its
     // frames: draw them all while the tables are whole, so the broken one cannot stay in that
-    // cache for the tests that follow.
+    // cache for the tests that follow; and with the game's own faces, as the lobby draws them, or
+    // the first test of the process would leave them drawn in a fallback face.
+    ASSERT_TRUE(General::registerFonts());
     for (size_t f = 0; f < Languages::COUNT; ++f) LobbyArt::startButton()[f];
     damageResource("lang/ru.json", "{");
     writeRecord("test.json", R"({"_choosedLanguage": "fr"})");

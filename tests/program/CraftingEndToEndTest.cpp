@@ -14,22 +14,14 @@
 namespace tessaly {
 namespace {
 
-class CraftingEndToEndTest : public test::ProgramFixture {
-protected:
-    PlayerEntity& player() const { return *Context::game->player; }
-    bool standing() const { return player().onGround && player().velocity.y == 0; }
-    void clickOn(const UI& o) {
-        auto p = o.localToGlobal({o.width() / 2, o.height() / 2});
-        clickAt(p.x, p.y);
-    }
-};
+using CraftingEndToEndTest = test::ProgramFixture;
 
 TEST_F(CraftingEndToEndTest, AWoodenPickaxeMadeAtAWorkbenchIsInTheInventoryAfterAnotherPlay) {
     startProgram();
     ASSERT_TRUE(reachLobby());
     app()->startGame();
     ASSERT_TRUE(enterGame());
-    ASSERT_TRUE(runUntil([&] { return standing(); })) << "the player never landed";
+    ASSERT_TRUE(runUntil([&] { return standing(); }, INTRO_FRAMES, "standing")) << "the player never landed";
     World* world = Context::world;
     auto& bench = dynamic_cast<BlockItem&>(*Item::WORKBENCH);
 
@@ -42,7 +34,8 @@ TEST_F(CraftingEndToEndTest, AWoodenPickaxeMadeAtAWorkbenchIsInTheInventoryAfter
 
     useTile(bx, by);
     PlayerDialogUI* window = nullptr;
-    ASSERT_TRUE(runUntil([&] { return (window = dynamic_cast<PlayerDialogUI*>(Context::game->currentDialog())) != nullptr; }, 5))
+    ASSERT_TRUE(runUntil([&] { return (window = dynamic_cast<PlayerDialogUI*>(Context::game->currentDialog())) != nullptr; },
+                            STEP_FRAMES, "the player's window open"))
         << "the workbench opened no inventory window";
     CraftingPanelUI* panel = window->craftingPanel();
     ASSERT_NE(panel, nullptr);
@@ -72,10 +65,10 @@ TEST_F(CraftingEndToEndTest, AWoodenPickaxeMadeAtAWorkbenchIsInTheInventoryAfter
     saveStage("e2e_crafting_workbench.png");
 
     key(SDL_SCANCODE_E);
-    ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() == nullptr; }, 5));
+    ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() == nullptr; }, STEP_FRAMES, "the dialog closed"));
     frames(5);
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     EXPECT_EQ(Context::game->inventory->count(Item::WOOD_PICKAXE), 1) << "the pickaxe was lost";

@@ -3,6 +3,7 @@
 #include "platform/GpuContext.h"
 #include "platform/PngEncoder.h"
 #include "Game.h"
+#include "worlds/entities/ItemEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "inventories/CharacterInventory.h"
 #include "inventories/WarehouseInventory.h"
@@ -50,7 +51,7 @@ TEST_F(EndToEndTest, LobbyGameSaveAndQuitLobbyAgain) {
     EXPECT_NE(app()->gameProcess->gpuContext->readPixel(400, 440), 0xFF7EC0EEu) << "the planet is not drawn";
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; })) << "no way back";
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby")) << "no way back";
     EXPECT_TRUE(fs::exists(store / "player.json"));
     EXPECT_TRUE(fs::exists(store / "world.bin"));
     EXPECT_TRUE(Context::cachedPlayerData.has_value());
@@ -83,7 +84,7 @@ TEST_F(EndToEndTest, PlayLoadsTheDefaultPlanetAndAGameLeftWithEscapeKeepsItsWorl
     world->spawnPlayerX = x + 1;
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     world = Context::world;
@@ -96,7 +97,7 @@ TEST_F(EndToEndTest, EscapeThatClosesTheConsoleLeavesTheGameRunningAndUnsaved) {
     startProgram();
     ASSERT_TRUE(reachLobby());
     app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     ASSERT_FALSE(fs::exists(store / "player.json"));
     key(SDL_SCANCODE_GRAVE);
     frames(3);
@@ -138,7 +139,6 @@ TEST_F(EndToEndTest, TheLobbyIsLaidOutForTheSizeTheWindowKeptAfterTheFullScreenR
 // down somewhere else, leave with Escape and come back to both changes.
 class PlayTest : public test::ProgramFixture {
 protected:
-    PlayerEntity& player() const { return *Context::game->player; }
     void hold(SDL_Scancode sc, bool down) {
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -150,43 +150,32 @@ protected:
         pointAt(tx * 32 + 16, ty * 32 + 16);
         frames(2);
         button(true);
-        const bool ok = runUntil(done, 10);
+        const bool ok = runUntil(done, 240, "done working the tile");
         button(false);
         frames(3);
         return ok;
     }
-    bool standing() const { return player().onGround && player().velocity.y == 0; }
-    void saveFrame(const std::string& name) {
-        std::vector<uint32_t> argb = Context::gpuContext->readBackBuffer();
-        const int w = KazruScreen::WIDTH, h = KazruScreen::HEIGHT;
-        if (argb.size() < size_t(w) * h) return;
-        platform::Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
-        for (size_t i = 0; i < size_t(w) * h; ++i) {
-            image.rgba[i * 4] = uint8_t(argb[i] >> 16);
-            image.rgba[i * 4 + 1] = uint8_t(argb[i] >> 8);
-            image.rgba[i * 4 + 2] = uint8_t(argb[i]);
-            image.rgba[i * 4 + 3] = 255;
-        }
-        auto png = platform::encodePng(image);
-        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    // From the program's start to the player standing in play.
+    Result playing() {
+        startProgram();
+        if (auto r = reachLobby(); !r) return r;
+        app()->startGame();
+        if (auto r = enterGame(); !r) return r;
+        return runUntil([&] { return standing(); }, INTRO_FRAMES, "standing");
     }
 };
 
 TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
-    startProgram();
-    ASSERT_TRUE(reachLobby());
-    app()->startGame();
-    ASSERT_TRUE(enterGame());
+    ASSERT_TRUE(playing()) << "the player never landed in play";
     World* world = Context::world;
-    ASSERT_TRUE(runUntil([&] { return standing(); })) << "the player never landed";
     saveFrame("e2e_play_0_spawned.png");
 
     // Walk right for a while.
     const double startX = player().position.x;
     hold(SDL_SCANCODE_D, true);
-    ASSERT_TRUE(runUntil([&] { return player().position.x > startX + 96; }, 10)) << "the player does not walk";
+    ASSERT_TRUE(runUntil([&] { return player().position.x > startX + 96; }, 180, "three tiles walked")) << "the player does not walk";
     hold(SDL_SCANCODE_D, false);
-    ASSERT_TRUE(runUntil([&] { return standing() && player().velocity.x == 0; }));
+    ASSERT_TRUE(runUntil([&] { return standing() && player().velocity.x == 0; }, STEP_FRAMES, "standing still"));
     saveFrame("e2e_play_1_walked.png");
 
     // Dig the ground just right of the feet.
@@ -201,7 +190,7 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
             if (stack) return stack;
         return nullptr;
     };
-    ASSERT_TRUE(runUntil([&] { return taken() && world->entitiesOnGround.empty(); }, 10))
+    ASSERT_TRUE(runUntil([&] { return taken() && world->entitiesOnGround.empty(); }, 180, "the drop taken"))
         << "the drop never reached the inventory";
     const auto* placed = dynamic_cast<const BlockItem*>(taken()->item);
     ASSERT_TRUE(placed && placed->block);
@@ -243,19 +232,19 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     Context::game->inventory->items[8] = std::make_shared<ItemStack>(plate);
     key(SDL_SCANCODE_9);
     pointAt(player().center.x + 40, player().position.y - 40);
-    // Frames may pass faster than steps: wait for the stack to settle.
+    // The thrown stack settles before the next throw.
     runUntil([&] {
         const auto* lying = world->entitiesOnGround.empty() ? nullptr
                                                             : dynamic_cast<const ItemEntity*>(world->entitiesOnGround[0].get());
         return lying && lying->velocity().x == 0 && lying->velocity().y == 0;
-    }, 5);
+    }, 120, "the stack settled");
     frames(2);
     saveFrame("e2e_play_6_lying_and_preview.png");
     EXPECT_TRUE(Context::game->controller->previewShown());
     Context::game->inventory->items[8].reset();
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     world = Context::world;
@@ -266,17 +255,76 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     saveFrame("e2e_play_5_again.png");
 }
 
+// A hole dug three deep below the feet: the last drop lies at its bottom, out of reach, and the
+// block put back over it must look like the ground around it, not like a block in a dark frame.
+TEST_F(PlayTest, ABlockPutBackIntoItsHoleLooksLikeTheGroundAroundIt) {
+    ASSERT_TRUE(playing()) << "the player never landed in play";
+    World* world = Context::world;
+    const int feetRow = int((player().position.y + player().height) / 32);
+    const int x = int(player().position.x / 32) + 1, bottom = feetRow + 2;
+    for (int y = feetRow; y <= bottom; ++y)
+        ASSERT_TRUE(workAt(x, y, [&] { return world->tileAt(x, y).blockId() == 0; })) << "row " << y << " never broke";
+    auto lyingInTheHole = [&] {
+        for (const auto& e : world->entitiesOnGround) {
+            const auto* item = dynamic_cast<const ItemEntity*>(e.get());
+            if (item && !item->flyingToPlayer() && item->velocity().x == 0 && item->velocity().y == 0 &&
+                int(item->center.x / 32) == x && int(item->center.y / 32) == bottom)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(runUntil(lyingInTheHole, 300, "a drop at rest in the hole")) << "no drop came to rest at the bottom of the hole";
+    int slot = 0;
+    while (slot < 9 && !dynamic_cast<const BlockItem*>(Context::game->inventory->items[size_t(slot)]
+                                                           ? Context::game->inventory->items[size_t(slot)]->item
+                                                           : nullptr))
+        ++slot;
+    ASSERT_LT(slot, 9) << "no block on the hotbar to put back";
+    key(SDL_Scancode(SDL_SCANCODE_1 + slot));
+    frames(3);
+    for (int y : {bottom, bottom - 1})
+        ASSERT_TRUE(workAt(x, y, [&] { return world->tileAt(x, y).blockId() != 0; })) << "row " << y << " was not filled";
+    ASSERT_TRUE(lyingInTheHole()) << "the drop under the block went";
+    pointAt(player().center.x, player().position.y - 96);
+    frames(5);
+    saveFrame("e2e_block_put_back.png");
+
+    // Each side of the cell, two pixels deep, is about as light as its inside, as in the ground
+    // beside it: no frame, light or dark, marks it out.
+    const std::vector<uint32_t> argb = Context::gpuContext->readBackBuffer();
+    ASSERT_GE(argb.size(), size_t(KazruScreen::WIDTH) * KazruScreen::HEIGHT);
+    auto sidesAgainstInside = [&](int tx, int ty) {
+        const int left = tx * 32 - Context::screen->x, top = ty * 32 - Context::screen->y;
+        auto mean = [&](int x0, int y0, int w, int h) {
+            double sum = 0;
+            for (int j = y0; j < y0 + h; ++j)
+                for (int i = x0; i < x0 + w; ++i) {
+                    const uint32_t c = argb[size_t(top + j) * KazruScreen::WIDTH + size_t(left + i)];
+                    sum += 0.3 * (c >> 16 & 0xFF) + 0.59 * (c >> 8 & 0xFF) + 0.11 * (c & 0xFF);
+                }
+            return sum / (w * h);
+        };
+        const double inside = mean(2, 2, 28, 28);
+        double worst = 0;
+        for (const double side : {mean(0, 0, 32, 2), mean(0, 30, 32, 2), mean(0, 0, 2, 32), mean(30, 0, 2, 32)})
+            worst = std::max(worst, std::abs(side - inside) / inside);
+        return worst;
+    };
+    EXPECT_LT(sidesAgainstInside(x + 1, bottom), 0.15) << "the natural ground";
+    EXPECT_LT(sidesAgainstInside(x, bottom), 0.15) << "a frame round the block put back";
+}
+
 TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeverOpensItAgain) {
     startProgram();
     ASSERT_TRUE(reachLobby());
     app()->startGame();
-    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     Game& game = *Context::game;
     frames(10);
     EXPECT_TRUE(game.cutsceneMode()) << "no intro";
     EXPECT_FALSE(player().active);
     key(SDL_SCANCODE_RETURN);
-    ASSERT_TRUE(runUntil([&] { return !game.cutsceneMode() && player().active; })) << "the key did not skip the intro";
+    ASSERT_TRUE(runUntil([&] { return !game.cutsceneMode() && player().active; }, STEP_FRAMES, "the intro skipped")) << "the key did not skip the intro";
     frames(2);
     // A new player's first day: only the daily bonus opened, and neither E nor Escape closes it.
     EXPECT_EQ(game.openDialogs(), 1) << "the key that skipped reached the game";
@@ -286,14 +334,14 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     frames(5);
     EXPECT_EQ(game.openDialogs(), 1);
     ASSERT_TRUE(takeDailyBonus());
-    ASSERT_TRUE(runUntil([&] { return !game.gameLoopPause(); })) << "the bonus's save never ended";
+    ASSERT_TRUE(runUntil([&] { return !game.gameLoopPause(); }, SAVE_FRAMES, "the bonus's save done")) << "the bonus's save never ended";
     EXPECT_EQ(game.openDialogs(), 0);
     EXPECT_FALSE(game.warehouseInventory->empty) << "the day's item is not in the warehouse";
     EXPECT_TRUE(fs::exists(store / "player.json"));
-    ASSERT_TRUE(runUntil([&] { return standing(); }));
+    ASSERT_TRUE(runUntil([&] { return standing(); }, INTRO_FRAMES, "standing"));
     const double startX = player().position.x;
     hold(SDL_SCANCODE_D, true);
-    ASSERT_TRUE(runUntil([&] { return player().position.x > startX + 64; }, 10)) << "the player does not walk";
+    ASSERT_TRUE(runUntil([&] { return player().position.x > startX + 64; }, 180, "two tiles walked")) << "the player does not walk";
     hold(SDL_SCANCODE_D, false);
 
     // Something falls from high above, and the inventory opens while it does.
@@ -303,7 +351,7 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     const Entity* falling = world->entitiesOnGround.back().get();
     frames(3);
     key(SDL_SCANCODE_E);
-    ASSERT_TRUE(runUntil([&] { return game.currentDialog() != nullptr; })) << "E opened nothing";
+    ASSERT_TRUE(runUntil([&] { return game.currentDialog() != nullptr; }, STEP_FRAMES, "a dialog open")) << "E opened nothing";
     frames(2);
     const double heldY = falling->position.y;
     const int heldTime = world->gameTime;
@@ -313,7 +361,7 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     saveStage("e2e_dialog_over_world.png");
 
     key(SDL_SCANCODE_E);
-    ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }, STEP_FRAMES, "the dialog closed"));
     frames(20);
     EXPECT_EQ(game.openDialogs(), 0) << "the E that closed the window opened it again";
     EXPECT_GT(falling->position.y, heldY) << "the world did not go on";
@@ -323,11 +371,11 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     for (SDL_Scancode closing : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P, SDL_SCANCODE_E}) {
         SCOPED_TRACE(closing);
         key(SDL_SCANCODE_ESCAPE);
-        ASSERT_TRUE(runUntil([&] { return game.currentDialog() != nullptr; }));
+        ASSERT_TRUE(runUntil([&] { return game.currentDialog() != nullptr; }, STEP_FRAMES, "a dialog open"));
         EXPECT_NE(dynamic_cast<PauseDialogUI*>(game.currentDialog()), nullptr);
         frames(2);
         key(closing);
-        ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }));
+        ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }, STEP_FRAMES, "the dialog closed"));
         frames(10);
         EXPECT_EQ(game.openDialogs(), 0) << "closing it opened it again";
         EXPECT_FALSE(game.gameLoopPause());
@@ -344,21 +392,18 @@ TEST_F(PlayTest, EOpensTheInventoryWindowAStackMovedFromTheHotbarStaysWhereItWas
     items[2] = std::make_shared<ItemStack>(Item::COAL, 0, 7);
     key(SDL_SCANCODE_E);
     PlayerDialogUI* window = nullptr;
-    ASSERT_TRUE(runUntil([&] { return (window = dynamic_cast<PlayerDialogUI*>(game.currentDialog())) != nullptr; }))
+    ASSERT_TRUE(runUntil([&] { return (window = dynamic_cast<PlayerDialogUI*>(game.currentDialog())) != nullptr; },
+                            STEP_FRAMES, "the player's window open"))
         << "E opened no inventory window";
     EXPECT_TRUE(game.gameLoopPause());
     frames(3);
-    auto clickSlot = [&](int index) {
-        auto& slot = window->inventoryPanel().slot(index);
-        auto p = slot.localToGlobal({slot.width() / 2, slot.height() / 2});
-        clickAt(p.x, p.y);
-    };
+    auto clickSlot = [&](int index) { clickOn(window->inventoryPanel().slot(index)); };
     clickSlot(2);  // picked up
     EXPECT_EQ(items[2], nullptr);
     clickSlot(30);  // put down in the backpack
     saveStage("e2e_inventory_window.png");
     key(SDL_SCANCODE_E);
-    ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; })) << "E did not close the window";
+    ASSERT_TRUE(runUntil([&] { return game.currentDialog() == nullptr; }, STEP_FRAMES, "the dialog closed")) << "E did not close the window";
     frames(10);
     EXPECT_EQ(game.openDialogs(), 0) << "the E that closed the window opened it again";
     EXPECT_FALSE(game.gameLoopPause());
@@ -368,7 +413,7 @@ TEST_F(PlayTest, EOpensTheInventoryWindowAStackMovedFromTheHotbarStaysWhereItWas
     EXPECT_EQ(items[30]->count, 7);
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     const auto& again = Context::game->inventory->items;

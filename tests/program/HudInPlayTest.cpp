@@ -19,34 +19,7 @@ namespace scene = test::scene;
 // The heads-up display over the running game as a player sees it: hurt, short of breath and
 // with three buffs, in the languages with the longest and the tallest texts, in the smallest
 // window and a wide one. The frames are kept in the build folder to be looked at.
-class HudInPlayTest : public test::ProgramFixture {
-protected:
-    void startSized(int w, int h) {
-        platform::WindowConfig config = Program::defaultConfig();
-        config.hidden = true;
-        config.width = w;
-        config.height = h;
-        program = std::make_unique<Program>(config);
-    }
-    // The world's view with the interface laid over it, as the window shows them.
-    void saveFrame(const std::string& name, int w, int h) {
-        std::vector<uint32_t> argb = Context::gpuContext->readBackBuffer();
-        ASSERT_GE(argb.size(), size_t(w) * h);
-        const platform::Image overlay = program->stage().snapshot()->toImage();
-        platform::Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
-        for (size_t i = 0; i < size_t(w) * h; ++i) {
-            const double a = overlay.rgba[i * 4 + 3] / 255.0;
-            for (int c = 0; c < 3; ++c) {
-                const double world = double((argb[i] >> (16 - 8 * c)) & 0xFF);
-                image.rgba[i * 4 + c] = uint8_t(std::lround(overlay.rgba[i * 4 + c] * a + world * (1 - a)));
-            }
-            image.rgba[i * 4 + 3] = 255;
-        }
-        auto png = platform::encodePng(image);
-        auto path = std::filesystem::path(TESSALY_ASSET_DIR).parent_path() / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    }
-};
+class HudInPlayTest : public test::ProgramFixture {};
 
 TEST_F(HudInPlayTest, HurtUnderWaterWithThreeBuffsInRussianAndThaiOnTheSmallestAndAWideWindow) {
     for (const char* code : {"ru", "ti"})
@@ -57,7 +30,7 @@ TEST_F(HudInPlayTest, HurtUnderWaterWithThreeBuffsInRussianAndThaiOnTheSmallestA
             app()->changeLanguage(code);
             app()->startGame();
             ASSERT_TRUE(enterGame());
-            ASSERT_TRUE(runUntil([&] { return !Context::game->blackScreenShown(); }));
+            ASSERT_TRUE(runUntil([&] { return !Context::game->blackScreenShown(); }, INTRO_FRAMES, "the black cover gone"));
             PlayerEntity& player = *Context::game->player;
             player.addBuff(*Buff::gills, 150);
             player.addBuff(*Buff::speed, 42);
@@ -75,7 +48,7 @@ TEST_F(HudInPlayTest, HurtUnderWaterWithThreeBuffsInRussianAndThaiOnTheSmallestA
             // Over the world, which the interface's own picture does not hold: the texts are
             // checked for their glyphs, their boxes and the stage, their pixels by eye.
             EXPECT_GE(scene::expectTextsShown(program->stage(), hud, 0), 4);
-            saveFrame(std::string("hud_in_play_") + code + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png", w, h);
+            saveWindowFrame(std::string("hud_in_play_") + code + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png", w, h);
             program.reset();
         }
 }

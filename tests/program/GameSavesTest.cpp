@@ -110,26 +110,30 @@ TEST_F(GameSavesTest, OverlappingRequestsQueueOrAreRefusedAndEveryOneEndsWithThe
         EXPECT_GT(game().autosaveTimer(), Game::AUTOSAVE_TIME - 1000) << "the count did not start again";
     }
 
-    // Save-and-lobby during an autosave is refused like the save button; once the autosave has
-    // ended it stores the edit made since, and the next Play finds it.
-    World* world = Context::world;
-    const int x = world->spawnPlayerX, y = world->spawnPlayerY - 3;
-    ASSERT_TRUE(game().requestAutosave());
-    world->tileAt(x, y).setBlockId(Block::WOOD->id);
-    game().hidePlayerTooltip();
-    game().saveAndQuit();
-    EXPECT_TRUE(game().playerTooltipShown()) << "no word of the running autosave";
-    EXPECT_FALSE(waitingShown());
-    EXPECT_FALSE(game().gameLoopPause());
-    ASSERT_TRUE(savesEnd()) << "the autosave never ended";
-    EXPECT_TRUE(app()->gameProcess->gameLoopRuns) << "left for the lobby while the autosave ran";
-    game().saveAndQuit();
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; })) << "no way back";
-    EXPECT_FALSE(saver().busy());
-    EXPECT_FALSE(waitingShown());
-    app()->startGame();
-    ASSERT_TRUE(enterGame());
-    EXPECT_EQ(Context::world->tileAt(x, y).blockId(), Block::WOOD->id) << "the autosave's older world won";
+    // The lobby button during an autosave keeps its click: the saving screen shows at once, the
+    // game goes to the lobby once the save ends, and the next Play finds the edit made since the
+    // autosave began, whether the autosave was copying or compressing at the click.
+    for (const int autosaveFrames : {0, 50, 320}) {
+        SCOPED_TRACE(autosaveFrames);
+        World* world = Context::world;
+        const int x = world->spawnPlayerX + autosaveFrames % 7, y = world->spawnPlayerY - 3;
+        ASSERT_TRUE(game().requestAutosave());
+        saverFrames(autosaveFrames);
+        ASSERT_TRUE(saver().backgroundSaving());
+        world->tileAt(x, y).setBlockId(Block::WOOD->id);
+        game().hidePlayerTooltip();
+        game().saveAndQuit();
+        game().saveAndQuit();  // a second click adds nothing
+        EXPECT_FALSE(game().playerTooltipShown()) << "the click was refused";
+        EXPECT_TRUE(waitingShown()) << "no saving caption";
+        EXPECT_TRUE(game().gameLoopPause());
+        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby")) << "never left";
+        EXPECT_FALSE(saver().busy()) << "a save outlived the game";
+        EXPECT_FALSE(waitingShown());
+        app()->startGame();
+        ASSERT_TRUE(enterGame());
+        EXPECT_EQ(Context::world->tileAt(x, y).blockId(), Block::WOOD->id) << "the autosave's older world won";
+    }
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ class HudEndToEndTest : public test::ProgramFixture {
 protected:
     Game& game() const { return *Context::game; }
     GameScreenUI& hud() const { return *Context::game->_gameScreen; }
-    PlayerEntity& player() const { return *Context::game->player; }
     // Water over the player's head, from its feet up to two tiles above it.
     void flood() {
         World& w = *Context::world;
@@ -40,17 +39,17 @@ TEST_F(HudEndToEndTest, ANumberKeyPicksTheSlotAndTheDisplayFitsInRussianAndThai)
     ASSERT_TRUE(reachLobby());
     app()->startGame();
     ASSERT_TRUE(enterGame());
-    ASSERT_TRUE(runUntil([&] { return !game().blackScreenShown(); }));
+    ASSERT_TRUE(runUntil([&] { return !game().blackScreenShown(); }, INTRO_FRAMES, "the black cover gone"));
     FastPanelUI& hotbar = hud().topPanel().fastPanel();
 
     key(SDL_SCANCODE_3);
-    ASSERT_TRUE(runUntil([&] { return game().controller->selectedItemIndex == 2; }, 5));
+    ASSERT_TRUE(runUntil([&] { return game().controller->selectedItemIndex == 2; }, STEP_FRAMES, "the third slot chosen"));
     frames(2);
     EXPECT_EQ(hotbar.selectedItemIndex(), 2) << "the frame follows the key";
 
     player().health = player().maxHealth() / 3;
     flood();
-    ASSERT_TRUE(runUntil([&] { return player().oxygen < player().maxOxygen - 1; }, 15)) << "never short of breath";
+    ASSERT_TRUE(runUntil([&] { return player().oxygen < player().maxOxygen - 1; }, 400, "short of breath")) << "never short of breath";
 
     PlayerInfoUI& panel = hud().topPanel().playerInfo();
     {
@@ -80,7 +79,7 @@ TEST_F(HudEndToEndTest, ANumberKeyPicksTheSlotAndTheDisplayFitsInRussianAndThai)
     }
     app()->changeLanguage("en");
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
 }
 
 }  // namespace

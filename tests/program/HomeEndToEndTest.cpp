@@ -14,18 +14,14 @@
 namespace tessaly {
 namespace {
 
-class HomeEndToEndTest : public test::ProgramFixture {
-protected:
-    PlayerEntity& player() const { return *Context::game->player; }
-    bool standing() const { return player().onGround && player().velocity.y == 0; }
-};
+using HomeEndToEndTest = test::ProgramFixture;
 
 TEST_F(HomeEndToEndTest, AChestPlacedAndFilledKeepsItsStackThroughASaveAndANewStart) {
     startProgram();
     ASSERT_TRUE(reachLobby());
     app()->startGame();
     ASSERT_TRUE(enterGame());
-    ASSERT_TRUE(runUntil([&] { return standing(); })) << "the player never landed";
+    ASSERT_TRUE(runUntil([&] { return standing(); }, INTRO_FRAMES, "standing")) << "the player never landed";
     World* world = Context::world;
     auto& chestItem = dynamic_cast<BlockItem&>(*Item::CHEST);
 
@@ -38,25 +34,21 @@ TEST_F(HomeEndToEndTest, AChestPlacedAndFilledKeepsItsStackThroughASaveAndANewSt
     // A right click on its right tile opens its panel, where a stack from the backpack goes
     // into a slot by two clicks.
     useTile(cx + 1, cy);
-    ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() != nullptr; }, 5)) << "the chest opened nothing";
+    ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() != nullptr; }, STEP_FRAMES, "a dialog open")) << "the chest opened nothing";
     auto* window = dynamic_cast<PlayerDialogUI*>(Context::game->currentDialog());
     ASSERT_NE(window, nullptr);
     auto* panel = dynamic_cast<ChestPanelUI*>(window->sidePanel());
     ASSERT_NE(panel, nullptr) << "the chest opened another window";
     frames(3);
-    auto clickOn = [&](const UI& slot) {
-        auto p = slot.localToGlobal({slot.width() / 2, slot.height() / 2});
-        clickAt(p.x, p.y);
-    };
     clickOn(window->inventoryPanel().slot(4));
     clickOn(panel->slot(7));
     saveStage("e2e_chest_window.png");
     EXPECT_EQ(Context::game->inventory->items[4], nullptr);
     key(SDL_SCANCODE_E);
-    ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() == nullptr; }, 5));
+    ASSERT_TRUE(runUntil([&] { return Context::game->currentDialog() == nullptr; }, STEP_FRAMES, "the dialog closed"));
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }));
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     world = Context::world;

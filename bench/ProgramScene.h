@@ -1,0 +1,151 @@
+#pragma once
+// The real program, headless, with an empty store of its own: started as far as the lobby, and
+// on into play on the default planet; frames run as fast as they come or paced as the program
+// paces them, and the CPU-seconds the whole process spends per second over them.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "App.h"
+#include "Context.h"
+#include "DailyBonus.h"
+#include "Game.h"
+#include "GameProcess.h"
+#include "KazruScreen.h"
+#include "Key.h"
+#include "Program.h"
+#include "platform/Events.h"
+#include "platform/FramePacer.h"
+#include "platform/LocalStore.h"
+#include "worlds/World.h"
+#include "worlds/entities/PlayerEntity.h"
+
+namespace tessaly::bench {
+
+namespace fs = std::filesystem;
+
+// User and system time of every thread of the process, in seconds.
+inline double processCpuSeconds() {
+    std::ifstream in("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The command name may hold spaces; the fields are counted from the bracket that ends it.
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    unsigned long utime = 0, stime = 0;
+    if (std::sscanf(stat.c_str() + close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+        return 0;
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// A program with an empty store of its own, started as far as the lobby.
+class ProgramScene {
+public:
+    // The window at the program's own size unless another is given.
+    explicit ProgramScene(benchmark::State& state, int width = 0, int height = 0)
+        : _store(fs::temp_directory_path() / ("tessaly-bench-program-" + std::to_string(getpid()))) {
+        fs::remove_all(_store);
+        platform::LocalStore::setRoot(_store);
+        auto config = Program::defaultConfig();
+        config.hidden = true;
+        if (width > 0 && height > 0) config.width = width, config.height = height;
+        program = std::make_unique<Program>(config);
+        if (!runUntil([&] { return app() && app()->lobby; })) state.SkipWithError("the lobby never opened");
+    }
+    ~ProgramScene() {
+        program.reset();
+        fs::remove_all(_store);
+        platform::LocalStore::setRoot({});
+    }
+    ProgramScene(const ProgramScene&) = delete;
+    ProgramScene& operator=(const ProgramScene&) = delete;
+
+    static App* app() { return static_cast<App*>(Context::app); }
+
+    // Play on the default planet with the player standing at the spawn point, under the sky.
+    bool startPlay(benchmark::State& state) {
+        app()->startGame();
+        if (!runUntil([&] { return app()->gameProcess && app()->gameProcess->gameLoopRuns; })) {
+            state.SkipWithError("the game never started");
+            return false;
+        }
+        // A key skips the intro, as a player would.
+        platform::KeyNotice skip{Key::ENTER, 0, false};
+        program->runtime().events().keys.dispatch(skip);
+        if (!runUntil([&] {
+                const PlayerEntity* p = Context::game ? Context::game->player : nullptr;
+                return p && p->onGround && p->velocity.y == 0;
+            })) {
+            state.SkipWithError("the player never landed");
+            return false;
+        }
+        bench::takeDailyBonus(program->runtime());
+        if (!runUntil([&] { return !Context::game->gameLoopPause(); })) {
+            state.SkipWithError("the game stays paused: the frame would time nothing");
+            return false;
+        }
+        // What the frame is meant to hold: ground and sky in one view.
+        const World* world = Context::world;
+        if (!world || !Context::screen || Context::screen->tileY >= world->skyBorderTileX()) {
+            state.SkipWithError("the view holds no sky: the frame no longer measures a whole frame of play");
+            return false;
+        }
+        return true;
+    }
+
+    bool runUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end) {
+            program->runtime().runFrame();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    // One frame; walking, the player is first carried three pixels along, the view with it, back
+    // and forth so that it never reaches the world's edge.
+    void runFrame(bool walking) {
+        if (walking) {
+            PlayerEntity& p = *Context::game->player;
+            p.setPosition(p.position.x + (_walked++ / 120 % 2 ? -3 : 3), p.position.y);
+        }
+        program->runtime().runFrame();
+    }
+
+    // Frames paced to 60 a second, as the program runs them, for the given time; the process's
+    // CPU-seconds per second over them, and the frames a second it kept up.
+    double pacedCpuPerSecond(double seconds, double& framesPerSecond, bool walking = false) {
+        platform::FramePacer pacer;
+        for (int i = 0; i < 30; ++i) {  // settle
+            runFrame(walking);
+            pacer.wait();
+        }
+        const double cpu0 = processCpuSeconds();
+        const auto t0 = std::chrono::steady_clock::now();
+        double elapsed = 0;
+        long frames = 0;
+        while (elapsed < seconds) {
+            runFrame(walking);
+            pacer.wait();
+            ++frames;
+            elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        }
+        framesPerSecond = double(frames) / elapsed;
+        return (processCpuSeconds() - cpu0) / elapsed;
+    }
+
+    std::unique_ptr<Program> program;
+
+private:
+    fs::path _store;
+    long _walked = 0;
+};
+
+}  // namespace tessaly::bench
