@@ -17,11 +17,7 @@ namespace {
 using CraftingEndToEndTest = test::ProgramFixture;
 
 TEST_F(CraftingEndToEndTest, AWoodenPickaxeMadeAtAWorkbenchIsInTheInventoryAfterAnotherPlay) {
-    startProgram();
-    ASSERT_TRUE(reachLobby());
-    app()->startGame();
-    ASSERT_TRUE(enterGame());
-    ASSERT_TRUE(runUntil([&] { return standing(); }, INTRO_FRAMES, "standing")) << "the player never landed";
+    ASSERT_TRUE(playing()) << "the player never landed in play";
     World* world = Context::world;
     auto& bench = dynamic_cast<BlockItem&>(*Item::WORKBENCH);
 

@@ -155,14 +155,6 @@ protected:
         frames(3);
         return ok;
     }
-    // From the program's start to the player standing in play.
-    Result playing() {
-        startProgram();
-        if (auto r = reachLobby(); !r) return r;
-        app()->startGame();
-        if (auto r = enterGame(); !r) return r;
-        return runUntil([&] { return standing(); }, INTRO_FRAMES, "standing");
-    }
 };
 
 TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {

@@ -17,11 +17,7 @@ namespace {
 using HomeEndToEndTest = test::ProgramFixture;
 
 TEST_F(HomeEndToEndTest, AChestPlacedAndFilledKeepsItsStackThroughASaveAndANewStart) {
-    startProgram();
-    ASSERT_TRUE(reachLobby());
-    app()->startGame();
-    ASSERT_TRUE(enterGame());
-    ASSERT_TRUE(runUntil([&] { return standing(); }, INTRO_FRAMES, "standing")) << "the player never landed";
+    ASSERT_TRUE(playing()) << "the player never landed in play";
     World* world = Context::world;
     auto& chestItem = dynamic_cast<BlockItem&>(*Item::CHEST);
 

@@ -196,6 +196,14 @@ protected:
     }
     // The game has started and its intro is skipped by a key, as a player would: true once the
     // player stands in the world with the interface back, the day's bonus taken when one came.
+    // From the program's start to the player standing in play.
+    Result playing() {
+        startProgram();
+        if (auto r = reachLobby(); !r) return r;
+        app()->startGame();
+        if (auto r = enterGame(); !r) return r;
+        return runUntil([&] { return standing(); }, INTRO_FRAMES, "standing");
+    }
     Result enterGame() {
         if (auto r = runUntil([&] { return app()->gameProcess->gameLoopRuns && Context::game; }, START_FRAMES,
                               "the game under way");
