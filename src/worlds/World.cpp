@@ -13,6 +13,7 @@
 #include "standin/WorldParts.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
+#include "worlds/entities/NpcEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "utils/GameError.h"
 #include "utils/Random.h"

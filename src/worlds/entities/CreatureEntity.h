@@ -258,11 +258,4 @@ public:
     bool canBurn = true;
 };
 
-// Non-player characters and pets, which the world's clean-ups spare. STAND-IN: replaced by the
-// characters' own base.
-class NpcEntity : public MobEntity {
-public:
-    using MobEntity::MobEntity;
-};
-
 }  // namespace tessaly

@@ -45,22 +45,6 @@ std::string UGolemTileEntity::getName(int variant) const {
     return Text::getValue(variant == 0 ? "boss_ufo" : "boss_shadow_ufo");
 }
 
-void NpcTileEntity::load(platform::ByteBuffer& input) { input.readBoolean(); }
-void NpcTileEntity::save(platform::ByteBuffer& output) const {
-    TileEntity::save(output);
-    output.writeBoolean(false);
-}
-
-void PetTileEntity::load(platform::ByteBuffer& input) {
-    input.readBoolean();
-    energy = input.readInt();
-}
-void PetTileEntity::save(platform::ByteBuffer& output) const {
-    TileEntity::save(output);
-    output.writeBoolean(false);
-    output.writeInt(energy);
-}
-
 void TrapTileEntity::load(platform::ByteBuffer& input) {
     direction = input.readByte();
     time = input.readByte();
@@ -90,12 +74,6 @@ void EnergyBeamTileEntity::save(platform::ByteBuffer& output) const {
     TileEntity::save(output);
     output.writeByte(direction);
     output.writeByte(beamType);
-}
-
-void MechanicalGuardTileEntity::load(platform::ByteBuffer& input) { activationTimer = input.readInt(); }
-void MechanicalGuardTileEntity::save(platform::ByteBuffer& output) const {
-    TileEntity::save(output);
-    output.writeInt(activationTimer);
 }
 
 }  // namespace tessaly

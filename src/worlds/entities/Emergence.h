@@ -1,0 +1,32 @@
+#pragma once
+#include "animation/SimpleTween.h"
+#include "utils/Point.h"
+
+namespace tessaly {
+
+// How a kept creature comes and goes at its keeper: it grows from nothing with a bounce, or
+// shrinks to nothing, over 0.6 s, doing nothing else meanwhile.
+class Emergence final {
+public:
+    static constexpr int SHOW_EFFECT = 0;
+    static constexpr int HIDE_EFFECT = 1;
+    static constexpr double DURATION = 0.6;
+
+    // With the emergence sound at the creature's centre.
+    void show(const Point& at);
+    // Replaces a running show: the scale jumps back to whole and shrinks from there.
+    void hide();
+    // Advances a running effect; true on the step in which a hide ended: the creature is then gone.
+    bool update(int ms);
+
+    bool active() const { return _active; }
+    int effect() const { return _effect; }
+    double scale() const { return _tween.value; }
+
+private:
+    int _effect = SHOW_EFFECT;
+    bool _active = false;
+    SimpleTween _tween;
+};
+
+}  // namespace tessaly
