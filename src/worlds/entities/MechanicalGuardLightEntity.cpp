@@ -21,8 +21,9 @@ void MechanicalGuardLightEntity::render(SpriteBatch& batch) {
     const int shown = static_cast<int>(std::lround(_texture->height * std::clamp(progress, 0.0, 1.0)));
     if (shown <= 0) return;
     const int hidden = _texture->height - shown;
-    batch.draw(*_texture, float(position.x + OFFSET_X - screen->x), float(position.y + OFFSET_Y + hidden - screen->y), 0,
-               hidden, _texture->width, shown);
+    // Centred on the post's middle column, from the top of its chest down.
+    batch.draw(*_texture, float(position.x + OFFSET_X - _texture->width / 2.0 - screen->x),
+               float(position.y + OFFSET_Y + hidden - screen->y), 0, hidden, _texture->width, shown);
 }
 
 }  // namespace tessaly

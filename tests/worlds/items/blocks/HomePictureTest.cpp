@@ -135,5 +135,34 @@ TEST_F(HomePictureTest, EveryDoorShutAndOpenEitherWay) {
     EXPECT_GE(changedTilesShown(world, bare), 0.9) << "a door or an open leaf missing from the picture";
 }
 
+// The pet homes, the chicken house both ways and the guard post half charged, its scanner light
+// filled halfway up, in full light.
+TEST_F(HomePictureTest, HomesChickenHousesAndAHalfChargedGuardPost) {
+    constexpr int X = 400, G = 120;
+    for (int x = X - 2; x < X + 27; ++x)
+        for (int y = G - 12; y < G + 3; ++y) {
+            world.setWall(x, y, *Wall::PLANKED);
+            if (y >= G) world.setBlock(x, y, *Block::STONE);
+        }
+    screen->setPosition(X * Tile::SIZE, (G - 16) * Tile::SIZE);
+    place(Item::SURINOT_HOME, X + 1, G - 1);
+    place(Item::BLUETAIL_HOME, X + 4, G - 1);
+    place(Item::PURPLE_HOME, X + 7, G - 1);
+    place(Item::CHICKEN_HOUSE, X + 10, G - 2, Direction::LEFT);
+    place(Item::CHICKEN_HOUSE, X + 13, G - 2, Direction::RIGHT);
+    place(Item::MECHANICAL_GUARD, X + 17, G - 2);
+    auto* post = world.getTileEntity<MechanicalGuardTileEntity>(X + 17, G - 1);
+    ASSERT_TRUE(post);
+    post->regionEnter();
+    for (int i = 0; i < MechanicalGuardTileEntity::TIME_TO_ACTIVE / 2; ++i) post->update(2);
+    ASSERT_TRUE(post->light());
+    render(true);
+    const ViewShot half = shoot(world);
+    saveFrame("home_keepers.png");
+    post->regionExit();
+    render(true);
+    EXPECT_NE(shoot(world).pixels, half.pixels) << "the scanner light does not show";
+}
+
 }  // namespace
 }  // namespace tessaly
