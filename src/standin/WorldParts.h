@@ -11,7 +11,6 @@
 
 namespace tessaly {
 
-class CreatureEntity;
 class SpriteBatch;
 class World;
 

@@ -24,7 +24,7 @@ public:
 };
 
 // Built ground of a village under the rectangle. No village stands on this planet and no rule
-// asks for one, so it refuses every rectangle with a row under it.
+// asks for one, so it refuses every rectangle that has tiles.
 class OnVillageChecker final : public ISpawnChecker {
 public:
     bool check(const World& world, int x, int y, int width, int height) const override;
