@@ -1,13 +1,14 @@
 #pragma once
-// STAND-IN: replaced by mobs and spawning (worlds/mobs/). The creature classes the planet's spawn
-// table names, each the least class the spawner can make: a name, a box, a family, a health, and
-// the portrait the creature panel shows.
+// STAND-IN: replaced by the mob families (worlds/entities/mobs/). The creature classes the
+// planet's spawn table names, each the least kind the spawner can make at a place: a name, a
+// box, a family, a health and the portrait the creature panel shows, on the real mob base, so
+// that they stand, fall and swim but neither wander nor fight.
 
 #include <memory>
 #include <string_view>
 
 #include "assets/Images.h"
-#include "worlds/entities/CreatureEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 
@@ -15,8 +16,9 @@ namespace tessaly {
 class SpawnedMob : public MobEntity {  // STAND-IN
 public:
     static constexpr bool IN_WATER = false;
-    SpawnedMob(int boxWidth, int boxHeight, int family, int health, std::string_view iconKey)
-        : MobEntity(0, 0, boxWidth, boxHeight), _iconKey(iconKey) {
+    SpawnedMob(double x, double y, int boxWidth, int boxHeight, int family, int health, std::string_view iconKey)
+        : MobEntity(x, y, boxWidth, boxHeight), _iconKey(iconKey) {
+        setPosition(x, y);
         type = family;
         setMaxHealth(health);
         setHealth(health);
@@ -59,7 +61,7 @@ private:
     class NAME_ : public SpawnedMob { /* STAND-IN */                        \
     public:                                                                 \
         static constexpr std::string_view NAME = #NAME_;                    \
-        NAME_() : SpawnedMob(W, H, FAMILY, HEALTH, ICON) {}                 \
+        NAME_(double x = 0, double y = 0) : SpawnedMob(x, y, W, H, FAMILY, HEALTH, ICON) {} \
     };
 TESSALY_EARTH_MOBS(TESSALY_EARTH_MOB_CLASS)
 #undef TESSALY_EARTH_MOB_CLASS
@@ -69,7 +71,7 @@ class FishEntity : public SpawnedMob {  // STAND-IN
 public:
     static constexpr std::string_view NAME = "FishEntity";
     static constexpr bool IN_WATER = true;
-    FishEntity() : SpawnedMob(20, 12, ANIMAL_TYPE, 20, "fish") {}
+    FishEntity(double x = 0, double y = 0) : SpawnedMob(x, y, 20, 12, ANIMAL_TYPE, 20, "fish") {}
 };
 
 }  // namespace tessaly

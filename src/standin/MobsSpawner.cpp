@@ -9,6 +9,7 @@
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/entities/CreatureEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 
