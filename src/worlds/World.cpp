@@ -20,6 +20,8 @@
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/items/BlockItem.h"
+#include "worlds/entities/MobEntity.h"
+#include "worlds/entities/NpcEntity.h"
 #include "worlds/mobs_spawn/MobsSpawner.h"
 
 namespace tessaly {

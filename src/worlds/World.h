@@ -28,6 +28,7 @@ class BlockItem;
 class CharacterEntity;
 class Effect;
 class Item;
+class MobEntity;
 class MobsSpawner;
 class PlayerEntity;
 class SpriteBatch;

@@ -17,6 +17,7 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/Wall.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

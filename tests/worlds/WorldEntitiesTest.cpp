@@ -7,6 +7,8 @@
 #include "Game.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "support/WorldFixture.h"
+#include "worlds/entities/NpcEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {
