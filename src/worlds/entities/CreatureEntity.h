@@ -217,45 +217,4 @@ private:
     Point _previousStepVelocity;
 };
 
-// The mob base's fields that the world reads. STAND-IN: replaced by the mobs' own base.
-class MobEntity : public CreatureEntity {
-public:
-    using CreatureEntity::CreatureEntity;
-    virtual void dropLoot();
-    // A mob immune to arrows takes nothing from the arrow family and turns on the shooter.
-    void projectileAttacking(int damage, ProjectileEntity& projectile) override;
-    // The player's share of the damage, as a part of the mob's full health, at most all of it.
-    virtual void attackedByPlayer(int damage);
-    // Its melee reach in pixels; 0 for a mob that does not fight in melee.
-    virtual int getRadiusAttack() const { return 0; }
-
-    bool unique = false;
-    bool empty = false;
-    bool neutral = false;
-    bool immuneToArrows = false;
-    double percentDamage = 0;
-};
-
-// The gnomes' team rules that the player leads by. STAND-IN: replaced by the mobs' own base.
-class CommanderMobEntity : public MobEntity {
-public:
-    using MobEntity::MobEntity;
-    virtual bool canBeInTeam() const { return true; }
-    virtual bool canHelpInAttack() const { return true; }
-    // None clears the commander; the present one again changes nothing.
-    virtual void setCommander(CreatureEntity* value) { commander = Handle<CreatureEntity>(value); }
-
-    Handle<CreatureEntity> commander;
-};
-
-// The zombies, which holy light sets burning. STAND-IN: replaced by the mobs' own zombie base;
-// the burning's scream and its blow after 5 s come with it.
-class BaseZombieEntity : public MobEntity {
-public:
-    using MobEntity::MobEntity;
-    // A zombie that can burn and is not burning yet starts to burn.
-    virtual void activeFieryLight();
-    bool canBurn = true;
-};
-
 }  // namespace tessaly

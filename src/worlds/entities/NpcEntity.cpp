@@ -1,5 +1,11 @@
 #include "worlds/entities/NpcEntity.h"
 
+#include "KazruScreen.h"
+#include "graphics/SpriteBatch.h"
+#include "graphics/SpriteEffect.h"
+#include "graphics/Texture2D.h"
+#include "utils/Random.h"
+
 namespace tessaly {
 
 NpcEntity::NpcEntity(double x, double y, int boxWidth, int boxHeight) : MobEntity(x, y, boxWidth, boxHeight) {
@@ -12,18 +18,69 @@ void NpcEntity::setNpcBorder(int minX, int maxX) {
     _maxX = maxX;
 }
 
-void NpcEntity::activateShowEffect() {
-    _emergence.show(center);
+void NpcEntity::activateShowEffect() { _emergence.show(center); }
+void NpcEntity::activateHideEffect() { _emergence.hide(); }
+
+void NpcEntity::setIdleFrames(const std::string& prefix, const std::string& atlas, int cycleMs) {
+    _idleFrames = framesOf(prefix, atlas);
+    _idleAnim = Animation(cycleMs, int(_idleFrames->size()));
 }
 
-void NpcEntity::activateHideEffect() { _emergence.hide(); }
+void NpcEntity::setMoveFrames(const std::string& prefix, const std::string& atlas, int cycleMs) {
+    _moveFrames = framesOf(prefix, atlas);
+    _moveAnim = Animation(cycleMs, int(_moveFrames->size()));
+}
 
 void NpcEntity::update(int ms) {
     if (!_emergence.active()) {
         MobEntity::update(ms);
         return;
     }
+    _idleAnim.update(ms);
     if (_emergence.update(ms)) active = false;
+}
+
+void NpcEntity::walk() { velocity.x += moveSpeed() * direction; }
+
+bool NpcEntity::keepWithinBorder(bool stillToStop) {
+    const auto stopsHere = [&] {
+        if (!(Random::probability() < STOP_AT_BORDER_CHANCE) || (stillToStop && velocity.y != 0)) return false;
+        idle();
+        return true;
+    };
+    const int beforeLeft = static_cast<int>(_minX - position.x);
+    if (beforeLeft >= 0 && beforeLeft <= BORDER_SLACK) {
+        if (stopsHere()) return true;
+    } else if (beforeLeft > BORDER_SLACK) {
+        move();
+        direction = RIGHT_DIRECTION;
+        return true;
+    }
+    const int pastRight = static_cast<int>(position.x + width - _maxX);
+    if (pastRight >= 0 && pastRight <= BORDER_SLACK) return stopsHere();
+    if (pastRight > BORDER_SLACK) {
+        move();
+        direction = LEFT_DIRECTION;
+        return true;
+    }
+    return false;
+}
+
+void NpcEntity::render(SpriteBatch& batch) {
+    if (!_emergence.active()) {
+        if (const Texture2D* frame = currentFrame()) drawFrame(batch, *frame);
+        return;
+    }
+    const Texture2D* frame = frameAt(_idleFrames, _idleAnim.currentFrame());
+    if (!frame || !screen) return;
+    // Scaled about the bottom centre of where the frame stands at full size.
+    const TextureRect rect = textureRect.value_or(TextureRect{0, 0, frame->width, frame->height});
+    const bool left = direction == LEFT_DIRECTION;
+    const double rx = renderPosition.x - screen->x, ry = renderPosition.y - screen->y;
+    const double x = left ? rx - (rect.width + rect.x - width) : rx + rect.x;
+    const double scale = _emergence.scale();
+    batch.drawEx(*frame, float(x + rect.width / 2.0), float(ry + rect.y + rect.height), float(scale), float(scale), 0,
+                 float(rect.width / 2.0), float(rect.height), color & 0xFFFFFF, 1, left ? SpriteEffect::FLIP_HORIZONTAL : 0);
 }
 
 }  // namespace tessaly

@@ -1,6 +1,6 @@
 #pragma once
 #include "utils/Point.h"
-#include "worlds/entities/CreatureEntity.h"
+#include "worlds/entities/MobEntity.h"
 #include "worlds/entities/Emergence.h"
 
 namespace tessaly {
