@@ -42,6 +42,15 @@ void NpcEntity::update(int ms) {
 
 void NpcEntity::walk() { velocity.x += moveSpeed() * direction; }
 
+void NpcEntity::updateAI(int) {
+    if (state == MOVE_STATE) walk();
+}
+
+void NpcEntity::updateState() {
+    updateState_IdleAndMove();
+    keepWithinBorder();
+}
+
 bool NpcEntity::keepWithinBorder(bool stillToStop) {
     const auto stopsHere = [&] {
         if (!(Random::probability() < STOP_AT_BORDER_CHANCE) || (stillToStop && velocity.y != 0)) return false;

@@ -34,7 +34,10 @@ protected:
     // it. True when it changed the state, which ends the decision. `stillToStop`: it stops only
     // with no vertical speed (a gliding chicken keeps going).
     bool keepWithinBorder(bool stillToStop = false);
-    // Walks by its speed toward its facing.
+    // Walks by its speed toward its facing while in the move state.
+    void updateAI(int ms) override;
+    // Wanders, then keeps within its border.
+    void updateState() override;
     void walk();
     // The frame shown outside the grow and shrink effects.
     virtual const Texture2D* currentFrame() const { return idleOrMoveFrame(); }

@@ -23,6 +23,20 @@ bool PetEntity::canFeed(const Item& item) const {
 
 void PetEntity::feed(const Item& item) { energy = std::min(energy + getFoodEnergy(item), MAX_FOOD_ENERGY_IN_SECONDS); }
 
+void PetEntity::updateState() {
+    spendEnergy(TIME_UPDATE_STATE);
+    _outBorder = true;
+    if (position.x < _minX) {
+        move();
+        direction = RIGHT_DIRECTION;
+    } else if (position.x + width > _maxX) {
+        move();
+        direction = LEFT_DIRECTION;
+    } else {
+        _outBorder = false;
+    }
+}
+
 void PetEntity::spendEnergy(int ms) {
     if (energy <= 0) return;
     _energyTimer += ms;

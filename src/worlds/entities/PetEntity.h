@@ -26,8 +26,11 @@ public:
 protected:
     // Seconds of energy the item gives; 0 for what is not food.
     static int getFoodEnergy(const Item& item);
-    // One decision's share of the energy's running down: a second every ENERGY_TIME ms of
-    // decisions, never below 0, and nothing saved up while it is 0.
+    // Spends a decision's share of energy and sends the pet straight back from beyond its
+    // border, asleep or not; its kind decides only while it stands within.
+    void updateState() override;
+    // A second of energy every ENERGY_TIME ms of decisions, never below 0, and nothing saved up
+    // while it is 0.
     void spendEnergy(int ms);
 
     int _energyTimer = 0;

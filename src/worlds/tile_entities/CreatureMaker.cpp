@@ -1,8 +1,9 @@
 #include "worlds/tile_entities/CreatureMaker.h"
 
-#include "worlds/entities/NpcEntity.h"
-#include "worlds/entities/PetEntity.h"
+#include "worlds/TileEntity.h"
 #include "worlds/entities/mobs/BigDogGuardEntity.h"
+#include "worlds/entities/npc/NpcKinds.h"
+#include "worlds/entities/pets/PetKinds.h"
 
 namespace tessaly {
 
@@ -13,10 +14,29 @@ CreatureMaker*& provided() {
 }
 }  // namespace
 
-// STAND-IN: the kinds of characters and pets and the guard dog's fighting come with the mob base;
-// until then no keeper makes a creature.
-std::unique_ptr<NpcEntity> CreatureMaker::npc(int) { return nullptr; }
-std::unique_ptr<PetEntity> CreatureMaker::pet(int) { return nullptr; }
+std::unique_ptr<NpcEntity> CreatureMaker::npc(int homeType) {
+    switch (homeType) {
+        case TileEntity::NPC_DWARF_TYPE: return std::make_unique<NpcDwarfEntity>(0, 0);
+        case TileEntity::NPC_TRADER_TYPE: return std::make_unique<NpcTraderEntity>(0, 0);
+        case TileEntity::NPC_MECHANIC_TYPE: return std::make_unique<NpcMechanicEntity>(0, 0);
+        case TileEntity::NPC_CHICKEN_TYPE: return std::make_unique<NpcChickenEntity>(0, 0, 0);
+        case TileEntity::NPC_CHICKEN_WHITE_TYPE: return std::make_unique<NpcChickenEntity>(0, 0, 1);
+        case TileEntity::NPC_ROBOT_TYPE: return std::make_unique<NpcRobotEntity>(0, 0, 0);
+        case TileEntity::NPC_ROBOT_WHITE_TYPE: return std::make_unique<NpcRobotEntity>(0, 0, 1);
+        default: return nullptr;
+    }
+}
+
+std::unique_ptr<PetEntity> CreatureMaker::pet(int homeType) {
+    switch (homeType) {
+        case TileEntity::PET_SURINOT_TYPE: return std::make_unique<PetFenicEntity>();
+        case TileEntity::PET_BLUETAIL_TYPE: return std::make_unique<PetBannyEntity>();
+        case TileEntity::PET_PURPLE_TYPE: return std::make_unique<PetPurpleEntity>();
+        default: return nullptr;
+    }
+}
+
+// STAND-IN: the guard dog's fighting comes with its own kind; until then no post makes one.
 std::unique_ptr<BigDogGuardEntity> CreatureMaker::guard() { return nullptr; }
 
 CreatureMaker& CreatureMaker::current() {

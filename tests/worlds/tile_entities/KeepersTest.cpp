@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/ByteBuffer.h"
+#include "worlds/entities/npc/NpcKinds.h"
+#include "worlds/entities/pets/PetKinds.h"
 #include "worlds/tile_entities/CreatureMaker.h"
 #include "worlds/tile_entities/HomeObjectsFixture.h"
 
@@ -164,15 +166,17 @@ TEST_F(KeepersTest, TheMechanicStandsAtItsOwnPlace) {
     EXPECT_EQ(home->npc()->maxX(), 32 * 9);
 }
 
-TEST_F(KeepersTest, NoMadeCreatureLeavesTheKeepersEmpty) {
+TEST_F(KeepersTest, TheGamesOwnMakerGivesTheHomesTheirKindsAndThePostNoDogYet) {
     CreatureMaker::provide(nullptr);
-    std::unique_ptr<TileEntity> keepers[] = {std::make_unique<NpcDwarfTileEntity>(),
+    std::unique_ptr<TileEntity> keepers[] = {std::make_unique<NpcRobotTileEntity>(),
                                              std::make_unique<PetPurpleTileEntity>(),
                                              std::make_unique<MechanicalGuardTileEntity>()};
     world.setPlayer(&player);
     for (auto& keeper : keepers)
         for (int i = 0; i <= MechanicalGuardTileEntity::TIME_TO_ACTIVE + 1; ++i) tickInRegion(*keeper);
-    EXPECT_TRUE(world.creatures.empty());
+    ASSERT_EQ(world.creatures.size(), 2u);
+    EXPECT_NE(dynamic_cast<NpcRobotEntity*>(world.creatures[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<PetPurpleEntity*>(world.creatures[1].get()), nullptr);
     for (auto& keeper : keepers) keeper->remove();
 }
 
