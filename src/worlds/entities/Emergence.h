@@ -4,6 +4,10 @@
 
 namespace tessaly {
 
+class CreatureEntity;
+class SpriteBatch;
+class Texture2D;
+
 // How a kept creature comes and goes at its keeper: it grows from nothing with a bounce, or
 // shrinks to nothing, over 0.6 s, doing nothing else meanwhile.
 class Emergence final {
@@ -18,6 +22,10 @@ public:
     void hide();
     // Advances a running effect; true on the step in which a hide ended: the creature is then gone.
     bool update(int ms);
+
+    // The frame scaled about the bottom centre of where it stands at full size, tinted and
+    // turned as the creature is.
+    void draw(SpriteBatch& batch, const CreatureEntity& creature, const Texture2D& frame) const;
 
     bool active() const { return _active; }
     int effect() const { return _effect; }

@@ -1,9 +1,5 @@
 #include "worlds/entities/NpcEntity.h"
 
-#include "KazruScreen.h"
-#include "graphics/SpriteBatch.h"
-#include "graphics/SpriteEffect.h"
-#include "graphics/Texture2D.h"
 #include "utils/Random.h"
 
 namespace tessaly {
@@ -80,16 +76,7 @@ void NpcEntity::render(SpriteBatch& batch) {
         if (const Texture2D* frame = currentFrame()) drawFrame(batch, *frame);
         return;
     }
-    const Texture2D* frame = frameAt(_idleFrames, _idleAnim.currentFrame());
-    if (!frame || !screen) return;
-    // Scaled about the bottom centre of where the frame stands at full size.
-    const TextureRect rect = textureRect.value_or(TextureRect{0, 0, frame->width, frame->height});
-    const bool left = direction == LEFT_DIRECTION;
-    const double rx = renderPosition.x - screen->x, ry = renderPosition.y - screen->y;
-    const double x = left ? rx - (rect.width + rect.x - width) : rx + rect.x;
-    const double scale = _emergence.scale();
-    batch.drawEx(*frame, float(x + rect.width / 2.0), float(ry + rect.y + rect.height), float(scale), float(scale), 0,
-                 float(rect.width / 2.0), float(rect.height), color & 0xFFFFFF, 1, left ? SpriteEffect::FLIP_HORIZONTAL : 0);
+    if (const Texture2D* frame = frameAt(_idleFrames, _idleAnim.currentFrame())) _emergence.draw(batch, *this, *frame);
 }
 
 }  // namespace tessaly

@@ -36,8 +36,7 @@ std::unique_ptr<PetEntity> CreatureMaker::pet(int homeType) {
     }
 }
 
-// STAND-IN: the guard dog's fighting comes with its own kind; until then no post makes one.
-std::unique_ptr<BigDogGuardEntity> CreatureMaker::guard() { return nullptr; }
+std::unique_ptr<BigDogGuardEntity> CreatureMaker::guard() { return std::make_unique<BigDogGuardEntity>(0, 0); }
 
 CreatureMaker& CreatureMaker::current() {
     static CreatureMaker own;

@@ -166,7 +166,7 @@ TEST_F(KeepersTest, TheMechanicStandsAtItsOwnPlace) {
     EXPECT_EQ(home->npc()->maxX(), 32 * 9);
 }
 
-TEST_F(KeepersTest, TheGamesOwnMakerGivesTheHomesTheirKindsAndThePostNoDogYet) {
+TEST_F(KeepersTest, TheGamesOwnMakerGivesEveryKeeperItsKind) {
     CreatureMaker::provide(nullptr);
     std::unique_ptr<TileEntity> keepers[] = {std::make_unique<NpcRobotTileEntity>(),
                                              std::make_unique<PetPurpleTileEntity>(),
@@ -174,9 +174,10 @@ TEST_F(KeepersTest, TheGamesOwnMakerGivesTheHomesTheirKindsAndThePostNoDogYet) {
     world.setPlayer(&player);
     for (auto& keeper : keepers)
         for (int i = 0; i <= MechanicalGuardTileEntity::TIME_TO_ACTIVE + 1; ++i) tickInRegion(*keeper);
-    ASSERT_EQ(world.creatures.size(), 2u);
+    ASSERT_EQ(world.creatures.size(), 3u);
     EXPECT_NE(dynamic_cast<NpcRobotEntity*>(world.creatures[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<PetPurpleEntity*>(world.creatures[1].get()), nullptr);
+    EXPECT_NE(dynamic_cast<BigDogGuardEntity*>(world.creatures[2].get()), nullptr);
     for (auto& keeper : keepers) keeper->remove();
 }
 

@@ -1,5 +1,6 @@
 #include "worlds/entities/npc/NpcKinds.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Text.h"
@@ -89,7 +90,8 @@ NpcChickenEntity::NpcChickenEntity(double x, double y, int variant) : NpcEntity(
     setIdleFrames("chicken_idle_" + v, EARTH_MOBS_ATLAS, 500);
     setMoveFrames("chicken_move_" + v, EARTH_MOBS_ATLAS, 350);
     _bornFrames = framesOf("chicken_born_" + v, EARTH_MOBS_ATLAS);
-    _bornAnim = Animation(800, int(_bornFrames->size()));
+    // A laying and a performance last their time even where their pictures are missing.
+    _bornAnim = Animation(800, std::max(1, int(_bornFrames->size())));
     _jumpFrames = framesOf("chicken_jump_" + v, EARTH_MOBS_ATLAS);
     _jumpAnim = Animation(500, int(_jumpFrames->size()));
     _idleSounds = &Sounds::CHICKEN_IDLE;
@@ -185,7 +187,7 @@ NpcTraderEntity::NpcTraderEntity(double x, double y) : NpcEntity(x, y, 21, 65) {
     setIdleFrames("npc_trader_idle", NPC_ATLAS, 500);
     setMoveFrames("npc_trader_move", NPC_ATLAS, 700);
     _performFrames = framesOf("npc_trader_idle_1", NPC_ATLAS);
-    _performAnim = Animation(700, int(_performFrames->size()));
+    _performAnim = Animation(700, std::max(1, int(_performFrames->size())));
     _hitSounds = &Sounds::HUMAN_FEMALE_HIT;
 }
 
