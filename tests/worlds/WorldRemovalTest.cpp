@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "platform/ByteBuffer.h"
 #include "support/WorldFixture.h"
+#include "worlds/entities/MobEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/tile_entities/FurnaceTileEntity.h"
 
