@@ -644,7 +644,7 @@ const std::vector<AtlasManifest>& atlasManifest() {
         {"NPC", placeholderAtlas},
         {"GENERAL_MOBS", placeholderAtlas},
         {"COLLIDERS", placeholderAtlas},
-        {"EARTH_MOBS", placeholderAtlas},
+        {"EARTH_MOBS", imagegenAtlas},
         {"EARTH_UNIQUE_MOBS", placeholderAtlas},
         {"EARTH_SKY", imagegenAtlas},
     };

@@ -1,0 +1,52 @@
+#pragma once
+// The frame strips of the creatures: the prefixes the creature kinds ask their atlas for, how many
+// frames each strip holds and the size of its frames. The generator draws from this table and
+// refuses a strip that misses a frame; the tests hold the packed atlases to it.
+#include <array>
+#include <string_view>
+
+namespace tessaly::imagegen {
+
+struct CreatureStrip {
+    std::string_view atlas;   // the packed atlas's file name
+    std::string_view prefix;  // frames prefix_0 to prefix_(frames - 1)
+    int frames;
+    int width, height;        // of every frame; 0 for the death parts, each cut to its piece
+    std::string_view over;    // for an eye or light layer, the body strip it lies on frame for frame
+    int glowFrom = 1 << 10;   // the frames from this one on glow (a severed head's eyes)
+};
+
+inline constexpr std::string_view EARTH_MOBS = "EARTH_MOBS";
+inline constexpr std::string_view GENERAL_MOBS = "GENERAL_MOBS";
+
+// Frame counts: standing 4, walking 8 (6 for animals), a blow 6; a glow layer as its body.
+inline constexpr std::array CREATURE_STRIPS = {
+    // the zombie family
+    CreatureStrip{EARTH_MOBS, "zombie_idle", 4, 60, 64, ""},
+    CreatureStrip{EARTH_MOBS, "zombie_move", 8, 60, 64, ""},
+    CreatureStrip{EARTH_MOBS, "zombie_attack", 6, 60, 64, ""},
+    CreatureStrip{EARTH_MOBS, "zombie_eye_idle", 4, 60, 64, "zombie_idle"},
+    CreatureStrip{EARTH_MOBS, "zombie_eye_move", 8, 60, 64, "zombie_move"},
+    CreatureStrip{EARTH_MOBS, "zombie_eye_attack", 6, 60, 64, "zombie_attack"},
+    CreatureStrip{EARTH_MOBS, "zombie_part", 4, 0, 0, "", 3},
+    CreatureStrip{EARTH_MOBS, "armored_zombie_idle", 4, 60, 64, ""},
+    CreatureStrip{EARTH_MOBS, "armored_zombie_move", 8, 60, 64, ""},
+    CreatureStrip{EARTH_MOBS, "armored_zombie_attack", 6, 60, 64, ""},
+    CreatureStrip{EARTH_MOBS, "armored_zombie_eye_idle", 4, 60, 64, "armored_zombie_idle"},
+    CreatureStrip{EARTH_MOBS, "armored_zombie_eye_move", 8, 60, 64, "armored_zombie_move"},
+    CreatureStrip{EARTH_MOBS, "armored_zombie_eye_attack", 6, 60, 64, "armored_zombie_attack"},
+    CreatureStrip{EARTH_MOBS, "armored_zombie_part", 4, 0, 0, "", 3},
+    CreatureStrip{EARTH_MOBS, "fire_zombie_idle", 4, 110, 80, ""},
+    CreatureStrip{EARTH_MOBS, "fire_zombie_move", 8, 110, 80, ""},
+    CreatureStrip{EARTH_MOBS, "fire_zombie_attack", 6, 110, 80, ""},
+    CreatureStrip{EARTH_MOBS, "fire_zombie_idle_light", 4, 110, 80, "fire_zombie_idle"},
+    CreatureStrip{EARTH_MOBS, "fire_zombie_move_light", 8, 110, 80, "fire_zombie_move"},
+    CreatureStrip{EARTH_MOBS, "fire_zombie_attack_light", 6, 110, 80, "fire_zombie_attack"},
+    CreatureStrip{EARTH_MOBS, "fire_zombie_part", 4, 0, 0, "", 3},
+    CreatureStrip{EARTH_MOBS, "spit_zombie_idle", 4, 80, 70, ""},
+    CreatureStrip{EARTH_MOBS, "spit_zombie_move", 8, 80, 70, ""},
+    CreatureStrip{EARTH_MOBS, "spit_zombie_attack", 6, 80, 70, ""},
+    CreatureStrip{EARTH_MOBS, "spit_zombie_part", 3, 0, 0, ""},
+};
+
+}  // namespace tessaly::imagegen
