@@ -110,6 +110,8 @@ TEST(CreatureAssetsTest, EverySoundGroupOfTheCreaturesHasItsVariantsEachOfItsOwn
         {"ZOMBIE_SCREAM", &Sounds::ZOMBIE_SCREAM, 2},     {"SPIT_ZOMBIE_IDLE", &Sounds::SPIT_ZOMBIE_IDLE, 3},
         {"SPIT_ZOMBIE_HIT", &Sounds::SPIT_ZOMBIE_HIT, 3}, {"SPIT_ZOMBIE_DEATH", &Sounds::SPIT_ZOMBIE_DEATH, 1},
         {"SPIT_ZOMBIE_ATTACK", &Sounds::SPIT_ZOMBIE_ATTACK, 2},
+        {"HARE_HIT", &Sounds::HARE_HIT, 1},               {"HARE_DEATH", &Sounds::HARE_DEATH, 1},
+        {"STEP_HARE", &Sounds::STEP_HARE, 4},
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.name);

@@ -22,6 +22,24 @@ Canvas trimmed(const Canvas& c) {
     return c.region(b.x, b.y, b.w, b.h);
 }
 
+void finishBody(Canvas& c) {
+    c.shade(0.22, 0.22);
+    c.outline();
+}
+
+Canvas piece(const Canvas& whole, int x, int y, int w, int h) {
+    Canvas cut(w + 2, h + 2);
+    cut.blit(whole.region(x, y, w, h), 1, 1);
+    cut.outline();
+    return trimmed(cut);
+}
+
+void addParts(std::vector<NamedPicture>& out, const std::string& prefix, const std::vector<Canvas>& pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i) out.push_back({prefix + "_" + std::to_string(i), pieces[i]});
+}
+
+double phaseOf(int frame, int frames) { return frame * 2 * 3.14159265358979323846 / frames; }
+
 namespace {
 
 // The frame number of a picture of the strip: "zombie_idle_3" of "zombie_idle" is 3.
@@ -38,6 +56,7 @@ int frameOf(const std::string& name, std::string_view prefix) {
 std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
     std::vector<NamedPicture> all;
     addZombieStrips(all);
+    addWaterCreatureStrips(all);
 
     std::vector<NamedPicture> out;
     std::map<std::string_view, std::vector<Canvas>> strips;

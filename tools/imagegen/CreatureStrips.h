@@ -47,6 +47,12 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "spit_zombie_move", 8, 80, 70, ""},
     CreatureStrip{EARTH_MOBS, "spit_zombie_attack", 6, 80, 70, ""},
     CreatureStrip{EARTH_MOBS, "spit_zombie_part", 3, 0, 0, ""},
+    // the water creatures
+    CreatureStrip{EARTH_MOBS, "fish_idle", 4, 32, 32, ""},
+    CreatureStrip{EARTH_MOBS, "fish_move", 6, 32, 32, ""},
+    CreatureStrip{EARTH_MOBS, "fish_part", 2, 0, 0, ""},
+    CreatureStrip{GENERAL_MOBS, "meduse_move", 6, 32, 32, ""},
+    CreatureStrip{GENERAL_MOBS, "meduse_part", 1, 0, 0, ""},
 };
 
 }  // namespace tessaly::imagegen
