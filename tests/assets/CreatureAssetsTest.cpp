@@ -110,8 +110,11 @@ TEST(CreatureAssetsTest, EverySoundGroupOfTheCreaturesHasItsVariantsEachOfItsOwn
         {"ZOMBIE_SCREAM", &Sounds::ZOMBIE_SCREAM, 2},     {"SPIT_ZOMBIE_IDLE", &Sounds::SPIT_ZOMBIE_IDLE, 3},
         {"SPIT_ZOMBIE_HIT", &Sounds::SPIT_ZOMBIE_HIT, 3}, {"SPIT_ZOMBIE_DEATH", &Sounds::SPIT_ZOMBIE_DEATH, 1},
         {"SPIT_ZOMBIE_ATTACK", &Sounds::SPIT_ZOMBIE_ATTACK, 2},
+        {"SHEEP_IDLE", &Sounds::SHEEP_IDLE, 2},           {"SHEEP_HIT", &Sounds::SHEEP_HIT, 2},
+        {"SHEEP_DEATH", &Sounds::SHEEP_DEATH, 1},         {"HARE_IDLE", &Sounds::HARE_IDLE, 1},
         {"HARE_HIT", &Sounds::HARE_HIT, 1},               {"HARE_DEATH", &Sounds::HARE_DEATH, 1},
-        {"STEP_HARE", &Sounds::STEP_HARE, 4},
+        {"CHICKEN_IDLE", &Sounds::CHICKEN_IDLE, 3},       {"CHICKEN_HIT", &Sounds::CHICKEN_HIT, 2},
+        {"CHICKEN_INJURED", &Sounds::CHICKEN_INJURED, 3}, {"STEP_HARE", &Sounds::STEP_HARE, 4},
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.name);

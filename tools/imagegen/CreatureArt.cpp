@@ -57,6 +57,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
     std::vector<NamedPicture> all;
     addZombieStrips(all);
     addWaterCreatureStrips(all);
+    addAnimalStrips(all);
 
     std::vector<NamedPicture> out;
     std::map<std::string_view, std::vector<Canvas>> strips;

@@ -53,6 +53,26 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "fish_part", 2, 0, 0, ""},
     CreatureStrip{GENERAL_MOBS, "meduse_move", 6, 32, 32, ""},
     CreatureStrip{GENERAL_MOBS, "meduse_part", 1, 0, 0, ""},
+    // the passive animals; the hen lays on the sixth frame of eight
+    CreatureStrip{EARTH_MOBS, "sheep_idle", 4, 45, 45, ""},
+    CreatureStrip{EARTH_MOBS, "sheep_move", 6, 45, 45, ""},
+    CreatureStrip{EARTH_MOBS, "sheep_part", 2, 0, 0, ""},
+    CreatureStrip{GENERAL_MOBS, "fenic_idle", 4, 50, 30, ""},
+    CreatureStrip{GENERAL_MOBS, "fenic_move", 6, 50, 30, ""},
+    CreatureStrip{GENERAL_MOBS, "fenic_part", 2, 0, 0, ""},
+    CreatureStrip{EARTH_MOBS, "chicken_idle_0", 4, 50, 40, ""},
+    CreatureStrip{EARTH_MOBS, "chicken_move_0", 6, 50, 40, ""},
+    CreatureStrip{EARTH_MOBS, "chicken_born_0", 8, 50, 40, ""},
+    CreatureStrip{EARTH_MOBS, "chicken_jump_0", 4, 50, 40, ""},
+    CreatureStrip{EARTH_MOBS, "chicken_part_0", 2, 0, 0, ""},
+    CreatureStrip{EARTH_MOBS, "chicken_idle_1", 4, 50, 40, ""},
+    CreatureStrip{EARTH_MOBS, "chicken_move_1", 6, 50, 40, ""},
+    CreatureStrip{EARTH_MOBS, "chicken_born_1", 8, 50, 40, ""},
+    CreatureStrip{EARTH_MOBS, "chicken_jump_1", 4, 50, 40, ""},
+    CreatureStrip{EARTH_MOBS, "chicken_part_1", 2, 0, 0, ""},
+    CreatureStrip{EARTH_MOBS, "hare_idle", 6, 30, 30, ""},
+    CreatureStrip{EARTH_MOBS, "hare_move", 6, 30, 30, ""},
+    CreatureStrip{EARTH_MOBS, "hare_part", 2, 0, 0, ""},
 };
 
 }  // namespace tessaly::imagegen
