@@ -129,6 +129,26 @@ TEST(CreatureAssetsTest, EverySoundGroupOfTheCreaturesHasItsVariantsEachOfItsOwn
     }
 }
 
+TEST(CreatureAssetsTest, EveryCreatureNameIsInEachLanguageTable) {
+    const std::vector<std::string> keys = {
+        "mob_zombie", "mob_armored_zombie", "mob_fire_zombie", "mob_spit_zombie", "mob_fish", "mob_meduse", "mob_sheep",
+        "mob_fenic", "mob_chicken", "mob_hare", "mob_spider", "mob_big_spider", "mob_evil_big_spider", "mob_tiny_spider",
+        "mob_fed_spider", "mob_fed_big_spider", "mob_fed_tiny_spider", "mob_gnome_warrior", "mob_gnome_miner",
+        "mob_gnome_alchemist", "mob_mad_gnome", "mob_stone_golem", "mob_coyote", "mob_fire_robot", "mob_demon",
+        "mob_fireblob", "mob_skeleton_archer", "mob_fire_worm"};
+    for (const char* code : {"en", "es", "fr", "ru", "ti", "vi", "zh"}) {
+        SCOPED_TRACE(code);
+        std::ifstream file(std::string(TESSALY_SOURCE_DIR) + "/data/lang/" + code + ".json");
+        std::stringstream text;
+        text << file.rdbuf();
+        for (const std::string& key : keys) {
+            const size_t at = text.str().find("\"" + key + "\": \"");
+            ASSERT_NE(at, std::string::npos) << key;
+            EXPECT_NE(text.str()[at + key.size() + 5], '"') << key << " is empty";
+        }
+    }
+}
+
 // Every strip in rows, frame by frame, enlarged twice; a glowing layer shown over its body.
 TEST(CreatureAssetsTest, ContactSheetsOfEveryStrip) {
     for (std::string_view name : {imagegen::EARTH_MOBS, imagegen::GENERAL_MOBS}) {
