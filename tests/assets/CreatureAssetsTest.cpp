@@ -71,6 +71,10 @@ TEST(CreatureAssetsTest, EveryStripResolvesInItsAtlasWithAllItsFramesAtTheirSize
     for (const CreatureStrip& s : CREATURE_STRIPS) {
         SCOPED_TRACE(std::string(s.atlas) + " " + std::string(s.prefix));
         const Atlas& atlas = atlasNamed(s.atlas);
+        if (s.frames == 0) {
+            EXPECT_TRUE(atlas.textures.count(std::string(s.prefix)));
+            continue;
+        }
         for (int f = 0; f < s.frames; ++f) {
             auto found = atlas.textures.find(frameName(s, f));
             ASSERT_NE(found, atlas.textures.end()) << "frame " << f << " is missing";
@@ -115,6 +119,11 @@ TEST(CreatureAssetsTest, EverySoundGroupOfTheCreaturesHasItsVariantsEachOfItsOwn
         {"HARE_HIT", &Sounds::HARE_HIT, 1},               {"HARE_DEATH", &Sounds::HARE_DEATH, 1},
         {"CHICKEN_IDLE", &Sounds::CHICKEN_IDLE, 3},       {"CHICKEN_HIT", &Sounds::CHICKEN_HIT, 2},
         {"CHICKEN_INJURED", &Sounds::CHICKEN_INJURED, 3}, {"STEP_HARE", &Sounds::STEP_HARE, 4},
+        {"SPIDER_ATTACK", &Sounds::SPIDER_ATTACK, 3},     {"SPIDER_DEATH", &Sounds::SPIDER_DEATH, 3},
+        {"SPIDER_HIT", &Sounds::SPIDER_HIT, 3},           {"SPIDER_IDLE", &Sounds::SPIDER_IDLE, 2},
+        {"BIG_SPIDER_ATTACK", &Sounds::BIG_SPIDER_ATTACK, 3}, {"BIG_SPIDER_DEATH", &Sounds::BIG_SPIDER_DEATH, 1},
+        {"BIG_SPIDER_HIT", &Sounds::BIG_SPIDER_HIT, 3},   {"BIG_SPIDER_IDLE", &Sounds::BIG_SPIDER_IDLE, 1},
+        {"STEP_SPIDER", &Sounds::STEP_SPIDER, 5},         {"STEP_SMALL_SPIDER", &Sounds::STEP_SMALL_SPIDER, 5},
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.name);
@@ -157,8 +166,8 @@ TEST(CreatureAssetsTest, ContactSheetsOfEveryStrip) {
         for (const CreatureStrip& s : CREATURE_STRIPS) {
             if (s.atlas != name) continue;
             std::vector<imagegen::Canvas> frames;
-            for (int f = 0; f < s.frames; ++f) {
-                imagegen::Canvas c = frameOf(atlas, atlas.textures.at(frameName(s, f)));
+            for (int f = 0; f < std::max(1, s.frames); ++f) {
+                imagegen::Canvas c = frameOf(atlas, atlas.textures.at(s.frames ? frameName(s, f) : std::string(s.prefix)));
                 if (!s.over.empty()) {
                     imagegen::Canvas body = frameOf(atlas, atlas.textures.at(std::string(s.over) + "_" + std::to_string(f)));
                     body.blit(c, 0, 0);

@@ -58,6 +58,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
     addZombieStrips(all);
     addWaterCreatureStrips(all);
     addAnimalStrips(all);
+    addSpiderStrips(all);
 
     std::vector<NamedPicture> out;
     std::map<std::string_view, std::vector<Canvas>> strips;
@@ -66,7 +67,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
         const CreatureStrip* owner = nullptr;
         int frame = -1;
         for (const CreatureStrip& s : CREATURE_STRIPS)
-            if (int n = frameOf(p.name, s.prefix); n >= 0) owner = &s, frame = n;
+            if (int n = s.frames == 0 ? (p.name == s.prefix ? 0 : -1) : frameOf(p.name, s.prefix); n >= 0) owner = &s, frame = n;
         if (!owner) {
             faults += p.name + ": drawn but in no strip of the creature table\n";
             continue;
@@ -85,7 +86,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
             if (body == CREATURE_STRIPS.end() || body->frames != s.frames)
                 faults += std::string(s.prefix) + ": not as many frames as the body it lies on\n";
         }
-        const std::string fault = stripFault(s.prefix, strips[s.prefix], s.frames, s.width, s.height, s.over.empty() ? s.glowFrom : 0);
+        const std::string fault = stripFault(s.prefix, strips[s.prefix], std::max(1, s.frames), s.width, s.height, s.over.empty() ? s.glowFrom : 0);
         if (!fault.empty()) faults += fault + "\n";
     }
     if (!faults.empty()) throw std::runtime_error("creature strips:\n" + faults);

@@ -24,5 +24,6 @@ double phaseOf(int frame, int frames);
 void addZombieStrips(std::vector<NamedPicture>& out);
 void addWaterCreatureStrips(std::vector<NamedPicture>& out);
 void addAnimalStrips(std::vector<NamedPicture>& out);
+void addSpiderStrips(std::vector<NamedPicture>& out);
 
 }  // namespace tessaly::imagegen

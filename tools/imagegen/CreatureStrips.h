@@ -10,7 +10,7 @@ namespace tessaly::imagegen {
 struct CreatureStrip {
     std::string_view atlas;   // the packed atlas's file name
     std::string_view prefix;  // frames prefix_0 to prefix_(frames - 1)
-    int frames;
+    int frames;               // 0 for a single picture named by the prefix alone
     int width, height;        // of every frame; 0 for the death parts, each cut to its piece
     std::string_view over;    // for an eye or light layer, the body strip it lies on frame for frame
     int glowFrom = 1 << 10;   // the frames from this one on glow (a severed head's eyes)
@@ -73,6 +73,19 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "hare_idle", 6, 30, 30, ""},
     CreatureStrip{EARTH_MOBS, "hare_move", 6, 30, 30, ""},
     CreatureStrip{EARTH_MOBS, "hare_part", 2, 0, 0, ""},
+    // the spiders
+    CreatureStrip{EARTH_MOBS, "spider_idle", 4, 76, 40, ""},
+    CreatureStrip{EARTH_MOBS, "spider_move", 6, 76, 40, ""},
+    CreatureStrip{EARTH_MOBS, "spider_attack", 6, 76, 40, ""},
+    CreatureStrip{EARTH_MOBS, "spider_part", 4, 0, 0, ""},
+    CreatureStrip{EARTH_MOBS, "big_spider_idle", 4, 180, 120, ""},
+    CreatureStrip{EARTH_MOBS, "big_spider_move", 6, 180, 120, ""},
+    CreatureStrip{EARTH_MOBS, "big_spider_attack", 6, 180, 120, ""},
+    CreatureStrip{EARTH_MOBS, "big_spider_part", 4, 0, 0, ""},
+    CreatureStrip{EARTH_MOBS, "tiny_spider_idle", 4, 38, 20, ""},
+    CreatureStrip{EARTH_MOBS, "tiny_spider_move", 6, 38, 20, ""},
+    CreatureStrip{EARTH_MOBS, "tiny_spider_attack", 6, 38, 20, ""},
+    CreatureStrip{EARTH_MOBS, "tiny_spider_part", 4, 0, 0, ""},
 };
 
 }  // namespace tessaly::imagegen
