@@ -124,6 +124,8 @@ TEST(CreatureAssetsTest, EverySoundGroupOfTheCreaturesHasItsVariantsEachOfItsOwn
         {"BIG_SPIDER_ATTACK", &Sounds::BIG_SPIDER_ATTACK, 3}, {"BIG_SPIDER_DEATH", &Sounds::BIG_SPIDER_DEATH, 1},
         {"BIG_SPIDER_HIT", &Sounds::BIG_SPIDER_HIT, 3},   {"BIG_SPIDER_IDLE", &Sounds::BIG_SPIDER_IDLE, 1},
         {"STEP_SPIDER", &Sounds::STEP_SPIDER, 5},         {"STEP_SMALL_SPIDER", &Sounds::STEP_SMALL_SPIDER, 5},
+        {"GNOME_ATTACK", &Sounds::GNOME_ATTACK, 2},       {"GNOME_DEATH", &Sounds::GNOME_DEATH, 4},
+        {"GNOME_HIT", &Sounds::GNOME_HIT, 2},             {"GNOME_IDLE", &Sounds::GNOME_IDLE, 6},
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.name);

@@ -59,6 +59,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
     addWaterCreatureStrips(all);
     addAnimalStrips(all);
     addSpiderStrips(all);
+    addGnomeStrips(all);
 
     std::vector<NamedPicture> out;
     std::map<std::string_view, std::vector<Canvas>> strips;

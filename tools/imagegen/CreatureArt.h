@@ -25,5 +25,6 @@ void addZombieStrips(std::vector<NamedPicture>& out);
 void addWaterCreatureStrips(std::vector<NamedPicture>& out);
 void addAnimalStrips(std::vector<NamedPicture>& out);
 void addSpiderStrips(std::vector<NamedPicture>& out);
+void addGnomeStrips(std::vector<NamedPicture>& out);
 
 }  // namespace tessaly::imagegen
