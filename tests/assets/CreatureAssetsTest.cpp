@@ -126,6 +126,8 @@ TEST(CreatureAssetsTest, EverySoundGroupOfTheCreaturesHasItsVariantsEachOfItsOwn
         {"STEP_SPIDER", &Sounds::STEP_SPIDER, 5},         {"STEP_SMALL_SPIDER", &Sounds::STEP_SMALL_SPIDER, 5},
         {"GNOME_ATTACK", &Sounds::GNOME_ATTACK, 2},       {"GNOME_DEATH", &Sounds::GNOME_DEATH, 4},
         {"GNOME_HIT", &Sounds::GNOME_HIT, 2},             {"GNOME_IDLE", &Sounds::GNOME_IDLE, 6},
+        {"COYOTE_IDLE", &Sounds::COYOTE_IDLE, 6},         {"COYOTE_HIT", &Sounds::COYOTE_HIT, 2},
+        {"COYOTE_ATTACK", &Sounds::COYOTE_ATTACK, 6},
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.name);

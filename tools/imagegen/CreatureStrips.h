@@ -112,6 +112,15 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "mad_gnome_eye_move", 8, 60, 64, "mad_gnome_move"},
     CreatureStrip{EARTH_MOBS, "mad_gnome_eye_attack", 6, 60, 64, "mad_gnome_attack"},
     CreatureStrip{EARTH_MOBS, "mad_gnome_part", 4, 0, 0, "", 3},
+    // the coyotes, brown and grey
+    CreatureStrip{EARTH_MOBS, "brown_coyote_idle", 4, 90, 60, ""},
+    CreatureStrip{EARTH_MOBS, "brown_coyote_move", 6, 90, 60, ""},
+    CreatureStrip{EARTH_MOBS, "brown_coyote_attack", 6, 90, 60, ""},
+    CreatureStrip{EARTH_MOBS, "brown_coyote_part", 3, 0, 0, ""},
+    CreatureStrip{EARTH_MOBS, "gray_coyote_idle", 4, 90, 60, ""},
+    CreatureStrip{EARTH_MOBS, "gray_coyote_move", 6, 90, 60, ""},
+    CreatureStrip{EARTH_MOBS, "gray_coyote_attack", 6, 90, 60, ""},
+    CreatureStrip{EARTH_MOBS, "gray_coyote_part", 3, 0, 0, ""},
 };
 
 }  // namespace tessaly::imagegen
