@@ -127,7 +127,9 @@ TEST(CreatureAssetsTest, EverySoundGroupOfTheCreaturesHasItsVariantsEachOfItsOwn
         {"GNOME_ATTACK", &Sounds::GNOME_ATTACK, 2},       {"GNOME_DEATH", &Sounds::GNOME_DEATH, 4},
         {"GNOME_HIT", &Sounds::GNOME_HIT, 2},             {"GNOME_IDLE", &Sounds::GNOME_IDLE, 6},
         {"COYOTE_IDLE", &Sounds::COYOTE_IDLE, 6},         {"COYOTE_HIT", &Sounds::COYOTE_HIT, 2},
-        {"COYOTE_ATTACK", &Sounds::COYOTE_ATTACK, 6},
+        {"COYOTE_ATTACK", &Sounds::COYOTE_ATTACK, 6},     {"BOSS_ROBOT_HIT", &Sounds::BOSS_ROBOT_HIT, 4},
+        {"BOSS_ROBOT_DEATH", &Sounds::BOSS_ROBOT_DEATH, 1}, {"BOSS_ROBOT_IDLE", &Sounds::BOSS_ROBOT_IDLE, 3},
+        {"BOSS_ROBOT_ATTACK", &Sounds::BOSS_ROBOT_ATTACK, 1}, {"BOSS_ROBOT_STEP", &Sounds::BOSS_ROBOT_STEP, 1},
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.name);

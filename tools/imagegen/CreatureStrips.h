@@ -121,6 +121,25 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "gray_coyote_move", 6, 90, 60, ""},
     CreatureStrip{EARTH_MOBS, "gray_coyote_attack", 6, 90, 60, ""},
     CreatureStrip{EARTH_MOBS, "gray_coyote_part", 3, 0, 0, ""},
+    // the stone golems, blue and red; a blow lands on the fifth frame
+    CreatureStrip{EARTH_MOBS, "stone_golem_blue_idle", 4, 200, 160, ""},
+    CreatureStrip{EARTH_MOBS, "stone_golem_blue_move", 8, 200, 160, ""},
+    CreatureStrip{EARTH_MOBS, "stone_golem_blue_attack", 6, 200, 160, ""},
+    CreatureStrip{EARTH_MOBS, "stone_golem_blue_brattle", 6, 200, 160, ""},
+    CreatureStrip{EARTH_MOBS, "stone_golem_blue_idle_light", 4, 200, 160, "stone_golem_blue_idle"},
+    CreatureStrip{EARTH_MOBS, "stone_golem_blue_move_light", 8, 200, 160, "stone_golem_blue_move"},
+    CreatureStrip{EARTH_MOBS, "stone_golem_blue_attack_light", 6, 200, 160, "stone_golem_blue_attack"},
+    CreatureStrip{EARTH_MOBS, "stone_golem_blue_brattle_light", 6, 200, 160, "stone_golem_blue_brattle"},
+    CreatureStrip{EARTH_MOBS, "stone_golem_blue_part", 4, 0, 0, ""},
+    CreatureStrip{EARTH_MOBS, "stone_golem_red_idle", 4, 200, 160, ""},
+    CreatureStrip{EARTH_MOBS, "stone_golem_red_move", 8, 200, 160, ""},
+    CreatureStrip{EARTH_MOBS, "stone_golem_red_attack", 6, 200, 160, ""},
+    CreatureStrip{EARTH_MOBS, "stone_golem_red_brattle", 6, 200, 160, ""},
+    CreatureStrip{EARTH_MOBS, "stone_golem_red_idle_light", 4, 200, 160, "stone_golem_red_idle"},
+    CreatureStrip{EARTH_MOBS, "stone_golem_red_move_light", 8, 200, 160, "stone_golem_red_move"},
+    CreatureStrip{EARTH_MOBS, "stone_golem_red_attack_light", 6, 200, 160, "stone_golem_red_attack"},
+    CreatureStrip{EARTH_MOBS, "stone_golem_red_brattle_light", 6, 200, 160, "stone_golem_red_brattle"},
+    CreatureStrip{EARTH_MOBS, "stone_golem_red_part", 4, 0, 0, ""},
 };
 
 }  // namespace tessaly::imagegen
