@@ -130,6 +130,8 @@ TEST(CreatureAssetsTest, EverySoundGroupOfTheCreaturesHasItsVariantsEachOfItsOwn
         {"COYOTE_ATTACK", &Sounds::COYOTE_ATTACK, 6},     {"BOSS_ROBOT_HIT", &Sounds::BOSS_ROBOT_HIT, 4},
         {"BOSS_ROBOT_DEATH", &Sounds::BOSS_ROBOT_DEATH, 1}, {"BOSS_ROBOT_IDLE", &Sounds::BOSS_ROBOT_IDLE, 3},
         {"BOSS_ROBOT_ATTACK", &Sounds::BOSS_ROBOT_ATTACK, 1}, {"BOSS_ROBOT_STEP", &Sounds::BOSS_ROBOT_STEP, 1},
+        {"FIREBLOB_ATTACK", &Sounds::FIREBLOB_ATTACK, 3}, {"FIREBLOB_HIT", &Sounds::FIREBLOB_HIT, 3},
+        {"FIREBLOB_DEATH", &Sounds::FIREBLOB_DEATH, 2},   {"FIREBLOB_IDLE", &Sounds::FIREBLOB_IDLE, 1},
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.name);

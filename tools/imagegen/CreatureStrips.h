@@ -140,6 +140,14 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "stone_golem_red_attack_light", 6, 200, 160, "stone_golem_red_attack"},
     CreatureStrip{EARTH_MOBS, "stone_golem_red_brattle_light", 6, 200, 160, "stone_golem_red_brattle"},
     CreatureStrip{EARTH_MOBS, "stone_golem_red_part", 4, 0, 0, ""},
+    // the fire blob
+    CreatureStrip{EARTH_MOBS, "fireblob_idle", 4, 76, 40, ""},
+    CreatureStrip{EARTH_MOBS, "fireblob_move", 6, 76, 40, ""},
+    CreatureStrip{EARTH_MOBS, "fireblob_attack", 6, 76, 40, ""},
+    CreatureStrip{EARTH_MOBS, "fireblob_idle_light", 4, 76, 40, "fireblob_idle"},
+    CreatureStrip{EARTH_MOBS, "fireblob_move_light", 6, 76, 40, "fireblob_move"},
+    CreatureStrip{EARTH_MOBS, "fireblob_attack_light", 6, 76, 40, "fireblob_attack"},
+    CreatureStrip{EARTH_MOBS, "fireblob_part", 4, 0, 0, ""},
 };
 
 }  // namespace tessaly::imagegen
