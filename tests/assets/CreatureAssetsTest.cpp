@@ -132,6 +132,9 @@ TEST(CreatureAssetsTest, EverySoundGroupOfTheCreaturesHasItsVariantsEachOfItsOwn
         {"BOSS_ROBOT_ATTACK", &Sounds::BOSS_ROBOT_ATTACK, 1}, {"BOSS_ROBOT_STEP", &Sounds::BOSS_ROBOT_STEP, 1},
         {"FIREBLOB_ATTACK", &Sounds::FIREBLOB_ATTACK, 3}, {"FIREBLOB_HIT", &Sounds::FIREBLOB_HIT, 3},
         {"FIREBLOB_DEATH", &Sounds::FIREBLOB_DEATH, 2},   {"FIREBLOB_IDLE", &Sounds::FIREBLOB_IDLE, 1},
+        {"SKELETON_ARCHER_HIT", &Sounds::SKELETON_ARCHER_HIT, 3},
+        {"SKELETON_ARCHER_DEATH", &Sounds::SKELETON_ARCHER_DEATH, 1},
+        {"SKELETON_ARCHER_IDLE", &Sounds::SKELETON_ARCHER_IDLE, 3},
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.name);

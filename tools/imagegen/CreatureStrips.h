@@ -148,6 +148,11 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "fireblob_move_light", 6, 76, 40, "fireblob_move"},
     CreatureStrip{EARTH_MOBS, "fireblob_attack_light", 6, 76, 40, "fireblob_attack"},
     CreatureStrip{EARTH_MOBS, "fireblob_part", 4, 0, 0, ""},
+    // the skeleton archer
+    CreatureStrip{EARTH_MOBS, "skeleton_archer_idle", 4, 50, 64, ""},
+    CreatureStrip{EARTH_MOBS, "skeleton_archer_move", 8, 50, 64, ""},
+    CreatureStrip{EARTH_MOBS, "skeleton_archer_attack", 6, 50, 64, ""},
+    CreatureStrip{EARTH_MOBS, "skeleton_archer_part", 3, 0, 0, ""},
 };
 
 }  // namespace tessaly::imagegen
