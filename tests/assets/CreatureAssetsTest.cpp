@@ -135,6 +135,9 @@ TEST(CreatureAssetsTest, EverySoundGroupOfTheCreaturesHasItsVariantsEachOfItsOwn
         {"SKELETON_ARCHER_HIT", &Sounds::SKELETON_ARCHER_HIT, 3},
         {"SKELETON_ARCHER_DEATH", &Sounds::SKELETON_ARCHER_DEATH, 1},
         {"SKELETON_ARCHER_IDLE", &Sounds::SKELETON_ARCHER_IDLE, 3},
+        {"IMP_ATTACK", &Sounds::IMP_ATTACK, 3},           {"IMP_HIT", &Sounds::IMP_HIT, 4},
+        {"IMP_DEATH", &Sounds::IMP_DEATH, 3},             {"IMP_IDLE", &Sounds::IMP_IDLE, 3},
+        {"STEP_IMP", &Sounds::STEP_IMP, 2},
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.name);

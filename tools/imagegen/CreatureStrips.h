@@ -153,6 +153,16 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "skeleton_archer_move", 8, 50, 64, ""},
     CreatureStrip{EARTH_MOBS, "skeleton_archer_attack", 6, 50, 64, ""},
     CreatureStrip{EARTH_MOBS, "skeleton_archer_part", 3, 0, 0, ""},
+    // the fire worm; its fireball leaves the maw at (120, 62)
+    CreatureStrip{EARTH_MOBS, "fire_worm_idle", 4, 150, 120, ""},
+    CreatureStrip{EARTH_MOBS, "fire_worm_move", 6, 150, 120, ""},
+    CreatureStrip{EARTH_MOBS, "fire_worm_attack", 6, 150, 120, ""},
+    CreatureStrip{EARTH_MOBS, "fire_worm_fireball_attack", 6, 150, 120, ""},
+    CreatureStrip{EARTH_MOBS, "fire_worm_light_idle", 4, 150, 120, "fire_worm_idle"},
+    CreatureStrip{EARTH_MOBS, "fire_worm_light_move", 6, 150, 120, "fire_worm_move"},
+    CreatureStrip{EARTH_MOBS, "fire_worm_light_attack", 6, 150, 120, "fire_worm_attack"},
+    CreatureStrip{EARTH_MOBS, "fire_worm_light_fireball_attack", 6, 150, 120, "fire_worm_fireball_attack"},
+    CreatureStrip{EARTH_MOBS, "fire_worm_part", 3, 0, 0, ""},
 };
 
 }  // namespace tessaly::imagegen
