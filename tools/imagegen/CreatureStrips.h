@@ -163,6 +163,11 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "fire_worm_light_attack", 6, 150, 120, "fire_worm_attack"},
     CreatureStrip{EARTH_MOBS, "fire_worm_light_fireball_attack", 6, 150, 120, "fire_worm_fireball_attack"},
     CreatureStrip{EARTH_MOBS, "fire_worm_part", 3, 0, 0, ""},
+    // the fire robot; its fireballs leave the muzzles at (120, 82) and (60, 82)
+    CreatureStrip{EARTH_MOBS, "fire_robot_idle", 4, 150, 120, ""},
+    CreatureStrip{EARTH_MOBS, "fire_robot_move", 8, 150, 120, ""},
+    CreatureStrip{EARTH_MOBS, "fire_robot_fireball_attack", 6, 150, 120, ""},
+    CreatureStrip{EARTH_MOBS, "fire_robot_part", 3, 0, 0, ""},
 };
 
 }  // namespace tessaly::imagegen
