@@ -60,6 +60,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
     addAnimalStrips(all);
     addSpiderStrips(all);
     addGnomeStrips(all);
+    addDemonStrips(all);
     addFireRobotStrips(all);
     addFireWormStrips(all);
     addSkeletonStrips(all);

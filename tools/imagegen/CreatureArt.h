@@ -26,6 +26,7 @@ void addWaterCreatureStrips(std::vector<NamedPicture>& out);
 void addAnimalStrips(std::vector<NamedPicture>& out);
 void addSpiderStrips(std::vector<NamedPicture>& out);
 void addGnomeStrips(std::vector<NamedPicture>& out);
+void addDemonStrips(std::vector<NamedPicture>& out);
 void addFireRobotStrips(std::vector<NamedPicture>& out);
 void addFireWormStrips(std::vector<NamedPicture>& out);
 void addSkeletonStrips(std::vector<NamedPicture>& out);

@@ -62,7 +62,7 @@ void drawWorm(Canvas& body, Canvas& light, const WormPose& p) {
         plate.ellipse(int(seg[i].x - seg[i].r * 0.7), int(seg[i].y + seg[i].r * 0.3), int(seg[i].r * 1.4), int(seg[i].r * 0.6), pal::O1);
         finishBody(plate);
         body.blit(plate, 0, 0);
-        if (i > 0)  // the fire showing between two plates
+        if (i >= 6)  // the fire showing between the plates of the neck
             light.line(int(seg[i].x - seg[i].r * 0.9), int(seg[i].y - seg[i].r * 0.4), int(seg[i].x - seg[i].r * 0.9),
                        int(seg[i].y + seg[i].r * 0.5), pal::O2);
     }

@@ -27,7 +27,7 @@ GolemPose poseOf(int state, int f) {
             break;
         }
         case 1: {
-            const double ph = phaseOf(f, 8);
+            const double ph = phaseOf(f, 6);
             p.swing = 7 * std::sin(ph);
             p.frontLift = int(std::lround(std::max(0.0, 4 * std::cos(ph))));
             p.backLift = int(std::lround(std::max(0.0, -4 * std::cos(ph))));
@@ -146,7 +146,7 @@ void addGolemStrips(std::vector<NamedPicture>& out) {
                              Look{"stone_golem_red", {{mix(pal::G5, pal::R4, 0.15), mix(pal::G4, pal::R3, 0.15), mix(pal::G3, pal::R2, 0.15)}, pal::R3, pal::Y2}}}) {
         const std::string prefix = look.prefix;
         const char* names[4] = {"idle", "move", "attack", "brattle"};
-        const int frames[4] = {4, 8, 6, 6};
+        const int frames[4] = {4, 6, 6, 6};
         for (int s = 0; s < 4; ++s)
             for (int f = 0; f < frames[s]; ++f) {
                 Canvas body(200, 160), light(200, 160);
