@@ -68,11 +68,6 @@ DemonPose poseOf(Act a, int f) {
     return p;
 }
 
-void layer(Canvas& c, Canvas piece) {
-    finishBody(piece);
-    c.blit(piece, 0, 0);
-}
-
 void drawDemon(Canvas& c, Canvas& light, const DemonPose& p) {
     const Build& b = DEMON;
     const Joints j = place(b, p.body);
@@ -86,13 +81,13 @@ void drawDemon(Canvas& c, Canvas& light, const DemonPose& p) {
         k.line(j.torsoX - 26, j.torsoTop - 18, j.torsoX - 6, j.torsoTop + 24, pal::G1);
         capsule(k, j.torsoX + 4, j.hipY - 4, j.torsoX - 28, j.hipY + 20, 3, skin.dark);
         k.polygon({{j.torsoX - 28, j.hipY + 14}, {j.torsoX - 40, j.hipY + 24}, {j.torsoX - 26, j.hipY + 28}}, skin.dark);
-        layer(c, std::move(k));
+        overlay(c, std::move(k));
     }
     {  // the far arm and leg
         Canvas k(W, H);
         arm(k, b, j.farShoulderX, j.shoulderY - 2, j.farX, j.farY, skin.dark, skin.dark, 0);
         leg(k, b, j.hipY, j.backHip, j.backFoot, p.body.backLift, skin.dark, pal::G1);
-        layer(c, std::move(k));
+        overlay(c, std::move(k));
     }
     {  // the torso, the loincloth, the front leg
         Canvas k(W, H);
@@ -100,7 +95,7 @@ void drawDemon(Canvas& c, Canvas& light, const DemonPose& p) {
         k.rect(j.torsoX + 4, j.torsoTop + 10, b.torsoW - 8, 2, skin.dark);  // the chest's muscles
         k.rect(j.torsoX + 1, j.hipY - 4, b.torsoW, 8, pal::G1);
         leg(k, b, j.hipY, j.frontHip, j.frontFoot, p.body.frontLift, skin.mid, pal::G1);
-        layer(c, std::move(k));
+        overlay(c, std::move(k));
     }
     const int mx = p.mouth.x, my = p.mouth.y;
     {  // the head: its maw at the mouth point, two great horns
@@ -114,14 +109,14 @@ void drawDemon(Canvas& c, Canvas& light, const DemonPose& p) {
         k.rect(mx - 12, my - 16, 8, 4, pal::G1);  // the brow's shadow over the eye
         k.rect(mx - 6, my - 2 - p.jaw, 8, 2 + p.jaw * 2, pal::R1);  // the maw
         k.hline(mx - 5, mx, my - 2 - p.jaw, pal::G6);
-        layer(c, std::move(k));
+        overlay(c, std::move(k));
     }
     {  // the near arm with its claws
         Canvas k(W, H);
         arm(k, b, j.shoulderX, j.shoulderY, j.handX, j.handY, skin.mid, skin.light, 0.25);
         k.ellipse(int(j.handX) - 4, int(j.handY) - 4, 9, 9, skin.mid);
         for (int i = 0; i < 3; ++i) k.line(int(j.handX) + 3, int(j.handY) - 3 + i * 3, int(j.handX) + 8, int(j.handY) - 4 + i * 4, pal::G6);
-        layer(c, std::move(k));
+        overlay(c, std::move(k));
     }
     // what glows: the eyes, the embers of the chest, the spell, the fire in the maw
     light.rect(mx - 10, my - 15, 4, 2, pal::Y2), light.set(mx - 8, my - 15, pal::W);
@@ -140,20 +135,11 @@ void drawDemon(Canvas& c, Canvas& light, const DemonPose& p) {
 }  // namespace
 
 void addDemonStrips(std::vector<NamedPicture>& out) {
-    struct State {
-        const char* name;
-        Act act;
-        int frames;
-    };
-    for (State s : {State{"idle", Act::Idle, 4}, State{"move", Act::Move, 6}, State{"attack", Act::Attack, 6},
-                    State{"catch_up", Act::CatchUp, 6}, State{"fire_breath", Act::Breath, 8}, State{"throw", Act::Throw, 6}})
-        for (int f = 0; f < s.frames; ++f) {
-            Canvas body(W, H), light(W, H);
-            drawDemon(body, light, poseOf(s.act, f));
-            const std::string n = "_" + std::to_string(f);
-            out.push_back({std::string("demon_") + s.name + n, std::move(body)});
-            out.push_back({std::string("demon_light_") + s.name + n, std::move(light)});
-        }
+    // in the order of the acts
+    addStates(
+        out, "demon", {{"idle", 4}, {"move", 6}, {"attack", 6}, {"catch_up", 6}, {"fire_breath", 8}, {"throw", 6}}, W, H,
+        [](int s, int f, Canvas& body, Canvas& light) { drawDemon(body, light, poseOf(Act(s), f)); },
+        [](const std::string& state) { return "demon_light_" + state; });
     Canvas rest(W, H), glow(W, H);
     drawDemon(rest, glow, poseOf(Act::Idle, 0));
     addParts(out, "demon_part", {piece(rest, 100, 50, 46, 56), piece(rest, 118, 100, 30, 42), piece(rest, 120, 136, 26, 44)});
