@@ -19,7 +19,7 @@ struct CreatureStrip {
 inline constexpr std::string_view EARTH_MOBS = "EARTH_MOBS";
 inline constexpr std::string_view GENERAL_MOBS = "GENERAL_MOBS";
 
-// Frame counts: standing 4, walking 8 (6 for animals), a blow 6; a glow layer as its body.
+// Frame counts: standing 4, walking 6 or 8, a blow 6; a glow layer as many as its body.
 inline constexpr std::array CREATURE_STRIPS = {
     // the zombie family
     CreatureStrip{EARTH_MOBS, "zombie_idle", 4, 60, 64, ""},
