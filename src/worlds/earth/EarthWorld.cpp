@@ -10,7 +10,7 @@
 #include "graphics/TextureAtlas.h"
 #include "platform/ByteBuffer.h"
 #include "sounds/SoundManager.h"
-#include "standin/WorldParts.h"
+#include "worlds/generators/EarthWorldGenerator.h"
 #include "lighting/effect/LightEffects.h"
 #include "lighting/LightManager.h"
 #include "worlds/Background.h"
