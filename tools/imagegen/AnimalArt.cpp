@@ -100,6 +100,46 @@ Canvas fennec(Motion m, int f) {
     return c;
 }
 
+// The pet fennec lying down: frames 0 to 6 take it from standing to curled up with its tail
+// wrapped round its legs and its eyes shut, frames 7 to 13 breathe in its sleep. Waking plays
+// the lying down backwards.
+Canvas fennecAsleep(int f) {
+    Canvas c(50, 30);
+    const int ground = 28;
+    const double t = f <= 6 ? f / 6.0 : 1.0;  // how far it has lain down
+    const int breath = f > 6 && (f - 7) % 4 >= 2 ? 1 : 0;
+    const int drop = int(std::lround(7 * t));
+    const Ramp fur{pal::B5, pal::B4, pal::B3};
+    // the legs fold under the body as it sinks
+    if (drop < 6) {
+        leg(c, 18, 19 + drop, 18, ground, 2, fur.dark, pal::B2);
+        leg(c, 33, 19 + drop, 33, ground, 2, fur.dark, pal::B2);
+    }
+    c.ellipse(13, 12 + drop - breath, 23, 10 + breath, fur.light);
+    c.ellipse(17, 18 + drop, 15, std::max(1, 4 - drop), pal::Y2);
+    if (drop < 6) {
+        leg(c, 15, 19 + drop, 15, ground, 2, fur.mid, pal::B2);
+        leg(c, 30, 19 + drop, 30, ground, 2, fur.mid, pal::B2);
+    }
+    // the tail swings from behind round to the front of the body
+    const double tipX = 5 + 26 * t, tipY = 13 + 11 * t;
+    capsule(c, 14, 16 + drop, tipX, tipY, 3.2, fur.mid);
+    c.ellipse(int(std::lround(tipX - 3)), int(std::lround(tipY - 3)), 6, 6, pal::G6);
+    // the head lowers onto the front paws, the ears lie back
+    const int hy = drop + int(std::lround(2 * t));
+    const int ears = int(std::lround(3 * t));
+    c.polygon({{32, 10 + hy}, {33 - ears, 3 + hy + ears}, {37, 9 + hy}}, fur.light);
+    c.polygon({{37, 9 + hy}, {41 - ears, 3 + hy + ears}, {42, 10 + hy}}, fur.light);
+    c.ellipse(31, 8 + hy, 12, 10, fur.light);
+    c.polygon({{40, 12 + hy}, {47, 15 + hy}, {40, 17 + hy}}, fur.light);
+    c.set(47, 15 + hy, pal::INK);
+    if (t < 0.5) c.rect(39, 11 + hy, 1, 2, pal::INK);  // the eye, still open
+    else c.hline(38, 40, 12 + hy, pal::INK);          // shut
+    c.hline(36, 41, 16 + hy, pal::G6);
+    finishBody(c);
+    return c;
+}
+
 // --- hen -------------------------------------------------------------------------------------
 
 struct Plumage {
@@ -275,6 +315,7 @@ void addAnimalStrips(std::vector<NamedPicture>& out) {
     strip("fenic_move", 6, [](int f) { return fennec(Motion::Move, f); });
     const Canvas fennecRest = fennec(Motion::Idle, 0);
     addParts(out, "fenic_part", {piece(fennecRest, 30, 0, 20, 20), piece(fennecRest, 28, 19, 6, 11)});
+    strip("fenic_sleep", 14, fennecAsleep);
 
     for (int v = 0; v < 2; ++v) {
         const std::string n = "_" + std::to_string(v);

@@ -60,6 +60,8 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{GENERAL_MOBS, "fenic_idle", 4, 50, 30, ""},
     CreatureStrip{GENERAL_MOBS, "fenic_move", 6, 50, 30, ""},
     CreatureStrip{GENERAL_MOBS, "fenic_part", 2, 0, 0, ""},
+    // the pet fennec lies down over frames 0-6 and breathes asleep over 7-13
+    CreatureStrip{GENERAL_MOBS, "fenic_sleep", 14, 50, 30, ""},
     CreatureStrip{EARTH_MOBS, "chicken_idle_0", 4, 50, 40, ""},
     CreatureStrip{EARTH_MOBS, "chicken_move_0", 6, 50, 40, ""},
     CreatureStrip{EARTH_MOBS, "chicken_born_0", 8, 50, 40, ""},
