@@ -62,6 +62,13 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{GENERAL_MOBS, "fenic_part", 2, 0, 0, ""},
     // the pet fennec lies down over frames 0-6 and breathes asleep over 7-13
     CreatureStrip{GENERAL_MOBS, "fenic_sleep", 14, 50, 30, ""},
+    // the pet bunny and the purple pet: they lie down over frames 0-8 and breathe asleep after
+    CreatureStrip{GENERAL_MOBS, "banny_idle", 4, 60, 60, ""},
+    CreatureStrip{GENERAL_MOBS, "banny_move", 6, 60, 60, ""},
+    CreatureStrip{GENERAL_MOBS, "banny_sit", 19, 60, 60, ""},
+    CreatureStrip{GENERAL_MOBS, "purple_idle", 4, 120, 80, ""},
+    CreatureStrip{GENERAL_MOBS, "purple_move", 6, 120, 80, ""},
+    CreatureStrip{GENERAL_MOBS, "purple_sit", 17, 120, 80, ""},
     CreatureStrip{EARTH_MOBS, "chicken_idle_0", 4, 50, 40, ""},
     CreatureStrip{EARTH_MOBS, "chicken_move_0", 6, 50, 40, ""},
     CreatureStrip{EARTH_MOBS, "chicken_born_0", 8, 50, 40, ""},
