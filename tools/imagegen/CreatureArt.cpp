@@ -84,6 +84,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
     addFireBlobStrips(all);
     addGolemStrips(all);
     addCoyoteStrips(all);
+    addGuardDogStrips(all);
 
     std::vector<NamedPicture> out;
     std::map<std::string_view, std::vector<Canvas>> strips;
