@@ -661,7 +661,7 @@ const std::vector<AtlasManifest>& atlasManifest() {
         {"PROJECTILES", projectilesAtlas},
         {"PLAYER", imagegenAtlas},
         {"FLY_SHIP", imagegenAtlas},
-        {"NPC", placeholderAtlas},
+        {"NPC", imagegenAtlas},
         {"GENERAL_MOBS", imagegenAtlas},
         {"COLLIDERS", placeholderAtlas},
         {"EARTH_MOBS", imagegenAtlas},

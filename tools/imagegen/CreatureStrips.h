@@ -18,6 +18,7 @@ struct CreatureStrip {
 
 inline constexpr std::string_view EARTH_MOBS = "EARTH_MOBS";
 inline constexpr std::string_view GENERAL_MOBS = "GENERAL_MOBS";
+inline constexpr std::string_view NPC = "NPC";
 
 // Frame counts: standing 4, walking 6 or 8, a blow 6; a glow layer as many as its body.
 inline constexpr std::array CREATURE_STRIPS = {
@@ -79,6 +80,20 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{GENERAL_MOBS, "big_dog_pack", 6, 170, 100, ""},
     CreatureStrip{GENERAL_MOBS, "big_dog_pack_light", 6, 170, 100, "big_dog_pack"},
     CreatureStrip{GENERAL_MOBS, "big_dog_part", 4, 0, 0, ""},
+    // the characters by the stations; the mechanic's turns run 14 frames each
+    CreatureStrip{NPC, "npc_robot_stand_0", 4, 60, 60, ""},
+    CreatureStrip{NPC, "npc_robot_move_0", 6, 60, 60, ""},
+    CreatureStrip{NPC, "npc_robot_stand_1", 4, 60, 60, ""},
+    CreatureStrip{NPC, "npc_robot_move_1", 6, 60, 60, ""},
+    CreatureStrip{NPC, "dwarf_idle", 4, 50, 60, ""},
+    CreatureStrip{NPC, "dwarf_move", 6, 50, 60, ""},
+    CreatureStrip{NPC, "mechanic_idle", 4, 76, 77, ""},
+    CreatureStrip{NPC, "mechanic_move", 6, 76, 77, ""},
+    CreatureStrip{NPC, "mechanic_idle_1", 14, 76, 77, ""},
+    CreatureStrip{NPC, "mechanic_idle_2", 14, 76, 77, ""},
+    CreatureStrip{NPC, "npc_trader_idle", 4, 50, 80, ""},
+    CreatureStrip{NPC, "npc_trader_move", 6, 50, 80, ""},
+    CreatureStrip{NPC, "npc_trader_idle_1", 6, 50, 80, ""},
     CreatureStrip{EARTH_MOBS, "chicken_idle_0", 4, 50, 40, ""},
     CreatureStrip{EARTH_MOBS, "chicken_move_0", 6, 50, 40, ""},
     CreatureStrip{EARTH_MOBS, "chicken_born_0", 8, 50, 40, ""},
