@@ -175,8 +175,8 @@ void App::initAfterLoadResources() {
     process->takeDecodedAtlases(std::move(_decodedAtlases));
     addChild(process);
     gameProcess = process.get();
-    gameProcess->initCompletedSignal.addOnce(this, &App::gameProcess_OnInitCompleted);
-    gameProcess->errorSignal.add(this, &App::gameProcess_OnError);
+    _processInit = gameProcess->initCompletedSignal.connectOnce(this, &App::gameProcess_OnInitCompleted);
+    _processError = gameProcess->errorSignal.connect(this, &App::gameProcess_OnError);
     gameProcess->init();
 }
 

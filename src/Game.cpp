@@ -132,9 +132,9 @@ void Game::init() {
     controller->setInventory(inventory);
     player->setInventory(inventory);
     if (sounds) sounds->hearer = &player->center;
-    player->levelUpSignal.add(this, &Game::player_OnLevelUp);
-    player->killedCreatureSignal.add(this, &Game::player_OnKilledCreature);
-    tutorial->completeSignal.add(this, &Game::tutorial_OnComplete);
+    _subscriptions += player->levelUpSignal.connect(this, &Game::player_OnLevelUp);
+    _subscriptions += player->killedCreatureSignal.connect(this, &Game::player_OnKilledCreature);
+    _subscriptions += tutorial->completeSignal.connect(this, &Game::tutorial_OnComplete);
 }
 
 // The tutorial's end points the player at the traveller's book, once; closing the book takes the

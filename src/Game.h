@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "utils/Connection.h"
 #include "GameComponent.h"
 #include "GameType.h"
 #include "worlds/WorldNotices.h"
@@ -359,6 +360,8 @@ private:
     // The dialogs the game opened that are still open, the last opened last.
     std::vector<std::weak_ptr<DialogUI>> _dialogs;
     bool _disposed = false;
+    // Last, so that they end before the rest of the game goes.
+    Connections _subscriptions;
 };
 
 }  // namespace tessaly

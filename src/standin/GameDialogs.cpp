@@ -19,13 +19,9 @@ void StandinDialogUI::addChildren() {
 
 void StandinDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(false); });
+    onClicked(*_closeButton, [this] { close(false); });
 }
 
-void StandinDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
-}
 
 void StandinDialogUI::showStandin(std::string kind, const std::string& title) {
     _kind = std::move(kind);

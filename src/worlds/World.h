@@ -291,6 +291,7 @@ public:
     int worldId = 0;
     bool created = false;
     std::unique_ptr<WorldGenerator> generator;
+    Connection _generated;
     std::unique_ptr<Liquids> liquids;
     std::vector<Tile> tiles;
     int tilesX = 0;

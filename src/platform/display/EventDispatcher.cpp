@@ -60,6 +60,14 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
     return entry->id;
 }
 
+Connection EventDispatcher::connect(const std::string& type, Listener fn, int priority) {
+    ListenerId id = addEventListener(type, std::move(fn), priority);
+    return Connection([alive = std::weak_ptr<bool>(_alive), self = this, id] {
+        auto living = alive.lock();
+        if (living && *living) self->removeEventListener(id);
+    });
+}
+
 void EventDispatcher::erase(std::vector<std::shared_ptr<Entry>>::iterator it) {
     std::string type = (*it)->type;
     (*it)->removed = true;

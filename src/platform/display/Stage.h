@@ -137,7 +137,7 @@ private:
     std::optional<Drag> _drag;
 
     Runtime* _runtime = nullptr;
-    std::vector<std::pair<int, int>> _subscriptions;  // (list, id)
+    Connections _subscriptions;  // on the runtime and its notices
     const void* _overlayContext = nullptr;
     int _overlayGeneration = 0;
     std::unique_ptr<OverlayCompositor> _compositor;

@@ -39,15 +39,11 @@ void ErrorDialogUI::addChildren() {
 
 void ErrorDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_copyMessageButton, [this] { platform::setClipboardText(_messageTextBox->text()); });
-    _clicks.add(_closeErrorButton, [this] { close(true); });
-    _clicks.add(_closeButton, [this] { close(true); });
+    onClicked(*_copyMessageButton, [this] { platform::setClipboardText(_messageTextBox->text()); });
+    onClicked(*_closeErrorButton, [this] { close(true); });
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
-void ErrorDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
-}
 
 void ErrorDialogUI::showError(const std::string& message) {
     _messageTextBox->setText(message);

@@ -14,14 +14,10 @@ void OkDialogUI::addContent(PanelUI& panel) {
 
 void OkDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_okButton, [this] { close(true); });
-    _clicks.add(_closeButton, [this] { close(true); });
+    onClicked(*_okButton, [this] { close(true); });
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
-void OkDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
-}
 
 void OkDialogUI::showOk(const std::string& message) {
     _messageLabel->setText(message);

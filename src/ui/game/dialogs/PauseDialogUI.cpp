@@ -20,14 +20,10 @@ void PauseDialogUI::addChildren() {
 
 void PauseDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_resumeButton, [this] { close(true); });
-    _clicks.add(_closeButton, [this] { close(true); });
+    onClicked(*_resumeButton, [this] { close(true); });
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
-void PauseDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
-}
 
 void PauseDialogUI::onKeyUp(platform::display::KeyboardEvent& e) {
     auto keep = weak_from_this().lock();

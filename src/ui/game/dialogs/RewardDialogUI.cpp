@@ -29,13 +29,9 @@ void RewardDialogUI::addContent(PanelUI& panel) {
 
 void RewardDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(true); });
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
-void RewardDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
-}
 
 void RewardDialogUI::close(bool ok) {
     playSound(&Sounds::GIVE_REWARD, SOUND_VOLUME);
@@ -74,13 +70,9 @@ void CloudDialogUI::addContent(PanelUI& panel) {
 
 void CloudDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(true); });
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
-void CloudDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
-}
 
 void CloudDialogUI::showCloud() { show(); }
 

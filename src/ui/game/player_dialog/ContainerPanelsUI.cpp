@@ -44,13 +44,9 @@ void ContainerPanelUI::addChildren() {
 
 void ContainerPanelUI::addEventListeners() {
     PanelUI::addEventListeners();
-    _clicks.add(_button, [this] { onButton(); });
+    onClicked(*_button, [this] { onButton(); });
 }
 
-void ContainerPanelUI::removeEventListeners() {
-    _clicks.clear();
-    PanelUI::removeEventListeners();
-}
 
 void ContainerPanelUI::setButtonText(const char* key, double size) {
     _button->setTextFont(Fonts::ZANTROKE, size, 0xFFFFFF);

@@ -55,7 +55,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     virtual void onButton() = 0;
 
     void bind(std::vector<ItemStackPtr>* items);
@@ -70,7 +69,6 @@ protected:
 private:
     Layout _layout;
     Signal<> _itemsChangedSignal;
-    ButtonClicks _clicks;
 };
 
 // Take all: every stack of the chest that the inventory can take whole, in entry order, the

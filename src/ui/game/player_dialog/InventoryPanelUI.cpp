@@ -90,13 +90,9 @@ void InventoryPanelUI::addChildren() {
 
 void InventoryPanelUI::addEventListeners() {
     PanelUI::addEventListeners();
-    if (_player) _player->levelUpSignal.add(this, &InventoryPanelUI::player_OnLevelUp);
+    if (_player) keep(_player->levelUpSignal.connect(this, &InventoryPanelUI::player_OnLevelUp));
 }
 
-void InventoryPanelUI::removeEventListeners() {
-    if (_player) _player->levelUpSignal.remove(this, &InventoryPanelUI::player_OnLevelUp);
-    PanelUI::removeEventListeners();
-}
 
 // A level reached while the window is open shows at once, and so do the slots it frees.
 void InventoryPanelUI::player_OnLevelUp(int) {
