@@ -79,7 +79,7 @@ void Core::onContextCreated() {
         initWorker(*_worker);
         _worker->onStateChange([this](platform::WorkerState s) { onWorkerState(s); });
         // The worker's notices arrive on the main thread through this poll, like any other.
-        _workerPollListener = _runtime.enterFrame.connect([this](platform::SimpleNotice&) {
+        _workerPollListener = _runtime.frame(platform::FramePhase::WORKERS).connect([this](platform::SimpleNotice&) {
             if (_worker) _worker->poll();
         });
         _worker->start();
@@ -108,7 +108,7 @@ void Core::runGameLoop() {
     gpuSurface->visible = true;
     gameLoopRuns = true;
     setGameLoopPause(false);
-    _frameListener = _runtime.enterFrame.connect([this](platform::SimpleNotice&) { onFrame(); });
+    _frameListener = _runtime.frame(platform::FramePhase::STEP).connect([this](platform::SimpleNotice&) { onFrame(); });
 }
 
 void Core::stopGameLoop() {

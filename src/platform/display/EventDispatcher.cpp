@@ -48,7 +48,8 @@ EventDispatcher::~EventDispatcher() {
 }
 
 bool EventDispatcher::isBroadcastType(const std::string& type) {
-    return type == Event::ENTER_FRAME || type == Event::EXIT_FRAME;
+    return type == Event::ENTER_FRAME || type == Event::EXIT_FRAME || type == Event::LOAD_FRAME ||
+           type == Event::SAVE_FRAME;
 }
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, int priority) {

@@ -51,8 +51,8 @@ public:
     // when a listener prevented its default action.
     bool dispatchEvent(Event& e);
 
-    // ENTER_FRAME and EXIT_FRAME go to every dispatcher that listens, in the order they
-    // started listening.
+    // ENTER_FRAME, EXIT_FRAME and the loading and saving phases go to every dispatcher that
+    // listens, in the order they started listening.
     static void broadcast(Event& e);
     static bool isBroadcastType(const std::string& type);
 

@@ -292,6 +292,22 @@ void Stage::forgetDrag(Sprite* sprite) {
 }
 
 void Stage::enterFrame() {
+    loadFrame();
+    saveFrame();
+    displayFrame();
+}
+
+void Stage::loadFrame() {
+    Event e(Event::LOAD_FRAME);
+    EventDispatcher::broadcast(e);
+}
+
+void Stage::saveFrame() {
+    Event e(Event::SAVE_FRAME);
+    EventDispatcher::broadcast(e);
+}
+
+void Stage::displayFrame() {
     int64_t now = Clock::now();
     double elapsed = _lastFrameMs < 0 ? 0 : double(now - _lastFrameMs);
     _lastFrameMs = now;
@@ -410,7 +426,9 @@ void Stage::attach(Runtime& runtime) {
     _subscriptions += hub.text.connect([this](TextNotice& n) { handleText(n); }, NOTICE_PRIORITY);
     _subscriptions += hub.deactivate.connect([this](SimpleNotice&) { handleDeactivate(); });
     _subscriptions += hub.resize.connect([this](ResizeNotice& n) { setSize(n.width, n.height); });
-    _subscriptions += runtime.enterFrame.connect([this](SimpleNotice&) { enterFrame(); });
+    _subscriptions += runtime.frame(FramePhase::LOAD).connect([](SimpleNotice&) { loadFrame(); });
+    _subscriptions += runtime.frame(FramePhase::SAVE).connect([](SimpleNotice&) { saveFrame(); });
+    _subscriptions += runtime.frame(FramePhase::DISPLAY).connect([this](SimpleNotice&) { displayFrame(); });
     _subscriptions += runtime.exitFrame.connect([this](SimpleNotice&) { exitFrame(); }, EXIT_FRAME_PRIORITY);
     setSize(runtime.window().width(), runtime.window().height());
     ensureOverlay();

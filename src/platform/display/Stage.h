@@ -66,8 +66,12 @@ public:
     void handleText(TextNotice& n);
     void handleDeactivate();
 
-    // Tweens advance and ENTER_FRAME is broadcast.
+    // The display list's phases of a frame in their order: LOAD_FRAME, SAVE_FRAME, then tweens
+    // advance and ENTER_FRAME is broadcast. A runtime calls them as its own phases.
     void enterFrame();
+    static void loadFrame();
+    static void saveFrame();
+    void displayFrame();
     // EXIT_FRAME is broadcast, then the image is redrawn.
     void exitFrame();
     // Redraws what changed since the last call into the image.
