@@ -177,7 +177,9 @@ TEST_F(UITest, DisposeIsRecursiveOneShotAndDropsSubscriptionsWhileStillAttached)
     auto grandchild = UI::create<ProbeUI>(child.get());
     auto plain = std::make_shared<Sprite>();
     panel->addChild(plain);
-    UI::create<ProbeUI>(nullptr);  // made without a parent and dropped: leaves the registry too
+    // Made without a parent and dropped: leaves the registry too, and ends what it kept.
+    auto droppedEnds = UI::create<ProbeUI>(nullptr)->removed;
+    EXPECT_EQ(droppedEnds->count, 1);
     ASSERT_EQ(UI::uis().size(), 3u);
 
     panel->dispose();
