@@ -22,7 +22,6 @@ void StandinDialogUI::addEventListeners() {
     onClicked(*_closeButton, [this] { close(false); });
 }
 
-
 void StandinDialogUI::showStandin(std::string kind, const std::string& title) {
     _kind = std::move(kind);
     _titleLabel->setText(title);

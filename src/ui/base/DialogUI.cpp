@@ -40,7 +40,6 @@ bool DialogUI::coveredByDialog() const {
     return false;
 }
 
-
 void DialogUI::update() {
     if (numChildren() > 0)
         if (auto* panel = dynamic_cast<PanelUI*>(getChildAt(0))) panel->toCenter();

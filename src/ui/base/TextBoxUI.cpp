@@ -79,7 +79,6 @@ void TextBoxUI::addEventListeners() {
     keep(_textField->connect(KeyboardEvent::KEY_UP, stop));
 }
 
-
 void TextBoxUI::onTextChanged(Event& e) {
     // The field's own notice ends here; the box sends its own to its owner.
     e.stopPropagation();

@@ -20,7 +20,6 @@ void ToolTipUI::addEventListeners() {
     keep(onStage<MouseEvent>(MouseEvent::MOUSE_OUT, [this](MouseEvent& e) { onPointerOut(e); }));
 }
 
-
 UI* ToolTipUI::currentTarget() const { return _currentTargetAlive.expired() ? nullptr : _currentTarget; }
 
 void ToolTipUI::forget() {

@@ -65,7 +65,6 @@ void BottomPanelUI::addEventListeners() {
     });
 }
 
-
 void BottomPanelUI::setElementsForTutorial(std::map<std::string, UI*>& /*elements*/) {}
 
 void BottomPanelUI::setButtonsPanel(int buttons) {
@@ -154,7 +153,6 @@ void SurvivalBottomPanelUI::addEventListeners() {
     onClicked(*_saveButton, [this] { save(); });
     onClicked(*_inventoryButton, [this] { showInventory(); });
 }
-
 
 void SurvivalBottomPanelUI::layoutButtons() {
     placeInWell(*_lobbyButton, 0);

@@ -30,7 +30,6 @@ void ConfirmDialogUI::addEventListeners() {
     onClicked(*_closeButton, [this] { close(false); });
 }
 
-
 void ConfirmDialogUI::showConfirm(const std::string& confirmText, const std::string& message,
                                   const std::string& cancelText) {
     _confirmButton->setText(confirmText);

@@ -44,7 +44,6 @@ void ErrorDialogUI::addEventListeners() {
     onClicked(*_closeButton, [this] { close(true); });
 }
 
-
 void ErrorDialogUI::showError(const std::string& message) {
     _messageTextBox->setText(message);
     show();

@@ -61,7 +61,6 @@ void LanguageDialogUI::addEventListeners() {
     onClicked(*_closeButton, [this] { close(false); });
 }
 
-
 void LanguageDialogUI::choose(const std::string& code) {
     if (Context::app) Context::app->changeLanguage(code, true);
     close(false);

@@ -18,7 +18,6 @@ void OkDialogUI::addEventListeners() {
     onClicked(*_closeButton, [this] { close(true); });
 }
 
-
 void OkDialogUI::showOk(const std::string& message) {
     _messageLabel->setText(message);
     show();

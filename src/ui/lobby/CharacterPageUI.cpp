@@ -149,7 +149,6 @@ void CharacterPageUI::addEventListeners() {
     }));
 }
 
-
 void CharacterPageUI::onStageResize() {
     LobbyLayout::takeViewSize(*this);
     layout();

@@ -50,7 +50,6 @@ void HomePageUI::addEventListeners() {
     onClicked(*_restartButton, [this] { onRestart(); });
 }
 
-
 void HomePageUI::onStageResize() {
     LobbyLayout::takeViewSize(*this);
     layout();

@@ -73,7 +73,6 @@ void LobbyScreenUI::addEventListeners() {
     }));
 }
 
-
 void LobbyScreenUI::onStageResize() {
     ScreenUI::onStageResize();
     layoutBottomBar();

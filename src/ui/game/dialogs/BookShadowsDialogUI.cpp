@@ -354,5 +354,4 @@ void BookShadowsDialogUI::addEventListeners() {
     onClicked(*_closeButton, [this] { close(true); });
 }
 
-
 }  // namespace tessaly

@@ -154,7 +154,6 @@ void QuestItemUI::addEventListeners() {
     keep(_header->connect(MouseEvent::CLICK, [this](Event&) { toggle(); }));
 }
 
-
 void QuestItemUI::setQuest(const Quest& quest) {
     const std::string& q = quest.id;
     _header->setIcon(&Images::get(Images::QUESTS_ICONS, quest.iconName()).image());
@@ -325,6 +324,5 @@ void BookTravelerDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
     onClicked(*_closeButton, [this] { close(true); });
 }
-
 
 }  // namespace tessaly

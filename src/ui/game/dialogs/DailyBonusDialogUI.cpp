@@ -180,7 +180,6 @@ void DailyBonusDialogUI::addEventListeners() {
     });
 }
 
-
 void DailyBonusDialogUI::showDailyBonus(int day) {
     _day = std::clamp(day, 1, MAX_DAYS);
     if (_day == MAX_DAYS) _message2->setText(Text::getValue("ui_lbl_daily_bonus_message_3"));

@@ -24,7 +24,6 @@ void PauseDialogUI::addEventListeners() {
     onClicked(*_closeButton, [this] { close(true); });
 }
 
-
 void PauseDialogUI::onKeyUp(platform::display::KeyboardEvent& e) {
     auto keep = weak_from_this().lock();
     DialogUI::onKeyUp(e);  // E; once it has closed the dialog nothing more matches

@@ -32,7 +32,6 @@ void RewardDialogUI::addEventListeners() {
     onClicked(*_closeButton, [this] { close(true); });
 }
 
-
 void RewardDialogUI::close(bool ok) {
     playSound(&Sounds::GIVE_REWARD, SOUND_VOLUME);
     DialogUI::close(ok);
@@ -72,7 +71,6 @@ void CloudDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
     onClicked(*_closeButton, [this] { close(true); });
 }
-
 
 void CloudDialogUI::showCloud() { show(); }
 

@@ -224,7 +224,6 @@ void ShopExchangeDialogUI::addEventListeners() {
     }));
 }
 
-
 void ShopExchangeDialogUI::init() {
     DialogUI::init();
     fill();

@@ -38,7 +38,6 @@ void ReviveDialogUI::addEventListeners() {
     onClicked(*_closeButton, [this] { close(true); });
 }
 
-
 void ReviveDialogUI::showRevive() { show(); }
 
 // --- notification ---
@@ -69,7 +68,6 @@ void NotificationDialogUI::addEventListeners() {
     onClicked(*_closeButton, [this] { close(true); });
 }
 
-
 void NotificationDialogUI::showNotification(int kind) {
     const std::string key = messageKey(kind);
     _messageLabel->setText(key.empty() ? std::string() : Text::getValue(key));
@@ -97,7 +95,6 @@ void ScreenshotDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
     onClicked(*_closeButton, [this] { close(true); });
 }
-
 
 void ScreenshotDialogUI::showScreenshot(const std::shared_ptr<platform::display::BitmapData>& frame) {
     if (frame && frame->width() > 0 && frame->height() > 0) {
@@ -132,7 +129,6 @@ void BookOfMemoriesDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
     onClicked(*_closeButton, [this] { close(true); });
 }
-
 
 void BookOfMemoriesDialogUI::updateBookText(int part) { _messageLabel->setText(Text::getValue(pageKey(part))); }
 

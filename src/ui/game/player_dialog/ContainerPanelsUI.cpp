@@ -47,7 +47,6 @@ void ContainerPanelUI::addEventListeners() {
     onClicked(*_button, [this] { onButton(); });
 }
 
-
 void ContainerPanelUI::setButtonText(const char* key, double size) {
     _button->setTextFont(Fonts::ZANTROKE, size, 0xFFFFFF);
     _button->setText(Text::getValue(key));

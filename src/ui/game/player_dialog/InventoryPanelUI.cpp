@@ -93,7 +93,6 @@ void InventoryPanelUI::addEventListeners() {
     if (_player) keep(_player->levelUpSignal.connect(this, &InventoryPanelUI::player_OnLevelUp));
 }
 
-
 // A level reached while the window is open shows at once, and so do the slots it frees.
 void InventoryPanelUI::player_OnLevelUp(int) {
     showLevel();
