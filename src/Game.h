@@ -72,8 +72,8 @@ class Tween;
 // What a pause stops. While an in-game dialog is open or a save behind the saving screen runs,
 // the game process's loop runs no fixed step, no variable step and no drawing: the world, the
 // controller, the clock, spawning and the tile ticks stand still (the inventory window included).
-// Tweens, timers, the interface's per-frame work and the savers' sliced work run from the
-// application's per-frame notice and go on, so whatever must move during a pause (the black
+// Tweens, timers, the interface's per-frame work and the savers' sliced work run in the frame's
+// other phases (platform::FramePhase) and go on, so whatever must move during a pause (the black
 // screen's fade, the effects volume rise, the saving caption) is a tween or a timer, never
 // a counter of the fixed step. The pause ends only when the last dialog the game opened has
 // closed and no paused save runs; releasing it frees every key and button, so the release
