@@ -121,7 +121,8 @@ namespace tessaly {
 void TreesGenerator::generate() {
     World& w = world;
     for (int x = 0; x < w.tilesX;) {
-        if (x >= START_BEG_X && x <= START_END_X) {
+        // A trunk beside the stretch would put its roots and branches into it.
+        if (x >= START_BEG_X - 1 && x <= START_END_X + 1) {
             ++x;
             continue;
         }
