@@ -21,6 +21,7 @@
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/items/BlockItem.h"
+#include "worlds/mobs_spawn/MobsSpawner.h"
 
 namespace tessaly {
 
