@@ -10,7 +10,6 @@
 #include "assets/Sounds.h"
 #include "effects/Effect.h"
 #include "sounds/SoundManager.h"
-#include "standin/MobsSpawner.h"
 #include "worlds/generators/WorldGenerator.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
