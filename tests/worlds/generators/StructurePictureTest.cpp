@@ -1,0 +1,87 @@
+// Each surface structure stamped by its own pass on a plain stretch of ground, drawn headless
+// with the real pictures in full light and written to the build folder for a person to judge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "Context.h"
+#include "lighting/LightManager.h"
+#include "platform/PngEncoder.h"
+#include "support/DrawnWorldFixture.h"
+#include "support/PassQueue.h"
+#include "support/ScriptedRandom.h"
+#include "worlds/World.h"
+#include "worlds/blocks/Wall.h"
+#include "worlds/generators/CatacombsGenerator.h"
+
+namespace tessaly {
+namespace {
+
+class StructurePictureTest : public test::DrawnWorldFixture {
+protected:
+    static constexpr int GROUND = 50;
+
+    void SetUp() override {
+        DrawnWorldFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Context::provideLighting(&lights);
+        Context::provideWorld(&world);
+        world.create();
+        queue = &test::PassQueue::install(world);
+    }
+    // Grass over dirt over stone from `ground` down, dirt walls behind.
+    void plain(int x, int w, int ground = GROUND) {
+        for (int tx = x; tx < x + w; ++tx)
+            for (int ty = ground; ty < std::min(ground + 40, world.tilesY); ++ty) {
+                world.setBlock(tx, ty, ty == ground ? *Block::GRASS : ty < ground + 12 ? *Block::DIRT : *Block::STONE);
+                world.setWall(tx, ty, ty < ground + 12 ? *Wall::DIRT : *Wall::STONE);
+            }
+    }
+    // The tiles x0 .. x0 + w - 1, y0 .. y0 + h - 1 in full light, drawn a view at a time.
+    void shoot(const char* file, int x0, int y0, int w, int h) {
+        const int viewW = gpu().backBufferWidth(), viewH = gpu().backBufferHeight();
+        platform::Image image;
+        image.width = w * Tile::SIZE;
+        image.height = h * Tile::SIZE;
+        image.rgba.assign(size_t(image.width) * image.height * 4, 0);
+        for (int py = 0; py < image.height; py += viewH)
+            for (int px = 0; px < image.width; px += viewW) {
+                screen->setPosition(x0 * Tile::SIZE + px, y0 * Tile::SIZE + py);
+                const int offX = screen->x - (x0 * Tile::SIZE + px), offY = screen->y - (y0 * Tile::SIZE + py);
+                for (int i = 0; i < 2; ++i) lights.update(16);
+                std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), uint8_t(0xFF));
+                gpu().clear(0.55f, 0.75f, 0.95f, 1);
+                world.render(*batch);
+                batch->render();
+                const std::vector<uint32_t> argb = gpu().readBackBuffer();
+                for (int y = 0; y < viewH; ++y)
+                    for (int x = 0; x < viewW; ++x) {
+                        const int ix = px + x + offX, iy = py + y + offY;
+                        if (ix < px || iy < py || ix >= image.width || iy >= image.height) continue;
+                        const uint32_t p = argb[size_t(y) * viewW + x];
+                        uint8_t* o = &image.rgba[(size_t(iy) * image.width + ix) * 4];
+                        o[0] = uint8_t(p >> 16), o[1] = uint8_t(p >> 8), o[2] = uint8_t(p), o[3] = 255;
+                    }
+            }
+        const std::vector<uint8_t> png = platform::encodePng(image);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+
+    test::ScriptedRandom seeded;
+    LightManager lights;
+    World world;
+    test::PassQueue* queue = nullptr;
+};
+
+TEST_F(StructurePictureTest, Catacombs) {
+    plain(170, 40);
+    CatacombsGenerator pass(world);
+    pass.generate();
+    ASSERT_EQ(queue->bannedYBuildsCoord.size(), 1u);
+    shoot("structure_catacombs.png", 170, GROUND - 8, 40, 34);
+}
+
+}  // namespace
+}  // namespace tessaly
