@@ -1,14 +1,15 @@
 #pragma once
-// STAND-IN: replaced by mobs and spawning (worlds/entities/mobs/). The creature classes the
-// planet's spawn table names, each the least class the spawner can make: a box, a family, a
-// health, and the portrait the creature panel shows. worlds/mobs_spawn/MobClasses.cpp registers
-// each as its kind's factory until the kind's family lands.
+// STAND-IN: replaced by the mob families (worlds/entities/mobs/). The creature classes the
+// planet's spawn table names, each the least kind the spawner can make: a box, a family, a
+// health and the portrait the creature panel shows, on the real mob base, so that they stand,
+// fall and swim but neither wander nor fight. worlds/mobs_spawn/MobClasses.cpp registers each
+// as its kind's factory until the kind's family lands.
 
 #include <memory>
 #include <string_view>
 
 #include "assets/Images.h"
-#include "worlds/entities/CreatureEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

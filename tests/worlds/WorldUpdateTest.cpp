@@ -16,6 +16,7 @@
 #include "utils/Random.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

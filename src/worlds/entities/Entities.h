@@ -14,8 +14,9 @@ namespace tessaly {
 // STAND-IN: the least of the entity kinds the world keeps in its lists, until entities land.
 // The dropped stacks and experience orbs are real: they live in their own files.
 
-// A trigger area. Its targets are handles: a creature that leaves the world while inside reads
-// as empty here, never as freed memory.
+// A trigger area. Its targets are handles: a creature that leaves the world while inside, or one
+// that stepped out, reads as empty here (never as freed memory) until the world's sweep takes the
+// entry out.
 class ColliderEntity : public Entity {
 public:
     using Entity::Entity;
