@@ -1,6 +1,5 @@
 #include "worlds/generators/ChestFillGenerator.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "Context.h"
@@ -100,30 +99,23 @@ void ChestFillGenerator::generate() {
     fillTreasureChests();
 }
 
-// A later pass may have stamped over a registered chest: its tile entity is gone from the world
-// with its block, and nothing may be written into it.
-bool ChestFillGenerator::stillThere(const TileEntity* entity) const {
-    return std::any_of(world.tilesEntities.begin(), world.tilesEntities.end(),
-                       [entity](const auto& kept) { return kept.get() == entity; });
-}
-
 std::vector<ChestFillGenerator::ChestItem> ChestFillGenerator::liveChests() const {
     std::vector<ChestItem> live;
     for (const ChestItem& chest : _chests)
-        if (stillThere(chest.entity)) live.push_back(chest);
+        if (chest.entity) live.push_back(chest);
     return live;
 }
 
 std::vector<ChestTileEntity*> ChestFillGenerator::chests() const {
     std::vector<ChestTileEntity*> result;
-    for (const ChestItem& chest : liveChests()) result.push_back(chest.entity);
+    for (const ChestItem& chest : liveChests()) result.push_back(chest.entity.get());
     return result;
 }
 
 std::vector<TreasureChestTileEntity*> ChestFillGenerator::treasureChests() const {
     std::vector<TreasureChestTileEntity*> result;
     for (const TreasureChestItem& chest : _treasureChests)
-        if (stillThere(chest.entity)) result.push_back(chest.entity);
+        if (chest.entity) result.push_back(chest.entity.get());
     return result;
 }
 
@@ -179,7 +171,7 @@ void ChestFillGenerator::addSword(const std::vector<ChestItem>& live, const Item
 }
 
 void ChestFillGenerator::addItem(const std::vector<ChestItem>& live, const Item* item) {
-    ChestTileEntity* chest = Random::getValue(live)->entity;
+    ChestTileEntity* chest = Random::getValue(live)->entity.get();
     for (ItemStackPtr& stack : chest->items)
         if (stack && stack->item == item && stack->count < item->maxStackSize) {
             ++stack->count;
@@ -204,7 +196,7 @@ void ChestFillGenerator::addTreasureKeys(std::vector<ChestItem> live) {
 void ChestFillGenerator::fillTreasureChests() {
     std::vector<ItemStackPtr> pool = _itemsForTreasure;
     for (const TreasureChestItem& chest : _treasureChests) {
-        if (!stillThere(chest.entity)) continue;
+        if (!chest.entity) continue;
         chest.entity->addItem(std::make_shared<ItemStack>(Item::GOLD_BAR, 0, Random::nextInt(1, 20)));
         for (int i = 0; i < 3 && !pool.empty(); ++i) {
             const auto at = static_cast<size_t>(Random::nextInt(0, static_cast<int>(pool.size()) - 1));

@@ -2,13 +2,12 @@
 #include <vector>
 
 #include "worlds/ItemStack.h"
+#include "worlds/TileEntity.h"
 #include "worlds/generators/Generator.h"
+#include "worlds/tile_entities/ContainerTileEntities.h"
 
 namespace tessaly {
 
-class ChestTileEntity;
-class TileEntity;
-class TreasureChestTileEntity;
 
 // The chests generation placed, and their loot. Every pass that puts a chest into the world
 // registers it here at once; the last pass fills them: loot by depth, the swords of the ore
@@ -37,16 +36,17 @@ public:
     void fillTreasureChests();
 
 private:
+    // A later pass may stamp over a registered chest: its handle then reads empty, and nothing is
+    // written into the tile entity that went with the block.
     struct ChestItem {
         int x, y;
-        ChestTileEntity* entity;
+        TileEntityHandle<ChestTileEntity> entity;
     };
     struct TreasureChestItem {
         int x, y;
-        TreasureChestTileEntity* entity;
+        TileEntityHandle<TreasureChestTileEntity> entity;
     };
 
-    bool stillThere(const TileEntity* entity) const;
     // The live chests whose row lies in begY .. endY - 1.
     std::vector<ChestItem> getFilteredChests(const std::vector<ChestItem>& live, int begY, int endY) const;
     void addLoot(const ChestItem& chest);
