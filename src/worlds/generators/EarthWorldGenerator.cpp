@@ -1,10 +1,12 @@
 #include "worlds/generators/EarthWorldGenerator.h"
 
+#include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/CavesGenerator.h"
 #include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/ClusterGenerators.h"
 #include "worlds/generators/GrassGenerator.h"
 #include "worlds/generators/LakesGenerator.h"
+#include "worlds/generators/LightHouseGenerator.h"
 #include "worlds/generators/SpiderNestGenerator.h"
 #include "worlds/generators/StartPointGenerator.h"
 #include "worlds/generators/SurfaceGenerator.h"
@@ -26,6 +28,8 @@ void EarthWorldGenerator::generate() {
     // chest loot last.
     chestFill = std::make_unique<ChestFillGenerator>(world);
     addItem(std::make_unique<SurfaceGenerator>(world));
+    addItem(std::make_unique<LightHouseGenerator>(world));
+    addItem(std::make_unique<CatacombsGenerator>(world));
     addItem(std::make_unique<LakesGenerator>(world));
     addItem(std::make_unique<CavesGenerator>(world));
     addItem(std::make_unique<StartPointGenerator>(world));

@@ -57,7 +57,8 @@ TEST_F(EarthGenerationTest, TheQueueMakesAPlanetAndSavesItsMap) {
     for (int x = 0; x < 600; ++x) {
         ASSERT_EQ(idAt(x, 496), Block::CORE->id) << x;
         for (int y : {493, 494, 495, 497, 498, 499}) ASSERT_EQ(idAt(x, y), Block::BEDROCK->id) << x << "," << y;
-        for (int y = 0; y < SurfaceGenerator::MIN_Y - 20; ++y) ASSERT_EQ(planet->tileAt(x, y).wallId(), 0) << x;
+        // The open sky: the lighthouse's roof reaches row 4 at the highest, the sky islands row 5.
+        for (int y = 0; y < 4; ++y) ASSERT_EQ(planet->tileAt(x, y).wallId(), 0) << x;
     }
     int water = 0, magma = 0;
     for (const Tile& t : planet->tiles) (t.liquidId() == Liquids::WATER_ID ? water : t.liquidId() == Liquids::MAGMA_ID ? magma : water) += t.liquidId() ? 1 : 0;

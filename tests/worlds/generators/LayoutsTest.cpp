@@ -2,12 +2,15 @@
 // symbol, the positions the structure fixes, and no symbol drawn that its legend leaves unbound.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "support/LayoutChecker.h"
 #include "support/LivingWorldFixture.h"
 #include "support/PassQueue.h"
 #include "worlds/generators/CatacombsGenerator.h"
+#include "worlds/generators/LightHouseGenerator.h"
 
 namespace tessaly {
 namespace {
@@ -44,6 +47,60 @@ TEST_F(LayoutsTest, Catacombs) {
          {{'#', 139}, {'_', 7}, {'-', 6}, {'H', 15}, {'0', 3}, {'C', 1}, {'U', 1}}, "", blocks, {{'C', {2, 1}}}},
         {"catacombs top", &pass.topBlocksTemplate, 29, 22, {{'+', 3}}, "", {{2, 3, '+'}, {25, 5, '+'}, {25, 20, '+'}}},
     });
+}
+
+TEST_F(LayoutsTest, LighthouseAndPier) {
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "lighthouse at the left edge" : "lighthouse at the right edge");
+        world.generator->leftPerform = left;
+        LightHouseGenerator pass(world);
+        std::vector<Fixed> blocks = {{0, 7, '_'},  {0, 9, '_'},   {1, 6, '_'},  {1, 10, '_'},  {2, 4, '_'},
+                                     {2, 12, '_'}, {4, 4, '-'},   {4, 12, '-'}, {6, 7, 'X'},   {9, 2, '\''},
+                                     {9, 14, '\''}, {10, 4, '\''}, {10, 12, '\''}, {16, 4, '0'},  {17, 4, '0'},
+                                     {20, 12, '0'}, {26, 3, '0'},  {27, 3, '0'}, {25, 4, '^'},  {27, 13, '\''},
+                                     {14, 9, 'C'}, {33, 5, 's'},   {35, 0, '1'}, {35, 16, '1'}};
+        column(blocks, 9, 12, 6, 'L');
+        column(blocks, 4, 6, 5, '0');
+        column(blocks, 4, 6, 11, '0');
+        for (int c = 5; c <= 11; ++c) blocks.push_back({15, c, 'T'});
+        for (auto [r, c] : {std::pair{19, 6}, {21, 10}, {23, 6}, {25, 10}, {25, 11}, {25, 12}, {28, 10}, {30, 6}, {32, 10}})
+            blocks.push_back({r, c, 'T'});
+        for (int c = 3; c <= 13; ++c) blocks.push_back({3, c, '+'});
+        std::vector<Fixed> walls = {{35, 0, 'F'}, {35, 16, 'E'}};
+        for (int c : {5, 6, 10, 11}) column(walls, 4, 8, c, 'g');
+        for (int c : {7, 8, 9}) column(walls, 4, 8, c, 'm');
+        // The pier, left drawing; the right one mirrors its columns.
+        std::vector<Fixed> pier = {{1, 11, 'T'}, {1, 21, 'C'}, {1, 22, 'C'}};
+        for (int c = 12; c <= 20; ++c) pier.push_back({1, c, '@'});
+        std::vector<Fixed> posts, fence;
+        for (auto [c, last] : {std::pair{13, 7}, {16, 6}, {19, 4}}) column(posts, 2, last, c, '#');
+        for (int c = 11; c <= 22; ++c) fence.push_back({0, c, 'F'});
+        std::vector<Fixed> pierWalls = posts;
+        pierWalls.insert(pierWalls.end(), fence.begin(), fence.end());
+        const auto mirrored = [](std::vector<Fixed> cells) {
+            for (Fixed& f : cells) f.column = 22 - f.column;
+            return cells;
+        };
+        const std::map<char, LayoutExpectation::Object> objects = {{'X', {3, 3}}, {'s', {4, 2}}, {'C', {2, 1}}};
+        expectAll({
+            {"tower walls", &pass.wallsTemplate, 38, 17,
+             {{'g', 20}, {'m', 15}, {'r', 170}, {'w', 98}, {left ? 'F' : 'E', 1}}, left ? "E" : "F", walls},
+            {"tower blocks", &pass.blocksTemplate, 38, 17,
+             {{'+', 22}, {'_', 6}, {'-', 2}, {'0', 11}, {'#', 70}, {'1', 2}, {'\'', 5}, {'@', 17}, {'^', 1}, {'T', 16},
+              {'L', 4}, {'X', 1}, {'s', 1}, {'C', 1}},
+             "", blocks, objects},
+            {"tower top", &pass.topBlocksTemplate, 38, 17, {{'8', 2}}, "", {{20, 8, '8'}, {29, 8, '8'}}},
+            {"pier walls", &pass.cellarWallsTemplate, 21, 23, {{'F', 12}, {'#', 14}, {'D', 26}}, "SC", pierWalls},
+            {"pier blocks", &pass.cellarBlocksTemplate, 21, 23, {{'@', 9}, {'T', 1}, {'S', 39}, {'C', 49}, {'D', 3}}, "#F",
+             pier},
+            {"pier water", &pass.cellarTopBlocksTemplate, 21, 23, {{'W', 177}}},
+            {"right pier walls", &pass.cellarRightWallsTemplate, 21, 23, {{'F', 12}, {'#', 14}, {'D', 26}}, "SC",
+             mirrored(pierWalls)},
+            {"right pier blocks", &pass.cellarRightBlocksTemplate, 21, 23,
+             {{'@', 9}, {'T', 1}, {'S', 39}, {'C', 50}, {'D', 3}}, "#F", mirrored(pier)},
+            {"right pier water", &pass.cellarRightTopBlocksTemplate, 21, 23, {{'W', 178}}},
+        });
+    }
 }
 
 }  // namespace

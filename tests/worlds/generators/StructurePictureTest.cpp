@@ -14,6 +14,7 @@
 #include "worlds/World.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/generators/CatacombsGenerator.h"
+#include "worlds/generators/LightHouseGenerator.h"
 
 namespace tessaly {
 namespace {
@@ -81,6 +82,18 @@ TEST_F(StructurePictureTest, Catacombs) {
     pass.generate();
     ASSERT_EQ(queue->bannedYBuildsCoord.size(), 1u);
     shoot("structure_catacombs.png", 170, GROUND - 8, 40, 34);
+}
+
+TEST_F(StructurePictureTest, LighthouseAtEachEdge) {
+    for (bool left : {true, false}) {
+        world.reset();
+        plain(0, 600);
+        queue->leftPerform = left;
+        LightHouseGenerator pass(world);
+        pass.generate();
+        shoot(left ? "structure_lighthouse_left.png" : "structure_lighthouse_right.png", left ? 0 : 550, GROUND - 40,
+              50, 64);
+    }
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "worlds/Direction.h"
 #include "worlds/Item.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/ChestFillGenerator.h"
+#include "worlds/generators/LightHouseGenerator.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
 
 namespace tessaly {
@@ -83,6 +85,49 @@ TEST_F(SurfaceStructuresTest, TheCatacombsGiveUpQuietlyWhereNoRunIsWideEnough) {
     EXPECT_NO_THROW(pass.generate());
     EXPECT_TRUE(queue->bannedYBuildsCoord.empty());
     EXPECT_TRUE(entities(TileEntity::GARGOYLE_TYPE).empty());
+}
+
+TEST_F(SurfaceStructuresTest, TheLighthouseStandsAtTheEdgeTheCoinChoseWithItsPierOverTheWater) {
+    struct Case {
+        bool left;
+        int tower, pierDeck, fence;  // the tower's left column, the pier's first deck column, the fence wall's
+    };
+    for (const Case& c : {Case{true, 23, 12, 23}, Case{false, 560, 579, 576}}) {
+        SCOPED_TRACE(c.left ? "left" : "right");
+        world.reset();
+        stone(0, 45, 600, 20);
+        queue->leftPerform = c.left;
+        LightHouseGenerator pass(world);
+        ChestFillGenerator fill(world);
+        pass.chestFill = &fill;
+        pass.generate();
+        // Ground at row 45: the base rows 44 to 46, the tower's top row 9.
+        const int y = 45;
+        EXPECT_EQ(idAt(c.tower + 8, y - 36), Block::TILEROOF->id) << "the roof's peak";
+        EXPECT_EQ(idAt(c.tower + 7, y - 30), Block::LIGHTHOUSE_LAMP->id) << "the lamp in its room";
+        EXPECT_EQ(idAt(c.tower + 5, y - 3), Block::SHOP->id) << "the shop at its foot";
+        EXPECT_EQ(world.tileAt(c.fence, y - 1).wallId(), Wall::FENCE->id) << "the fence wall on the pier's side";
+        EXPECT_NE(world.tileAt(c.left ? c.tower + 16 : c.tower, y - 1).wallId(), Wall::FENCE->id);
+        ASSERT_EQ(fill.chests().size(), 1u);
+        EXPECT_EQ(world.getTileEntity<ChestTileEntity>(c.tower + 9, y - 22), fill.chests()[0]);
+        EXPECT_EQ(idAt(c.pierDeck, y), Block::WOOD->id) << "the deck level with the base";
+        // The basin holds water sources at the edge, under the deck.
+        const int edge = c.left ? 0 : 599;
+        EXPECT_EQ(world.tileAt(edge, y + 5).liquidId(), Liquids::WATER_ID);
+        EXPECT_EQ(world.tileAt(edge, y + 5).blockId(), 0);
+        int water = 0;
+        for (int x = c.left ? 0 : 577; x < (c.left ? 23 : 600); ++x)
+            for (int ty = y; ty < y + 20; ++ty) water += world.tileAt(x, ty).liquidId() == Liquids::WATER_ID;
+        EXPECT_EQ(water, c.left ? 177 : 178);
+        EXPECT_FALSE(world.hasLiquids(c.left ? 600 - 40 : 0, 0, 40, 100)) << "nothing at the other edge";
+    }
+}
+
+TEST_F(SurfaceStructuresTest, TheLighthouseFailsWhereItsColumnHasNoGround) {
+    stone(0, 60, 600, 20);
+    queue->leftPerform = true;
+    LightHouseGenerator pass(world);
+    EXPECT_THROW(pass.generate(), GenerationError);
 }
 
 }  // namespace
