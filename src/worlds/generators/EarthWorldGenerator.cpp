@@ -4,6 +4,7 @@
 #include "worlds/generators/CavesGenerator.h"
 #include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/ClusterGenerators.h"
+#include "worlds/generators/DestroyedHouseGenerator.h"
 #include "worlds/generators/GrassGenerator.h"
 #include "worlds/generators/LakesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
@@ -31,6 +32,7 @@ void EarthWorldGenerator::generate() {
     addItem(std::make_unique<LightHouseGenerator>(world));
     addItem(std::make_unique<CatacombsGenerator>(world));
     addItem(std::make_unique<LakesGenerator>(world));
+    addItem(std::make_unique<DestroyedHouseGenerator>(world));
     addItem(std::make_unique<CavesGenerator>(world));
     addItem(std::make_unique<StartPointGenerator>(world));
     addItem(*trees);

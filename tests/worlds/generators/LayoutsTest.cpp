@@ -10,6 +10,7 @@
 #include "support/LivingWorldFixture.h"
 #include "support/PassQueue.h"
 #include "worlds/generators/CatacombsGenerator.h"
+#include "worlds/generators/DestroyedHouseGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
 
 namespace tessaly {
@@ -101,6 +102,27 @@ TEST_F(LayoutsTest, LighthouseAndPier) {
             {"right pier water", &pass.cellarRightTopBlocksTemplate, 21, 23, {{'W', 178}}},
         });
     }
+}
+
+TEST_F(LayoutsTest, DestroyedHouses) {
+    DestroyedHouseGenerator pass(world);
+    const std::vector<Fixed> house1 = {{0, 13, '_'}, {2, 11, '-'}, {2, 13, '-'}, {3, 11, '-'}, {1, 4, '-'},
+                                       {2, 0, '-'},  {2, 2, '-'},  {2, 1, '#'},  {6, 1, '#'},  {7, 1, '#'},
+                                       {9, 5, '#'},  {9, 8, '#'},  {10, 5, 'G'}, {10, 8, 'G'}, {13, 7, 'G'}};
+    const std::vector<Fixed> house2 = {{2, 0, '-'}, {7, 2, '_'}, {7, 6, '_'}, {7, 4, 'c'}, {8, 2, '#'},
+                                       {8, 3, '#'}, {8, 5, '#'}, {8, 6, '#'}, {9, 3, '#'}, {9, 5, '#'}};
+    expectAll({
+        {"house 1 cleaner", &pass.house1CleanerTemplate, 14, 14, {{'@', 114}}, "", {}, {}, true},
+        {"house 1 wall cleaner", &pass.house1CleanerWallsTemplate, 14, 14, {{'@', 108}}, "", {}, {}, true},
+        {"house 1 walls", &pass.house1WallsTemplate, 14, 14, {{'@', 57}, {'G', 18}}},
+        {"house 1 blocks", &pass.house1BlocksTemplate, 14, 14, {{'#', 18}, {'-', 6}, {'_', 1}, {'G', 10}}, "", house1},
+        {"house 1 top", &pass.house1TopBlocksTemplate, 14, 14, {{'+', 1}}, "", {{1, 10, '+'}}},
+        {"house 2 cleaner", &pass.house2CleanerWallsTemplate, 12, 9, {{'@', 64}}, "", {}, {}, true},
+        {"house 2 walls", &pass.house2WallsTemplate, 12, 9, {{'@', 48}, {'G', 14}}},
+        {"house 2 blocks", &pass.house2BlocksTemplate, 12, 9, {{'#', 25}, {'-', 1}, {'_', 2}, {'c', 1}, {'G', 3}}, "",
+         house2, {{'c', {1, 2}}}},
+        {"house 2 top", &pass.house2TopBlocksTemplate, 12, 9, {{'+', 1}}, "", {{4, 6, '+'}}},
+    });
 }
 
 }  // namespace

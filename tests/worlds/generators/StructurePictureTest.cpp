@@ -14,6 +14,7 @@
 #include "worlds/World.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/generators/CatacombsGenerator.h"
+#include "worlds/generators/DestroyedHouseGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
 
 namespace tessaly {
@@ -94,6 +95,14 @@ TEST_F(StructurePictureTest, LighthouseAtEachEdge) {
         shoot(left ? "structure_lighthouse_left.png" : "structure_lighthouse_right.png", left ? 0 : 550, GROUND - 40,
               50, 64);
     }
+}
+
+TEST_F(StructurePictureTest, DestroyedHouses) {
+    plain(100, 60);
+    DestroyedHouseGenerator pass(world);
+    ASSERT_TRUE(pass.addHouse1(115, GROUND));
+    ASSERT_TRUE(pass.addHouse2(140, GROUND));
+    shoot("structure_destroyed_houses.png", 100, GROUND - 20, 50, 34);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The surface structures stamped by their passes on small fixtures with a seeded random source.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "support/LivingWorldFixture.h"
@@ -12,6 +13,7 @@
 #include "worlds/blocks/Wall.h"
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/ChestFillGenerator.h"
+#include "worlds/generators/DestroyedHouseGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
 
@@ -127,6 +129,35 @@ TEST_F(SurfaceStructuresTest, TheLighthouseFailsWhereItsColumnHasNoGround) {
     stone(0, 60, 600, 20);
     queue->leftPerform = true;
     LightHouseGenerator pass(world);
+    EXPECT_THROW(pass.generate(), GenerationError);
+}
+
+TEST_F(SurfaceStructuresTest, TheDestroyedHousesKeepAwayFromTheCatacombsAndEachOtherAndFromWater) {
+    stone(0, 45, 600, 30);
+    for (int x = 100; x < 250; ++x) world.setLiquid(x, 44, Liquids::WATER_ID);  // the left side lies under water
+    queue->bannedYBuildsCoord = {400};                                            // the catacombs' tower
+    DestroyedHouseGenerator pass(world);
+    pass.generate();
+    ASSERT_EQ(queue->bannedYBuildsCoord.size(), 2u);
+    const int house1 = queue->bannedYBuildsCoord[1];
+    EXPECT_TRUE(house1 >= 350 - 6 && house1 <= 499 - 6) << house1;
+    EXPECT_GT(std::abs(house1 + 6 - 430), 60) << "house 1's candidate outside the tower's window";
+    int crystals = 0, crystalX = 0;
+    for (int x = 0; x < 600; ++x)
+        for (int y = 30; y < 60; ++y)
+            if (idAt(x, y) == Block::CRYSTAL_LIFE->id && (y == 0 || idAt(x, y - 1) != Block::CRYSTAL_LIFE->id)) {
+                ++crystals;
+                crystalX = x;
+            }
+    ASSERT_EQ(crystals, 1) << "house 2 holds the crystal of life";
+    for (int entry : {400, house1}) EXPECT_GT(std::abs(crystalX - (entry + 30)), 60) << entry;
+    EXPECT_TRUE(crystalX >= 350 && crystalX <= 499) << "the water's side takes no house";
+}
+
+TEST_F(SurfaceStructuresTest, TheDestroyedHousesGiveUpWhenEverySiteIsWet) {
+    stone(0, 45, 600, 30);
+    for (int x = 0; x < 600; ++x) world.setLiquid(x, 44, Liquids::WATER_ID);
+    DestroyedHouseGenerator pass(world);
     EXPECT_THROW(pass.generate(), GenerationError);
 }
 
