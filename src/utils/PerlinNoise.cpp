@@ -69,18 +69,41 @@ std::vector<double> PerlinNoise::getNoise(int width, int height, int lowOctave, 
 }
 
 void PerlinNoise::smooth(int width, int height, std::vector<double>& field, int passes) {
-    auto at = [&](int x, int y) -> double& { return field[static_cast<size_t>(y) * width + x]; };
+    if (width <= 0 || height <= 0 || field.size() < static_cast<size_t>(width) * height) return;
+    // Each cell: its diagonal neighbours / 16 + its side neighbours / 8 + itself / 4, the cells
+    // before it in the pass already replaced. The left neighbour, replaced a moment ago, is
+    // added last, so a cell waits on the one before it for one product and one sum alone (the
+    // quarters, eighths and sixteenths are exact products). In a field one row high the rows
+    // above and below are the row itself.
     for (int p = 0; p < passes; ++p) {
         for (int y = 0; y < height; ++y) {
-            const int up = y == 0 ? height - 1 : y - 1;
-            const int down = y == height - 1 ? 0 : y + 1;
-            for (int x = 0; x < width; ++x) {
-                const int left = x == 0 ? width - 1 : x - 1;
-                const int right = x == width - 1 ? 0 : x + 1;
-                const double corners = (at(left, up) + at(right, up) + at(left, down) + at(right, down)) / 16;
-                const double sides = (at(left, y) + at(right, y) + at(x, up) + at(x, down)) / 8;
-                at(x, y) = corners + sides + at(x, y) / 4;
+            double* row = field.data() + static_cast<size_t>(y) * width;
+            const double* up = field.data() + static_cast<size_t>(y == 0 ? height - 1 : y - 1) * width;
+            const double* down = field.data() + static_cast<size_t>(y == height - 1 ? 0 : y + 1) * width;
+            auto rest = [&](int x, int left, int right) {
+                return (up[left] + up[right] + down[left] + down[right]) * 0.0625 +
+                       (row[right] + up[x] + down[x]) * 0.125 + row[x] * 0.25;
+            };
+            // The new left neighbour stays at hand rather than being read back from the row.
+            double left = row[width - 1] * 0.125 + rest(0, width - 1, width > 1 ? 1 : 0);
+            row[0] = left;
+            int x = 1;
+            // Two cells from the one before them at once (the second's eighth of the first is
+            // the first's parts taken an eighth), where the rows above and below are other rows
+            // and so hold nothing of this one that is still to change.
+            if (up != row)
+                for (; x + 1 < width - 1; x += 2) {
+                    const double first = rest(x, x - 1, x + 1);
+                    const double second = rest(x + 1, x, x + 2);
+                    row[x] = left * 0.125 + first;
+                    left = left * 0.015625 + (first * 0.125 + second);
+                    row[x + 1] = left;
+                }
+            for (; x < width - 1; ++x) {
+                left = left * 0.125 + rest(x, x - 1, x + 1);
+                row[x] = left;
             }
+            if (width > 1) row[width - 1] = left * 0.125 + rest(width - 1, width - 2, 0);
         }
     }
 }

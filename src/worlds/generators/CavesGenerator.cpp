@@ -1,6 +1,8 @@
 #include "worlds/generators/CavesGenerator.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "utils/Random.h"
 #include "worlds/Item.h"
@@ -75,6 +77,12 @@ void CavesGenerator::placeStalactite(int x, int y) {
     }
 }
 
+void CavesGenerator::roofStalactite(int x, int y) {
+    // The draw comes first; a roof over liquid keeps none.
+    if (Random::probability() < CHANCE_ROOF_STALACTITE && stalactiteFits(x, y) && !world.hasLiquids(x, y, 1, 3))
+        placeStalactite(x, y);
+}
+
 void CavesGenerator::cutThroughCaves(const std::vector<double>& noise) {
     World& w = world;
     if (noise.size() < w.tiles.size()) throw GenerationError("caves: the noise field is smaller than the grid");
@@ -97,17 +105,15 @@ void CavesGenerator::cutThroughCaves(const std::vector<double>& noise) {
                 t.setBlockId(0);
                 if (y >= WATER_BEG_Y) {
                     w.setLiquid(x, y, Liquids::WATER_ID);
-                } else if (Random::probability() < CHANCE_ROOF_STALACTITE && stalactiteFits(x, y - 1) &&
-                           !w.hasLiquids(x, y - 1, 1, 3)) {
-                    placeStalactite(x, y - 1);
+                } else {
+                    roofStalactite(x, y - 1);
                 }
             } else if (y >= MAGMA_ROOF_BEG_Y && y < MAGMA_END_Y && inMagmaWindow(v)) {
                 t.setBlockId(0);
                 if (y >= MAGMA_BEG_Y) {
                     w.setLiquid(x, y, Liquids::MAGMA_ID);
-                } else if (Random::probability() < CHANCE_ROOF_STALACTITE && stalactiteFits(x, y - 1) &&
-                           !w.hasLiquids(x, y - 1, 1, 3)) {
-                    placeStalactite(x, y - 1);
+                } else {
+                    roofStalactite(x, y - 1);
                 }
             }
         }
@@ -115,21 +121,30 @@ void CavesGenerator::cutThroughCaves(const std::vector<double>& noise) {
 
 // --- pockets and the settle sweep ---
 
+void CavesGenerator::setFlags(int x, int y, uint8_t flags) {
+    uint8_t& kept = _cells[static_cast<size_t>(x) * _height + y];
+    if (y >= SETTLE_BEG_Y && y <= SETTLE_END_Y) _settling[static_cast<size_t>(x)] += (flags & LIQUID) - (kept & LIQUID);
+    kept = flags;
+}
+
 void CavesGenerator::refresh(int x, int y) {
     const Tile& t = world.tileAt(x, y);
-    uint8_t flags = 0;
-    if (t.liquidId() != 0) flags |= LIQUID;
-    if (t.blockId() == Block::STONE->id) flags |= STONE;
-    _cells[static_cast<size_t>(x) * _height + y] = flags;
+    setFlags(x, y, static_cast<uint8_t>((t.liquidId() != 0 ? LIQUID : 0) | (t.blockId() == Block::STONE->id ? STONE : 0)));
 }
 
 void CavesGenerator::beginSettling() {
     _width = world.tilesX;
     _height = world.tilesY;
     _cells.assign(static_cast<size_t>(_width) * _height, 0);
+    _settling.assign(static_cast<size_t>(_width), 0);
     _drains = 0;
-    for (int x = 0; x < _width; ++x)
-        for (int y = 0; y < _height; ++y) refresh(x, y);
+    const int stone = Block::STONE->id;
+    // Row by row through the tiles, which lie row by row.
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) {
+            const Tile& t = world.tileAt(x, y);
+            setFlags(x, y, static_cast<uint8_t>((t.liquidId() != 0 ? LIQUID : 0) | (t.blockId() == stone ? STONE : 0)));
+        }
 }
 
 void CavesGenerator::clearLiquid(int x, int y) {
@@ -137,7 +152,7 @@ void CavesGenerator::clearLiquid(int x, int y) {
     t.setLiquidId(0);
     t.setLiquidState(0);
     t.setLiquidTimeCounter(0);
-    _cells[static_cast<size_t>(x) * _height + y] &= static_cast<uint8_t>(~LIQUID);
+    setFlags(x, y, at(x, y) & static_cast<uint8_t>(~LIQUID));
 }
 
 void CavesGenerator::normalizeLiquid(int x, int y) {
@@ -187,22 +202,45 @@ void CavesGenerator::normalizeLiquid(int x, int y) {
             refresh(c, r);
         }
         if (r < 0) continue;
-        if (Random::probability() < CHANCE_ROOF_STALACTITE && stalactiteFits(c, r + 1) &&
-            !world.hasLiquids(c, r + 1, 1, 3))
-            placeStalactite(c, r + 1);
+        roofStalactite(c, r + 1);
     }
     ++_drains;
     settle();
 }
 
 void CavesGenerator::settle() {
+    static_assert(std::endian::native == std::endian::little, "eight rows are read as the bytes of one word");
     if (_cells.empty()) beginSettling();
+    // A tile's fate in the sweep hangs on its left neighbour as the sweep left it and on its
+    // right and lower neighbours as they were, for those are visited after it: no tile of a
+    // column waits on another of the same column. So eight rows are decided at once, each byte
+    // one tile, and only the tiles that lose their liquid are written.
+    constexpr uint64_t ONES = 0x0101010101010101ULL;
+    auto closed = [](uint64_t eight) { return (eight | (eight >> 1)) & ONES; };  // liquid or stone
+    auto load = [](const uint8_t* at) {
+        uint64_t eight;
+        std::memcpy(&eight, at, sizeof eight);
+        return eight;
+    };
     const int last = std::min(SETTLE_END_Y, _height - 2);
     for (int x = 0; x < _width; ++x) {
+        // A column with no liquid in the rows swept has nothing to lose.
+        if (_settling[static_cast<size_t>(x)] == 0) continue;
         const uint8_t* column = &_cells[static_cast<size_t>(x) * _height];
-        for (int y = SETTLE_BEG_Y; y <= last; ++y) {
+        int y = SETTLE_BEG_Y;
+        for (; y + 8 <= last + 1; y += 8) {
+            const uint64_t liquid = load(column + y) & ONES;
+            if (!liquid) continue;
+            uint64_t open = ~closed(load(column + y + 1));
+            if (x > 0) open |= ~closed(load(column + y - _height));
+            if (x + 1 < _width) open |= ~closed(load(column + y + _height));
+            for (uint64_t lose = liquid & open; lose; lose &= lose - 1) {
+                const int row = y + std::countr_zero(lose) / 8;
+                clearLiquid(x, row);
+            }
+        }
+        for (; y <= last; ++y) {
             if (!(column[y] & LIQUID)) continue;
-            // Air or any block but stone beside or below lets the liquid run off.
             const bool open = (x > 0 && !(column[y - _height] & (LIQUID | STONE))) ||
                               (x + 1 < _width && !(column[y + _height] & (LIQUID | STONE))) ||
                               !(column[y + 1] & (LIQUID | STONE));

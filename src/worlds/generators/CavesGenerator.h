@@ -48,14 +48,19 @@ private:
 
     bool hasCoralInRegion(int x, int y, int w, int h) const;
     void placeStalactite(int x, int y);
+    // Under a cavern's or a drained pocket's roof, now and then.
+    void roofStalactite(int x, int y);
     bool stalactiteFits(int x, int y) const;
     void clearLiquid(int x, int y);
     void refresh(int x, int y);
+    void setFlags(int x, int y, uint8_t flags);
     uint8_t at(int x, int y) const { return _cells[static_cast<size_t>(x) * _height + y]; }
     bool liquidAt(int x, int y) const { return x >= 0 && x < _width && (at(x, y) & LIQUID); }
 
     // Liquid and stone of every tile, column by column, for the walks and the settle sweep.
     std::vector<uint8_t> _cells;
+    // Per column, how many tiles of the swept rows hold liquid.
+    std::vector<int> _settling;
     int _width = 0;
     int _height = 0;
     int _drains = 0;

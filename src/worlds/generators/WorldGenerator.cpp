@@ -71,7 +71,9 @@ bool WorldGenerator::iterateGenerator() {
 }
 
 void WorldGenerator::schedule() {
-    // A timer set during a poll waits for the next poll: one call per displayed frame.
+    // A timer set during a poll waits for the next poll: one call per displayed frame; never two
+    // timers at once.
+    platform::Timers::shared().clear(_timer);
     _timer = platform::Timers::shared().setTimeout(0, [this] {
         _timer = platform::Timers::NO_TIMER;
         onFrame();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "utils/Random.h"
+
 #include "support/LivingWorldFixture.h"
 #include "support/PassQueue.h"
 #include "worlds/generators/CavesGenerator.h"
@@ -111,6 +113,33 @@ TEST_F(CavesGeneratorTest, TheSettleSweepEmptiesLiquidThatCouldRunOff) {
     EXPECT_EQ(liquidAt(62, 300), 0);
     EXPECT_EQ(liquidAt(70, 300), Liquids::WATER_ID);
     EXPECT_EQ(liquidAt(75, 200), 0);
+}
+
+TEST_F(CavesGeneratorTest, TheQuickSweepLeavesWhatATileByTileSweepLeaves) {
+    test::ScriptedRandom seeded;
+    for (int x = 0; x < 600; ++x)
+        for (int y = 70; y < 500; ++y) {
+            const double draw = Random::probability();
+            if (draw < 0.4) put(x, y, Block::STONE);
+            else if (draw < 0.75) world.setLiquid(x, y, Liquids::WATER_ID);
+            else if (draw < 0.8) put(x, y, Block::DIRT);
+        }
+    // The sweep as written: every tile of the rows in turn, against the tiles themselves.
+    std::vector<Tile> expected = world.tiles;
+    auto open = [&](int x, int y) {
+        const Tile& t = expected[size_t(x + y * 600)];
+        return t.liquidId() == 0 && t.blockId() != Block::STONE->id;
+    };
+    for (int x = 0; x < 600; ++x)
+        for (int y = 80; y <= 489; ++y) {
+            Tile& t = expected[size_t(x + y * 600)];
+            if (t.liquidId() && ((x > 0 && open(x - 1, y)) || (x < 599 && open(x + 1, y)) || open(x, y + 1))) t.setLiquidId(0);
+        }
+    caves->beginSettling();
+    caves->settle();
+    size_t differing = 0;
+    for (size_t i = 0; i < expected.size(); ++i) differing += expected[i].liquidId() != world.tiles[i].liquidId();
+    EXPECT_EQ(differing, 0u);
 }
 
 TEST_F(CavesGeneratorTest, StoneBasinsUpToTenWideFillWithTheLiquidOfTheirDepth) {

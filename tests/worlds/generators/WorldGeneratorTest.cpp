@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Context.h"
 #include "platform/Timer.h"
+#include "quality/ILogger.h"
 #include "support/LivingWorldFixture.h"
 #include "support/PassQueue.h"
 #include "worlds/Item.h"
@@ -37,13 +39,28 @@ struct CountingPass : Generator {
     int calls = 0, totalCalls = 0, resets = 0;
 };
 
+struct RecordingLogger : ILogger {
+    void log(int, std::string_view message, const std::vector<std::string>& args) override {
+        std::string line(message);
+        for (const auto& a : args) line += " | " + a;
+        lines.push_back(line);
+    }
+    std::vector<std::string> lines;
+};
+
 class WorldGeneratorTest : public test::LivingWorldFixture {
 protected:
     void SetUp() override {
         LivingWorldFixture::SetUp();
+        previousLogger = Context::logger;
+        Context::provideLogger(&logger);
         queue = &test::PassQueue::install(world);
         world.worldCreatedSignal.add(this, [this] { ++created; });
         world.worldFailedSignal.add(this, [this](const std::string& why) { failures.push_back(why); });
+    }
+    void TearDown() override {
+        Context::provideLogger(previousLogger);
+        LivingWorldFixture::TearDown();
     }
     static void frame() { platform::Timers::shared().poll(); }
     std::vector<int> counts() const {
@@ -53,6 +70,8 @@ protected:
     }
 
     test::PassQueue* queue = nullptr;
+    RecordingLogger logger;
+    ILogger* previousLogger = nullptr;
     int created = 0;
     std::vector<std::string> failures;
 };
@@ -107,6 +126,8 @@ TEST_F(WorldGeneratorTest, AFailedCallRestartsOnAnEmptiedGridWithEveryCountAtZer
     EXPECT_EQ(created, 1);
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(queue->restarts(), 1);
+    ASSERT_EQ(logger.lines.size(), 1u) << "each caught error is logged once";
+    EXPECT_NE(logger.lines[0].find("counting | the caves would not settle"), std::string::npos) << logger.lines[0];
 }
 
 TEST_F(WorldGeneratorTest, TheRestartBoundEndsInTheFailureRoad) {
