@@ -5,6 +5,7 @@
 #include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/ClusterGenerators.h"
 #include "worlds/generators/DestroyedHouseGenerator.h"
+#include "worlds/generators/FriendlyHousesGenerator.h"
 #include "worlds/generators/GrassGenerator.h"
 #include "worlds/generators/LakesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
@@ -30,6 +31,7 @@ void EarthWorldGenerator::generate() {
     chestFill = std::make_unique<ChestFillGenerator>(world);
     addItem(std::make_unique<SurfaceGenerator>(world));
     addItem(std::make_unique<LightHouseGenerator>(world));
+    addItem(std::make_unique<FriendlyHousesGenerator>(world));
     addItem(std::make_unique<CatacombsGenerator>(world));
     addItem(std::make_unique<LakesGenerator>(world));
     addItem(std::make_unique<DestroyedHouseGenerator>(world));

@@ -11,6 +11,7 @@
 #include "support/PassQueue.h"
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/DestroyedHouseGenerator.h"
+#include "worlds/generators/FriendlyHousesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
 
 namespace tessaly {
@@ -122,6 +123,58 @@ TEST_F(LayoutsTest, DestroyedHouses) {
         {"house 2 blocks", &pass.house2BlocksTemplate, 12, 9, {{'#', 25}, {'-', 1}, {'_', 2}, {'c', 1}, {'G', 3}}, "",
          house2, {{'c', {1, 2}}}},
         {"house 2 top", &pass.house2TopBlocksTemplate, 12, 9, {{'+', 1}}, "", {{4, 6, '+'}}},
+    });
+}
+
+TEST_F(LayoutsTest, Village) {
+    FriendlyHousesGenerator pass(world);
+    const std::map<char, LayoutExpectation::Object> objects = {
+        {'f', {2, 3}}, {'c', {2, 1}}, {'3', {2, 2}}, {'d', {1, 2}}, {'w', {1, 2}}, {'t', {2, 1}}, {']', {1, 2}},
+        {'[', {1, 2}}, {'p', {3, 2}}, {'b', {3, 1}}, {'a', {2, 2}}, {'j', {1, 3}}};
+    std::vector<Fixed> house1 = {{4, 0, '-'},  {4, 11, '-'}, {4, 2, 'c'},  {5, 2, 'T'},  {5, 3, 'T'},
+                                 {5, 8, 'f'},  {5, 10, 'w'}, {12, 3, 'W'}, {12, 9, 'W'}};
+    column(house1, 7, 10, 2, 'L');
+    std::vector<Fixed> first = house1, second = house1;
+    for (Fixed f : {Fixed{0, 9, 'M'}, {0, 10, 'M'}, {1, 9, 'M'}, {1, 10, 'M'}, {6, 6, 'm'}, {10, 4, '3'}, {10, 7, '1'},
+                    {11, 1, 'w'}, {12, 4, ']'}, {13, 2, 't'}, {12, 10, 'd'}, {12, 5, 'p'}})
+        first.push_back(f);
+    // The furnace moves aside for this side's chair and table, which would stand in it.
+    for (Fixed f : {Fixed{0, 1, 'M'}, {0, 2, 'M'}, {1, 1, 'M'}, {1, 2, 'M'}, {6, 5, 'm'}, {10, 4, '1'}, {10, 6, '3'},
+                    {11, 10, 'w'}, {12, 7, '['}, {13, 8, 't'}, {12, 1, 'd'}, {12, 4, 'p'}})
+        second.push_back(f);
+    const std::map<char, int> house1Blocks = {{'#', 30}, {'0', 31}, {'M', 4}, {'_', 5}, {'-', 2}, {'T', 2},
+                                              {'L', 4},  {'f', 1},  {'c', 1}, {'3', 1}, {'1', 1}, {'d', 1},
+                                              {'t', 1},  {'p', 1},  {'w', 2}, {'W', 2}, {'m', 1}};
+    std::map<char, int> firstBlocks = house1Blocks, secondBlocks = house1Blocks;
+    firstBlocks[']'] = 1;
+    secondBlocks['['] = 1;
+    std::vector<Fixed> house1Walls = {{5, 5, 'G'}, {5, 6, 'G'}, {6, 5, 'G'}, {6, 6, 'G'}};
+    column(house1Walls, 0, 14, 9, '0');
+    std::vector<Fixed> house2 = {{5, 0, '-'},  {5, 11, '-'}, {8, 2, 'f'},  {8, 8, '1'},  {8, 10, 'w'}, {9, 1, 'd'},
+                                 {9, 4, 'U'},  {10, 7, 'b'}, {11, 6, 'T'}, {14, 6, 'T'}, {16, 3, 'T'}, {16, 5, 'T'},
+                                 {16, 7, 'T'}, {16, 9, 'T'}, {16, 4, 'j'}, {16, 8, 'j'}, {17, 6, '2'}, {19, 3, 'a'},
+                                 {19, 6, 'A'}, {20, 8, 'c'}, {15, 6, '*'}};
+    column(house2, 12, 14, 5, 'M');
+    column(house2, 12, 14, 7, 'M');
+    expectAll({
+        {"fundament cleaner", &pass.mobHouse12CleanerForFundament, 19, 24, {{'@', 408}}, "", {}, {}, true},
+        {"fundament", &pass.mobHouse12Fundament, 20, 18, {{'@', 153}}},
+        {"house 1 cleaner", &pass.mobHouse1CleanerTemplate, 15, 12, {{'@', 144}}, "", {}, {}, true},
+        {"house 1 walls", &pass.mobHouse1WallsTemplate, 15, 12, {{'@', 94}, {'0', 46}, {'G', 4}}, "_-", house1Walls},
+        {"house 1 blocks", &pass.mobHouse1BlocksTemplate, 15, 12, firstBlocks, "", first, objects},
+        {"house 1 top", &pass.mobHouse1TopBlocksTemplate, 15, 12, {{'+', 1}, {'x', 1}}, "", {{11, 11, '+'}, {12, 3, 'x'}}},
+        {"house 1 other side, blocks", &pass.mobHouse1LeftPerfomanceBlocksTemplate, 15, 12, secondBlocks, "", second,
+         objects},
+        {"house 1 other side, top", &pass.mobHouse1LeftPerfomanceTopBlocksTemplate, 15, 12, {{'+', 1}, {'x', 1}}, "",
+         {{11, 0, '+'}, {12, 8, 'x'}}},
+        {"house 2 cleaner", &pass.mobHouse2CleanerTemplate, 22, 12, {{'@', 192}}, "", {}, {}, true},
+        {"house 2 walls", &pass.mobHouse2WallsTemplate, 22, 12, {{'@', 87}, {'0', 95}, {'G', 4}}, "F",
+         {{7, 5, 'G'}, {8, 6, 'G'}, {9, 3, '@'}, {10, 3, '0'}}},
+        {"house 2 blocks", &pass.mobHouse2BlocksTemplate, 22, 12,
+         {{'#', 42}, {'0', 7}, {'M', 45}, {'_', 6}, {'-', 2}, {'T', 6}, {'2', 1}, {'f', 1}, {'b', 1}, {'c', 1},
+          {'1', 1}, {'d', 1}, {'a', 1}, {'j', 2}, {'w', 1}, {'U', 1}, {'A', 1}},
+         "", house2, objects},
+        {"house 2 top", &pass.mobHouse2TopBlocksTemplate, 22, 12, {{'+', 2}}, "", {{6, 9, '+'}, {17, 9, '+'}}},
     });
 }
 

@@ -15,6 +15,7 @@
 #include "worlds/blocks/Wall.h"
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/DestroyedHouseGenerator.h"
+#include "worlds/generators/FriendlyHousesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
 
 namespace tessaly {
@@ -103,6 +104,14 @@ TEST_F(StructurePictureTest, DestroyedHouses) {
     ASSERT_TRUE(pass.addHouse1(115, GROUND));
     ASSERT_TRUE(pass.addHouse2(140, GROUND));
     shoot("structure_destroyed_houses.png", 100, GROUND - 20, 50, 34);
+}
+
+TEST_F(StructurePictureTest, Village) {
+    plain(0, 120);
+    queue->leftPerform = false;
+    FriendlyHousesGenerator pass(world);
+    pass.generate();
+    shoot("structure_village.png", 4, GROUND - 22, 75, 36);
 }
 
 }  // namespace

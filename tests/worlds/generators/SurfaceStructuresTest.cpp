@@ -14,7 +14,9 @@
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/DestroyedHouseGenerator.h"
+#include "worlds/generators/FriendlyHousesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
+#include "worlds/items/BlockItem.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
 
 namespace tessaly {
@@ -158,6 +160,56 @@ TEST_F(SurfaceStructuresTest, TheDestroyedHousesGiveUpWhenEverySiteIsWet) {
     stone(0, 45, 600, 30);
     for (int x = 0; x < 600; ++x) world.setLiquid(x, 44, Liquids::WATER_ID);
     DestroyedHouseGenerator pass(world);
+    EXPECT_THROW(pass.generate(), GenerationError);
+}
+
+TEST_F(SurfaceStructuresTest, TheVillageBuildsBothHouseKindsFromTheEdgeOfItsHalf) {
+    struct Case {
+        bool left;
+        int outer;                      // the outer house 1's left column
+        int middleFrom, middleTo;       // where house 2 may start
+        int innerFrom, innerTo;         // and the inner house 1
+        int outerDoor, innerDoor;       // the door columns: the outer house opens towards the edge
+    };
+    for (const Case& c : {Case{false, 14, 33, 40, 52, 66, 1, 10}, Case{true, 574, 548, 555, 522, 536, 10, 1}}) {
+        SCOPED_TRACE(c.left ? "village on the right" : "village on the left");
+        world.reset();
+        stone(0, 50, 600, 40);
+        queue->leftPerform = c.left;
+        FriendlyHousesGenerator pass(world);
+        ChestFillGenerator fill(world);
+        pass.chestFill = &fill;
+        pass.generate();
+        const int y = 50;
+        // Each house 1 has its door in the lower storey; house 2 its cellar chest ten rows down.
+        const auto doorAt = [&](int x) { return world.hasItem(x, y - 2, static_cast<BlockItem*>(Item::WOOD_DOOR)); };
+        EXPECT_TRUE(doorAt(c.outer + c.outerDoor)) << "outer door";
+        int middle = -1, inner = -1;
+        for (int x = c.middleFrom; x <= c.middleTo; ++x)
+            if (idAt(x + 8, y + 9) == Block::CHEST->id) middle = x;
+        for (int x = c.innerFrom; x <= c.innerTo; ++x)
+            if (idAt(x + 2, y - 10) == Block::CHEST->id && doorAt(x + c.innerDoor)) inner = x;
+        EXPECT_NE(middle, -1) << "house 2 with its cellar chest";
+        EXPECT_NE(inner, -1) << "the inner house 1, opening towards the middle";
+        EXPECT_EQ(fill.chests().size(), 3u);
+        EXPECT_EQ(entities(TileEntity::GNOME_WARRIOR_TYPE).size(), 4u);
+        EXPECT_EQ(entities(TileEntity::GNOME_MINER_TYPE).size(), 2u);
+        EXPECT_EQ(entities(TileEntity::GNOME_ALCHEMIST_TYPE).size(), 1u);
+        EXPECT_EQ(entities(TileEntity::GNOME_TYPE).size(), 1u);
+        int pictureTiles = 0;
+        for (Item* p : Item::MEDIUM_PICTURES)
+            for (int x = 0; x < 600; ++x)
+                for (int ty = y - 14; ty < y; ++ty) pictureTiles += world.hasItem(x, ty, static_cast<BlockItem*>(p));
+        EXPECT_EQ(pictureTiles, 8) << "a random picture of two by two in each house 1";
+        pass.reset();
+        EXPECT_EQ(pass.DeltaHouse, 14);
+    }
+}
+
+TEST_F(SurfaceStructuresTest, TheVillageFailsWhereItsHalfHasTooFewCandidates) {
+    stone(0, 50, 40, 40);  // ground only in the first forty columns of the left half
+    queue->leftPerform = false;
+    FriendlyHousesGenerator pass(world);
     EXPECT_THROW(pass.generate(), GenerationError);
 }
 
