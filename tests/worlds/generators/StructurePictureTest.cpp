@@ -15,6 +15,7 @@
 #include "worlds/blocks/Wall.h"
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/DestroyedHouseGenerator.h"
+#include "worlds/generators/FlyingIslandsGenerator.h"
 #include "worlds/generators/FriendlyHousesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
 
@@ -112,6 +113,14 @@ TEST_F(StructurePictureTest, Village) {
     FriendlyHousesGenerator pass(world);
     pass.generate();
     shoot("structure_village.png", 4, GROUND - 22, 75, 36);
+}
+
+TEST_F(StructurePictureTest, SkyIslands) {
+    FlyingIslandsGenerator pass(world);
+    pass.addIsland1(102, 12);
+    pass.addIsland2(134, 6);
+    pass.addIsland3(162, 8);
+    shoot("structure_sky_islands.png", 100, 4, 96, 28);
 }
 
 }  // namespace
