@@ -281,10 +281,8 @@ void FlyingIslandsGenerator::place(int minTop, int maxTop, size_t entries,
 
 void FlyingIslandsGenerator::stamp(const LayoutLayer& walls, const LayoutLayer& blocks, const LayoutLayer& top, int x,
                                    int y) {
-    walls.remove(x, y, world);
-    walls.generate(x, y, world);
-    blocks.generate(x, y, world);
-    top.generate(x, y, world);
+    TemplateLayers{.cleaner = &walls.tiles, .walls = &walls.tiles, .blocks = &blocks.tiles, .top = &top.tiles}
+        .stamp(x, y, world);
     generator->bannedYIslandsCoord.push_back(x);
 }
 

@@ -379,31 +379,31 @@ void FriendlyHousesGenerator::generate() {
     addMobHouse1(third.x, third.y, left);
 }
 
+void FriendlyHousesGenerator::addFundament(int x, int y, int cleanerTop) {
+    TemplateLayers{.cleaner = &mobHouse12CleanerForFundament.tiles, .cleanerWalls = &mobHouse12CleanerForFundament.tiles}
+        .stamp(x - 6, cleanerTop, world);
+    mobHouse12Fundament.generate(x - 3, y, world);
+}
+
 void FriendlyHousesGenerator::addMobHouse1(int x, int y, bool mirrored) {
     const int top = y - 14;
-    mobHouse12CleanerForFundament.remove(x - 6, top - 4, world);
-    mobHouse12CleanerForFundament.removeWall(x - 6, top - 4, world);
-    mobHouse12Fundament.generate(x - 3, y, world);
-    mobHouse1CleanerTemplate.remove(x, top, world, mirrored);
-    mobHouse1WallsTemplate.generate(x, top, world, mirrored);
-    if (mirrored) {
-        mobHouse1LeftPerfomanceBlocksTemplate.generate(x, top, world);
-        mobHouse1LeftPerfomanceTopBlocksTemplate.generate(x, top, world);
-    } else {
-        mobHouse1BlocksTemplate.generate(x, top, world);
-        mobHouse1TopBlocksTemplate.generate(x, top, world);
-    }
+    addFundament(x, y, top - 4);
+    TemplateLayers{.cleaner = &mobHouse1CleanerTemplate.tiles, .walls = &mobHouse1WallsTemplate.tiles}.stamp(
+        x, top, world, mirrored);
+    // The house opening the other way keeps its furniture the right way round: drawn for it.
+    const LayoutLayer& blocks = mirrored ? mobHouse1LeftPerfomanceBlocksTemplate : mobHouse1BlocksTemplate;
+    const LayoutLayer& decor = mirrored ? mobHouse1LeftPerfomanceTopBlocksTemplate : mobHouse1TopBlocksTemplate;
+    TemplateLayers{.blocks = &blocks.tiles, .top = &decor.tiles}.stamp(x, top, world);
 }
 
 void FriendlyHousesGenerator::addMobHouse2(int x, int y) {
     const int top = y - 11;
-    mobHouse12CleanerForFundament.remove(x - 6, top - 8, world);
-    mobHouse12CleanerForFundament.removeWall(x - 6, top - 8, world);
-    mobHouse12Fundament.generate(x - 3, y, world);
-    mobHouse2CleanerTemplate.remove(x, top, world);
-    mobHouse2WallsTemplate.generate(x, top, world);
-    mobHouse2BlocksTemplate.generate(x, top, world);
-    mobHouse2TopBlocksTemplate.generate(x, top, world);
+    addFundament(x, y, top - 8);
+    TemplateLayers{.cleaner = &mobHouse2CleanerTemplate.tiles,
+                   .walls = &mobHouse2WallsTemplate.tiles,
+                   .blocks = &mobHouse2BlocksTemplate.tiles,
+                   .top = &mobHouse2TopBlocksTemplate.tiles}
+        .stamp(x, top, world);
 }
 
 }  // namespace tessaly
