@@ -8,6 +8,7 @@
 #include "Context.h"
 #include "platform/Timer.h"
 #include "support/Catalogues.h"
+#include "support/GeneratedPlanet.h"
 #include "support/PlanetMap.h"
 #include "utils/Random.h"
 #include "worlds/Item.h"
@@ -21,22 +22,7 @@
 namespace tessaly {
 namespace {
 
-// A planet made by the real queue, frame by frame, from a fixed seed; the lattices of the noise
-// draw from the same stream, so the seed decides everything.
-std::unique_ptr<EarthWorld> generatePlanet(uint32_t seed) {
-    test::buildItemCatalogues();
-    auto world = std::make_unique<EarthWorld>();
-    World* before = Context::world;
-    Context::provideWorld(world.get());
-    Random::setSeed(seed);
-    world->generator = std::make_unique<EarthWorldGenerator>(*world);
-    world->generator->init();
-    world->generator->latticeSource = [] { return Random::probability(); };
-    world->create();
-    for (int frame = 0; frame < 200 && !world->created; ++frame) platform::Timers::shared().poll();
-    Context::provideWorld(before);
-    return world;
-}
+using test::generatePlanet;
 
 class EarthGenerationTest : public ::testing::Test {
 protected:
