@@ -272,6 +272,8 @@ const std::vector<std::string> HOUSE2_TOP = {
     "* * * * * * * * * * * *",
     "* * * * * * * * * * * *",
 };
+// An entry of a picture list, or none while the catalogue is not built (a bare test world).
+Item* entry(const std::vector<Item*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
 }  // namespace
 
 FriendlyHousesGenerator::FriendlyHousesGenerator(World& w)
@@ -309,7 +311,7 @@ FriendlyHousesGenerator::FriendlyHousesGenerator(World& w)
         .item("f", Item::BOOKCASE)
         .item("b", Item::BED)
         .func("c", [this](int x, int y, bool) { addChest(Item::CHEST, x, y, Direction::LEFT); })
-        .item("1", Item::SMALL_PICTURES.at(0))
+        .item("1", entry(Item::SMALL_PICTURES, 0))
         .item("d", Item::WOOD_DOOR)
         .item("a", Item::ALCHEMICAL_TABLE)
         .item("j", Item::BANNER_WHITE)
@@ -333,7 +335,7 @@ void FriendlyHousesGenerator::bindHouse1(LayoutLayer& blocks, LayoutLayer& top) 
         .item("f", _rightBookcase.get())
         .func("c", [this](int x, int y, bool) { addChest(Item::CHEST, x, y, Direction::LEFT); })
         .func("3", [this](int x, int y, bool mirrored) { addPicture(x, y, mirrored); })
-        .item("1", Item::SMALL_PICTURES.at(1))
+        .item("1", entry(Item::SMALL_PICTURES, 1))
         .item("d", Item::WOOD_DOOR)
         .item("t", Item::TABLE)
         .item("p", Item::FURNACE)
@@ -347,7 +349,9 @@ void FriendlyHousesGenerator::bindHouse1(LayoutLayer& blocks, LayoutLayer& top) 
 }
 
 void FriendlyHousesGenerator::addPicture(int x, int y, bool mirrored) {
-    auto* picture = static_cast<BlockItem*>(*Random::getValue(Item::MEDIUM_PICTURES));
+    Item* const* drawn = Random::getValue(Item::MEDIUM_PICTURES);
+    if (!drawn) return;
+    auto* picture = static_cast<BlockItem*>(*drawn);
     const int left = mirrored ? x - 1 : x;
     cell(left, y);
     cell(left + 1, y + 1);
