@@ -19,7 +19,6 @@
 #include "rewards/Reward.h"
 #include "rewards/RewardItems.h"
 #include "rewards/RewardsList.h"
-#include "standin/GameDialogs.h"
 #include "games/GameItemsInteract.h"
 #include "ui/game/GameScreenUI.h"
 #include "Statistics.h"
@@ -29,10 +28,12 @@
 #include "ui/game/dialogs/BookShadowsDialogUI.h"
 #include "ui/game/dialogs/BookTravelerDialogUI.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
+#include "ui/game/dialogs/MarkerDialogUI.h"
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "ui/game/dialogs/RewardDialogUI.h"
 #include "ui/game/dialogs/ShopExchangeDialogUI.h"
 #include "ui/game/dialogs/SmallGameDialogs.h"
+#include "ui/game/dialogs/TrapDialogUI.h"
 #include "ui/game/player_dialog/FurnacePanelUI.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
 #include "worlds/Item.h"
@@ -43,15 +44,6 @@
 namespace tessaly {
 
 namespace {
-// STAND-IN: each dialog not built yet opens the stand-in panel in its place.
-Game::DialogFactory standin(std::string kind, std::string titleKey = "") {
-    return [kind = std::move(kind), titleKey = std::move(titleKey)](platform::display::DisplayObjectContainer* parent) {
-        auto dialog = UI::create<StandinDialogUI>(parent);
-        dialog->showStandin(kind, titleKey.empty() ? std::string() : Text::getValue(titleKey));
-        return std::static_pointer_cast<DialogUI>(dialog);
-    };
-}
-
 // The crafting window and the traveller's book fill a wide stage at 2.2 times, centred.
 void scaleForStage(DialogUI& dialog) {
     auto* stage = dialog.stage();
@@ -165,7 +157,14 @@ void Game::showInventory_Furnace(FurnaceTileEntity* furnace) {
     });
 }
 
-void Game::showTrap(TrapTileEntity* /*trap*/) { openDialog(standin("trap")); }  // STAND-IN
+void Game::showTrap(TrapTileEntity* trap) {
+    if (!trap) return;
+    openDialog([trap](auto* parent) {
+        auto dialog = UI::create<TrapDialogUI>(parent);
+        dialog->showTrap(trap);
+        return std::static_pointer_cast<DialogUI>(dialog);
+    });
+}
 
 void Game::showPause() {
     openDialog([this](auto* parent) {
@@ -252,8 +251,14 @@ void Game::showBookTraveler() {
     });
 }
 
-void Game::showMarker(int /*tileX*/, int /*tileY*/, MarkerTileEntity* /*marker*/) {
-    openDialog(standin("marker"));  // STAND-IN
+void Game::showMarker(int tileX, int tileY, MarkerTileEntity* marker) {
+    if (!marker) return;
+    openDialog([tileX, tileY, marker](auto* parent) {
+        auto dialog = UI::create<MarkerDialogUI>(parent);
+        dialog->setMarker(tileX, tileY, marker);
+        dialog->show();
+        return std::static_pointer_cast<DialogUI>(dialog);
+    });
 }
 
 void Game::showShopExchange() {

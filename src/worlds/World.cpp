@@ -352,6 +352,8 @@ void World::updateColliders(int ms) {
         ColliderEntity* collider = colliders[i].get();
         if (collider->leaving) continue;
         collider->update(ms);
+        // A creature that left the world while inside is no target any more.
+        std::erase_if(collider->targets, [](const Handle<CreatureEntity>& h) { return !h; });
         for (size_t k = 0; !collider->leaving && k < creatures.size(); ++k) {
             CreatureEntity* c = creatures[k].get();
             if (c->leaving) continue;
