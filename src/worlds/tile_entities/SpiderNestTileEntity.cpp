@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "KazruScreen.h"
 #include "standin/EarthMobs.h"
 #include "utils/Random.h"
 #include "worlds/Buff.h"
@@ -47,6 +48,7 @@ void SpiderNestTileEntity::drawPrey() {
 void SpiderNestTileEntity::regionEnter() {
     if (!_drawn) drawPrey();
     if (!world) return;
+    std::erase_if(_preyItems, [](const PreyItem& prey) { return prey.gone; });
     for (PreyItem& prey : _preyItems) {
         if (prey.mob) continue;
         std::unique_ptr<CreatureEntity> mob = makePrey(prey.type);
@@ -57,23 +59,41 @@ void SpiderNestTileEntity::regionEnter() {
         if (Buff::strongWeb) mob->addBuff(*Buff::strongWeb, FOREVER);
         prey.mob = world->addCreature(std::move(mob));
     }
+    _removals = world->creatureRemovedSignal.connect(this, &SpiderNestTileEntity::onCreatureRemoved);
+}
+
+void SpiderNestTileEntity::onCreatureRemoved(CreatureEntity* creature) {
+    for (PreyItem& prey : _preyItems) {
+        if (!prey.mob.is(creature)) continue;
+        prey.mob = {};
+        // The world lets creatures go that stray far from the view; such a prey hangs again at
+        // the next entry. One that died, or was taken near the view, is gone.
+        const KazruScreen* view = screen;
+        const double margin = World::RADIUS_ENTITIES_UPDATE_IN_PIXELS;
+        const bool far = view && (creature->position.x + creature->width < view->x - margin ||
+                                  creature->position.x > view->endX + margin ||
+                                  creature->position.y + creature->height < view->y - margin ||
+                                  creature->position.y > view->endY + margin);
+        prey.gone = creature->killed || !far;
+    }
 }
 
 void SpiderNestTileEntity::regionExit() {
+    _removals.disconnect();
     for (size_t i = _preyItems.size(); i-- > 0;) {
-        CreatureEntity* mob = _preyItems[i].mob.get();
-        // A prey that died, or that the world let go of while it hung here (taken by a cage, or
-        // killed and cleared already), is gone for good; the world removes nothing twice.
-        if (!mob || mob->killed || !mob->alive) {
+        PreyItem& prey = _preyItems[i];
+        CreatureEntity* mob = prey.mob.get();
+        if (prey.gone || (mob && mob->killed)) {
             _preyItems.erase(_preyItems.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        _preyItems[i].mob = {};
-        if (world) world->removeCreature(mob);
+        prey.mob = {};
+        if (mob && world) world->removeCreature(mob);
     }
 }
 
 void SpiderNestTileEntity::remove() {
+    _removals.disconnect();
     for (PreyItem& prey : _preyItems)
         if (CreatureEntity* mob = prey.mob.get()) mob->removeAllBuffs();
     _preyItems.clear();

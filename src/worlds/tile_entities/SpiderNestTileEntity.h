@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "utils/Signal.h"
 #include "worlds/TileEntity.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/entities/Handle.h"
@@ -25,6 +26,8 @@ public:
         int y = 0;
         // Empty while the prey is out of the world, and once the world let it go.
         Handle<CreatureEntity> mob;
+        // It died, or was taken (by a cage) while near the view: it never comes back.
+        bool gone = false;
     };
 
     SpiderNestTileEntity() : TileEntity(TYPE, false, true, true) {}
@@ -37,10 +40,12 @@ public:
 
 private:
     void drawPrey();
+    void onCreatureRemoved(CreatureEntity* creature);
     static std::unique_ptr<CreatureEntity> makePrey(int type);
 
     std::vector<PreyItem> _preyItems;
     bool _drawn = false;
+    Connection _removals;
 };
 
 }  // namespace tessaly
