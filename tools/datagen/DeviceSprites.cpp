@@ -89,8 +89,8 @@ Canvas spikesLeft() {
 }
 
 // One frame of the beam, 96 wide with the line in the middle third: a white core, a bright
-// sheath and a faint halo whose strands wander from frame to frame; the colour comes from the
-// tint. Rows wrap, so frames stacked end to end join without a seam.
+// sheath and a halo whose strands wander from frame to frame; the colour comes from the tint.
+// Rows wrap, so frames stacked end to end join without a seam.
 Canvas beamFrame(int frame) {
     Canvas c(BEAM_WIDTH, BEAM_HEIGHT);
     const double centre = BEAM_WIDTH / 2.0;
@@ -105,6 +105,8 @@ Canvas beamFrame(int frame) {
             else if (d < 7 + wobble * 0.5) alpha = 0.8;
             else if (d < 12 + wobble) alpha = 0.45;
             else if (d < 22 + wobble) alpha = 0.18;
+            // A haze too faint to see reaches across the whole art, so packing keeps its width.
+            else alpha = 1 / 255.0;
             if (std::abs(x + 0.5 - strandA) < 1 || std::abs(x + 0.5 - strandB) < 1) alpha = std::max(alpha, 0.7);
             if (alpha > 0) c.set(x, y, white(alpha));
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KazruScreen.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/SpriteEffect.h"
 #include "graphics/Texture2D.h"
@@ -170,12 +171,13 @@ void EnergyBeamEntity::update(int ms) {
 void EnergyBeamEntity::render(SpriteBatch& batch) {
     if (!_on) return;
     const auto a = static_cast<float>(_alpha);
+    const double sx = screen ? screen->x : 0, sy = screen ? screen->y : 0;
     if (_textures && !_textures->empty()) {
         const Texture2D& f = *(*_textures)[static_cast<size_t>(_frame)];
         const bool upOrDown = _direction == Direction::UP || _direction == Direction::DOWN;
         const int run = upOrDown ? height : width;
         const int whole = f.height > 0 ? run / f.height : 0;
-        const auto bx = static_cast<float>(_beamPosition.x), by = static_cast<float>(_beamPosition.y);
+        const auto bx = static_cast<float>(_beamPosition.x - sx), by = static_cast<float>(_beamPosition.y - sy);
         for (int i = 0; i < whole; ++i) {
             if (upOrDown) batch.draw(f, bx, by + i * f.height, 0, 0, -1, -1, _color, a);
             else batch.drawEx_2(f, bx + i * f.height, by, 0, 0, -1, -1, 1, 1, TURN_DEGREES, 0, 0, _color, a);
@@ -191,12 +193,12 @@ void EnergyBeamEntity::render(SpriteBatch& batch) {
     const int sourceFlip = _direction == Direction::DOWN    ? SpriteEffect::FLIP_VERTICAL
                            : _direction == Direction::RIGHT ? SpriteEffect::FLIP_HORIZONTAL
                                                             : SpriteEffect::NONE;
-    batch.draw(*t, static_cast<float>(_lightPosition.x), static_cast<float>(_lightPosition.y), 0, 0, -1, -1, _color, a,
-               sourceFlip);
+    batch.draw(*t, static_cast<float>(_lightPosition.x - sx), static_cast<float>(_lightPosition.y - sy), 0, 0, -1, -1,
+               _color, a, sourceFlip);
     if (!_twoSources) return;
     const int farFlip = _direction == Direction::UP ? SpriteEffect::FLIP_VERTICAL : SpriteEffect::FLIP_HORIZONTAL;
-    batch.draw(*t, static_cast<float>(_secondLightPosition.x), static_cast<float>(_secondLightPosition.y), 0, 0, -1, -1,
-               _color, a, farFlip);
+    batch.draw(*t, static_cast<float>(_secondLightPosition.x - sx), static_cast<float>(_secondLightPosition.y - sy), 0, 0,
+               -1, -1, _color, a, farFlip);
 }
 
 void EnergyBeamEntity::destroy() {

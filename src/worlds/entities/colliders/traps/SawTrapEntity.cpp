@@ -5,6 +5,7 @@
 
 #include "assets/Sounds.h"
 #include "graphics/SpriteBatch.h"
+#include "KazruScreen.h"
 #include "graphics/SpriteEffect.h"
 #include "sounds/SoundManager.h"
 #include "worlds/Direction.h"
@@ -63,7 +64,9 @@ void SawTrapEntity::update(int ms) {
 void SawTrapEntity::render(SpriteBatch& batch) {
     if (!_frames || _frames->empty()) return;
     const Texture2D& frame = *(*_frames)[static_cast<size_t>(_frame)];
-    batch.draw(frame, static_cast<float>(position.x), static_cast<float>(position.y), 0, 0, -1, -1, color, 1, _flip);
+    const double sx = screen ? screen->x : 0, sy = screen ? screen->y : 0;
+    batch.draw(frame, static_cast<float>(position.x - sx), static_cast<float>(position.y - sy), 0, 0, -1, -1, color, 1,
+               _flip);
 }
 
 void SawTrapEntity::triggerEnter(CreatureEntity& creature) {

@@ -4,6 +4,7 @@
 
 #include "assets/Sounds.h"
 #include "graphics/SpriteBatch.h"
+#include "KazruScreen.h"
 #include "graphics/SpriteEffect.h"
 #include "sounds/SoundManager.h"
 #include "worlds/Direction.h"
@@ -78,8 +79,9 @@ void SpikesTrapEntity::update(int ms) {
 
 void SpikesTrapEntity::render(SpriteBatch& batch) {
     if (!_shown || !_texture || _strip.width <= 0 || _strip.height <= 0) return;
-    batch.draw(*_texture, static_cast<float>(position.x + _strip.x), static_cast<float>(position.y + _strip.y), 0, 0,
-               _strip.width, _strip.height, color, 1, _flip);
+    const double sx = screen ? screen->x : 0, sy = screen ? screen->y : 0;
+    batch.draw(*_texture, static_cast<float>(position.x + _strip.x - sx), static_cast<float>(position.y + _strip.y - sy),
+               0, 0, _strip.width, _strip.height, color, 1, _flip);
 }
 
 void SpikesTrapEntity::triggerEnter(CreatureEntity& creature) {
