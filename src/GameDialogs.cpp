@@ -28,12 +28,11 @@
 #include "ui/game/dialogs/BookShadowsDialogUI.h"
 #include "ui/game/dialogs/BookTravelerDialogUI.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
-#include "ui/game/dialogs/MarkerDialogUI.h"
+#include "ui/game/dialogs/DeviceDialogs.h"
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "ui/game/dialogs/RewardDialogUI.h"
 #include "ui/game/dialogs/ShopExchangeDialogUI.h"
 #include "ui/game/dialogs/SmallGameDialogs.h"
-#include "ui/game/dialogs/TrapDialogUI.h"
 #include "ui/game/player_dialog/FurnacePanelUI.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
 #include "worlds/Item.h"
@@ -159,11 +158,7 @@ void Game::showInventory_Furnace(FurnaceTileEntity* furnace) {
 
 void Game::showTrap(TrapTileEntity* trap) {
     if (!trap) return;
-    openDialog([trap](auto* parent) {
-        auto dialog = UI::create<TrapDialogUI>(parent);
-        dialog->showTrap(trap);
-        return std::static_pointer_cast<DialogUI>(dialog);
-    });
+    openDialog([trap](auto* parent) { return showTrapDialog(parent, trap); });
 }
 
 void Game::showPause() {
@@ -253,12 +248,7 @@ void Game::showBookTraveler() {
 
 void Game::showMarker(int tileX, int tileY, MarkerTileEntity* marker) {
     if (!marker) return;
-    openDialog([tileX, tileY, marker](auto* parent) {
-        auto dialog = UI::create<MarkerDialogUI>(parent);
-        dialog->setMarker(tileX, tileY, marker);
-        dialog->show();
-        return std::static_pointer_cast<DialogUI>(dialog);
-    });
+    openDialog([tileX, tileY, marker](auto* parent) { return showMarkerDialog(parent, tileX, tileY, marker); });
 }
 
 void Game::showShopExchange() {

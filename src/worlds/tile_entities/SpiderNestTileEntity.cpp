@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "KazruScreen.h"
-#include "standin/EarthMobs.h"
+#include "standin/EarthMobs.h"  // STAND-IN: the prey are the mobs' boxes until the mobs land
 #include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/Tile.h"
