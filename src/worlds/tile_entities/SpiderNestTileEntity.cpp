@@ -83,7 +83,8 @@ void SpiderNestTileEntity::regionExit() {
     for (size_t i = _preyItems.size(); i-- > 0;) {
         PreyItem& prey = _preyItems[i];
         CreatureEntity* mob = prey.mob.get();
-        if (prey.gone || (mob && mob->killed)) {
+        // One taken in this very step (a cage makes it inactive) is gone as well.
+        if (prey.gone || (mob && (mob->killed || !mob->active))) {
             _preyItems.erase(_preyItems.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
