@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Key.h"
+#include "ui/SceneChecks.h"
 #include "ui/base/DialogEvent.h"
 #include "ui/game/dialogs/DialogPictures.h"
 #include "ui/game/player_dialog/PlayerDialogTestSupport.h"
@@ -57,6 +58,7 @@ TEST_F(MarkerDialogUITest, AnArrowChangesAtOnceTheTextOnlyOnSave) {
     auto& d = open();
     EXPECT_EQ(d.messageBox().text(), "north");
     EXPECT_TRUE(d.arrowButton(MarkerItem::LEFT_DIRECTION).selected());
+    test::scene::savePicture(stage, "game-dialog-marker.png");
     clickOn(d.arrowButton(MarkerItem::RIGHT_DIRECTION));
     EXPECT_EQ(data(), MarkerItem::ON_WALL | MarkerItem::RIGHT_DIRECTION << 1) << "the wall bit stays";
     EXPECT_FALSE(d.arrowButton(MarkerItem::LEFT_DIRECTION).selected());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ByteBuffer.h"
+#include "ui/SceneChecks.h"
 #include "ui/base/DialogEvent.h"
 #include "ui/game/dialogs/DialogPictures.h"
 #include "ui/game/player_dialog/PlayerDialogTestSupport.h"
@@ -62,6 +63,7 @@ TEST_F(TrapDialogUITest, AFireTrapOpensItsThreeRowsClampedAndStoresTheJetInMilli
     EXPECT_EQ(rowTop(TrapDialogUI::PERIOD_ROW), 46);
     EXPECT_EQ(rowTop(TrapDialogUI::OFFSET_ROW), 112);
     EXPECT_EQ(rowTop(TrapDialogUI::DURATION_ROW), 176);
+    test::scene::savePicture(stage, "game-dialog-trap-fire.png");
     d.spinner(TrapDialogUI::DURATION_ROW).setValue(60);
     clickOn(d.plusButton(TrapDialogUI::PERIOD_ROW));
     frame();
@@ -90,6 +92,7 @@ TEST_F(TrapDialogUITest, OtherTrapsShowPeriodAndOffsetOnlyAndAnyCloseStoresThem)
     EXPECT_FALSE(d.row(TrapDialogUI::DURATION_ROW).visible());
     EXPECT_EQ(rowTop(TrapDialogUI::PERIOD_ROW), 80);
     EXPECT_EQ(rowTop(TrapDialogUI::OFFSET_ROW), 146);
+    test::scene::savePicture(stage, "game-dialog-trap.png");
     EXPECT_EQ(d.spinner(TrapDialogUI::PERIOD_ROW).value(), 1);
     EXPECT_EQ(d.spinner(TrapDialogUI::OFFSET_ROW).value(), 3);
     d.spinner(TrapDialogUI::PERIOD_ROW).setValue(99);
