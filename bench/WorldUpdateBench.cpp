@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

@@ -19,6 +19,7 @@ class CharacterInventory;
 class CreatureEntity;
 class GameItemsInteract;
 class Item;
+class IAiTarget;
 class MobEntity;
 class PlayerEntity;
 class SpriteBatch;
@@ -161,7 +162,7 @@ private:
     void attack(int phase);
     bool inSight(const CreatureEntity& creature) const;
     // The player stands within the mob's own melee reach.
-    bool canCreatureAttackPlayer(const MobEntity& mob) const;
+    bool canCreatureAttackPlayer(const CreatureEntity& mob, const IAiTarget& target) const;
     bool shootProjectile(std::unique_ptr<ArrowEntity> (*make)(double, double, double, ArrowItem*), int ammunition);
 
     double cursorWorldX() const;

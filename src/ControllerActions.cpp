@@ -29,6 +29,8 @@
 #include "worlds/items/TileToolItems.h"
 #include "worlds/items/ToolItems.h"
 #include "worlds/items/WeaponItems.h"
+#include "worlds/ai/IAiTarget.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 
@@ -149,8 +151,8 @@ void Controller::resolveAttackPhase(int phase) {
     _killedCreature = {};
 }
 
-bool Controller::canCreatureAttackPlayer(const MobEntity& mob) const {
-    const double r = mob.getRadiusAttack();
+bool Controller::canCreatureAttackPlayer(const CreatureEntity& mob, const IAiTarget& target) const {
+    const double r = target.getRadiusAttack();
     return Collision::rectWithRectCollision(mob.position.x - r, mob.position.y - r, static_cast<int>(2 * r) + mob.width,
                                             static_cast<int>(r) + mob.height, _player->position.x,
                                             _player->position.y, _player->width, _player->height);
@@ -167,8 +169,7 @@ bool Controller::inSight(const CreatureEntity& c) const {
     const bool top = Collision::lineAndPlateCollision(p.center.x, p.position.y, c.center.x, c.position.y);
     const bool bottom = Collision::lineAndPlateCollision(p.center.x, p.position.y + p.height - 4, c.center.x,
                                                          c.position.y + c.height - 4);
-    // STAND-IN: every mob is an aiming target until the mobs' own target contract lands.
-    if (const auto* mob = dynamic_cast<const MobEntity*>(&c)) return !(top || bottom) || canCreatureAttackPlayer(*mob);
+    if (const auto* mob = dynamic_cast<const IAiTarget*>(&c)) return !(top || bottom) || canCreatureAttackPlayer(c, *mob);
     return !(top && bottom);
 }
 

@@ -39,6 +39,7 @@
 #include "utils/console/Console.h"
 #include "worlds/World.h"
 #include "worlds/entities/PlayerEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

@@ -22,6 +22,7 @@
 #include "worlds/items/BlockItemKinds.h"
 #include "worlds/items/ConsumableItems.h"
 #include "worlds/items/MaterialItems.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

@@ -9,6 +9,7 @@
 #include "worlds/World.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/entities/PlayerEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

@@ -1,20 +1,20 @@
 #pragma once
-// STAND-IN: replaced by mobs and spawning (worlds/mobs/). The creature classes the planet's spawn
-// table names, each the least class the spawner can make: a name, a box, a family, a health, and
-// the portrait the creature panel shows.
+// STAND-IN: replaced by the mob families (worlds/entities/mobs/). The creature classes the
+// planet's spawn table names, each the least kind the spawner can make: a box, a family, a
+// health and the portrait the creature panel shows, on the real mob base, so that they stand,
+// fall and swim but neither wander nor fight. worlds/mobs_spawn/MobClasses.cpp registers each
+// as its kind's factory until the kind's family lands.
 
 #include <memory>
 #include <string_view>
 
 #include "assets/Images.h"
-#include "worlds/entities/CreatureEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 
-// What the spawner reads of a class it makes.
 class SpawnedMob : public MobEntity {  // STAND-IN
 public:
-    static constexpr bool IN_WATER = false;
     SpawnedMob(int boxWidth, int boxHeight, int family, int health, std::string_view iconKey)
         : MobEntity(0, 0, boxWidth, boxHeight), _iconKey(iconKey) {
         type = family;
@@ -27,8 +27,9 @@ private:
     std::string_view _iconKey;
 };
 
-//   NAME, box width, box height (pixels), family bits, health, portrait key
+//   class, box width, box height (pixels), family bits, health, portrait key
 #define TESSALY_EARTH_MOBS(MOB)                                                            \
+    MOB(FishEntity, 20, 12, ANIMAL_TYPE, 20, "fish")                                        \
     MOB(MeduseEntity, 20, 22, ANIMAL_TYPE | EVIL_TYPE, 30, "meduse")                        \
     MOB(SheepEntity, 40, 34, ANIMAL_TYPE, 50, "sheep")                                      \
     MOB(CoyoteGrayEntity, 44, 30, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 70, "coyote_gray")\
@@ -58,18 +59,9 @@ private:
 #define TESSALY_EARTH_MOB_CLASS(NAME_, W, H, FAMILY, HEALTH, ICON)           \
     class NAME_ : public SpawnedMob { /* STAND-IN */                        \
     public:                                                                 \
-        static constexpr std::string_view NAME = #NAME_;                    \
         NAME_() : SpawnedMob(W, H, FAMILY, HEALTH, ICON) {}                 \
     };
 TESSALY_EARTH_MOBS(TESSALY_EARTH_MOB_CLASS)
 #undef TESSALY_EARTH_MOB_CLASS
-
-// The one class the spawner looks for in water.
-class FishEntity : public SpawnedMob {  // STAND-IN
-public:
-    static constexpr std::string_view NAME = "FishEntity";
-    static constexpr bool IN_WATER = true;
-    FishEntity() : SpawnedMob(20, 12, ANIMAL_TYPE, 20, "fish") {}
-};
 
 }  // namespace tessaly

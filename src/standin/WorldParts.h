@@ -1,19 +1,16 @@
 #pragma once
-// STAND-IN: the world's neighbours that are not built yet: the ambient mob spawner (mobs and
-// spawning) and the pass queue of world generation. Each is the least the world's lifecycle
-// calls.
+// STAND-IN: the world's neighbour that is not built yet: the pass queue of world generation,
+// the least the world's lifecycle calls.
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/Timer.h"
-#include "standin/MobsSpawner.h"
 #include "utils/Signal.h"
 
 namespace tessaly {
 
-class CreatureEntity;
 class SpriteBatch;
 class World;
 

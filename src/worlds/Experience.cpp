@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "worlds/entities/CreatureEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "GameComponent.h"
+#include "worlds/entities/Handle.h"
 
 namespace tessaly {
 
@@ -84,9 +85,23 @@ public:
     const bool hasBinding;
     const bool needCheckRegion;
     int regionState = OUT_REGION_STATE;
+    // Set by the world when the object leaves: its remove() has run, every walk skips it, and the
+    // end of the world's step takes it out of the list.
+    bool leaving = false;
+
+    // What handles to this object watch; the world ends it when it lets the object go.
+    LifeToken& lifeToken() { return _life; }
 
 protected:
     TileEntity(int typeId, bool updates, bool bound, bool watchesRegion);
+
+private:
+    LifeToken _life;
 };
+
+// Whatever outside the world refers to a tile entity (a panel, a home, a spawner) holds one of
+// these: it reads empty once the world let the object go.
+template <class Kind = TileEntity>
+using TileEntityHandle = Handle<Kind>;
 
 }  // namespace tessaly

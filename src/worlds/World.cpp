@@ -20,6 +20,9 @@
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/items/BlockItem.h"
+#include "worlds/entities/MobEntity.h"
+#include "worlds/entities/NpcEntity.h"
+#include "worlds/mobs_spawn/MobsSpawner.h"
 
 namespace tessaly {
 
@@ -35,16 +38,17 @@ auto findIn(List& list, const T* object) {
     return std::find_if(list.begin(), list.end(), [object](const auto& entry) { return entry.get() == object; });
 }
 
-// Takes out the members the step marked as leaving, keeping the others' order.
-template <class List>
-void sweep(List& list) {
-    std::erase_if(list, [](const auto& entry) { return entry->leaving; });
+// Moves the members marked as leaving out of the list into `gone`, keeping the others' order.
+template <class List, class Gone>
+void sweep(List& list, Gone& gone) {
+    for (auto& entry : list)
+        if (entry->leaving) gone.push_back(std::move(entry));
+    std::erase_if(list, [](const auto& entry) { return !entry; });
 }
 
-template <class List, class T>
-void eraseFirst(List& list, const T* object) {
-    auto found = std::find(list.begin(), list.end(), object);
-    if (found != list.end()) list.erase(found);
+template <class DrawList>
+void sweepDrawn(DrawList& list) {
+    std::erase_if(list, [](const auto* member) { return member->leaving; });
 }
 
 constexpr int EXPLOSION_PUSH = 20;
@@ -76,7 +80,17 @@ World::World() : liquids(std::make_unique<Liquids>(*this)), _blocksShadowRender(
     resetTileEntitiesTimer();
 }
 
-World::~World() { destroyAll(); }
+// Frees what is left without letting it go: nothing of the world is told any more. The draw lists
+// go first, as they point into the others; the player's entry only borrows it.
+World::~World() {
+    _charactersRender.clear();
+    _mobsRender.clear();
+    _uniqueMobsRender.clear();
+    _rearDecorsRender.clear();
+    _frontDecorsRender.clear();
+    creatures.clear();
+    _gone.clear();
+}
 
 // --- lifecycle ---
 
@@ -114,13 +128,15 @@ void World::create() {
 void World::worldGenerated() {
     // The members go with their lists, and out of the draw lists with them: nothing that
     // generation left behind outlives it or stays drawn.
-    removeAllEntitiesOnGround();
-    removeAllGeneralEntities();
-    removeAllCreatures(true);
-    removeAllParticles();
-    removeAllProjectiles();
-    while (!decors.empty()) removeDecor(decors.back().get());
-    _leftCreatures.clear();
+    {
+        Step step(*this);
+        removeAllEntitiesOnGround();
+        removeAllGeneralEntities();
+        removeAllCreatures(true);
+        removeAllParticles();
+        removeAllProjectiles();
+        for (size_t i = decors.size(); i-- > 0;) leave(*decors[i]);
+    }
     worldCreated();
 }
 
@@ -130,8 +146,10 @@ void World::worldCreated() {
 }
 
 void World::reset() {
+    Step step(*this);
     for (Tile& tile : tiles) tile = Tile{};
-    tilesEntities.clear();
+    // Before the ground entities: what a container's removal drops goes with them.
+    removeAllTileEntities();
     removeAllEntitiesOnGround();
     removeAllCreatures(true);
     removeAllParticles();
@@ -190,34 +208,62 @@ bool outsideCentred(const Entity& e, const Band& band) {
 
 }  // namespace
 
-// One rule for every list the world walks in its step: a member that goes is marked as leaving,
-// its removal runs at once (its destroy, handles to it read empty), and it stays in its list,
-// skipped by every walk, until the step's end sweeps the lists. Outside a step it goes at once.
-// So no walk ever meets a freed member or loses its place.
-template <class List, class T>
-void World::letGo(List& list, T* member) {
-    if (member->leaving) return;
-    member->leaving = true;
-    member->destroy();
-    member->lifeToken().end();
-    if (!_stepping) sweep(list);
+template <class Member, class Leaving>
+void World::mark(Member& member, Leaving leaving) {
+    if (member.leaving) return;
+    member.leaving = true;
+    leaving();
+    member.lifeToken().end();
+}
+
+void World::leave(Entity& entity) {
+    if (auto* creature = dynamic_cast<CreatureEntity*>(&entity)) return leave(*creature);
+    mark(entity, [&] { entity.destroy(); });
+}
+
+// Listeners of the removal see the creature inactive, not alive and no longer in the world,
+// still readable through their handles to it.
+void World::leave(CreatureEntity& creature) {
+    mark(creature, [&] {
+        creature.active = false;
+        creature.alive = false;
+        creatureRemovedSignal.dispatch(&creature);
+        creature.destroy();
+    });
+}
+
+void World::leave(TileEntity& tileEntity) {
+    mark(tileEntity, [&] { tileEntity.remove(); });
+}
+
+void World::letGo(Entity* entity) {
+    if (!entity) return;
+    if (auto* creature = dynamic_cast<CreatureEntity*>(entity)) return letGo(creature);
+    Step step(*this);
+    const bool held = findIn(entitiesOnGround, entity) != entitiesOnGround.end() ||
+                      findIn(particles, entity) != particles.end() || findIn(entities, entity) != entities.end() ||
+                      findIn(projectiles, entity) != projectiles.end() ||
+                      findIn(colliders, entity) != colliders.end() || findIn(decors, entity) != decors.end();
+    if (held) leave(*entity);
+}
+
+void World::letGo(CreatureEntity* creature) {
+    if (!creature || findIn(creatures, creature) == creatures.end()) return;
+    Step step(*this);
+    leave(*creature);
+}
+
+void World::letGo(TileEntity* tileEntity) {
+    if (!tileEntity || findIn(tilesEntities, tileEntity) == tilesEntities.end()) return;
+    Step step(*this);
+    leave(*tileEntity);
 }
 
 template <class List>
 void World::letGoAll(List& list) {
-    // By index: a destroy may add to the list, and what it adds goes too.
-    const bool stepping = std::exchange(_stepping, true);
-    for (size_t i = 0; i < list.size(); ++i) letGo(list, list[i].get());
-    _stepping = stepping;
-    if (!_stepping) sweep(list);
-}
-
-// A creature that left is kept allocated until the end of the step it left in, or of the next
-// one when it left between steps, so that whoever removed it may still read it meanwhile.
-void World::parkLeavingCreatures() {
-    for (auto& entry : creatures)
-        if (entry->leaving) _leftCreatures.push_back(std::move(entry));
-    std::erase_if(creatures, [](const auto& entry) { return !entry; });
+    // By index: a leaving may add to the list, and what it adds goes too.
+    Step step(*this);
+    for (size_t i = 0; i < list.size(); ++i) leave(*list[i]);
 }
 
 // Updates every member still there, letting go of each one that went inactive.
@@ -227,19 +273,33 @@ void World::updateAll(List& list, int ms) {
         auto* member = list[i].get();
         if (member->leaving) continue;
         member->update(ms);
-        if (!member->active) letGo(list, member);
+        if (!member->active) leave(*member);
     }
 }
 
+// The draw lists and the colliders' targets first: they point at members the lists still hold.
 void World::sweepLists() {
-    sweep(entitiesOnGround);
-    parkLeavingCreatures();
-    _leftCreatures.clear();
-    sweep(particles);
-    sweep(entities);
-    sweep(projectiles);
-    sweep(decors);
-    sweep(colliders);
+    sweepDrawn(_charactersRender);
+    sweepDrawn(_mobsRender);
+    sweepDrawn(_uniqueMobsRender);
+    sweepDrawn(_rearDecorsRender);
+    sweepDrawn(_frontDecorsRender);
+    for (auto& collider : colliders)
+        std::erase_if(collider->targets, [](const auto& target) { return !target; });
+    sweep(entitiesOnGround, _gone);
+    sweep(creatures, _gone);
+    sweep(particles, _gone);
+    sweep(entities, _gone);
+    sweep(projectiles, _gone);
+    sweep(decors, _gone);
+    sweep(colliders, _gone);
+    sweep(tilesEntities, _goneTileEntities);
+}
+
+void World::freeGone() {
+    if (_stepDepth != 0) return;
+    _gone.clear();
+    _goneTileEntities.clear();
 }
 
 void World::update(int ms) {
@@ -247,50 +307,55 @@ void World::update(int ms) {
     const double margin = RADIUS_ENTITIES_UPDATE_IN_PIXELS;
     const UpdateBand band{view.x - margin, view.y - margin, view.endX + margin, view.endY + margin};
 
-    _stepping = true;
-    updateGroundEntities(ms, band);
-    if (player && player->active && player->health > 0) player->update(ms);
-    updateCreatures(ms, band);
-    updateAll(particles, ms);
-    updateAll(entities, ms);
-    updateProjectiles(ms, band);
-    updateDecors(ms, band);
-    updateColliders(ms);
-    _stepping = false;
-    sweepLists();
+    // The entities' walks are swept before the timed passes, which then see only what stays.
+    {
+        Step step(*this);
+        updateGroundEntities(ms, band);
+        if (player && player->active && player->health > 0) player->update(ms);
+        updateCreatures(ms, band);
+        updateAll(particles, ms);
+        updateAll(entities, ms);
+        updateProjectiles(ms, band);
+        updateDecors(ms, band);
+        updateColliders(ms);
+    }
 
-    if (spawnMobsEnabled) {
-        _timerSpawnMobs += ms;
-        while (_timerSpawnMobs >= TIME_SPAWN_MOBS) {
-            _timerSpawnMobs -= TIME_SPAWN_MOBS;
-            if (_mobsSpawner) _mobsSpawner->update(ms);
+    {
+        Step step(*this);
+        if (spawnMobsEnabled) {
+            _timerSpawnMobs += ms;
+            while (_timerSpawnMobs >= TIME_SPAWN_MOBS) {
+                _timerSpawnMobs -= TIME_SPAWN_MOBS;
+                if (_mobsSpawner) _mobsSpawner->update(ms);
+            }
         }
-    }
-    liquids->updateMagmasLight();
-    _timerTiles += ms;
-    updateRegions();
-    while (_timerTiles >= TIME_TILES) {
-        _timerTiles -= TIME_TILES;
-        tileEntitiesTick();
-        tileTick();
-    }
-    _timerBlocksAnimation += ms;
-    while (_timerBlocksAnimation >= TIME_BLOCKS_ANIMATION) {
-        _timerBlocksAnimation -= TIME_BLOCKS_ANIMATION;
-        animationPass();
-    }
-    for (size_t i = 0; i < _atmoEffects.size(); ++i)
-        if (_atmoEffects[i]->active) _atmoEffects[i]->update(ms);
-    _timerAtmoEffects += ms;
-    while (_timerAtmoEffects >= TIME_ATMO_EFFECTS) {
-        _timerAtmoEffects -= TIME_ATMO_EFFECTS;
-        atmoEffectsCreationPass();
+        liquids->updateMagmasLight();
+        _timerTiles += ms;
+        updateRegions();
+        while (_timerTiles >= TIME_TILES) {
+            _timerTiles -= TIME_TILES;
+            tileEntitiesTick();
+            tileTick();
+        }
+        _timerBlocksAnimation += ms;
+        while (_timerBlocksAnimation >= TIME_BLOCKS_ANIMATION) {
+            _timerBlocksAnimation -= TIME_BLOCKS_ANIMATION;
+            animationPass();
+        }
+        for (size_t i = 0; i < _atmoEffects.size(); ++i)
+            if (_atmoEffects[i]->active) _atmoEffects[i]->update(ms);
+        _timerAtmoEffects += ms;
+        while (_timerAtmoEffects >= TIME_ATMO_EFFECTS) {
+            _timerAtmoEffects -= TIME_ATMO_EFFECTS;
+            atmoEffectsCreationPass();
+        }
     }
 
     if (_blocksChanged) {
         _blocksChanged = false;
         blocksChangedSignal.dispatch();
     }
+    freeGone();
 }
 
 void World::updateGroundEntities(int ms, const UpdateBand& band) {
@@ -298,7 +363,7 @@ void World::updateGroundEntities(int ms, const UpdateBand& band) {
         Entity* e = entitiesOnGround[i].get();
         if (e->leaving || outside(*e, band)) continue;
         e->update(ms);
-        if (!e->active) letGo(entitiesOnGround, e);
+        if (!e->active) leave(*e);
     }
 }
 
@@ -334,7 +399,7 @@ void World::updateProjectiles(int ms, const UpdateBand& band) {
                 break;
             }
         }
-        if (!p->active) letGo(projectiles, p);
+        if (!p->active) leave(*p);
     }
 }
 
@@ -343,7 +408,7 @@ void World::updateDecors(int ms, const UpdateBand& band) {
         DecorEntity* d = decors[i].get();
         if (d->leaving) continue;
         if (!outside(*d, band)) d->update(ms);
-        if (!d->leaving && !d->active) removeDecor(d);
+        if (!d->active) leave(*d);
     }
 }
 
@@ -352,8 +417,6 @@ void World::updateColliders(int ms) {
         ColliderEntity* collider = colliders[i].get();
         if (collider->leaving) continue;
         collider->update(ms);
-        // A creature that left the world while inside is no target any more.
-        std::erase_if(collider->targets, [](const Handle<CreatureEntity>& h) { return !h; });
         for (size_t k = 0; !collider->leaving && k < creatures.size(); ++k) {
             CreatureEntity* c = creatures[k].get();
             if (c->leaving) continue;
@@ -367,11 +430,11 @@ void World::updateColliders(int ms) {
                 }
                 if (!collider->leaving) collider->triggerStay(*c);
             } else if (listed != targets.end()) {
-                targets.erase(listed);
+                *listed = {};  // the sweep takes the empty entry out
                 collider->triggerExit(*c);
             }
         }
-        if (!collider->leaving && !collider->active) letGo(colliders, collider);
+        if (!collider->leaving && !collider->active) leave(*collider);
     }
 }
 
@@ -383,7 +446,7 @@ void World::updateRegions() {
     const int bottom = view.endTileY + RADIUS_TILES_ENTITIES_REGION;
     for (size_t i = 0; i < tilesEntities.size(); ++i) {
         TileEntity* e = tilesEntities[i].get();
-        if (!e->needCheckRegion) continue;
+        if (e->leaving || !e->needCheckRegion) continue;
         const bool inside = e->x >= left && e->x < right && e->y >= top && e->y < bottom;
         if (!inside && e->regionState != TileEntity::OUT_REGION_STATE) {
             e->regionExit();
@@ -398,7 +461,7 @@ void World::updateRegions() {
 void World::tileEntitiesTick() {
     if (++_tileEntitiesTimer == std::numeric_limits<int>::max()) _tileEntitiesTimer = 1;
     for (size_t i = 0; i < tilesEntities.size(); ++i)
-        if (tilesEntities[i]->needUpdate) tilesEntities[i]->update(_tileEntitiesTimer);
+        if (TileEntity* e = tilesEntities[i].get(); !e->leaving && e->needUpdate) e->update(_tileEntitiesTimer);
 }
 
 void World::tileTick() {
@@ -445,17 +508,6 @@ void World::atmoEffectsCreationPass() {
     }
 }
 
-
-void World::destroyAll() {
-    // The player is lent; its entry lets go of it without deleting it.
-    creatures.clear();
-    _leftCreatures.clear();
-    _charactersRender.clear();
-    _mobsRender.clear();
-    _uniqueMobsRender.clear();
-    _rearDecorsRender.clear();
-    _frontDecorsRender.clear();
-}
 
 // --- grid ---
 
@@ -549,28 +601,22 @@ TileEntity* World::addTileEntity(int x, int y, std::unique_ptr<TileEntity> entit
 
 TileEntity* World::getTileEntity(int x, int y, int type) const {
     for (const auto& entity : tilesEntities)
-        if (entity->x == x && entity->y == y && entity->type == type) return entity.get();
+        if (!entity->leaving && entity->x == x && entity->y == y && entity->type == type) return entity.get();
     return nullptr;
 }
 
 bool World::removeTileEntity(int x, int y, int type) {
     auto found = std::find_if(tilesEntities.begin(), tilesEntities.end(), [x, y, type](const auto& entity) {
-        return entity->hasBinding && entity->x == x && entity->y == y && entity->type == type;
+        return !entity->leaving && entity->hasBinding && entity->x == x && entity->y == y && entity->type == type;
     });
     if (found == tilesEntities.end()) return false;
-    (*found)->remove();
-    // remove() may have changed the list (a container dropping into a chain of removals).
-    found = findIn(tilesEntities, found->get());
-    if (found != tilesEntities.end()) tilesEntities.erase(found);
+    letGo(found->get());
     return true;
 }
 
 void World::removeTileEntityByRef(const TileEntity* entity) {
     auto found = findIn(tilesEntities, entity);
-    if (found == tilesEntities.end()) return;
-    (*found)->remove();
-    found = findIn(tilesEntities, entity);
-    if (found != tilesEntities.end()) tilesEntities.erase(found);
+    if (found != tilesEntities.end()) letGo(found->get());
 }
 
 // --- single-tile queries ---
@@ -701,52 +747,44 @@ bool World::onlyLiquids(int x, int y, int w, int h, int liquidId) const {
 
 // --- entity lists ---
 
-void World::adoptCreature(Owned<CreatureEntity> creature) {
+void World::enlistCreature(Owned<CreatureEntity> creature) {
     require(creature.get(), ADD_CREATURE_ERROR);
     CreatureEntity* c = creature.get();
     c->active = true;
     c->alive = true;
-    // Back in the step it left (only the lent player can be): its entry, still there, holds it.
-    if (c->leaving && findIn(creatures, c) != creatures.end()) {
-        c->leaving = false;
+    // Added again before the sweep that would take it out (only the borrowed player can be): it
+    // keeps its own entry and its place in the draw list.
+    const bool comesBack = c->leaving && findIn(creatures, c) != creatures.end();
+    c->leaving = false;
+    if (comesBack) {
         (void)creature.release();
     } else {
-        c->leaving = false;
         creatures.push_back(std::move(creature));
+        fileForDrawing(*c);
     }
-    if (auto* mob = dynamic_cast<MobEntity*>(c)) {
+    creatureAddedSignal.dispatch(c);
+}
+
+void World::fileForDrawing(CreatureEntity& c) {
+    if (auto* mob = dynamic_cast<MobEntity*>(&c)) {
         (mob->unique ? _uniqueMobsRender : _mobsRender).push_back(mob);
-    } else if (auto* character = dynamic_cast<CharacterEntity*>(c)) {
+    } else if (auto* character = dynamic_cast<CharacterEntity*>(&c)) {
         if (dynamic_cast<PlayerEntity*>(character)) {
             _charactersRender.push_back(character);
         } else {
             _charactersRender.insert(_charactersRender.begin(), character);
         }
     }
-    creatureAddedSignal.dispatch(c);
 }
 
 void World::addCreature(PlayerEntity* thePlayer) {
     require(thePlayer, ADD_CREATURE_ERROR);
-    adoptCreature(Owned<CreatureEntity>(thePlayer, EntityDeleter{true}));
+    enlistCreature(Owned<CreatureEntity>(thePlayer, EntityDeleter{true}));
 }
 
 void World::removeCreature(CreatureEntity* creature) {
     require(creature, REMOVE_CREATURE_ERROR);
-    if (creature->leaving || findIn(creatures, creature) == creatures.end()) return;
-    creature->active = false;
-    creature->alive = false;
-    // Gone for every reader from here on, though its entry waits for the sweep.
-    creature->leaving = true;
-    if (auto* mob = dynamic_cast<MobEntity*>(creature)) {
-        eraseFirst(mob->unique ? _uniqueMobsRender : _mobsRender, mob);
-    } else if (auto* character = dynamic_cast<CharacterEntity*>(creature)) {
-        eraseFirst(_charactersRender, character);
-    }
-    creatureRemovedSignal.dispatch(creature);
-    creature->destroy();
-    creature->lifeToken().end();
-    if (!_stepping) parkLeavingCreatures();
+    letGo(creature);
 }
 
 ParticleEntity* World::addParticle(std::unique_ptr<ParticleEntity> particle) {
@@ -769,7 +807,7 @@ ColliderEntity* World::addCollider(std::unique_ptr<ColliderEntity> collider) {
 
 void World::removeCollider(ColliderEntity* collider) {
     require(collider, REMOVE_COLLIDER_ERROR);
-    if (findIn(colliders, collider) != colliders.end()) letGo(colliders, collider);
+    letGo(collider);
 }
 
 DecorEntity* World::addDecor(std::unique_ptr<DecorEntity> decor, bool rear) {
@@ -783,8 +821,7 @@ DecorEntity* World::addDecor(std::unique_ptr<DecorEntity> decor, bool rear) {
 
 void World::removeDecor(DecorEntity* decor) {
     require(decor, REMOVE_DECOR_ERROR);
-    eraseFirst(decor->rear ? _rearDecorsRender : _frontDecorsRender, decor);
-    if (findIn(decors, decor) != decors.end()) letGo(decors, decor);
+    letGo(decor);
 }
 
 ProjectileEntity* World::addProjectile(std::unique_ptr<ProjectileEntity> projectile) {
@@ -847,23 +884,26 @@ void World::setDate(int newDay, int newMonth, int newYear) {
 }
 
 void World::resetAllTileEntities() {
-    for (auto& entity : tilesEntities) entity->reset();
+    for (auto& entity : tilesEntities)
+        if (!entity->leaving) entity->reset();
 }
 
 void World::setEntitiesOnGround(std::vector<Owned<Entity>> list) {
+    Step step(*this);
     letGoAll(entitiesOnGround);
-    entitiesOnGround = std::move(list);
+    for (auto& entity : list) entitiesOnGround.push_back(std::move(entity));
 }
 
 void World::removeAllCreatures(bool includeNpcs) {
+    Step step(*this);
     for (size_t i = creatures.size(); i-- > 0;) {
-        if (i >= creatures.size()) continue;  // a removal's listener took others with it
         CreatureEntity* c = creatures[i].get();
-        if (includeNpcs || !dynamic_cast<NpcEntity*>(c)) removeCreature(c);
+        if (includeNpcs || !dynamic_cast<NpcEntity*>(c)) leave(*c);
     }
 }
 
 void World::removeAllEntitiesOnGround() { letGoAll(entitiesOnGround); }
+void World::removeAllTileEntities() { letGoAll(tilesEntities); }
 void World::removeAllParticles() { letGoAll(particles); }
 void World::removeAllProjectiles() { letGoAll(projectiles); }
 void World::removeAllGeneralEntities() { letGoAll(entities); }

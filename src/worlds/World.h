@@ -28,6 +28,7 @@ class BlockItem;
 class CharacterEntity;
 class Effect;
 class Item;
+class MobEntity;
 class MobsSpawner;
 class PlayerEntity;
 class SpriteBatch;
@@ -40,10 +41,18 @@ struct WorldPartialData;
 //
 // Ownership: the world owns its creatures, ground entities, particles, general entities,
 // projectiles, colliders, decorations and tile entities; each list holds owning pointers and
-// the draw lists only point into them. The player is the one lent creature: the running game
-// keeps it through death and respawn. Whatever else refers to a creature holds a Handle, which
-// reads empty from the moment the world lets the creature go. A creature taken out is deleted
-// only after the step (or the call) that took it out, so no loop holds a freed pointer.
+// the draw lists only point into them. The player has one owner, the running game, which keeps
+// it through death and respawn: the world's entry only borrows it. Whatever else refers to a
+// member holds a Handle (a TileEntityHandle for tile entities), which reads empty from the
+// moment the world lets the member go.
+//
+// Everything leaves by one road, letGo: the member is marked at once and its leaving runs there
+// (a creature is set inactive and not alive, creatureRemovedSignal fires, then its destroy; an
+// entity gets destroy; a tile entity gets remove), after which handles to it read empty. Every
+// walk skips marked members; the end of the outermost Step takes them out of their lists, the
+// draw lists and the colliders' targets. What was taken out stays allocated until the end of
+// the fixed step it left in, or of the next one when it left between steps, so whoever let it
+// go may still read it meanwhile.
 class World : public GameComponent, public IDisposable, public IEffectTarget {
 public:
     static constexpr int WORLD_VERSION = 1;
@@ -243,16 +252,39 @@ public:
     bool onlyOpaqueBlocks(int x, int y, int w, int h) const;
     bool onlyLiquids(int x, int y, int w, int h, int liquidId) const;
 
+    // --- the removal road ---
+    // Held by the fixed step and by every public call that lets members go: while one is held,
+    // what leaves is only marked; when the outermost ends, one sweep takes the marked members out
+    // of every list. Code outside the world that removes several things at once may hold one too.
+    class Step {
+    public:
+        explicit Step(World& world) : _world(world) { ++_world._stepDepth; }
+        ~Step() {
+            if (--_world._stepDepth == 0) _world.sweepLists();
+        }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        World& _world;
+    };
+    // Each marks a member of the world's lists once; a member the world does not hold, or one
+    // already leaving, is left alone.
+    void letGo(Entity* entity);
+    void letGo(CreatureEntity* creature);
+    void letGo(TileEntity* tileEntity);
+
     // --- entity lists (no object given throws std::invalid_argument with its error id) ---
     template <class T>
     T* addCreature(std::unique_ptr<T> creature) {
         T* kept = creature.get();
-        adoptCreature(Owned<CreatureEntity>(creature.release()));
+        enlistCreature(Owned<CreatureEntity>(creature.release()));
         return kept;
     }
-    // The player joins lent: the game keeps it when it leaves.
+    // The player joins borrowed: the game keeps it when it leaves. Let go and added again within
+    // one step, it takes back its own entry, live, with a new life (old handles stay empty).
     void addCreature(PlayerEntity* thePlayer);
-    // Marks, unlists, signals, destroys; a creature in no list is left alone.
+    // letGo for a creature; none given is an error.
     void removeCreature(CreatureEntity* creature);
     ParticleEntity* addParticle(std::unique_ptr<ParticleEntity> particle);
     Entity* addEntity(std::unique_ptr<Entity> entity);
@@ -380,9 +412,11 @@ private:
     // The strict area of the only… queries.
     template <class Test>
     bool everyTile(int x, int y, int w, int h, Test test) const;
-    void adoptCreature(Owned<CreatureEntity> creature);
+    void enlistCreature(Owned<CreatureEntity> creature);
+    // Each gets its remove(), as when its block goes.
+    void removeAllTileEntities();
+    void fileForDrawing(CreatureEntity& creature);
     void dropEntity(std::unique_ptr<Entity> entity);
-    void destroyAll();
 
     // The parts of the fixed step, in the order it runs them. Every list is walked by index, so
     // what an update appends is reached in the same step; what leaves is only marked until the
@@ -401,16 +435,23 @@ private:
     void animationPass();
     void atmoEffectsCreationPass();
 
-    template <class List, class T>
-    void letGo(List& list, T* member);
+    // The one marking routine behind every letGo: marks once, runs the member's leaving, then
+    // ends its life so that handles read empty.
+    template <class Member, class Leaving>
+    static void mark(Member& member, Leaving leaving);
+    void leave(Entity& entity);
+    void leave(CreatureEntity& creature);
+    void leave(TileEntity& tileEntity);
     template <class List>
     void letGoAll(List& list);
     template <class List>
     void updateAll(List& list, int ms);
     void sweepLists();
-    void parkLeavingCreatures();
-    bool _stepping = false;
-    std::vector<Owned<CreatureEntity>> _leftCreatures;
+    void freeGone();
+    int _stepDepth = 0;
+    // What the sweeps took out, freed at the end of a fixed step.
+    std::vector<Owned<Entity>> _gone;
+    std::vector<std::unique_ptr<TileEntity>> _goneTileEntities;
 };
 
 }  // namespace tessaly

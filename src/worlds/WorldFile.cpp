@@ -87,8 +87,10 @@ void World::saveHeader(platform::ByteBuffer& output) const {
 }
 
 void World::saveRest(platform::ByteBuffer& output) const {
-    output.writeInt(static_cast<int32_t>(tilesEntities.size()));
-    for (const auto& entity : tilesEntities) entity->save(output);
+    const auto stays = [](const auto& entity) { return !entity->leaving; };
+    output.writeInt(static_cast<int32_t>(std::ranges::count_if(tilesEntities, stays)));
+    for (const auto& entity : tilesEntities)
+        if (stays(entity)) entity->save(output);
     saveAdditional_v1(output);
     // A world that never had a player keeps no place for one.
     output.writeDouble(player ? player->position.x : -1);
@@ -99,7 +101,7 @@ void World::saveRest(platform::ByteBuffer& output) const {
         // A stack flying to the player is in the inventory already: stored here too, it would
         // come back twice.
         if (const auto* item = dynamic_cast<const ItemEntity*>(entity.get());
-            item && item->itemStack && !item->flyingToPlayer())
+            item && !item->leaving && item->itemStack && !item->flyingToPlayer())
             items.push_back(item);
     output.writeInt(static_cast<int32_t>(items.size()));
     for (const ItemEntity* item : items) {
@@ -144,9 +146,13 @@ void World::savePartial(WorldPartialData& partial) {
 }
 
 void World::load(platform::ByteBuffer& input) {
-    // A load replaces the planet: nothing of an earlier one stays behind.
-    tilesEntities.clear();
-    removeAllEntitiesOnGround();
+    // A load replaces the planet: nothing of an earlier one stays behind. The tile entities go
+    // first, so that what a container's removal drops goes with the ground entities.
+    {
+        Step step(*this);
+        removeAllTileEntities();
+        removeAllEntitiesOnGround();
+    }
     created = false;
 
     input.readInt();  // the world type

@@ -17,6 +17,7 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/Wall.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 
@@ -357,7 +358,7 @@ template <class List>
 void renderList(const List& list, SpriteBatch& batch, const KazruScreen& view) {
     for (const auto& owned : list) {
         Entity* e = &*owned;
-        if (!e->textureRect) continue;  // a collider that draws nothing
+        if (e->leaving || !e->textureRect) continue;  // gone, or a collider that draws nothing
         const auto& r = *e->textureRect;
         e->preRender(batch);
         const double left = e->position.x + r.x, top = e->position.y + r.y;

@@ -4,6 +4,7 @@
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/World.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 
@@ -64,24 +65,26 @@ UMobTileEntity* World::addMultipleUniqueMobSpawn(int tx, int ty, int type) {
 
 void World::activateUniqueMobsSpawns(int) {
     for (const auto& entity : tilesEntities)
-        if (auto* spawner = dynamic_cast<UMobTileEntity*>(entity.get()); spawner && !spawner->active &&
+        if (auto* spawner = dynamic_cast<UMobTileEntity*>(entity.get()); spawner && !spawner->leaving && !spawner->active &&
                                                                           spawner->canActivate())
             spawner->activate();
 }
 
 UMobTileEntity* World::getUniqueMobSpawn(int type) const {
     for (const auto& entity : tilesEntities)
-        if (auto* spawner = dynamic_cast<UMobTileEntity*>(entity.get()); spawner && spawner->type == type)
+        if (auto* spawner = dynamic_cast<UMobTileEntity*>(entity.get()); spawner && !spawner->leaving && spawner->type == type)
             return spawner;
     return nullptr;
 }
 
 void World::restoreHealthAllUniqueMobs() {
     for (const auto& creature : creatures)
-        if (auto* mob = dynamic_cast<MobEntity*>(creature.get()); mob && mob->unique) mob->health = mob->maxHealth();
+        if (auto* mob = dynamic_cast<MobEntity*>(creature.get()); mob && mob->unique && !mob->leaving)
+            mob->health = mob->maxHealth();
 }
 
 void World::removeAllAggressiveUniqueMobs() {
+    Step step(*this);
     for (size_t i = tilesEntities.size(); i-- > 0;)
         if (auto* spawner = dynamic_cast<UMobTileEntity*>(tilesEntities[i].get()); spawner && spawner->aggressive)
             removeTileEntityByRef(spawner);

@@ -51,6 +51,7 @@
 #include "worlds/entities/CharacterEntity.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/entities/PlayerEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

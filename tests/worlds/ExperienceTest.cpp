@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "worlds/entities/CreatureEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

@@ -7,6 +7,8 @@
 #include "Game.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "support/WorldFixture.h"
+#include "worlds/entities/NpcEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {
@@ -71,9 +73,11 @@ TEST_F(WorldEntitiesTest, HandlesReadEmptyOnceTheWorldLetsGo) {
     auto* arrow = world.addProjectile(std::make_unique<ProjectileEntity>());
     arrow->owner = mob;
     EXPECT_TRUE(trap->targets[0].is(mob));
+    const Handle<CreatureEntity> held = trap->targets[0];
     mob->active = false;
     world.update(16);  // the step takes the mob out and deletes it
-    EXPECT_EQ(trap->targets[0].get(), nullptr);
+    EXPECT_EQ(held.get(), nullptr);
+    EXPECT_TRUE(trap->targets.empty()) << "the sweep takes the empty entry out";
     EXPECT_FALSE(arrow->owner);
 }
 

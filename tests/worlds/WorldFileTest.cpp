@@ -14,6 +14,7 @@
 #include "worlds/WorldPartialData.h"
 #include "worlds/earth/EarthWorld.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

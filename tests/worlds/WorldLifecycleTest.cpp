@@ -8,6 +8,7 @@
 #include "lighting/LightManager.h"
 #include "support/WorldFixture.h"
 #include "worlds/earth/EarthWorld.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

@@ -12,10 +12,11 @@
 #include "Game.h"
 #include "support/CatalogueSlots.h"
 #include "support/NoAtlases.h"
-#include "standin/MobsSpawner.h"
+#include "worlds/mobs_spawn/MobsSpawner.h"
 #include "utils/Random.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

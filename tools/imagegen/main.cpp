@@ -10,6 +10,8 @@
 //   imagegen --tiles-sheet FILE      every tiles sub-texture with its name, for looking at
 //            [--filter TEXT]         only those whose name contains TEXT
 //   imagegen --player DIR            the sub-textures of the "player" atlas, one PNG each
+//   imagegen --earth-mobs DIR        the sub-textures of the "earth_mobs" atlas, one PNG each
+//   imagegen --earth-mobs-sheet FILE those sub-textures enlarged three times, for looking at
 //   imagegen --player-sheet FILE     the player sub-textures enlarged twice, for looking at
 //            [--filter TEXT]         only those whose name contains TEXT; "people" composes
 //                                    sample characters instead, frames 0 to 19 across
@@ -247,10 +249,17 @@ std::string manifestText() {
 int writeAtlasOnly(int argc, char** argv) {
     if (argc != 3) return -1;
     std::string flag = argv[1];
+    if (flag == "--earth-mobs-sheet") {
+        std::vector<NamedPicture> frames = drawEarthMobs();
+        for (auto& f : frames) f.picture = f.picture.scaled(3);
+        writeFile(argv[2], platform::encodePng(tilesContactSheet(frames).image()));
+        return 0;
+    }
     std::vector<NamedPicture> pictures;
     if (flag == "--earth-sky") pictures = drawEarthSky();
     else if (flag == "--fly-ship") pictures = drawFlyShips();
     else if (flag == "--player") pictures = drawPlayerAtlas();
+    else if (flag == "--earth-mobs") pictures = drawEarthMobs();
     else return -1;
     try {
         std::filesystem::create_directories(argv[2]);

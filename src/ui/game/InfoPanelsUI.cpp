@@ -13,6 +13,7 @@
 #include "ui/base/UIStyle.h"
 #include "worlds/entities/CharacterEntity.h"
 #include "worlds/entities/PlayerEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

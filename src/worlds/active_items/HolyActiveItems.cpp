@@ -12,6 +12,8 @@
 #include "worlds/World.h"
 #include "worlds/active_items/HeldItemDrawing.h"
 #include "worlds/entities/CharacterEntity.h"
+#include "worlds/entities/mobs/base/BaseZombieEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

@@ -14,6 +14,7 @@
 #include "worlds/entities/CharacterEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

@@ -15,7 +15,6 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/entities/Entities.h"
 #include "worlds/entities/particles/ParticleEntity.h"
-#include "worlds/entities/projectiles/ArrowEntity.h"
 
 namespace tessaly {
 
@@ -432,27 +431,6 @@ const SoundVector* CreatureEntity::getStepSounds(const Block& block) {
         if (liquid == Liquids::MAGMA_ID) return &Sounds::STEP_MAGMA;
     }
     return block.stepSounds;
-}
-
-void MobEntity::dropLoot() {}
-
-void MobEntity::attackedByPlayer(int damage) {
-    const int full = maxHealth();
-    if (full > 0) percentDamage = std::min(1.0, percentDamage + static_cast<double>(damage) / full);
-}
-
-void BaseZombieEntity::activeFieryLight() {
-    constexpr int FIERY_SECONDS = 5;
-    if (!canBurn || !Buff::fieryLight || hasBuff(*Buff::fieryLight)) return;
-    addBuff(*Buff::fieryLight, FIERY_SECONDS);
-}
-
-void MobEntity::projectileAttacking(int damage, ProjectileEntity& projectile) {
-    if (immuneToArrows && dynamic_cast<ArrowEntity*>(&projectile)) {
-        addEnemy(projectile.owner.get());
-        return;
-    }
-    CreatureEntity::projectileAttacking(damage, projectile);
 }
 
 }  // namespace tessaly

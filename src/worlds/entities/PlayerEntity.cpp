@@ -17,6 +17,8 @@
 #include "worlds/World.h"
 #include "worlds/entities/Entities.h"
 #include "worlds/WorldNotices.h"
+#include "worlds/entities/CommanderMobEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

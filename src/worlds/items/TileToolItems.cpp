@@ -15,6 +15,7 @@
 #include "worlds/blocks/GrassBlocks.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/items/BlockItem.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

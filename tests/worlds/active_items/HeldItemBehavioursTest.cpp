@@ -17,6 +17,8 @@
 #include "worlds/items/ToolItems.h"
 #include "worlds/items/WeaponItems.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/entities/mobs/base/BaseZombieEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

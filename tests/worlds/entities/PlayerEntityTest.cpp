@@ -8,6 +8,8 @@
 #include "worlds/Buff.h"
 #include "worlds/entities/ExperienceEntity.h"
 #include "worlds/entities/PlayerTestSupport.h"
+#include "worlds/entities/CommanderMobEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

@@ -57,18 +57,20 @@ void ContainerPanelUI::setButtonText(const char* key, double size) {
     _button->setText(Text::getValue(key));
 }
 
-void ContainerPanelUI::bind(std::vector<ItemStackPtr>* items) {
+void ContainerPanelUI::bind(std::vector<ItemStackPtr>* items, TileEntityHandle<> owner) {
     _items = items;
+    _owned = static_cast<bool>(owner);
+    _owner = owner;
     for (auto& viewer : _itemsViewers) viewer->updateNow();
     invalidate();
 }
 
 void ContainerPanelUI::setItem(ItemViewerUI& view, ItemStackPtr stack) {
-    if (ItemStackPtr* entry = slotEntry(_items, view.index())) *entry = std::move(stack);
+    if (ItemStackPtr* entry = slotEntry(items(), view.index())) *entry = std::move(stack);
 }
 
 ItemStackPtr ContainerPanelUI::getItem(int index) const {
-    const ItemStackPtr* entry = slotEntry(_items, index);
+    const ItemStackPtr* entry = slotEntry(items(), index);
     return entry ? *entry : nullptr;
 }
 
@@ -81,8 +83,9 @@ void ContainerPanelUI::itemsChanged() {
 
 void ChestTakeAllPanelUI::takeAll() {
     CharacterInventory* inventory = Context::game ? Context::game->inventory : nullptr;
-    if (!_items || !inventory) return;
-    for (auto& entry : *_items) {
+    std::vector<ItemStackPtr>* entries = items();
+    if (!entries || !inventory) return;
+    for (auto& entry : *entries) {
         if (!entry || !inventory->canAdd(*entry)) continue;
         // Taken whole, so nothing is left; should the inventory still keep some back, those stay.
         if (inventory->add(entry) == 0) entry = nullptr;
@@ -106,7 +109,7 @@ BurnerPanelUI::BurnerPanelUI()
 
 void BurnerPanelUI::setBurner(BurnerTileEntity* burner) {
     _burner = burner;
-    bind(burner ? &burner->items : nullptr);
+    bind(burner ? &burner->items : nullptr, burner);
 }
 
 // The button destroys for good, the entries the grid does not show as well: the player is told
@@ -153,7 +156,7 @@ RobotPanelUI::RobotPanelUI()
 
 void RobotPanelUI::setBurner(RobotPanelTileEntity* robot) {
     _robot = robot;
-    bind(robot ? &robot->items : nullptr);
+    bind(robot ? &robot->items : nullptr, robot);
 }
 
 ItemStackPtr RobotPanelUI::getItem(int index) const {

@@ -12,6 +12,7 @@
 #include "ui/game/player_dialog/ItemViewerUI.h"
 #include "utils/Signal.h"
 #include "worlds/ItemStack.h"
+#include "worlds/TileEntity.h"
 
 namespace tessaly {
 
@@ -58,16 +59,20 @@ protected:
     void removeEventListeners() override;
     virtual void onButton() = 0;
 
-    void bind(std::vector<ItemStackPtr>* items);
+    // With an owner, the entries read as none once the world let the owner go.
+    void bind(std::vector<ItemStackPtr>* items, TileEntityHandle<> owner = {});
+    std::vector<ItemStackPtr>* items() const { return _owned && !_owner ? nullptr : _items; }
     void setButtonText(const char* key, double size);
     // Every slot redrawn at once, then the window told.
     void itemsChanged();
 
-    std::vector<ItemStackPtr>* _items = nullptr;
     std::vector<std::shared_ptr<ItemViewerUI>> _itemsViewers;
     std::shared_ptr<ButtonUI> _button;
 
 private:
+    std::vector<ItemStackPtr>* _items = nullptr;
+    TileEntityHandle<> _owner;
+    bool _owned = false;
     Layout _layout;
     Signal<> _itemsChangedSignal;
     ButtonClicks _clicks;
@@ -115,7 +120,7 @@ protected:
 private:
     void closeConfirm();
 
-    BurnerTileEntity* _burner = nullptr;
+    TileEntityHandle<BurnerTileEntity> _burner;
     std::shared_ptr<ConfirmDialogUI> _confirm;
 };
 
@@ -137,7 +142,7 @@ protected:
 private:
     void updateButton() const;
 
-    RobotPanelTileEntity* _robot = nullptr;
+    TileEntityHandle<RobotPanelTileEntity> _robot;
     PlayerDialogUI* _dialogueUI = nullptr;
     mutable bool _battaryPutted = false;
 };

@@ -10,6 +10,7 @@
 #include "ui/game/player_dialog/IInventoryUI.h"
 #include "ui/game/player_dialog/ItemViewerUI.h"
 #include "utils/Signal.h"
+#include "worlds/TileEntity.h"
 
 namespace tessaly {
 
@@ -36,7 +37,8 @@ public:
     void setItem(ItemViewerUI& view, ItemStackPtr stack) override;
     ItemStackPtr getItem(int index) const override;
 
-    FurnaceTileEntity* furnace() const { return _furnace; }
+    // None once the world let the furnace go: the panel then shows and steps nothing.
+    FurnaceTileEntity* furnace() const { return _furnace.get(); }
     void setFurnace(FurnaceTileEntity* furnace);
     // Whether the world's fixed step stands still now; unset, the panel never steps the furnace.
     std::function<bool()> worldStandsStill;
@@ -58,7 +60,7 @@ protected:
 private:
     std::shared_ptr<LabelUI> slotLabel(int x, int y, const char* key);
 
-    FurnaceTileEntity* _furnace = nullptr;
+    TileEntityHandle<FurnaceTileEntity> _furnace;
     platform::TimerId _timerUpdateFurnace = platform::Timers::NO_TIMER;
     BitmapPtr _fireImage;
     BitmapPtr _progressImage;

@@ -9,8 +9,8 @@ namespace tessaly {
 
 // A trigger area: not a creature and not moved by physics, it marks a box that acts on the
 // creatures touching it. The world steps it and tells it who enters, stays and leaves. Its
-// targets are handles: a creature that leaves the world while inside reads as empty here and is
-// dropped from the list at the next pass, never read as freed memory.
+// targets are handles: a creature that leaves the world while inside, or one that stepped out,
+// reads as empty here (never as freed memory) until the world's sweep takes the entry out.
 class ColliderEntity : public Entity {
 public:
     using Entity::Entity;

@@ -20,6 +20,7 @@
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/items/ProjectileItems.h"
 #include "worlds/WorldNotices.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

@@ -12,6 +12,7 @@
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/entities/projectiles/ArrowEntity.h"
 #include "worlds/entities/projectiles/FireballEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 

@@ -209,5 +209,17 @@ TEST_F(ContainerPanelsUITest, TheRobotPanelSwitchesOnOnlyWithABatteryAndUsesUpTh
     EXPECT_EQ(inventory.count(Item::BATTERY), 0);
 }
 
+TEST_F(ContainerPanelsUITest, ABurnerTheWorldLetGoShowsNothingAndBurnsNothing) {
+    burner.items[0] = stack(stone(), 4);
+    openWith([&](PlayerDialogUI& w) { w.showBurnerPanel(&burner); });
+    auto& p = panel<BurnerPanelUI>();
+    ASSERT_EQ(p.getItem(0), burner.items[0]);
+    burner.lifeToken().end();  // as the world does when it lets the burner go
+    EXPECT_EQ(p.getItem(0), nullptr);
+    p.burnAll();
+    EXPECT_EQ(p.confirmDialog(), nullptr);
+    EXPECT_NE(burner.items[0], nullptr);
+}
+
 }  // namespace
 }  // namespace tessaly

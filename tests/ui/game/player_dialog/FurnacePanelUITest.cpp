@@ -166,5 +166,21 @@ TEST_F(FurnacePanelUITest, WhileTheWorldStandsStillThePanelStepsTheFurnaceOnceAS
     EXPECT_EQ(furnace.timerSmelt, smelt);
 }
 
+TEST_F(FurnacePanelUITest, AFurnaceTheWorldLetGoIsNeitherShownNorStepped) {
+    ingredient() = stack(Item::IRON_ORE, 10);
+    fuel() = stack(Item::COAL, 1);
+    auto& p = open();
+    p.worldStandsStill = [] { return true; };
+    run(1000);
+    ASSERT_GT(furnace.timerSmelt, 0);
+    const int smelt = furnace.timerSmelt;
+    furnace.lifeToken().end();  // as the world does when it lets the furnace go
+    run(3000);
+    EXPECT_EQ(furnace.timerSmelt, smelt);
+    EXPECT_EQ(p.furnace(), nullptr);
+    EXPECT_EQ(p.getItem(0), nullptr);
+    EXPECT_EQ(p.fireShare(), 0);
+}
+
 }  // namespace
 }  // namespace tessaly

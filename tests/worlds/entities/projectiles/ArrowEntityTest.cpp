@@ -7,6 +7,7 @@
 #include "worlds/entities/projectiles/ArrowEntity.h"
 #include "worlds/entities/projectiles/ShotsTestSupport.h"
 #include "worlds/items/ProjectileItems.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

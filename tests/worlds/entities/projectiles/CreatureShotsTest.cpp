@@ -6,6 +6,7 @@
 #include "worlds/entities/projectiles/ShotsTestSupport.h"
 #include "worlds/entities/projectiles/TrapArrowEntity.h"
 #include "worlds/entities/projectiles/WebEntity.h"
+#include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
 namespace {

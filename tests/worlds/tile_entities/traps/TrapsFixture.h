@@ -4,6 +4,7 @@
 #include "Context.h"
 #include "KazruScreen.h"
 #include "effects/EffectManager.h"
+#include "worlds/entities/MobEntity.h"
 #include "worlds/tile_entities/HomeObjectsFixture.h"
 
 namespace tessaly::test {

@@ -1,0 +1,135 @@
+// Creatures at work: whole fixed steps of a busy band with 60 fighting mobs walking, jumping,
+// swimming and striking each other, and one ground decision of a walker against a wall.
+// tessaly_bench --benchmark_filter=Mobs
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "Context.h"
+#include "Game.h"
+#include "KazruScreen.h"
+#include "worlds/World.h"
+#include "worlds/ai/TerrestrialAi.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/entities/CombatMobEntity.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int CREATURES = 60;
+
+// A fighter of one of two sides, hunting the other; too tough to die within a run.
+class Fighter : public CombatMobEntity {
+public:
+    Fighter(double x, double y, bool good) : CombatMobEntity(x, y, 30, 56) {
+        setPosition(x, y);
+        if (good) makeGood(); else makeEvil();
+        setMaxHealth(1 << 30);
+        setHealth(1 << 30);
+        setMoveSpeed(1.1);
+        _radiusVision = 8 * 32;
+        _radiusAttack = toAttackRadius(0.5);
+        _damage = 1;
+        _knockback = 1;
+        _attackSpeed = 14;
+        _attackAnim = Animation(500, 4);
+        _idleAnim = Animation(500, 4);
+        _moveAnim = Animation(500, 4);
+        needOxygen = false;
+    }
+};
+
+// The current world with a screen in the middle of the grid, over a band of terraces: floors
+// every four rows with gaps, steps of one and two blocks and pools on some floors.
+struct Band {
+    Band() {
+        Context::provideAtlases(nullptr);
+        Context::provideLighting(nullptr);
+        Block::staticInit();
+        Context::provideWorld(&world);
+        Context::provideGame(&game);
+        world.create();
+        Context::provideScreen(&screen);
+        screen.setPosition(300 * Tile::SIZE, 250 * Tile::SIZE);
+        // Penned in by walls and a bottom row inside the update band, so nobody wanders off.
+        const int x0 = screen.tileX - 20, x1 = screen.endTileX + 20, y0 = screen.tileY - 10, y1 = screen.endTileY + 10;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const int row = y - screen.tileY, column = x - screen.tileX;
+                const bool pen = x == x0 || x == x1 || y == y1;
+                if (pen || (row % 4 == 3 && column % 29 != 14)) world.setBlock(x, y, *Block::STONE);
+                if (row % 4 == 2 && column % 11 == 5) world.setBlock(x, y, *Block::STONE);
+                if (row % 4 == 1 && column % 22 == 5) world.setBlock(x, y, *Block::STONE);
+                if (row % 8 == 2 && column % 17 < 4 && world.blockAt(x, y) == nullptr) world.setLiquid(x, y, Liquids::WATER_ID);
+            }
+        world.prepareToGame();
+        world.update(0);
+    }
+    ~Band() {
+        Context::provideScreen(nullptr);
+        Context::provideGame(nullptr);
+        Context::provideWorld(nullptr);
+    }
+    World world;
+    Game game;
+    KazruScreen screen;
+};
+
+void BM_MobsWalkingAndFightingFixedStep(benchmark::State& state) {
+    Band band;
+    std::mt19937 random(5);
+    for (int i = 0; i < CREATURES; ++i) {
+        // In pairs on the same floor, so that every fighter has a foe near.
+        const int floor = static_cast<int>(random() % 5) * 4 + 3;
+        const double x = band.screen.x + static_cast<double>(random() % 760);
+        const double y = (band.screen.tileY + floor) * 32.0 - 56;
+        band.world.addCreature(std::make_unique<Fighter>(x, y, i % 2 == 0));
+    }
+    for (int i = 0; i < 60; ++i) band.world.update(16);  // they find each other and close in
+    if (band.world.creatures.size() != CREATURES) {
+        state.SkipWithError("fighters were lost before timing");
+        return;
+    }
+    int fighting = 0;
+    for (auto _ : state) {
+        band.world.update(16);
+        benchmark::ClobberMemory();
+    }
+    for (const auto& c : band.world.creatures)
+        fighting += static_cast<const MobEntity*>(c.get())->state >= CombatMobEntity::CHASE_STATE;
+    if (band.world.creatures.size() != CREATURES) state.SkipWithError("fighters were lost while timing");
+    state.counters["creatures"] = static_cast<double>(band.world.creatures.size());
+    state.counters["chasing_or_attacking"] = fighting;
+}
+BENCHMARK(BM_MobsWalkingAndFightingFixedStep)->Unit(benchmark::kMicrosecond);
+
+// The costliest decision of the ground AI: a climber against a wall too high to jump scans
+// every row it could jump for a gap and then for a ladder, and turns back. In the open sky
+// above the band, so that no ceiling cuts the scans short.
+void BM_MobsGroundDecision(benchmark::State& state) {
+    Band band;
+    const int floorRow = band.screen.tileY - 20;
+    const int wallColumn = band.screen.tileX + 40;
+    for (int x = wallColumn - 3; x <= wallColumn; ++x) band.world.setBlock(x, floorRow, *Block::STONE);
+    for (int y = floorRow - 6; y < floorRow; ++y) band.world.setBlock(wallColumn, y, *Block::STONE);
+    Fighter walker(wallColumn * 32.0 - 30, floorRow * 32.0 - 56, true);
+    walker.canUseLadders = true;
+    walker.onGround = true;
+    walker.rightCollided = true;
+    const Point place = walker.position;
+    TerrestrialAi& ai = walker.ai();
+    for (auto _ : state) {
+        walker.position = place;
+        walker.velocity = {1, 0};
+        walker.direction = 1;
+        walker.move();
+        ai.update(16);
+        benchmark::DoNotOptimize(walker.direction);
+    }
+    state.counters["turned_back"] = walker.direction == -1;
+}
+BENCHMARK(BM_MobsGroundDecision)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,221 @@
+#include "worlds/entities/CombatMobEntity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Collision.h"
+#include "sounds/SoundManager.h"
+#include "utils/Random.h"
+#include "worlds/Ability.h"
+#include "worlds/Knockback.h"
+#include "worlds/World.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int MOST_REACH_LESS = 8;
+constexpr double LIQUID_COOL_DOWN = 1.5;
+constexpr double SLOWED_COOL_DOWN = 1.5;
+// A target this near in x is almost straight above or below: the mob keeps to one side.
+constexpr int NEAR_SIDE_FROM = 16;
+constexpr int NEAR_SIDE_TO = 18;
+constexpr int STUCK_CHASE_MS = 6000;
+constexpr int FORCED_NEUTRAL_MS = 3000;
+constexpr int LONG_CHASE_MS = 5000;
+constexpr int STUCK_TURNS_ON_ATTACKER_MS = 3000;
+constexpr double GIVE_UP_LONG_CHASE = 0.5;
+
+int truncated(double v) { return static_cast<int>(std::trunc(v)); }
+
+}  // namespace
+
+CombatMobEntity::CombatMobEntity(double x, double y, int boxWidth, int boxHeight)
+    : MobEntity(x, y, boxWidth, boxHeight) {}
+
+void CombatMobEntity::update(int ms) {
+    _attackDelay = std::max(0, _attackDelay - ms);
+    _forcedNeutralDelay = std::max(0, _forcedNeutralDelay - ms);
+    MobEntity::update(ms);
+}
+
+void CombatMobEntity::addEnemy(CreatureEntity* creature) {
+    _forcedNeutralDelay = 0;
+    MobEntity::addEnemy(creature);
+}
+
+void CombatMobEntity::attacking(CreatureEntity* attacker) {
+    if (_idleInChaseTimer >= STUCK_TURNS_ON_ATTACKER_MS && _target && attacker) {
+        _target = Handle<CreatureEntity>(attacker);
+        _idleInChaseTimer = 0;
+    }
+    MobEntity::attacking(attacker);
+}
+
+void CombatMobEntity::updateState() {
+    if (state == CHASE_STATE || state == ATTACK_STATE) return;
+    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
+    if (_target) {
+        state = CHASE_STATE;
+    } else {
+        updateState_IdleAndMove();
+    }
+}
+
+void CombatMobEntity::updateAI(int ms) {
+    if (_currenDelayBeforeDamage > 0) {
+        --_currenDelayBeforeDamage;
+        if (_currenDelayBeforeDamage == 0 && _pushStartAnim) {
+            _pushStartAnim = false;
+            attack();
+        }
+    }
+    switch (state) {
+        case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
+        case CHASE_STATE: {
+            CreatureEntity* target = _target.get();
+            if (!target || !target->alive) {
+                state = IDLE_STATE;
+            } else if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
+                if (canAttack() && !_pushStartAnim) {
+                    setAttackState(_attackAnim, _attackSpeed);
+                    _pushStartAnim = true;
+                    _currenDelayBeforeDamage = _delayBeforeDamage;
+                }
+            } else {
+                updateChase(ms);
+            }
+            break;
+        }
+        case ATTACK_STATE:
+            if (_attackAnim.update(ms)) {
+                const CreatureEntity* target = _target.get();
+                state = target && target->alive ? CHASE_STATE : IDLE_STATE;
+            }
+            break;
+        default: break;
+    }
+}
+
+bool CombatMobEntity::canAttack() const { return _attackDelay == 0 && !onLadder; }
+
+void CombatMobEntity::setAttackState(Animation& animation, int attackSpeed) {
+    state = ATTACK_STATE;
+    int delay = attackSpeed * ATTACK_FACTOR;
+    if (underliquid) delay = truncated(delay * LIQUID_COOL_DOWN);
+    if (hasBuffModifier(Ability::SLOWDOWN)) delay = truncated(delay * SLOWED_COOL_DOWN);
+    _attackDelay = delay;
+    _idleInChaseTimer = 0;
+    _moveInChaseTimer = 0;
+    if (const CreatureEntity* target = _target.get())
+        direction = target->center.x >= center.x ? RIGHT_DIRECTION : LEFT_DIRECTION;
+    setAnimationFrameRate(animation);
+}
+
+double CombatMobEntity::toAttackRadius(double tiles) { return tiles * Tile::SIZE - Random::nextInt(0, MOST_REACH_LESS); }
+
+CreatureEntity* CombatMobEntity::getTarget(double radius) const {
+    // An attacker is chased wherever it is; prey only within the radius.
+    return nearestCreature([&](const CreatureEntity& c) {
+        return isAttaker(c) || ((c.type & enemiesTypes) != 0 && withinWidened(c, radius));
+    });
+}
+
+void CombatMobEntity::attack() {
+    if (!world) return;
+    Handle<CreatureEntity> lastStruck, lastDied;
+    // By index: a blow's listeners may change the list under the walk.
+    for (size_t i = 0; i < world->creatures.size(); ++i) {
+        CreatureEntity* c = world->creatures[i].get();
+        if (!c || c == this || c->leaving || !c->alive || !isEnemy(*c) || !canAttackCreature(*c)) continue;
+        attackCreature(*c);
+        lastStruck = Handle<CreatureEntity>(c);
+        if (!c->alive) lastDied = Handle<CreatureEntity>(c);
+    }
+    if (CreatureEntity* died = lastDied.get()) {
+        died->playBigCombatSound(_combatType);
+    } else if (CreatureEntity* struck = lastStruck.get()) {
+        struck->playCombatSound(_combatType);
+    }
+    if (_attackSounds && _attackSounds->length() > 0 && sounds) {
+        sounds->playRandomEffect(*_attackSounds, center.x, center.y);
+    }
+}
+
+void CombatMobEntity::attackCreature(CreatureEntity& creature) {
+    int damage = _damage;
+    if (Random::probability() < _crit) damage *= 2;
+    creature.creatureAttacking(damage, *this);
+    creature.addVelocity(Knockback::toVelocity(_knockback), direction);
+}
+
+bool CombatMobEntity::canAttackCreature(const CreatureEntity& creature) const {
+    return canAttackInMelee(_radiusAttack, _radiusAttack, creature);
+}
+
+bool CombatMobEntity::canAttackInMelee(double reachX, double reachY, const CreatureEntity& creature) const {
+    const CreatureEntity* target = _target.get();
+    if (!target || !target->alive) return false;
+    // Nothing wholly below the mob is struck.
+    if (creature.position.y >= position.y + height) return false;
+    const int rx = truncated(reachX), ry = truncated(reachY);
+    const double x = target->center.x < center.x ? position.x - rx : position.x;
+    if (!Collision::entityWithRectangleCollision(creature, x, position.y - ry, rx + width, ry + height)) return false;
+    return !Collision::lineCollision(center.x, center.y, creature.center.x, creature.center.y);
+}
+
+bool CombatMobEntity::canAttackInRanged(double reachX, double reachY, const CreatureEntity& creature) const {
+    const int rx = truncated(reachX), ry = truncated(reachY);
+    if (!Collision::entityWithRectangleCollision(creature, position.x - rx, position.y - ry, width + 2 * rx,
+                                                 height + 2 * ry))
+        return false;
+    return !Collision::lineCollision(center.x, center.y, creature.center.x, creature.center.y);
+}
+
+void CombatMobEntity::updateChase(int ms) {
+    const CreatureEntity* target = _target.get();
+    if (!target) return;
+    const int dx = truncated(target->center.x - center.x);
+    if (dx >= NEAR_SIDE_FROM && dx <= NEAR_SIDE_TO) _chaseDirection = RIGHT_DIRECTION;
+    if (dx >= -NEAR_SIDE_TO && dx <= -NEAR_SIDE_FROM) _chaseDirection = LEFT_DIRECTION;
+    int side;
+    if (dx >= -NEAR_SIDE_TO && dx <= NEAR_SIDE_TO) {
+        side = _chaseDirection == 0 ? RIGHT_DIRECTION : _chaseDirection;
+    } else {
+        side = dx < 0 ? LEFT_DIRECTION : RIGHT_DIRECTION;
+    }
+    direction = side;
+    velocity.x += moveSpeed() * side;
+    updateMissedAttacks(ms);
+}
+
+void CombatMobEntity::updateMissedAttacks(int ms) {
+    const CreatureEntity* target = _target.get();
+    if (!target) return;
+    const int dx = truncated(target->center.x - center.x);
+    if ((dx >= -NEAR_SIDE_TO && dx <= NEAR_SIDE_TO) || position.x == prevPosition.x) {
+        _idleInChaseTimer += ms;
+        if (_idleInChaseTimer >= STUCK_CHASE_MS) {
+            _idleInChaseTimer = 0;
+            _forcedNeutralDelay = FORCED_NEUTRAL_MS;
+            state = MOVE_STATE;
+            direction = Random::nextBool() ? LEFT_DIRECTION : RIGHT_DIRECTION;
+        }
+    } else {
+        _idleInChaseTimer = 0;
+        _moveInChaseTimer += ms;
+        if (_moveInChaseTimer >= LONG_CHASE_MS) {
+            _moveInChaseTimer = 0;
+            if (Random::nextBool(GIVE_UP_LONG_CHASE)) {
+                state = IDLE_STATE;
+                manualUpdateState();
+            }
+        }
+    }
+}
+
+bool CombatMobEntity::isAttaker(const CreatureEntity& creature) const {
+    return std::any_of(enemies.begin(), enemies.end(), [&](const auto& e) { return e.is(&creature); });
+}
+
+}  // namespace tessaly

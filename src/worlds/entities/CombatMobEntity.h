@@ -1,0 +1,80 @@
+#pragma once
+#include "worlds/entities/Handle.h"
+#include "worlds/entities/MobEntity.h"
+
+namespace tessaly {
+
+// A mob that fights: it picks the nearest creature it hunts or that attacked it, chases it,
+// starts an attack when it is in reach and the cool-down is over, and lands the blow a fixed
+// number of steps later on every enemy in its reach box. A chase that goes nowhere for 6 s ends
+// in 3 s of wandering off. Shooters and kinds with several attacks replace `updateAI` and reuse
+// the tests, timers and hit below.
+class CombatMobEntity : public MobEntity {
+public:
+    static constexpr int CHASE_STATE = 2;
+    static constexpr int ATTACK_STATE = 3;
+    // The attack speed counts tenths of a second.
+    static constexpr int ATTACK_FACTOR = 100;
+    static constexpr int DELAY_BEFORE_DAMAGE = 15;
+
+    CombatMobEntity(double x = 0, double y = 0, int boxWidth = 0, int boxHeight = 0);
+
+    double getRadiusAttack() const override { return _radiusAttack; }
+    void update(int ms) override;
+    // Ends a forced neutrality, then keeps the creature as an enemy.
+    void addEnemy(CreatureEntity* creature) override;
+    // A mob stuck in its chase turns on whoever hits it.
+    void attacking(CreatureEntity* attacker) override;
+
+    // The creature chased or attacked; none once it left the world.
+    CreatureEntity* target() const { return _target.get(); }
+    bool hitPending() const { return _pushStartAnim; }
+
+protected:
+    void updateState() override;
+    void updateAI(int ms) override;
+
+    bool canAttack() const;
+    bool canChase() const { return _forcedNeutralDelay == 0; }
+    // Enters the attack: the cool-down starts, the mob faces its target.
+    void setAttackState(Animation& animation, int attackSpeed);
+    // Reach in pixels: the tiles less a random 0 to 8 px, drawn once per mob.
+    static double toAttackRadius(double tiles);
+    // The nearest visible attacker anywhere, or creature it hunts within radius.
+    CreatureEntity* getTarget(double radius) const;
+    // The blow on every enemy in the reach box.
+    void attack();
+    void attackCreature(CreatureEntity& creature);
+    bool canAttackCreature(const CreatureEntity& creature) const;
+    // The reach box on the target's side, with a clear line from centre to centre.
+    bool canAttackInMelee(double reachX, double reachY, const CreatureEntity& creature) const;
+    // The box widened on every side, with a clear line from centre to centre.
+    bool canAttackInRanged(double reachX, double reachY, const CreatureEntity& creature) const;
+    void updateMissedAttacks(int ms);
+    void updateChase(int ms);
+    bool isAttaker(const CreatureEntity& creature) const;
+
+    Handle<CreatureEntity> _target;
+    double _radiusAttack = 0;
+    int _damage = 0;
+    double _crit = 0;
+    int _knockback = 0;
+    int _attackSpeed = 0;
+    int _attackDelay = 0;
+    int _delayBeforeDamage = DELAY_BEFORE_DAMAGE;
+    int _currenDelayBeforeDamage = DELAY_BEFORE_DAMAGE;
+    bool _pushStartAnim = false;
+    int _combatType = BUMP_COMBAT_TYPE;
+    Frames _attackFrames;
+    Animation _attackAnim;
+    const SoundVector* _attackSounds = nullptr;
+    int _chaseDirection = 0;
+    int _idleInChaseTimer = 0;
+    int _moveInChaseTimer = 0;
+    int _forcedNeutralDelay = 0;
+    // For kinds whose blow is timed by a frame of the attack instead of the step countdown.
+    bool _attackProcess = false;
+    int _frameAttackDamage = 0;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,57 @@
+// Every creature kind the planet's spawn rules name, and what makes it: one row per kind. A
+// family that lands puts its own factory in its kind's row in place of the stand-in box; a kind
+// with nothing to make yet keeps a row with no factory, which the spawner skips.
+#include <stdexcept>
+#include <string>
+
+#include "standin/EarthMobs.h"
+#include "worlds/mobs_spawn/MobClass.h"
+
+namespace tessaly {
+
+namespace {
+
+// STAND-IN: the kind's box from standin/EarthMobs.h, made until its family lands.
+template <class T>
+constexpr MobClass box(std::string_view name) {
+    return {name, &MobClass::make<T>};
+}
+
+constexpr MobClass KINDS[] = {
+    box<FishEntity>("FishEntity"),
+    box<MeduseEntity>("MeduseEntity"),
+    box<SheepEntity>("SheepEntity"),
+    box<CoyoteGrayEntity>("CoyoteGrayEntity"),
+    box<CoyoteEntity>("CoyoteEntity"),
+    box<ChickenEntity>("ChickenEntity"),
+    box<FenicEntity>("FenicEntity"),
+    box<GnomeMinerEntity>("GnomeMinerEntity"),
+    box<GnomeWarriorEntity>("GnomeWarriorEntity"),
+    box<ZombieEntity>("ZombieEntity"),
+    box<MadGnomeEntity>("MadGnomeEntity"),
+    box<TinySpiderEntity>("TinySpiderEntity"),
+    box<FedTinySpiderEntity>("FedTinySpiderEntity"),
+    box<SpiderEntity>("SpiderEntity"),
+    box<FedSpiderEntity>("FedSpiderEntity"),
+    box<StoneGolemEntity>("StoneGolemEntity"),
+    box<SpitZombieEntity>("SpitZombieEntity"),
+    box<BigSpiderEntity>("BigSpiderEntity"),
+    box<FedBigSpiderEntity>("FedBigSpiderEntity"),
+    box<ArmoredZombieEntity>("ArmoredZombieEntity"),
+    box<EvilBigSpiderEntity>("EvilBigSpiderEntity"),
+    box<FireRobotEntity>("FireRobotEntity"),
+    box<FireBlobEntity>("FireBlobEntity"),
+    box<FireZombieEntity>("FireZombieEntity"),
+    box<DemonEntity>("DemonEntity"),
+    box<StoneGolemEvilEntity>("StoneGolemEvilEntity"),
+};
+
+}  // namespace
+
+const MobClass& MobClass::named(std::string_view className) {
+    for (const MobClass& kind : KINDS)
+        if (kind.name == className) return kind;
+    throw std::out_of_range("no creature class is registered as " + std::string(className));
+}
+
+}  // namespace tessaly
