@@ -7,6 +7,7 @@
 #include "Key.h"
 #include "ui/SceneChecks.h"
 #include "ui/base/DialogEvent.h"
+#include "ui/game/EntityHintUI.h"
 #include "ui/game/dialogs/DialogPictures.h"
 #include "ui/game/player_dialog/PlayerDialogTestSupport.h"
 #include "worlds/blocks/Block.h"
@@ -88,6 +89,13 @@ TEST_F(MarkerDialogUITest, TheMessageIsBoundedToThreeHundredCharactersNeverCutIn
     clickOn(d.saveButton());
     EXPECT_EQ(marker->message.size(), 300u) << "stored cut";
     EXPECT_FALSE(d.messageBox().html()) << "a message is shown as text, never read as markup";
+    // The bubble over a marker shows it as it was written, tags and all.
+    auto bubble = UI::create<EntityHintUI>(app.get());
+    bubble->showHint("<b>mind</b> & <i>gap</i>");
+    frame();
+    EXPECT_FALSE(bubble->label().html());
+    EXPECT_EQ(bubble->label().text(), "<b>mind</b> & <i>gap</i>");
+    bubble->dispose();
 }
 
 TEST_F(MarkerDialogUITest, NoKeyClosesItAndTypedKeysAreText) {
