@@ -8,12 +8,10 @@
 
 #include "Context.h"
 #include "KazruScreen.h"
-#include "worlds/Buff.h"
+#include "support/Catalogues.h"
 #include "worlds/Direction.h"
-#include "worlds/Modification.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
-#include "worlds/blocks/Wall.h"
 #include "worlds/entities/MobEntity.h"
 #include "worlds/entities/colliders/traps/TrapEntity.h"
 #include "worlds/items/BlockItemKinds.h"
@@ -38,11 +36,7 @@ struct Scene {
         Context::provideLighting(nullptr);
         Context::provideSounds(nullptr);
         Context::provideEffects(nullptr);
-        if (!Wall::STONE) Wall::staticInit();
-        if (!Block::STONE) Block::staticInit();
-        Modification::staticInit();
-        Buff::staticInit();
-        Item::staticInit();
+        test::buildItemCatalogues();
         Context::provideWorld(&world);
         world.create();
         Context::provideScreen(&screen);
