@@ -48,6 +48,8 @@
 #include "utils/Helper.h"
 #include "utils/Random.h"
 #include "utils/console/Console.h"
+#include "worlds/World.h"
+#include "worlds/generators/WorldGenerator.h"
 
 namespace tessaly {
 
@@ -304,6 +306,7 @@ void App::createStarBackground() {
 
 void App::setBackgroundCaption(const std::string& caption, const std::string& hint) {
     if (!_starBackground) return;
+    _starBackground->setProgress(0, 0);
     _starBackground->setHintText(hint);
     _starBackground->setHintVisible(!hint.empty());
     _starBackground->setCaptionText(caption);
@@ -449,9 +452,15 @@ void App::startNewGame() {
     setBackgroundCaption(Text::getValue("ui_background_generate_planet"),
                          Text::getValue("ui_background_generate_planet_hint"));
     gameProcess->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+    // The caption counts the pass calls, so a long wait is seen to move.
+    if (Context::world && Context::world->generator)
+        Context::world->generator->progressSignal.add(this, [this](int done, int total) {
+            if (_starBackground) _starBackground->setProgress(done, total);
+        });
+    // Nothing was stored on this road: the stored planet is still there when it fails.
     gameProcess->createNewWorld(
         Context::cachedPlayerData, [this] { runGame(); },
-        [this](const std::string& reason) { returnToLobby(reason, reason); });
+        [this](const std::string& reason) { returnToLobby(Text::getValue("error_generation_failed"), reason); });
 }
 
 void App::runGame() {

@@ -37,8 +37,6 @@ Canvas drawNoticeIcon(const ImageEntry& entry);
 Canvas drawLightingFrame(const ImageEntry& entry);
 
 // Shared pieces.
-// A limb: every pixel within r of the segment from a to b.
-void capsule(Canvas& c, double ax, double ay, double bx, double by, double r, Rgba colour);
 // The 16 x 16 shape of an item, before shading, outline and enlargement.
 Canvas itemShape(int itemId);
 // An item's finished 32 x 32 icon.
@@ -75,8 +73,9 @@ std::vector<NamedPicture> drawFlyShips();
 // The sub-textures of the "player" atlas: the character's 20-frame sequences of 50 x 80 and the
 // two debris parts of each gender.
 std::vector<NamedPicture> drawPlayerAtlas();
-// The sub-textures of the "earth_mobs" atlas: each creature's strips and its debris parts.
-std::vector<NamedPicture> drawEarthMobs();
+// The creatures' sub-textures of one atlas ("EARTH_MOBS" or "GENERAL_MOBS"): every strip of the
+// creature table, refused with an exception when one of them fails its checks.
+std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas);
 // Sample characters composed from those sequences, one row each, frames 0 to 19 across.
 Canvas drawPlayerPeople();
 
