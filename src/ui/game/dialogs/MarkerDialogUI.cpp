@@ -84,21 +84,15 @@ void MarkerDialogUI::init() {
 
 void MarkerDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_saveButton, [this] { save(); });
-    _clicks.add(_closeButton, [this] { close(false); });
+    onClicked(*_saveButton, [this] { save(); });
+    onClicked(*_closeButton, [this] { close(false); });
     for (int i = 0; i < ARROWS; ++i) {
         RadioButtonUI* radio = _arrows[static_cast<size_t>(i)].get();
-        _arrowSelect[static_cast<size_t>(i)] = radio->addEventListener(Event::SELECT, [this, radio, i](Event& e) {
+        keep(radio->connect(Event::SELECT, [this, radio, i](Event& e) {
             if (e.targetObject() != radio || !radio->selected() || !markerInWorld()) return;
             MarkerItem::changeMarkerDirection(_markerX, _markerY, i);
-        });
+        }));
     }
-}
-
-void MarkerDialogUI::removeEventListeners() {
-    _clicks.clear();
-    for (int i = 0; i < ARROWS; ++i) _arrows[static_cast<size_t>(i)]->removeEventListener(_arrowSelect[static_cast<size_t>(i)]);
-    DialogUI::removeEventListeners();
 }
 
 bool MarkerDialogUI::markerInWorld() const {

@@ -7,7 +7,6 @@
 #include "ui/base/DialogUI.h"
 #include "ui/base/RadioButtonUI.h"
 #include "ui/base/TextBoxUI.h"
-#include "ui/general/DialogParts.h"
 
 namespace tessaly {
 
@@ -36,7 +35,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     void save();
@@ -47,10 +45,8 @@ private:
     MarkerTileEntity* _marker = nullptr;
     std::shared_ptr<TextBoxUI> _message;
     std::array<std::shared_ptr<RadioButtonUI>, ARROWS> _arrows;
-    std::array<platform::display::ListenerId, ARROWS> _arrowSelect{};
     std::shared_ptr<ButtonUI> _saveButton;
     std::shared_ptr<ButtonUI> _closeButton;
-    ButtonClicks _clicks;
 };
 
 }  // namespace tessaly

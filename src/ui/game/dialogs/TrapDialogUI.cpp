@@ -68,12 +68,7 @@ void TrapDialogUI::addChildren() {
 
 void TrapDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void TrapDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 void TrapDialogUI::showTrap(TrapTileEntity* trap) {

@@ -8,7 +8,6 @@
 #include "ui/base/NumericUpDownUI.h"
 #include "ui/base/PanelUI.h"
 #include "ui/base/RepeatButtonUI.h"
-#include "ui/general/DialogParts.h"
 
 namespace tessaly {
 
@@ -42,7 +41,6 @@ public:
 protected:
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     struct SettingRow {
@@ -61,7 +59,6 @@ private:
     std::shared_ptr<PanelUI> _panel;
     std::array<SettingRow, ROWS> _rows;
     std::shared_ptr<ButtonUI> _closeButton;
-    ButtonClicks _clicks;
 };
 
 }  // namespace tessaly
