@@ -8,7 +8,7 @@
 #include "worlds/Item.h"
 #include "worlds/TileEntity.h"
 #include "worlds/World.h"
-#include "worlds/generators/PlacementItems.h"
+#include "worlds/items/blocks/DeviceItems.h"
 #include "worlds/generators/SurfaceSites.h"
 #include "worlds/generators/WorldGenerator.h"
 

@@ -78,7 +78,7 @@ TEST_F(SurfaceStructuresTest, TheCatacombsStandCentredOnTheirMeasuredRunWithFree
         ASSERT_EQ(traps.size(), 3u);
         for (TileEntity* t : traps) {
             EXPECT_EQ(t->y, top + 17);
-            EXPECT_EQ(static_cast<TrapTileEntity*>(t)->direction, Direction::DOWN);
+            EXPECT_EQ(static_cast<TrapTileEntity*>(t)->direction(), Direction::DOWN);
             EXPECT_EQ(dataAt(t->x, t->y) & 3, Direction::DOWN);
         }
     }
