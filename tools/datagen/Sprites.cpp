@@ -1,5 +1,6 @@
 #include "Sprites.h"
 
+#include "DeviceSprites.h"
 #include "ProjectileSprites.h"
 
 #include <cairo.h>
@@ -439,6 +440,7 @@ void effectsAtlas(SpriteList& out) {
     out.push_back({"web", web()});
     out.push_back({"mechanical_guard_light", guardLight()});
     addExplosionFrames(out);
+    addEnergyBeamSprites(out);
 }
 
 // --- liquids ---------------------------------------------------------------------------------
@@ -663,7 +665,7 @@ const std::vector<AtlasManifest>& atlasManifest() {
         {"FLY_SHIP", imagegenAtlas},
         {"NPC", imagegenAtlas},
         {"GENERAL_MOBS", imagegenAtlas},
-        {"COLLIDERS", placeholderAtlas},
+        {"COLLIDERS", collidersAtlas},
         {"EARTH_MOBS", imagegenAtlas},
         {"EARTH_UNIQUE_MOBS", placeholderAtlas},
         {"EARTH_SKY", imagegenAtlas},

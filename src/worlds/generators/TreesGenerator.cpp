@@ -121,8 +121,8 @@ namespace tessaly {
 void TreesGenerator::generate() {
     World& w = world;
     for (int x = 0; x < w.tilesX;) {
-        // A trunk beside the stretch would put its roots and branches into it.
-        if (x >= START_BEG_X - 1 && x <= START_END_X + 1) {
+        // Roots reach a column to either side of the trunk.
+        if (x + 1 >= START_BEG_X && x - 1 <= START_END_X) {
             ++x;
             continue;
         }

@@ -45,35 +45,4 @@ std::string UGolemTileEntity::getName(int variant) const {
     return Text::getValue(variant == 0 ? "boss_ufo" : "boss_shadow_ufo");
 }
 
-void TrapTileEntity::load(platform::ByteBuffer& input) {
-    direction = input.readByte();
-    time = input.readByte();
-    offsetTime = input.readByte();
-}
-void TrapTileEntity::save(platform::ByteBuffer& output) const {
-    TileEntity::save(output);
-    output.writeByte(direction);
-    output.writeByte(time);
-    output.writeByte(offsetTime);
-}
-
-void FireTrapTileEntity::load(platform::ByteBuffer& input) {
-    TrapTileEntity::load(input);
-    duration = input.readUnsignedShort();
-}
-void FireTrapTileEntity::save(platform::ByteBuffer& output) const {
-    TrapTileEntity::save(output);
-    output.writeShort(duration);
-}
-
-void EnergyBeamTileEntity::load(platform::ByteBuffer& input) {
-    direction = input.readByte();
-    beamType = input.readByte();
-}
-void EnergyBeamTileEntity::save(platform::ByteBuffer& output) const {
-    TileEntity::save(output);
-    output.writeByte(direction);
-    output.writeByte(beamType);
-}
-
 }  // namespace tessaly
