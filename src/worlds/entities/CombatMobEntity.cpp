@@ -63,6 +63,11 @@ void CombatMobEntity::updateState() {
 }
 
 void CombatMobEntity::updateAI(int ms) {
+    updateHitCountdown();
+    updateCombatState(ms);
+}
+
+void CombatMobEntity::updateHitCountdown() {
     if (_currenDelayBeforeDamage > 0) {
         --_currenDelayBeforeDamage;
         if (_currenDelayBeforeDamage == 0 && _pushStartAnim) {
@@ -70,6 +75,9 @@ void CombatMobEntity::updateAI(int ms) {
             attack();
         }
     }
+}
+
+void CombatMobEntity::updateCombatState(int ms) {
     switch (state) {
         case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
         case CHASE_STATE: {

@@ -1,4 +1,5 @@
 #pragma once
+#include "worlds/entities/FighterStats.h"
 #include "worlds/entities/Handle.h"
 #include "worlds/entities/MobEntity.h"
 
@@ -34,10 +35,16 @@ protected:
     void updateState() override;
     void updateAI(int ms) override;
 
+    // The pending blow's countdown, and the blow when it runs out.
+    void updateHitCountdown();
+    // The walk, the chase with its attack start, and the attack's end.
+    void updateCombatState(int ms);
     bool canAttack() const;
     bool canChase() const { return _forcedNeutralDelay == 0; }
     // Enters the attack: the cool-down starts, the mob faces its target.
     void setAttackState(Animation& animation, int attackSpeed);
+    // The name, portrait and numbers of the kind's row; the speed and the reach drawn here.
+    void setStats(const FighterStats& row);
     // Reach in pixels: the tiles less a random 0 to 8 px, drawn once per mob.
     static double toAttackRadius(double tiles);
     // The nearest visible attacker anywhere, or creature it hunts within radius.
