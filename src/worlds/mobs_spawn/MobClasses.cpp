@@ -5,6 +5,10 @@
 #include <string>
 
 #include "standin/EarthMobs.h"
+#include "worlds/entities/mobs/GnomeEntities.h"
+#include "worlds/entities/mobs/MadGnomeEntity.h"
+#include "worlds/entities/mobs/SpiderEntity.h"
+#include "worlds/entities/mobs/TinySpiderEntity.h"
 #include "worlds/mobs_spawn/MobClass.h"
 
 namespace tessaly {
@@ -25,20 +29,20 @@ constexpr MobClass KINDS[] = {
     box<CoyoteEntity>("CoyoteEntity"),
     box<ChickenEntity>("ChickenEntity"),
     box<FenicEntity>("FenicEntity"),
-    box<GnomeMinerEntity>("GnomeMinerEntity"),
-    box<GnomeWarriorEntity>("GnomeWarriorEntity"),
+    {"GnomeMinerEntity", &MobClass::make<GnomeMinerEntity>},
+    {"GnomeWarriorEntity", &MobClass::make<GnomeWarriorEntity>},
     box<ZombieEntity>("ZombieEntity"),
-    box<MadGnomeEntity>("MadGnomeEntity"),
-    box<TinySpiderEntity>("TinySpiderEntity"),
-    box<FedTinySpiderEntity>("FedTinySpiderEntity"),
-    box<SpiderEntity>("SpiderEntity"),
-    box<FedSpiderEntity>("FedSpiderEntity"),
+    {"MadGnomeEntity", &MobClass::make<MadGnomeEntity>},
+    {"TinySpiderEntity", &MobClass::make<TinySpiderEntity>},
+    {"FedTinySpiderEntity", &MobClass::make<FedTinySpiderEntity>},
+    {"SpiderEntity", &MobClass::make<SpiderEntity>},
+    {"FedSpiderEntity", &MobClass::make<FedSpiderEntity>},
     box<StoneGolemEntity>("StoneGolemEntity"),
     box<SpitZombieEntity>("SpitZombieEntity"),
-    box<BigSpiderEntity>("BigSpiderEntity"),
-    box<FedBigSpiderEntity>("FedBigSpiderEntity"),
+    {"BigSpiderEntity", &MobClass::make<BigSpiderEntity>},
+    {"FedBigSpiderEntity", &MobClass::make<FedBigSpiderEntity>},
     box<ArmoredZombieEntity>("ArmoredZombieEntity"),
-    box<EvilBigSpiderEntity>("EvilBigSpiderEntity"),
+    {"EvilBigSpiderEntity", &MobClass::make<EvilBigSpiderEntity>},
     box<FireRobotEntity>("FireRobotEntity"),
     box<FireBlobEntity>("FireBlobEntity"),
     box<FireZombieEntity>("FireZombieEntity"),

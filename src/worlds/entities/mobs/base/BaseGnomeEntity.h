@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "worlds/entities/CommanderMobEntity.h"
+
+namespace tessaly {
+
+// The gnomes: pack fighters of the caves that climb ladders, open the doors they bump into
+// (never the gnomes' own doors), greet the player once, and follow a gnome leader or the player
+// who wears the crown or plays the bagpipes.
+class BaseGnomeEntity : public CommanderMobEntity {
+public:
+    static constexpr const char* ATLAS = "earth_mobs";
+
+    BaseGnomeEntity(int boxWidth, int boxHeight);
+
+    void render(SpriteBatch& batch) override;
+    bool hasGreeted() const { return _sayHeyToHero; }
+
+protected:
+    Effect* createHitEffect() override;
+    void updateState() override;
+    void updateAI(int ms) override;
+
+    // Blocked at a side, now and then it tries the tile there as a door.
+    void updateSideCollision();
+    void openDoor(int tx, int ty);
+    // The body strips, parts and cycles of a look whose strips are prefix_idle, _move, _attack
+    // (each followed by suffix) and whose parts strip is prefix_part.
+    void setLook(const std::string& prefix, const std::string& suffix, int idleMs, int moveMs, int attackMs);
+    // The body drawn by state, the attack by the given strip, and the eye layer over it.
+    void renderBody(SpriteBatch& batch, const Frames& attackFrames, const Animation& attackAnim);
+
+    Frames _idleEyeFrames, _moveEyeFrames, _attackEyeFrames;
+    bool _eyesLight = false;
+    bool _sayHeyToHero = false;
+
+private:
+    void greet();
+};
+
+}  // namespace tessaly
