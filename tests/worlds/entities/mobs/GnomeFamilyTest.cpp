@@ -37,6 +37,10 @@ protected:
         inventory.armors[0] = on ? stack(Item::GRINDOL_CROWN, 1, Item::GRINDOL_CROWN->durability) : nullptr;
         player.update(16);
     }
+public:
+    void killed(CreatureEntity* c) { kills.push_back(c); }
+    std::vector<CreatureEntity*> kills;
+
     int blasts() const {
         return int(std::count_if(world.entities.begin(), world.entities.end(), [](const auto& e) {
             return dynamic_cast<const BombEffectAnim*>(e.get()) != nullptr;
@@ -156,8 +160,7 @@ TEST_F(GnomeFamilyTest, TheAlchemistFreezesFromAfarStandsWhileCoolingAndNeverFre
 }
 
 TEST_F(GnomeFamilyTest, AMadGnomeBlowsUpHalfASecondAfterItStartsEvenWithItsTargetGone) {
-    std::vector<CreatureEntity*> kills;
-    player.killedCreatureSignal.add(this, [&](CreatureEntity* c) { kills.push_back(c); });
+    const Connection counting = player.killedCreatureSignal.connect(this, &GnomeFamilyTest::killed);
     auto& mad = place<MadGnomeEntity>(400);
     auto& gnome = place<GnomeMinerEntity>(400 - 200);
     gnome.initialStay();
@@ -182,7 +185,6 @@ TEST_F(GnomeFamilyTest, AMadGnomeBlowsUpHalfASecondAfterItStartsEvenWithItsTarge
     EXPECT_EQ(player.health, health) << "far off now";
     EXPECT_EQ(world.blockAt(12, FLOOR_ROW), Block::STONE) << "no block breaks";
     EXPECT_EQ(kills, std::vector<CreatureEntity*>{&mad}) << "counted among the player's kills";
-    player.killedCreatureSignal.remove(this, [&](CreatureEntity*) {});
 }
 
 TEST_F(GnomeFamilyTest, ABlastSetsOffEveryMadGnomeItKillsAndTheChainStopsWithTheLast) {
