@@ -12,7 +12,12 @@
 #include "worlds/World.h"
 #include "worlds/ai/TerrestrialAi.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/Buff.h"
 #include "worlds/entities/CombatMobEntity.h"
+#include "worlds/entities/mobs/GnomeAlchemistEntity.h"
+#include "worlds/entities/mobs/GnomeEntities.h"
+#include "worlds/entities/mobs/SpiderEntity.h"
+#include "worlds/entities/mobs/TinySpiderEntity.h"
 
 namespace tessaly {
 namespace {
@@ -130,6 +135,48 @@ void BM_MobsGroundDecision(benchmark::State& state) {
     state.counters["turned_back"] = walker.direction == -1;
 }
 BENCHMARK(BM_MobsGroundDecision)->Unit(benchmark::kNanosecond);
+
+// The pack families at work: packs of tiny spiders behind their leaders, single spiders, and
+// gnome packs of warriors, miners and alchemists that hunt them, 60 in all, none dying.
+template <class Kind>
+void addTough(Band& band, double x, double y) {
+    auto mob = std::make_unique<Kind>();
+    mob->setPosition(x, y - mob->height);
+    mob->setMaxHealth(1 << 30);
+    mob->setHealth(1 << 30);
+    mob->needOxygen = false;
+    band.world.addCreature(std::move(mob));
+}
+
+void BM_MobsPacksOfSpidersAndGnomesFixedStep(benchmark::State& state) {
+    Band band;
+    Buff::staticInit();
+    using Add = void (*)(Band&, double, double);
+    const Add kinds[] = {&addTough<TinySpiderEntity>, &addTough<TinySpiderEntity>, &addTough<FedTinySpiderEntity>,
+                         &addTough<SpiderEntity>,     &addTough<GnomeWarriorEntity>, &addTough<GnomeMinerEntity>,
+                         &addTough<GnomeAlchemistEntity>, &addTough<BigSpiderEntity>};
+    std::mt19937 random(7);
+    for (int i = 0; i < CREATURES; ++i) {
+        const int floor = static_cast<int>(random() % 5) * 4 + 3;
+        const double x = band.screen.x + static_cast<double>(random() % 760);
+        kinds[static_cast<size_t>(i) % std::size(kinds)](band, x, (band.screen.tileY + floor) * 32.0);
+    }
+    for (int i = 0; i < 60; ++i) band.world.update(16);
+    if (band.world.creatures.size() != CREATURES) {
+        state.SkipWithError("creatures were lost before timing");
+        return;
+    }
+    for (auto _ : state) {
+        band.world.update(16);
+        benchmark::ClobberMemory();
+    }
+    int busy = 0;
+    for (const auto& c : band.world.creatures) busy += static_cast<const MobEntity*>(c.get())->state >= CombatMobEntity::CHASE_STATE;
+    if (band.world.creatures.size() != CREATURES) state.SkipWithError("creatures were lost while timing");
+    state.counters["creatures"] = static_cast<double>(band.world.creatures.size());
+    state.counters["chasing_attacking_or_following"] = busy;
+}
+BENCHMARK(BM_MobsPacksOfSpidersAndGnomesFixedStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tessaly
