@@ -136,6 +136,17 @@ TEST_F(GnomeFamilyTest, WithTheCrownGnomesNearThePlayerTurnOnWhoeverHitsHimButNo
     EXPECT_EQ(near.target(), &sheep);
 }
 
+TEST_F(GnomeFamilyTest, AGnomeGreetsThePlayerTheFirstTimeHeComesWithinSixTilesBothWays) {
+    auto& gnome = place<GnomeWarriorEntity>(300);
+    gnome.initialStay();
+    player.setPosition(gnome.center.x + 150, gnome.center.y - 250);  // near across, too far up
+    steps(2);
+    EXPECT_FALSE(gnome.hasGreeted());
+    standOnFloor(player, gnome.center.x + 150);
+    steps(1);
+    EXPECT_TRUE(gnome.hasGreeted());
+}
+
 TEST_F(GnomeFamilyTest, TheAlchemistFreezesFromAfarStandsWhileCoolingAndNeverFreezesItself) {
     auto& alchemist = place<GnomeAlchemistEntity>(300);
     auto& spider = place<SpiderEntity>(300 + 30 + 200);
