@@ -214,6 +214,43 @@ void CombatMobEntity::updateMissedAttacks(int ms) {
     }
 }
 
+void CombatMobEntity::setStats(const FighterStats& stats) {
+    name = stats.name;
+    setLevel(stats.level);
+    type = stats.type;
+    enemiesTypes |= stats.enemies;
+    defense = stats.defense;
+    setMaxHealth(stats.health);
+    setHealth(stats.health);
+    setMoveSpeed(stats.moveSpeed);
+    _stepSoundSpeed = stats.stepSoundMs;
+    _crit = stats.crit;
+    _damage = stats.damage;
+    _knockback = stats.knockback;
+    _attackSpeed = stats.attackSpeed;
+    _radiusAttack = toAttackRadius(stats.reachTiles);
+    _radiusVision = stats.visionTiles * Tile::SIZE;
+    _combatType = stats.combatType;
+    _idleSounds = stats.idleSounds;
+    _hitSounds = stats.hitSounds;
+    _deathSounds = stats.deathSounds;
+    _attackSounds = stats.attackSounds;
+}
+
+void CombatMobEntity::setLook(const std::string& prefix, int idleMs, int moveMs, int attackMs) {
+    _idleFrames = framesOf(prefix + "_idle", MOBS_ATLAS);
+    _moveFrames = framesOf(prefix + "_move", MOBS_ATLAS);
+    _attackFrames = framesOf(prefix + "_attack", MOBS_ATLAS);
+    _partsFrames = framesOf(prefix + "_part", MOBS_ATLAS);
+    _idleAnim = Animation(idleMs, framesOr(_idleFrames, DRAWN_IDLE_FRAMES));
+    _moveAnim = Animation(moveMs, framesOr(_moveFrames, DRAWN_MOVE_FRAMES));
+    _attackAnim = Animation(attackMs, framesOr(_attackFrames, DRAWN_ATTACK_FRAMES));
+}
+
+int CombatMobEntity::framesOr(const Frames& frames, int drawn) {
+    return frames && !frames->empty() ? static_cast<int>(frames->size()) : drawn;
+}
+
 bool CombatMobEntity::isAttaker(const CreatureEntity& creature) const {
     return std::any_of(enemies.begin(), enemies.end(), [&](const auto& e) { return e.is(&creature); });
 }
