@@ -73,10 +73,9 @@ void CombatMobEntity::updateAI(int ms) {
     switch (state) {
         case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
         case CHASE_STATE: {
-            CreatureEntity* target = _target.get();
-            if (!target || !target->alive) {
-                state = IDLE_STATE;
-            } else if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
+            CreatureEntity* target = livingTarget();
+            if (!target) break;
+            if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
                 if (canAttack() && !_pushStartAnim) {
                     setAttackState(_attackAnim, _attackSpeed);
                     _pushStartAnim = true;
@@ -88,10 +87,7 @@ void CombatMobEntity::updateAI(int ms) {
             break;
         }
         case ATTACK_STATE:
-            if (_attackAnim.update(ms)) {
-                const CreatureEntity* target = _target.get();
-                state = target && target->alive ? CHASE_STATE : IDLE_STATE;
-            }
+            if (_attackAnim.update(ms)) attackEnded();
             break;
         default: break;
     }
@@ -212,6 +208,39 @@ void CombatMobEntity::updateMissedAttacks(int ms) {
             }
         }
     }
+}
+
+CreatureEntity* CombatMobEntity::livingTarget() {
+    CreatureEntity* target = _target.get();
+    if (target && target->alive) return target;
+    state = IDLE_STATE;
+    return nullptr;
+}
+
+bool CombatMobEntity::rangedChase(CreatureEntity& target, double runAwayDistance, int ms) {
+    if (!canAttackInRanged(_radiusAttack, _radiusAttack, target)) {
+        updateChase(ms);
+        return false;
+    }
+    const bool back = backsOff(target, runAwayDistance);
+    if (canAttack() && !(back && velocity.y != 0)) return true;
+    if (back) {
+        direction = target.center.x >= center.x ? LEFT_DIRECTION : RIGHT_DIRECTION;
+        velocity.x += moveSpeed() * direction;
+    }
+    return false;
+}
+
+bool CombatMobEntity::backsOff(const CreatureEntity& target, double within) const {
+    if (std::hypot(target.center.x - center.x, target.center.y - center.y) > within) return false;
+    if (velocity.y != 0) return true;
+    const double away = target.center.x >= center.x ? -1 : 1;
+    return !Collision::lineCollision(center.x + away * 2 * moveSpeed(), center.y, target.center.x, target.center.y);
+}
+
+void CombatMobEntity::attackEnded() {
+    const CreatureEntity* target = _target.get();
+    state = target && target->alive ? CHASE_STATE : IDLE_STATE;
 }
 
 void CombatMobEntity::setStats(const FighterStats& stats) {

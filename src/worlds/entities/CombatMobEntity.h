@@ -75,6 +75,16 @@ protected:
     bool canAttackInRanged(double reachX, double reachY, const CreatureEntity& creature) const;
     void updateMissedAttacks(int ms);
     void updateChase(int ms);
+    // The target while it lives; else none, and the mob stands idle.
+    CreatureEntity* livingTarget();
+    // An attack's cycle is over: back to the chase while the target lives, else idle.
+    void attackEnded();
+    // A shooter's chase: true when its shot may start now. Reloading, it backs off from a target
+    // within the distance; out of reach it closes in.
+    bool rangedChase(CreatureEntity& target, double runAwayDistance, int ms);
+    // Within the distance, backing off is due in the air, or where the ground twice the speed
+    // behind still keeps the target in sight.
+    bool backsOff(const CreatureEntity& target, double within) const;
     bool isAttaker(const CreatureEntity& creature) const;
     // The row's stats, the reach drawn once.
     void setStats(const FighterStats& stats);

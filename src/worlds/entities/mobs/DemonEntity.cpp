@@ -111,10 +111,9 @@ void DemonEntity::updateAI(int ms) {
     switch (state) {
         case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
         case CHASE_STATE: {
-            CreatureEntity* target = _target.get();
-            if (!target || !target->alive) {
-                state = IDLE_STATE;
-            } else if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
+            CreatureEntity* target = livingTarget();
+            if (!target) break;
+            if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
                 if (Random::probability() < _chanceCatchUp && canCatchUp(*target)) {
                     catchUp(*target);
                 } else if (canAttack()) {
@@ -167,8 +166,7 @@ void DemonEntity::updateCombo(int ms) {
 
 void DemonEntity::endAttack() {
     release();
-    const CreatureEntity* target = _target.get();
-    state = target && target->alive ? CHASE_STATE : IDLE_STATE;
+    attackEnded();
 }
 
 bool DemonEntity::canCatchUpCreature(const CreatureEntity& creature) {

@@ -50,25 +50,11 @@ void FireRobotEntity::updateAI(int ms) {
         CombatMobEntity::updateAI(ms);
         return;
     }
-    CreatureEntity* target = _target.get();
-    if (!target || !target->alive) {
-        state = IDLE_STATE;
-        return;
-    }
-    if (!canAttackInRanged(_radiusAttack, _radiusAttack, *target)) {
-        updateChase(ms);
-        return;
-    }
-    const bool back = backsOff(*this, *target, DISTANCE_FOR_RUN_AWAY);
-    if (canAttack() && !(back && velocity.y != 0)) {
-        if (!_spitStartAnim) {
-            setAttackState(_attackAnim, _attackSpeed);
-            _spitStartAnim = true;
-            _shotCountdown = _delayBeforeDamage;
-        }
-    } else if (back) {
-        direction = target->center.x >= center.x ? LEFT_DIRECTION : RIGHT_DIRECTION;
-        velocity.x += moveSpeed() * direction;
+    CreatureEntity* target = livingTarget();
+    if (target && rangedChase(*target, DISTANCE_FOR_RUN_AWAY, ms) && !_spitStartAnim) {
+        setAttackState(_attackAnim, _attackSpeed);
+        _spitStartAnim = true;
+        _shotCountdown = _delayBeforeDamage;
     }
 }
 

@@ -51,21 +51,15 @@ const SoundVector* FireWormEntity::getStepSounds(const Block&) { return &Sounds:
 void FireWormEntity::updateAI(int ms) {
     if (state == ATTACK_STATE) {
         Animation& running = _stateAttack == FIREBALL_ATTACK ? _fireballAttackAnim : _attackAnim;
-        if (running.update(ms)) {
-            const CreatureEntity* target = _target.get();
-            state = target && target->alive ? CHASE_STATE : IDLE_STATE;
-        }
+        if (running.update(ms)) attackEnded();
         return;
     }
     if (state != CHASE_STATE) {
         CombatMobEntity::updateAI(ms);
         return;
     }
-    CreatureEntity* target = _target.get();
-    if (!target || !target->alive) {
-        state = IDLE_STATE;
-        return;
-    }
+    CreatureEntity* target = livingTarget();
+    if (!target) return;
     const double d = std::hypot(target->center.x - center.x, target->center.y - center.y);
     if (d > DISTANCE_WORM_ATTACK && canAttackInRanged(RADIUS_ATTACK_FIREBALL, RADIUS_ATTACK_FIREBALL, *target)) {
         // While the cool-down runs it stands and waits.

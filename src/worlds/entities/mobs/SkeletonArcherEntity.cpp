@@ -52,26 +52,13 @@ void SkeletonArcherEntity::updateAI(int ms) {
         CombatMobEntity::updateAI(ms);
         return;
     }
-    CreatureEntity* target = _target.get();
-    if (!target || !target->alive) {
-        state = IDLE_STATE;
-        return;
-    }
-    if (!canAttackInRanged(_radiusAttack, _radiusAttack, *target)) {
-        updateChase(ms);
-        return;
-    }
-    const bool back = backsOff(*this, *target, DISTANCE_FOR_RUN_AWAY);
-    if (canAttack() && !(back && velocity.y != 0)) {
-        setAttackState(_attackAnim, _attackSpeed);
-        shoot(0);
-        if (Random::probability() < _chanceThreeArrows) {
-            shoot(VOLLEY_SPREAD);
-            shoot(-VOLLEY_SPREAD);
-        }
-    } else if (back) {
-        direction = target->center.x >= center.x ? LEFT_DIRECTION : RIGHT_DIRECTION;
-        velocity.x += moveSpeed() * direction;
+    CreatureEntity* target = livingTarget();
+    if (!target || !rangedChase(*target, DISTANCE_FOR_RUN_AWAY, ms)) return;
+    setAttackState(_attackAnim, _attackSpeed);
+    shoot(0);
+    if (Random::probability() < _chanceThreeArrows) {
+        shoot(VOLLEY_SPREAD);
+        shoot(-VOLLEY_SPREAD);
     }
 }
 

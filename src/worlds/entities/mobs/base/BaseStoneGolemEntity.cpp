@@ -46,10 +46,9 @@ void BaseStoneGolemEntity::updateAI(int ms) {
     switch (state) {
         case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
         case CHASE_STATE: {
-            CreatureEntity* target = _target.get();
-            if (!target || !target->alive) {
-                state = IDLE_STATE;
-            } else if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
+            CreatureEntity* target = livingTarget();
+            if (!target) break;
+            if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
                 if (!canAttack()) break;
                 if (Random::probability() < _chanceBrattleAttack) {
                     _stateAttack = BRATTLE_ATTACK;
@@ -67,10 +66,7 @@ void BaseStoneGolemEntity::updateAI(int ms) {
             break;
         }
         case ATTACK_STATE:
-            if (runningAttack().update(ms)) {
-                const CreatureEntity* target = _target.get();
-                state = target && target->alive ? CHASE_STATE : IDLE_STATE;
-            }
+            if (runningAttack().update(ms)) attackEnded();
             break;
         default: break;
     }

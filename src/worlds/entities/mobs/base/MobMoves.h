@@ -1,7 +1,4 @@
 #pragma once
-#include <cmath>
-
-#include "Collision.h"
 #include "GameComponent.h"
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
@@ -29,17 +26,6 @@ inline double pictureLeft(const CreatureEntity& creature) {
 inline double pictureX(const CreatureEntity& creature, double fromLeft) {
     const int width = creature.textureRect ? creature.textureRect->width : 0;
     return pictureLeft(creature) + (creature.direction == CreatureEntity::LEFT_DIRECTION ? width - fromLeft : fromLeft);
-}
-
-// A shooter backs off from a target within the distance when it is in the air, or when the
-// ground twice its speed behind it still keeps the target in sight.
-inline bool backsOff(const CreatureEntity& shooter, const CreatureEntity& target, double within) {
-    const double d = std::hypot(target.center.x - shooter.center.x, target.center.y - shooter.center.y);
-    if (d > within) return false;
-    if (shooter.velocity.y != 0) return true;
-    const double away = target.center.x >= shooter.center.x ? -1 : 1;
-    const double probeX = shooter.center.x + away * 2 * shooter.moveSpeed();
-    return !Collision::lineCollision(probeX, shooter.center.y, target.center.x, target.center.y);
 }
 
 }  // namespace tessaly
