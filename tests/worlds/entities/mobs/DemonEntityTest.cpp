@@ -6,6 +6,7 @@
 #include "support/ScriptedRandom.h"
 #include "worlds/entities/mobs/DemonEntity.h"
 #include "worlds/entities/mobs/FamilyTestSupport.h"
+#include "worlds/entities/mobs/SkeletonArcherEntity.h"
 
 namespace tessaly {
 namespace {
@@ -121,6 +122,41 @@ TEST_F(DemonEntityTest, APlayerWhoDiesHeldRespawnsFreeAndTheDemonLetsGo) {
     for (int i = 0; i < 40; ++i) demon->update(16);
     EXPECT_DOUBLE_EQ(player.position.x, spawned.x) << "nobody drags the respawned player";
     EXPECT_FALSE(heldByMagic(player));
+}
+
+TEST_F(DemonEntityTest, OnlyPeopleCommonZombiesSkeletonsAndGnomesAreCaughtAndOnlyWhereTheyFit) {
+    struct Case {
+        const char* what;
+        int family;
+        bool skeleton;
+        bool wallAtHold;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a gnome", CreatureEntity::GNOME_TYPE, false, false, DemonEntity::CATCH_UP_STATE_ATTACK},
+        {"a skeleton archer", 0, true, false, DemonEntity::CATCH_UP_STATE_ATTACK},
+        {"another undead", CreatureEntity::UNDEAD_TYPE, false, false, DemonEntity::GENERAL_STATE_ATTACK},
+        {"a gnome with a wall where it would hang", CreatureEntity::GNOME_TYPE, false, true,
+         DemonEntity::GENERAL_STATE_ATTACK},
+    };
+    world.removeCreature(&player);
+    for (const Case& k : cases) {
+        column(14, 0, 19, k.wallAtHold ? &stone : nullptr);  // the hold point's column, right of the demon
+        demon->state = MobEntity::IDLE_STATE;
+        MobEntity* prey = nullptr;
+        if (k.skeleton) {
+            prey = add<SkeletonArcherEntity>(DEMON_X + 80 + 4, FLOOR_TOP - 53);
+        } else {
+            prey = add<test::Strider>(DEMON_X + 80 + 4, FLOOR_TOP - 30);
+            prey->type = k.family;
+            prey->state = MobEntity::IDLE_STATE;
+        }
+        prey->gravity = false;
+        ASSERT_GT(stepUntil(*demon, [&] { return demon->state == CombatMobEntity::ATTACK_STATE; }, 120), 0) << k.what;
+        EXPECT_EQ(demon->stateAttack(), k.expected) << k.what;
+        world.removeCreature(prey);
+        ASSERT_GT(stepUntil(*demon, [&] { return demon->state != CombatMobEntity::ATTACK_STATE; }, 60), 0);
+    }
 }
 
 }  // namespace
