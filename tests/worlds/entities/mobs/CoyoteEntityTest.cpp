@@ -2,6 +2,10 @@
 // bite of the others, and loot by the player's share.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "platform/AudioMixer.h"
+#include "sounds/SoundManager.h"
 #include "support/Catalogues.h"
 #include "support/ScriptedRandom.h"
 #include "worlds/entities/mobs/CoyoteEntity.h"
@@ -77,6 +81,50 @@ TEST_F(CoyoteEntityTest, ABoldCoyoteBitesItsAttackerTwentyStepsAfterTheAttackSta
     ASSERT_GT(stepUntil(*c, [&] { return c->state == CombatMobEntity::ATTACK_STATE; }), 0);
     EXPECT_EQ(stepUntil(*c, [&] { return attacker->health < 100; }), 20);
     EXPECT_EQ(attacker->health, 100 - 10);
+}
+
+TEST_F(CoyoteEntityTest, ItYelpsOnlyWhenAFlightStartsFromAnotherCreatureThanItsLastTarget) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SoundManager voices;
+    SoundManager* previous = Context::sounds;
+    Context::provideSounds(&voices);
+    int mark = voices.currentTransformIndex();
+    auto asked = [&] {
+        const int now = voices.currentTransformIndex();
+        const int n = (now - mark + SoundManager::TRANSFORM_COUNT) % SoundManager::TRANSFORM_COUNT;
+        mark = now;
+        return n;
+    };
+    CoyoteEntity& c = coyote(400);
+    c.gravity = false;  // held in the air: no steps sound
+    c.setPosition(400, 300);
+    CreatureEntity* first = preyAt(470, CreatureEntity::HUMAN_TYPE);
+    CreatureEntity* second = preyAt(330, CreatureEntity::HUMAN_TYPE);
+    for (CreatureEntity* a : {first, second}) {
+        a->gravity = false;
+        a->setPosition(a->position.x, 300);
+        c.creatureAttacking(1, *a);
+    }
+    second->setPosition(4000, 300);
+    test::ScriptedRandom draws;
+    draws.repeat(0.5, 2000);
+    asked();
+    decisions(c, 1);
+    EXPECT_EQ(asked(), 1) << "a flight starts";
+    decisions(c, 3);
+    EXPECT_EQ(asked(), 0) << "fleeing on";
+    first->setPosition(4000, 300);
+    decisions(c, 1);
+    first->setPosition(470, 300);
+    decisions(c, 1);
+    EXPECT_EQ(asked(), 0) << "the same creature found again";
+    first->setPosition(4000, 300);
+    decisions(c, 1);
+    second->setPosition(c.position.x - 60, 300);
+    decisions(c, 2);
+    EXPECT_EQ(asked(), 1) << "another creature, after losing sight of the first";
+    Context::provideSounds(previous);
+    platform::AudioMixer::haltAll();
 }
 
 TEST_F(CoyoteEntityTest, ItDropsMeatAndLeatherByThePlayersShare) {
