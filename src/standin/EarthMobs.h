@@ -32,19 +32,12 @@ private:
     MOB(FishEntity, 20, 12, ANIMAL_TYPE, 20, "fish")                                        \
     MOB(MeduseEntity, 20, 22, ANIMAL_TYPE | EVIL_TYPE, 30, "meduse")                        \
     MOB(SheepEntity, 40, 34, ANIMAL_TYPE, 50, "sheep")                                      \
-    MOB(CoyoteGrayEntity, 44, 30, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 70, "coyote_gray")\
-    MOB(CoyoteEntity, 44, 30, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 60, "coyote_brown")  \
     MOB(ChickenEntity, 22, 24, ANIMAL_TYPE, 20, "chicken_1")                                \
     MOB(FenicEntity, 30, 24, ANIMAL_TYPE, 30, "fenic")                                      \
     MOB(ZombieEntity, 24, 58, UNDEAD_TYPE | EVIL_TYPE, 80, "zombie")                        \
-    MOB(StoneGolemEntity, 100, 110, ELEMENTAL_TYPE | EVIL_TYPE, 400, "stone_golem_blue")    \
     MOB(SpitZombieEntity, 24, 58, UNDEAD_TYPE | EVIL_TYPE, 90, "spit_zombie")               \
     MOB(ArmoredZombieEntity, 26, 58, UNDEAD_TYPE | EVIL_TYPE, 140, "armored_zombie")        \
-    MOB(FireRobotEntity, 100, 110, ELEMENTAL_TYPE | EVIL_TYPE, 500, "fire_robot")           \
-    MOB(FireBlobEntity, 40, 26, ELEMENTAL_TYPE | EVIL_TYPE, 60, "fireblob")                 \
-    MOB(FireZombieEntity, 24, 58, UNDEAD_TYPE | EVIL_TYPE, 160, "zombie_fire")              \
-    MOB(DemonEntity, 90, 110, DEMON_TYPE | EVIL_TYPE, 450, "demon")                         \
-    MOB(StoneGolemEvilEntity, 100, 110, ELEMENTAL_TYPE | EVIL_TYPE, 600, "stone_golem_red")
+    MOB(FireZombieEntity, 24, 58, UNDEAD_TYPE | EVIL_TYPE, 160, "zombie_fire")
 
 #define TESSALY_EARTH_MOB_CLASS(NAME_, W, H, FAMILY, HEALTH, ICON)           \
     class NAME_ : public SpawnedMob { /* STAND-IN */                        \

@@ -5,9 +5,14 @@
 #include <string>
 
 #include "standin/EarthMobs.h"
+#include "worlds/entities/mobs/CoyoteEntity.h"
+#include "worlds/entities/mobs/DemonEntity.h"
+#include "worlds/entities/mobs/FireBlobEntity.h"
+#include "worlds/entities/mobs/FireRobotEntity.h"
 #include "worlds/entities/mobs/GnomeEntities.h"
 #include "worlds/entities/mobs/MadGnomeEntity.h"
 #include "worlds/entities/mobs/SpiderEntity.h"
+#include "worlds/entities/mobs/StoneGolemEntity.h"
 #include "worlds/entities/mobs/TinySpiderEntity.h"
 #include "worlds/mobs_spawn/MobClass.h"
 
@@ -25,8 +30,8 @@ constexpr MobClass KINDS[] = {
     box<FishEntity>("FishEntity"),
     box<MeduseEntity>("MeduseEntity"),
     box<SheepEntity>("SheepEntity"),
-    box<CoyoteGrayEntity>("CoyoteGrayEntity"),
-    box<CoyoteEntity>("CoyoteEntity"),
+    {"CoyoteGrayEntity", &MobClass::make<CoyoteGrayEntity>},
+    {"CoyoteEntity", &MobClass::make<CoyoteEntity>},
     box<ChickenEntity>("ChickenEntity"),
     box<FenicEntity>("FenicEntity"),
     {"GnomeMinerEntity", &MobClass::make<GnomeMinerEntity>},
@@ -37,17 +42,17 @@ constexpr MobClass KINDS[] = {
     {"FedTinySpiderEntity", &MobClass::make<FedTinySpiderEntity>},
     {"SpiderEntity", &MobClass::make<SpiderEntity>},
     {"FedSpiderEntity", &MobClass::make<FedSpiderEntity>},
-    box<StoneGolemEntity>("StoneGolemEntity"),
+    {"StoneGolemEntity", &MobClass::make<StoneGolemEntity>},
     box<SpitZombieEntity>("SpitZombieEntity"),
     {"BigSpiderEntity", &MobClass::make<BigSpiderEntity>},
     {"FedBigSpiderEntity", &MobClass::make<FedBigSpiderEntity>},
     box<ArmoredZombieEntity>("ArmoredZombieEntity"),
     {"EvilBigSpiderEntity", &MobClass::make<EvilBigSpiderEntity>},
-    box<FireRobotEntity>("FireRobotEntity"),
-    box<FireBlobEntity>("FireBlobEntity"),
+    {"FireRobotEntity", &MobClass::make<FireRobotEntity>},
+    {"FireBlobEntity", &MobClass::make<FireBlobEntity>},
     box<FireZombieEntity>("FireZombieEntity"),
-    box<DemonEntity>("DemonEntity"),
-    box<StoneGolemEvilEntity>("StoneGolemEvilEntity"),
+    {"DemonEntity", &MobClass::make<DemonEntity>},
+    {"StoneGolemEvilEntity", &MobClass::make<StoneGolemEvilEntity>},
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "worlds/Buff.h"
 #include "worlds/World.h"
-#include "worlds/entities/mobs/base/StripCycle.h"
+#include "worlds/entities/mobs/MobLook.h"
 #include "worlds/entities/projectiles/WebEntity.h"
 
 namespace tessaly {
@@ -13,19 +13,17 @@ constexpr int THROW_MS = 500;
 // The potion leaves this far above the alchemist's head.
 constexpr double THROW_ABOVE = 6;
 // No blow and no knockback: the potion only freezes.
-constexpr FighterStats ALCHEMIST{"mob_gnome_alchemist", "gnome_alchemist", 2, 1, 1.2, 330, 10, 42, 0,
-                                 0, 0, 10, 10, 10};
+constexpr FighterStats ALCHEMIST{.name = "mob_gnome_alchemist", .level = 2, .defense = 10, .health = 42,
+                                 .stepSoundMs = 330, .attackSpeed = 10, .reachTiles = 10, .visionTiles = 10};
 
 }  // namespace
 
-GnomeAlchemistEntity::GnomeAlchemistEntity() : BaseGnomeEntity(30, 43) {
+GnomeAlchemistEntity::GnomeAlchemistEntity() : BaseGnomeEntity(30, 43, ALCHEMIST) {
     textureRect = TextureRect{-10, -17, 50, 60};
-    addEnemiesTypes(UNDEAD_TYPE, PREDATOR_TYPE, DEMON_TYPE);
-    setStats(ALCHEMIST);
-    _attackSpeed = _potionAttackSpeed;
-    setLook("gnome_alchemist", "", 500, 500, 500);
+    _icon = mobIcon("gnome_alchemist");
+    setLook("gnome_alchemist", 500, 500, 500);
     _potionAttackFrames = _attackFrames;
-    _potionAttackAnim = stripCycle(THROW_MS, _potionAttackFrames);
+    _potionAttackAnim = Animation(THROW_MS, framesOr(_potionAttackFrames, DRAWN_ATTACK_FRAMES));
 }
 
 void GnomeAlchemistEntity::render(SpriteBatch& batch) { renderBody(batch, _potionAttackFrames, _potionAttackAnim); }

@@ -6,7 +6,7 @@
 #include "worlds/Tile.h"
 #include "worlds/entities/BombEntity.h"
 #include "worlds/entities/PlayerEntity.h"
-#include "worlds/entities/mobs/base/StripCycle.h"
+#include "worlds/entities/mobs/MobLook.h"
 #include "worlds/entities/particles/ParticleEntity.h"
 
 namespace tessaly {
@@ -16,23 +16,26 @@ namespace {
 constexpr int REACH = 2 * 32;
 constexpr int EYE_PART = 3;
 // Its one attack is the blast.
-constexpr FighterStats MAD_GNOME{"mob_mad_gnome", "mad_gnome", 1, 1.1, 1.1, 330, 2, 28, 0,
-                                 0, 0, 0, 2, 6};
+constexpr FighterStats MAD_GNOME{.name = "mob_mad_gnome", .level = 1,
+                                 .enemies = CreatureEntity::UNDEAD_TYPE | CreatureEntity::HUMAN_TYPE |
+                                            CreatureEntity::PREDATOR_TYPE | CreatureEntity::DEMON_TYPE |
+                                            CreatureEntity::ANIMAL_TYPE,
+                                 .defense = 2, .health = 28, .moveSpeed = 1.1, .stepSoundMs = 330, .reachTiles = 2,
+                                 .visionTiles = 6};
 
 }  // namespace
 
-MadGnomeEntity::MadGnomeEntity() : BaseGnomeEntity(30, 56) {
+MadGnomeEntity::MadGnomeEntity() : BaseGnomeEntity(30, 56, MAD_GNOME) {
     textureRect = TextureRect{-15, -8, 60, 64};
-    addEnemiesTypes(UNDEAD_TYPE, HUMAN_TYPE, PREDATOR_TYPE, DEMON_TYPE, ANIMAL_TYPE);
-    setStats(MAD_GNOME);
+    _icon = mobIcon("mad_gnome");
     // Its reach is exact: the blast needs no luck.
     _radiusAttack = REACH;
     canBeInTeam = false;
     canHelpInAttack = false;
-    setLook("mad_gnome", "", 800, 800, 500);
-    _idleEyeFrames = framesOf("mad_gnome_eye_idle", ATLAS);
-    _moveEyeFrames = framesOf("mad_gnome_eye_move", ATLAS);
-    _attackEyeFrames = framesOf("mad_gnome_eye_attack", ATLAS);
+    setLook("mad_gnome", 800, 800, 500);
+    _idleEyeFrames = framesOf("mad_gnome_eye_idle", MOBS_ATLAS);
+    _moveEyeFrames = framesOf("mad_gnome_eye_move", MOBS_ATLAS);
+    _attackEyeFrames = framesOf("mad_gnome_eye_attack", MOBS_ATLAS);
     _eyesLight = true;
 }
 

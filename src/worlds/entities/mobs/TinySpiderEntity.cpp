@@ -7,7 +7,7 @@
 #include "utils/Random.h"
 #include "worlds/Tile.h"
 #include "worlds/Knockback.h"
-#include "worlds/entities/mobs/base/StripCycle.h"
+#include "worlds/entities/mobs/MobLook.h"
 
 namespace tessaly {
 
@@ -20,32 +20,28 @@ constexpr double HOP_CHANCE = 0.03;
 constexpr double LOST_CEILING_DISTANCE = 33;
 constexpr double LET_GO_CHANCE = 0.0004;
 constexpr double BLOOD_SCALE = 0.5;
-constexpr FighterStats TINY_SPIDER{"mob_tiny_spider", "spider_tiny", 1, 1.6, 1.65, 250, 0, 26, 0.02,
-                                   7, Knockback::NONE, 12, 0.2, 6};
+constexpr FighterStats TINY_SPIDER{.name = "mob_tiny_spider", .level = 1, .type = CreatureEntity::PREDATOR_TYPE,
+                                   .enemies = CreatureEntity::HUMAN_TYPE | CreatureEntity::ANIMAL_TYPE |
+                                              CreatureEntity::GNOME_TYPE,
+                                   .health = 26, .stepSoundMs = 250, .crit = 0.02, .damage = 7,
+                                   .knockback = Knockback::NONE, .attackSpeed = 12, .reachTiles = 0.2,
+                                   .visionTiles = 6, .idleSounds = &Sounds::SPIDER_IDLE,
+                                   .hitSounds = &Sounds::SPIDER_HIT, .deathSounds = &Sounds::SPIDER_DEATH,
+                                   .attackSounds = &Sounds::SPIDER_ATTACK};
 
 }  // namespace
 
 TinySpiderEntity::TinySpiderEntity() : CommanderMobEntity(0, 0, 18, 16) {
     textureRect = TextureRect{-10, -4, 38, 20};
-    type = PREDATOR_TYPE;
-    addEnemiesTypes(HUMAN_TYPE, ANIMAL_TYPE, GNOME_TYPE);
     setStats(TINY_SPIDER);
+    setMoveSpeed(Random::nextNumber(1.6, 1.65));
     setMaxJumpHeight(MAX_JUMP_HEIGHT);
     canDamageFromFall = false;
     setRelation(8, 1, 4);
-    _idleFrames = framesOf("tiny_spider_idle", ATLAS);
-    _moveFrames = framesOf("tiny_spider_move", ATLAS);
-    _attackFrames = framesOf("tiny_spider_attack", ATLAS);
-    _partsFrames = framesOf("tiny_spider_part", ATLAS);
+    _icon = mobIcon("spider_tiny");
+    setLook("tiny_spider", 500, 300, 500);
     _partsIndeces = {0, 1, 1, 2, 2, 3};
     _spreadParts = {true, false, false, false, false, false};
-    _idleAnim = stripCycle(500, _idleFrames);
-    _moveAnim = stripCycle(300, _moveFrames);
-    _attackAnim = stripCycle(500, _attackFrames);
-    _attackSounds = &Sounds::SPIDER_ATTACK;
-    _deathSounds = &Sounds::SPIDER_DEATH;
-    _hitSounds = &Sounds::SPIDER_HIT;
-    _idleSounds = &Sounds::SPIDER_IDLE;
 }
 
 int TinySpiderEntity::maxJumpHeight() const {

@@ -8,7 +8,6 @@ namespace tessaly {
 // a chase or chance lets them fall.
 class TinySpiderEntity : public CommanderMobEntity {
 public:
-    static constexpr const char* ATLAS = "earth_mobs";
 
     TinySpiderEntity();
 

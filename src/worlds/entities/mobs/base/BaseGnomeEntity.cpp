@@ -10,7 +10,6 @@
 #include "worlds/World.h"
 #include "worlds/blocks/DoorBlocks.h"
 #include "worlds/entities/PlayerEntity.h"
-#include "worlds/entities/mobs/base/StripCycle.h"
 #include "worlds/items/BlockItem.h"
 
 namespace tessaly {
@@ -20,30 +19,26 @@ namespace {
 constexpr double TRY_DOOR_CHANCE = 0.1;
 constexpr double GREETING_REACH = 6 * 32;
 constexpr double BLOOD_SCALE = 0.7;
+constexpr double LEAST_SPEED = 1;
+constexpr double MOST_SPEED = 1.2;
 
 }  // namespace
 
-BaseGnomeEntity::BaseGnomeEntity(int boxWidth, int boxHeight) : CommanderMobEntity(0, 0, boxWidth, boxHeight) {
+BaseGnomeEntity::BaseGnomeEntity(int boxWidth, int boxHeight, const FighterStats& row)
+    : CommanderMobEntity(0, 0, boxWidth, boxHeight) {
+    setStats(row);
     type = GNOME_TYPE;
+    if (row.enemies == 0) addEnemiesTypes(UNDEAD_TYPE, PREDATOR_TYPE, DEMON_TYPE);
+    if (row.moveSpeed == 0) setMoveSpeed(Random::nextNumber(LEAST_SPEED, MOST_SPEED));
     canUseLadders = true;
     setRelation(12, 2, 6);
+    // Every gnome has the one voice.
     _attackSounds = &Sounds::GNOME_ATTACK;
     _deathSounds = &Sounds::GNOME_DEATH;
     _hitSounds = &Sounds::GNOME_HIT;
     _idleSounds = &Sounds::GNOME_IDLE;
-}
-
-void BaseGnomeEntity::setLook(const std::string& prefix, const std::string& suffix, int idleMs, int moveMs,
-                              int attackMs) {
-    _idleFrames = framesOf(prefix + "_idle" + suffix, ATLAS);
-    _moveFrames = framesOf(prefix + "_move" + suffix, ATLAS);
-    _attackFrames = framesOf(prefix + "_attack" + suffix, ATLAS);
-    _partsFrames = framesOf(prefix + "_part", ATLAS);
     _partsIndeces = {0, 1, 1, 2, 2};
     _spreadParts = {true, false, false, false, false};
-    _idleAnim = stripCycle(idleMs, _idleFrames);
-    _moveAnim = stripCycle(moveMs, _moveFrames);
-    _attackAnim = stripCycle(attackMs, _attackFrames);
 }
 
 void BaseGnomeEntity::render(SpriteBatch& batch) { renderBody(batch, _attackFrames, _attackAnim); }

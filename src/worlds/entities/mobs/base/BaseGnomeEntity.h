@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "worlds/entities/CommanderMobEntity.h"
 
 namespace tessaly {
@@ -10,9 +8,9 @@ namespace tessaly {
 // who wears the crown or plays the bagpipes.
 class BaseGnomeEntity : public CommanderMobEntity {
 public:
-    static constexpr const char* ATLAS = "earth_mobs";
-
-    BaseGnomeEntity(int boxWidth, int boxHeight);
+    // The row's numbers, the gnomes' prey and pack, and a speed of 1 to 1.2 unless the row
+    // gives one.
+    BaseGnomeEntity(int boxWidth, int boxHeight, const FighterStats& row);
 
     void render(SpriteBatch& batch) override;
     bool hasGreeted() const { return _sayHeyToHero; }
@@ -25,9 +23,6 @@ protected:
     // Blocked at a side, now and then it tries the tile there as a door.
     void updateSideCollision();
     void openDoor(int tx, int ty);
-    // The body strips, parts and cycles of a look whose strips are prefix_idle, _move, _attack
-    // (each followed by suffix) and whose parts strip is prefix_part.
-    void setLook(const std::string& prefix, const std::string& suffix, int idleMs, int moveMs, int attackMs);
     // The body drawn by state, the attack by the given strip, and the eye layer over it.
     void renderBody(SpriteBatch& batch, const Frames& attackFrames, const Animation& attackAnim);
 

@@ -1,24 +1,27 @@
 #include "worlds/entities/mobs/base/BaseSpiderEntity.h"
 
-#include <string>
-
 #include "effects/EffectManager.h"
 #include "graphics/SpriteBatch.h"
+#include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/Item.h"
 
 namespace tessaly {
 
-BaseSpiderEntity::BaseSpiderEntity(int boxWidth, int boxHeight, std::string_view look)
+namespace {
+
+constexpr double LEAST_SPEED = 1.6;
+constexpr double MOST_SPEED = 1.65;
+
+}  // namespace
+
+BaseSpiderEntity::BaseSpiderEntity(int boxWidth, int boxHeight, const FighterStats& row)
     : CombatMobEntity(0, 0, boxWidth, boxHeight) {
+    setStats(row);
     type = PREDATOR_TYPE;
     addEnemiesTypes(HUMAN_TYPE, ANIMAL_TYPE, GNOME_TYPE);
+    setMoveSpeed(Random::nextNumber(LEAST_SPEED, MOST_SPEED));
     canDamageFromFall = false;
-    const std::string prefix(look);
-    _idleFrames = framesOf(prefix + "_idle", ATLAS);
-    _moveFrames = framesOf(prefix + "_move", ATLAS);
-    _attackFrames = framesOf(prefix + "_attack", ATLAS);
-    _partsFrames = framesOf(prefix + "_part", ATLAS);
     _partsIndeces = {0, 1, 1, 2, 2, 3};
     _spreadParts = {true, false, false, false, false, false};
 }

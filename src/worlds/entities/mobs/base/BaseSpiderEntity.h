@@ -1,6 +1,4 @@
 #pragma once
-#include <string_view>
-
 #include "worlds/entities/CombatMobEntity.h"
 #include "worlds/entities/Handle.h"
 
@@ -11,9 +9,9 @@ namespace tessaly {
 class BaseSpiderEntity : public CombatMobEntity {
 public:
     static constexpr int RADIUS_WATCH = 14 * 32;
-    static constexpr const char* ATLAS = "earth_mobs";
 
-    BaseSpiderEntity(int boxWidth, int boxHeight, std::string_view look);
+    // The row's numbers; the family's kind, prey and speed.
+    BaseSpiderEntity(int boxWidth, int boxHeight, const FighterStats& row);
 
     void render(SpriteBatch& batch) override;
     // Web and poison are refused.
