@@ -4,7 +4,7 @@
 
 #include "EffectHelper.h"
 #include "effects/Effect.h"
-#include "standin/EarthMobs.h"
+#include "worlds/entities/mobs/FireBlobEntity.h"
 #include "utils/Random.h"
 #include "worlds/Tile.h"
 #include "worlds/World.h"
@@ -232,9 +232,7 @@ void SlugEggsItem::removeItem(int x, int y, int data, bool drop) {
     if (!holdsObject(x, y)) return;
     if ((data & SLUG_INSIDE) && gameRunning()) {
         drop = false;
-        auto blob = std::make_unique<FireBlobEntity>();
-        blob->setPosition(x * T, y * T);
-        theWorld().addCreature(std::move(blob));
+        theWorld().addCreature(std::make_unique<FireBlobEntity>(x * T, y * T));
         EffectHelper::worldEffect(Effect::SLUG_EGGS_EXPLOSION, x * T + T / 2.0, y * T + T / 2.0);
     }
     BlockItem::removeItem(x, y, data, drop);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "standin/EarthMobs.h"
+#include "worlds/entities/mobs/FireBlobEntity.h"
 #include "support/ScriptedRandom.h"
 #include "worlds/tile_entities/HomeObjectsFixture.h"
 
