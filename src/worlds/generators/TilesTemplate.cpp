@@ -149,4 +149,13 @@ void TilesTemplate::removeWall(int x, int y, World& world, bool mirrored) const 
     });
 }
 
+bool TemplateLayers::stamp(int x, int y, World& world, bool mirrored) const {
+    if (checker && !checker->canPlace(x, y, world, mirrored)) return false;
+    if (cleaner) cleaner->remove(x, y, world, mirrored);
+    if (cleanerWalls) cleanerWalls->removeWall(x, y, world, mirrored);
+    for (const TilesTemplate* layer : {walls, blocks, top})
+        if (layer) layer->generate(x, y, world, mirrored);
+    return true;
+}
+
 }  // namespace tessaly

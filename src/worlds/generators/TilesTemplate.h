@@ -82,4 +82,20 @@ private:
     CanPlaceCallback _canPlace;
 };
 
+// The layouts of one structure by role, stamped at one origin in their order: the checker's
+// canPlace first (a refusal gives the spot up and changes nothing), then the cleaner's remove,
+// the cleaner walls' removeWall, and the walls, blocks and top blocks layers' generate. A role
+// left empty is passed over; one layout may serve in several roles.
+struct TemplateLayers {
+    const TilesTemplate* checker = nullptr;
+    const TilesTemplate* cleaner = nullptr;
+    const TilesTemplate* cleanerWalls = nullptr;
+    const TilesTemplate* walls = nullptr;
+    const TilesTemplate* blocks = nullptr;
+    const TilesTemplate* top = nullptr;
+
+    // False when the checker refused the spot.
+    bool stamp(int x, int y, World& world, bool mirrored = false) const;
+};
+
 }  // namespace tessaly

@@ -117,6 +117,26 @@ TEST_F(TilesTemplateTest, CanPlaceStopsAtTheFirstRefusalAndAnEmptyDrawingChanges
     EXPECT_TRUE(blank.canPlace(0, 0, world));
 }
 
+TEST_F(TilesTemplateTest, LayersStampInTheirOrderUnlessTheCheckerRefuses) {
+    const std::vector<std::string> house = {"@ @", "@ d"};
+    TilesTemplate checker({"# # #", "# # #", "# # #"}), cleaner(house), walls(house), blocks(house), top(house);
+    checker.setCanPlaceTileCallback([&](int x, int y, char) { return !world.hasBlock(x, y, *Block::WOOD); });
+    walls.registerItem("@d", Item::WALL_PLANKED);
+    blocks.registerItem("@", Item::STONE);
+    top.registerItem("d", Item::TORCH);
+    put(71, 71, Block::DIRT);
+    world.setLiquid(70, 71, Liquids::WATER_ID);
+    TemplateLayers layers{&checker, &cleaner, nullptr, &walls, &blocks, &top};
+    EXPECT_TRUE(layers.stamp(70, 70, world));
+    EXPECT_TRUE(world.onlyWalls(70, 70, 2, 2));
+    EXPECT_EQ(idAt(70, 71), Block::STONE->id);
+    EXPECT_EQ(world.tileAt(70, 71).liquidId(), 0) << "the cleaner took the water";
+    EXPECT_EQ(idAt(71, 71), Block::TORCH->id) << "the cleaner took the dirt, the top layer put the torch";
+    put(82, 82, Block::WOOD);
+    EXPECT_FALSE(layers.stamp(80, 80, world));
+    EXPECT_TRUE(world.onlyEmptyWalls(80, 80, 2, 2)) << "a refused spot is left as it was";
+}
+
 TEST_F(TilesTemplateTest, ADrawingThatLeavesTheGridThrowsBeforeItWrites) {
     TilesTemplate t({"@ @ @"});
     t.registerItem("@", Item::WOOD);
