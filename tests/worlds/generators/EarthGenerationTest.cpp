@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "Context.h"
-#include "platform/Timer.h"
+#include "defaultplanet/FirstPlanet.h"
 #include "support/Catalogues.h"
 #include "support/PlanetMap.h"
-#include "utils/Random.h"
 #include "worlds/Item.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
@@ -21,21 +20,9 @@
 namespace tessaly {
 namespace {
 
-// A planet made by the real queue, frame by frame, from a fixed seed; the lattices of the noise
-// draw from the same stream, so the seed decides everything.
 std::unique_ptr<EarthWorld> generatePlanet(uint32_t seed) {
     test::buildItemCatalogues();
-    auto world = std::make_unique<EarthWorld>();
-    World* before = Context::world;
-    Context::provideWorld(world.get());
-    Random::setSeed(seed);
-    world->generator = std::make_unique<EarthWorldGenerator>(*world);
-    world->generator->init();
-    world->generator->latticeSource = [] { return Random::probability(); };
-    world->create();
-    for (int frame = 0; frame < 200 && !world->created; ++frame) platform::Timers::shared().poll();
-    Context::provideWorld(before);
-    return world;
+    return firstplanet::generate(seed, 200);
 }
 
 class EarthGenerationTest : public ::testing::Test {
@@ -51,7 +38,7 @@ protected:
 EarthWorld* EarthGenerationTest::planet = nullptr;
 
 TEST_F(EarthGenerationTest, TheQueueMakesAPlanetAndSavesItsMap) {
-    ASSERT_TRUE(planet->created);
+    ASSERT_TRUE(planet && planet->created);
     test::savePlanetMap(*planet, "generated_planet.png");
     test::savePlanetMap(*planet, "generated_start_area.png", 260, 20, 80, 60, 6);
     for (int x = 0; x < 600; ++x) {
@@ -129,7 +116,7 @@ TEST_F(EarthGenerationTest, CaveFloraKeepsItsSpacingAndNoSeedlingGrowsNearTheSpa
 
 TEST_F(EarthGenerationTest, TheSameSeedGivesTheSamePlanetByteForByte) {
     auto again = generatePlanet(20261229);
-    ASSERT_TRUE(again->created);
+    ASSERT_TRUE(again && again->created);
     ASSERT_EQ(again->tiles.size(), planet->tiles.size());
     size_t differing = 0;
     for (size_t i = 0; i < planet->tiles.size(); ++i)
