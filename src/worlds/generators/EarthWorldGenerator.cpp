@@ -1,14 +1,17 @@
 #include "worlds/generators/EarthWorldGenerator.h"
 
+#include "worlds/generators/AshipGenerator.h"
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/CavesGenerator.h"
 #include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/ClusterGenerators.h"
 #include "worlds/generators/DestroyedHouseGenerator.h"
+#include "worlds/generators/FireMinesGenerator.h"
 #include "worlds/generators/FriendlyHousesGenerator.h"
 #include "worlds/generators/GrassGenerator.h"
 #include "worlds/generators/LakesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
+#include "worlds/generators/MysticalRuinGenerator.h"
 #include "worlds/generators/SpiderNestGenerator.h"
 #include "worlds/generators/StartPointGenerator.h"
 #include "worlds/generators/SurfaceGenerator.h"
@@ -37,8 +40,11 @@ void EarthWorldGenerator::generate() {
     addItem(std::make_unique<DestroyedHouseGenerator>(world));
     addItem(std::make_unique<CavesGenerator>(world));
     addItem(std::make_unique<StartPointGenerator>(world));
+    addItem(std::make_unique<FireMinesGenerator>(world), 4);
     addItem(*trees);
     addItem(std::make_unique<GrassGenerator>(world));
+    addItem(std::make_unique<AshipGenerator>(world));
+    addItem(std::make_unique<MysticalRuinGenerator>(world), 2);
     addItem(std::make_unique<SpiderNestGenerator>(world), 10);
     addItem(std::make_unique<SandsAndClaysGenerator>(world));
     addItem(std::make_unique<OresGenerator>(world));
