@@ -15,9 +15,9 @@
 #include "Text.h"
 #include "assets/General.h"
 #include "assets/Sounds.h"
-#include "data/Damage.h"
+#include "records/Damage.h"
 #include "data/LocalDataProvider.h"
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "data/SettingsProvider.h"
 #include "graphics/AtlasDecoding.h"
 #include "main/GameLoader.h"
@@ -177,8 +177,8 @@ void App::initAfterLoadResources() {
     process->takeDecodedAtlases(std::move(_decodedAtlases));
     addChild(process);
     gameProcess = process.get();
-    gameProcess->initCompletedSignal.addOnce(this, &App::gameProcess_OnInitCompleted);
-    gameProcess->errorSignal.add(this, &App::gameProcess_OnError);
+    _processInit = gameProcess->initCompletedSignal.connectOnce(this, &App::gameProcess_OnInitCompleted);
+    _processError = gameProcess->errorSignal.connect(this, &App::gameProcess_OnError);
     gameProcess->init();
 }
 

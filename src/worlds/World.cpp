@@ -119,7 +119,7 @@ void World::allocateGrid() {
 void World::create() {
     allocateGrid();
     if (generator) {
-        generator->worldGeneratedSignal.addOnce(this, &World::worldGenerated);
+        _generated = generator->worldGeneratedSignal.connectOnce(this, &World::worldGenerated);
         generator->generate();
     }
     setDefaultSpawnPlayer();

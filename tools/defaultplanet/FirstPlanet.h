@@ -24,8 +24,8 @@ namespace tessaly::firstplanet {
 constexpr int SPAWN_X = 300;
 
 // A planet made by the real queue, frame by frame, from a seed (the noise lattices draw from the
-// same stream, so the seed decides everything); null when the queue has not ended within
-// `frames` frames or gave up. The item catalogues must exist.
+// same stream, so the seed decides everything); `created` is false when the queue has not ended
+// within `frames` frames or gave up. The item catalogues must exist.
 inline std::unique_ptr<EarthWorld> generate(uint32_t seed, int frames = 2000) {
     auto world = std::make_unique<EarthWorld>();
     World* before = Context::world;
@@ -38,7 +38,6 @@ inline std::unique_ptr<EarthWorld> generate(uint32_t seed, int frames = 2000) {
     for (int frame = 0; frame < frames && !world->created && world->generator->running(); ++frame)
         platform::Timers::shared().poll();
     Context::provideWorld(before);
-    if (!world->created) return nullptr;
     return world;
 }
 // How far from the spawn the trees and the cave's mouth may lie, in columns.

@@ -42,7 +42,7 @@ void writePlanet(const std::filesystem::path& file) {
     std::unique_ptr<EarthWorld> world;
     for (uint32_t seed = FIRST_SEED; seed < FIRST_SEED + SEEDS && !world; ++seed) {
         world = firstplanet::generate(seed);
-        const std::string fault = world ? firstplanet::fault(*world) : "generation did not end";
+        const std::string fault = world->created ? firstplanet::fault(*world) : "generation did not end";
         if (fault.empty()) {
             std::printf("defaultplanet: seed %u\n", seed);
         } else {

@@ -8,7 +8,7 @@
 #include "worlds/Item.h"
 #include "worlds/TileEntity.h"
 #include "worlds/World.h"
-#include "worlds/generators/PlacementItems.h"
+#include "worlds/items/blocks/DeviceItems.h"
 #include "worlds/generators/SurfaceSites.h"
 #include "worlds/generators/WorldGenerator.h"
 
@@ -156,10 +156,11 @@ bool CatacombsGenerator::addTower(int x, int y) {
     generator->removeBlocks(left - 1, y - 1, KIOSK_WIDTH + 2, n);
     // Template row 5, the slab, lies in the row of the run that was found.
     const int top = y + n - 6;
-    wallsTemplate.remove(left, top, world);
-    wallsTemplate.generate(left, top, world);
-    blocksTemplate.generate(left, top, world);
-    topBlocksTemplate.generate(left, top, world);
+    TemplateLayers{.cleaner = &wallsTemplate.tiles,
+                   .walls = &wallsTemplate.tiles,
+                   .blocks = &blocksTemplate.tiles,
+                   .top = &topBlocksTemplate.tiles}
+        .stamp(left, top, world);
     generator->bannedYBuildsCoord.push_back(left);
     return true;
 }

@@ -210,11 +210,12 @@ bool DestroyedHouseGenerator::addHouse1(int x, int y) {
     if (world.hasLiquids(X, Y, 14, 10)) return false;
     generator->removeBlocks(X, Y - 10, 14, 10);
     generator->removeWalls(X, Y - 10, 14, 10);
-    house1CleanerTemplate.remove(X, Y, world);
-    house1CleanerWallsTemplate.removeWall(X, Y, world);
-    house1WallsTemplate.generate(X, Y, world);
-    house1BlocksTemplate.generate(X, Y, world);
-    house1TopBlocksTemplate.generate(X, Y, world);
+    TemplateLayers{.cleaner = &house1CleanerTemplate.tiles,
+                   .cleanerWalls = &house1CleanerWallsTemplate.tiles,
+                   .walls = &house1WallsTemplate.tiles,
+                   .blocks = &house1BlocksTemplate.tiles,
+                   .top = &house1TopBlocksTemplate.tiles}
+        .stamp(X, Y, world);
     generator->bannedYBuildsCoord.push_back(X);
     return true;
 }
@@ -224,11 +225,12 @@ bool DestroyedHouseGenerator::addHouse2(int x, int y) {
     if (world.hasLiquids(X, Y, 9, 10)) return false;
     generator->removeBlocks(X, Y - 9, 9, 10);
     generator->removeWalls(X, Y - 10, 9, 10);
-    house2CleanerWallsTemplate.remove(X, Y, world);
-    house2CleanerWallsTemplate.removeWall(X, Y, world);
-    house2WallsTemplate.generate(X, Y, world);
-    house2BlocksTemplate.generate(X, Y, world);
-    house2TopBlocksTemplate.generate(X, Y, world);
+    TemplateLayers{.cleaner = &house2CleanerWallsTemplate.tiles,
+                   .cleanerWalls = &house2CleanerWallsTemplate.tiles,
+                   .walls = &house2WallsTemplate.tiles,
+                   .blocks = &house2BlocksTemplate.tiles,
+                   .top = &house2TopBlocksTemplate.tiles}
+        .stamp(X, Y, world);
     return true;
 }
 

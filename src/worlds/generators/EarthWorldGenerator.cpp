@@ -4,6 +4,7 @@
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/CavesGenerator.h"
 #include "worlds/generators/ChestFillGenerator.h"
+#include "worlds/generators/FlyingIslandsGenerator.h"
 #include "worlds/generators/ClusterGenerators.h"
 #include "worlds/generators/DestroyedHouseGenerator.h"
 #include "worlds/generators/FireMinesGenerator.h"
@@ -36,6 +37,7 @@ void EarthWorldGenerator::generate() {
     addItem(std::make_unique<LightHouseGenerator>(world));
     addItem(std::make_unique<FriendlyHousesGenerator>(world));
     addItem(std::make_unique<CatacombsGenerator>(world));
+    addItem(std::make_unique<FlyingIslandsGenerator>(world));
     addItem(std::make_unique<LakesGenerator>(world));
     addItem(std::make_unique<DestroyedHouseGenerator>(world));
     addItem(std::make_unique<CavesGenerator>(world));

@@ -272,6 +272,8 @@ const std::vector<std::string> HOUSE2_TOP = {
     "* * * * * * * * * * * *",
     "* * * * * * * * * * * *",
 };
+// An entry of a picture list, or none while the catalogue is not built (a bare test world).
+Item* entry(const std::vector<Item*>& list, size_t i) { return i < list.size() ? list[i] : nullptr; }
 }  // namespace
 
 FriendlyHousesGenerator::FriendlyHousesGenerator(World& w)
@@ -309,7 +311,7 @@ FriendlyHousesGenerator::FriendlyHousesGenerator(World& w)
         .item("f", Item::BOOKCASE)
         .item("b", Item::BED)
         .func("c", [this](int x, int y, bool) { addChest(Item::CHEST, x, y, Direction::LEFT); })
-        .item("1", Item::SMALL_PICTURES.at(0))
+        .item("1", entry(Item::SMALL_PICTURES, 0))
         .item("d", Item::WOOD_DOOR)
         .item("a", Item::ALCHEMICAL_TABLE)
         .item("j", Item::BANNER_WHITE)
@@ -333,7 +335,7 @@ void FriendlyHousesGenerator::bindHouse1(LayoutLayer& blocks, LayoutLayer& top) 
         .item("f", _rightBookcase.get())
         .func("c", [this](int x, int y, bool) { addChest(Item::CHEST, x, y, Direction::LEFT); })
         .func("3", [this](int x, int y, bool mirrored) { addPicture(x, y, mirrored); })
-        .item("1", Item::SMALL_PICTURES.at(1))
+        .item("1", entry(Item::SMALL_PICTURES, 1))
         .item("d", Item::WOOD_DOOR)
         .item("t", Item::TABLE)
         .item("p", Item::FURNACE)
@@ -347,7 +349,9 @@ void FriendlyHousesGenerator::bindHouse1(LayoutLayer& blocks, LayoutLayer& top) 
 }
 
 void FriendlyHousesGenerator::addPicture(int x, int y, bool mirrored) {
-    auto* picture = static_cast<BlockItem*>(*Random::getValue(Item::MEDIUM_PICTURES));
+    Item* const* drawn = Random::getValue(Item::MEDIUM_PICTURES);
+    if (!drawn) return;
+    auto* picture = static_cast<BlockItem*>(*drawn);
     const int left = mirrored ? x - 1 : x;
     cell(left, y);
     cell(left + 1, y + 1);
@@ -379,31 +383,31 @@ void FriendlyHousesGenerator::generate() {
     addMobHouse1(third.x, third.y, left);
 }
 
+void FriendlyHousesGenerator::addFundament(int x, int y, int cleanerTop) {
+    TemplateLayers{.cleaner = &mobHouse12CleanerForFundament.tiles, .cleanerWalls = &mobHouse12CleanerForFundament.tiles}
+        .stamp(x - 6, cleanerTop, world);
+    mobHouse12Fundament.generate(x - 3, y, world);
+}
+
 void FriendlyHousesGenerator::addMobHouse1(int x, int y, bool mirrored) {
     const int top = y - 14;
-    mobHouse12CleanerForFundament.remove(x - 6, top - 4, world);
-    mobHouse12CleanerForFundament.removeWall(x - 6, top - 4, world);
-    mobHouse12Fundament.generate(x - 3, y, world);
-    mobHouse1CleanerTemplate.remove(x, top, world, mirrored);
-    mobHouse1WallsTemplate.generate(x, top, world, mirrored);
-    if (mirrored) {
-        mobHouse1LeftPerfomanceBlocksTemplate.generate(x, top, world);
-        mobHouse1LeftPerfomanceTopBlocksTemplate.generate(x, top, world);
-    } else {
-        mobHouse1BlocksTemplate.generate(x, top, world);
-        mobHouse1TopBlocksTemplate.generate(x, top, world);
-    }
+    addFundament(x, y, top - 4);
+    TemplateLayers{.cleaner = &mobHouse1CleanerTemplate.tiles, .walls = &mobHouse1WallsTemplate.tiles}.stamp(
+        x, top, world, mirrored);
+    // The house opening the other way keeps its furniture the right way round: drawn for it.
+    const LayoutLayer& blocks = mirrored ? mobHouse1LeftPerfomanceBlocksTemplate : mobHouse1BlocksTemplate;
+    const LayoutLayer& decor = mirrored ? mobHouse1LeftPerfomanceTopBlocksTemplate : mobHouse1TopBlocksTemplate;
+    TemplateLayers{.blocks = &blocks.tiles, .top = &decor.tiles}.stamp(x, top, world);
 }
 
 void FriendlyHousesGenerator::addMobHouse2(int x, int y) {
     const int top = y - 11;
-    mobHouse12CleanerForFundament.remove(x - 6, top - 8, world);
-    mobHouse12CleanerForFundament.removeWall(x - 6, top - 8, world);
-    mobHouse12Fundament.generate(x - 3, y, world);
-    mobHouse2CleanerTemplate.remove(x, top, world);
-    mobHouse2WallsTemplate.generate(x, top, world);
-    mobHouse2BlocksTemplate.generate(x, top, world);
-    mobHouse2TopBlocksTemplate.generate(x, top, world);
+    addFundament(x, y, top - 8);
+    TemplateLayers{.cleaner = &mobHouse2CleanerTemplate.tiles,
+                   .walls = &mobHouse2WallsTemplate.tiles,
+                   .blocks = &mobHouse2BlocksTemplate.tiles,
+                   .top = &mobHouse2TopBlocksTemplate.tiles}
+        .stamp(x, top, world);
 }
 
 }  // namespace tessaly

@@ -47,6 +47,8 @@ public:
 private:
     void bindHouse1(LayoutLayer& blocks, LayoutLayer& top);
     void addPicture(int x, int y, bool mirrored);
+    // Clears the ground around a house from `cleanerTop` and lays its wedge of dirt.
+    void addFundament(int x, int y, int cleanerTop);
 
     std::unique_ptr<BlockItem> _rightBookcase, _leftChair, _rightChair;
 };

@@ -12,6 +12,7 @@ class World;
 // One layer of a structure: its drawing and legend, and the symbols the legend answers, kept
 // beside it so that a drawing can be checked against its legend (a symbol drawn where no entry
 // answers it places nothing, which is a fault unless the layer draws it for reference only).
+// Structures stamp their layers in order through TemplateLayers.
 class LayoutLayer final {
 public:
     explicit LayoutLayer(std::vector<std::string> rows) : tiles(std::move(rows)) {}
@@ -33,10 +34,6 @@ public:
     }
 
     void generate(int x, int y, World& world, bool mirrored = false) const { tiles.generate(x, y, world, mirrored); }
-    void remove(int x, int y, World& world, bool mirrored = false) const { tiles.remove(x, y, world, mirrored); }
-    void removeWall(int x, int y, World& world, bool mirrored = false) const {
-        tiles.removeWall(x, y, world, mirrored);
-    }
     bool binds(char symbol) const { return bound.find(symbol) != std::string::npos; }
     int width() const { return tiles.width; }
     int height() const { return tiles.height; }

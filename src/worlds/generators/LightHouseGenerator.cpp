@@ -357,18 +357,17 @@ void LightHouseGenerator::addTower(int x, int y) {
     g.removeWalls(shallow, y, 7, 7);
     g.removeBlocks(shallow, y, 7, 7);
 
-    wallsTemplate.remove(x, y - 36, world);
-    wallsTemplate.generate(x, y - 36, world);
-    blocksTemplate.generate(x, y - 36, world);
-    topBlocksTemplate.generate(x, y - 36, world);
+    TemplateLayers{.cleaner = &wallsTemplate.tiles,
+                   .walls = &wallsTemplate.tiles,
+                   .blocks = &blocksTemplate.tiles,
+                   .top = &topBlocksTemplate.tiles}
+        .stamp(x, y - 36, world);
 
     const LayoutLayer& walls = _left ? cellarWallsTemplate : cellarRightWallsTemplate;
     const LayoutLayer& blocks = _left ? cellarBlocksTemplate : cellarRightBlocksTemplate;
     const LayoutLayer& water = _left ? cellarTopBlocksTemplate : cellarRightTopBlocksTemplate;
-    walls.remove(pier, y - 1, world);
-    walls.generate(pier, y - 1, world);
-    blocks.generate(pier, y - 1, world);
-    water.generate(pier, y - 1, world);
+    TemplateLayers{.cleaner = &walls.tiles, .walls = &walls.tiles, .blocks = &blocks.tiles, .top = &water.tiles}
+        .stamp(pier, y - 1, world);
 }
 
 }  // namespace tessaly

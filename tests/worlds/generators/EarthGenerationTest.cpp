@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Context.h"
-#include "defaultplanet/FirstPlanet.h"
 #include "support/Catalogues.h"
+#include "support/GeneratedPlanet.h"
 #include "support/PlanetMap.h"
 #include "worlds/Item.h"
 #include "worlds/blocks/Block.h"
@@ -20,10 +20,7 @@
 namespace tessaly {
 namespace {
 
-std::unique_ptr<EarthWorld> generatePlanet(uint32_t seed) {
-    test::buildItemCatalogues();
-    return firstplanet::generate(seed, 200);
-}
+using test::generatePlanet;
 
 class EarthGenerationTest : public ::testing::Test {
 protected:

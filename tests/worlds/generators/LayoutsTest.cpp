@@ -11,6 +11,7 @@
 #include "support/PassQueue.h"
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/DestroyedHouseGenerator.h"
+#include "worlds/generators/FlyingIslandsGenerator.h"
 #include "worlds/generators/FriendlyHousesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
 
@@ -176,6 +177,49 @@ TEST_F(LayoutsTest, Village) {
          "", house2, objects},
         {"house 2 top", &pass.mobHouse2TopBlocksTemplate, 22, 12, {{'+', 2}}, "", {{6, 9, '+'}, {17, 9, '+'}}},
     });
+}
+
+TEST_F(LayoutsTest, SkyIslands) {
+    FlyingIslandsGenerator pass(world);
+    std::vector<Fixed> island1 = {{5, 20, 'G'}, {2, 10, 'u'}};
+    column(island1, 4, 5, 15, 'M');
+    column(island1, 3, 5, 23, 'M');
+    std::vector<Fixed> island2 = {{10, 12, 'G'}, {7, 8, 'u'}};
+    column(island2, 6, 10, 14, 'M');
+    column(island2, 9, 12, 5, 'M');
+    for (int c = 7; c <= 16; ++c) island2.push_back({11, c, 'M'});
+    for (int c = 17; c <= 22; ++c) island2.push_back({11, c, 'Z'});
+    for (int c = 0; c <= 5; ++c) island2.push_back({14, c, 'Z'});
+    std::vector<Fixed> island3 = {{14, 14, 'G'}, {0, 14, 'u'},  {2, 9, 'B'},   {2, 12, 'K'},  {3, 19, '_'},
+                                  {5, 8, '-'},   {5, 19, '-'},  {9, 15, '-'},  {9, 16, '-'},  {12, 16, '-'},
+                                  {12, 17, '-'}, {9, 9, 'M'},   {9, 22, 'M'}};
+    column(island3, 3, 6, 15, 'L');
+    column(island3, 3, 6, 16, 'L');
+    const std::map<char, LayoutExpectation::Object> objects = {{'G', {2, 1}}, {'B', {3, 2}}, {'K', {1, 2}}};
+    expectAll({
+        {"island 1 walls", &pass.island1WallsTemplate, 14, 27, {{'0', 26}, {'@', 132}}},
+        {"island 1 blocks", &pass.island1BlocksTemplate, 14, 27,
+         {{'M', 18}, {'@', 54}, {'S', 48}, {'Z', 17}, {'G', 1}, {'u', 1}}, "", island1, objects},
+        {"island 1 top", &pass.island1TopBlocksTemplate, 14, 27, {{'T', 1}, {'r', 6}, {'z', 6}, {'+', 1}}, "",
+         {{2, 16, '+'}, {5, 1, 'T'}}},
+        {"island 2 walls", &pass.island2WallsTemplate, 19, 23, {{'0', 81}, {'@', 90}}},
+        {"island 2 blocks", &pass.island2BlocksTemplate, 19, 23,
+         {{'M', 25}, {'@', 57}, {'S', 21}, {'Z', 12}, {'G', 1}, {'u', 1}}, "", island2, objects},
+        {"island 2 top", &pass.island2TopBlocksTemplate, 19, 23, {{'T', 1}, {'r', 4}, {'z', 3}, {'+', 1}}, "",
+         {{9, 4, '+'}, {10, 21, 'T'}}},
+        {"island 3 walls", &pass.island3WallsTemplate, 20, 32, {{'0', 171}, {'@', 168}}},
+        {"island 3 blocks", &pass.island3BlocksTemplate, 20, 32,
+         {{'M', 57}, {'@', 70}, {'S', 48}, {'Z', 18}, {'_', 1}, {'-', 6}, {'B', 1}, {'K', 1}, {'L', 8}, {'G', 1},
+          {'u', 1}},
+         "", island3, objects},
+        {"island 3 top", &pass.island3TopBlocksTemplate, 20, 32, {{'T', 1}, {'r', 5}, {'z', 4}}, "", {{10, 29, 'T'}}},
+    });
+    // Island 2's ground wall is a dirt block, and each of its cells is covered by a block again.
+    for (int r = 0; r < 19; ++r)
+        for (int c = 0; c < 23; ++c)
+            if (pass.island2WallsTemplate.symbolAt(c, r) == '@')
+                EXPECT_TRUE(std::string("M@SZ").find(pass.island2BlocksTemplate.symbolAt(c, r)) != std::string::npos)
+                    << r << "," << c;
 }
 
 }  // namespace

@@ -4,19 +4,23 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "Context.h"
 #include "lighting/LightManager.h"
 #include "platform/PngEncoder.h"
 #include "support/DrawnWorldFixture.h"
+#include "support/GeneratedPlanet.h"
 #include "support/PassQueue.h"
 #include "support/ScriptedRandom.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/DestroyedHouseGenerator.h"
+#include "worlds/generators/FlyingIslandsGenerator.h"
 #include "worlds/generators/FriendlyHousesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
+#include "worlds/tile_entities/TileEntityKinds.h"
 
 namespace tessaly {
 namespace {
@@ -42,7 +46,8 @@ protected:
             }
     }
     // The tiles x0 .. x0 + w - 1, y0 .. y0 + h - 1 in full light, drawn a view at a time.
-    void shoot(const char* file, int x0, int y0, int w, int h) {
+    void shoot(const char* file, int x0, int y0, int w, int h) { shoot(world, file, x0, y0, w, h); }
+    void shoot(World& shown, const char* file, int x0, int y0, int w, int h) {
         const int viewW = gpu().backBufferWidth(), viewH = gpu().backBufferHeight();
         platform::Image image;
         image.width = w * Tile::SIZE;
@@ -55,7 +60,7 @@ protected:
                 for (int i = 0; i < 2; ++i) lights.update(16);
                 std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), uint8_t(0xFF));
                 gpu().clear(0.55f, 0.75f, 0.95f, 1);
-                world.render(*batch);
+                shown.render(*batch);
                 batch->render();
                 const std::vector<uint32_t> argb = gpu().readBackBuffer();
                 for (int y = 0; y < viewH; ++y)
@@ -112,6 +117,33 @@ TEST_F(StructurePictureTest, Village) {
     FriendlyHousesGenerator pass(world);
     pass.generate();
     shoot("structure_village.png", 4, GROUND - 22, 75, 36);
+}
+
+TEST_F(StructurePictureTest, SkyIslands) {
+    FlyingIslandsGenerator pass(world);
+    pass.addIsland1(102, 12);
+    pass.addIsland2(134, 6);
+    pass.addIsland3(162, 8);
+    shoot("structure_sky_islands.png", 100, 4, 96, 28);
+}
+
+// The same landmarks where a planet of a fixed seed put them.
+TEST_F(StructurePictureTest, InAGeneratedPlanet) {
+    auto planet = test::generatePlanet(51, false);
+    ASSERT_TRUE(planet->created);
+    Context::provideWorld(planet.get());
+    WorldGenerator& g = *planet->generator;
+    const int edge = g.leftPerform ? 0 : 550;
+    shoot(*planet, "planet_lighthouse.png", edge, 0, 50, 64);
+    shoot(*planet, "planet_village.png", g.leftPerform ? 515 : 5, 20, 80, 44);
+    if (auto* gargoyle = planet->getUniqueMobSpawn(TileEntity::GARGOYLE_TYPE))
+        shoot(*planet, "planet_catacombs.png", gargoyle->x - 17, gargoyle->y - 34, 40, 40);
+    for (size_t i = 0; i < g.bannedYIslandsCoord.size(); ++i)
+        shoot(*planet, ("planet_sky_island_" + std::to_string(i + 1) + ".png").c_str(), g.bannedYIslandsCoord[i] - 4, 0,
+              40, 40);
+    if (g.bannedYBuildsCoord.size() > 1)
+        shoot(*planet, "planet_destroyed_house_1.png", g.bannedYBuildsCoord[1] - 10, 20, 34, 34);
+    Context::provideWorld(&world);
 }
 
 }  // namespace

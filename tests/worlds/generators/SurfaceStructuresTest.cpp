@@ -14,6 +14,7 @@
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/DestroyedHouseGenerator.h"
+#include "worlds/generators/FlyingIslandsGenerator.h"
 #include "worlds/generators/FriendlyHousesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
 #include "worlds/items/BlockItem.h"
@@ -77,7 +78,7 @@ TEST_F(SurfaceStructuresTest, TheCatacombsStandCentredOnTheirMeasuredRunWithFree
         ASSERT_EQ(traps.size(), 3u);
         for (TileEntity* t : traps) {
             EXPECT_EQ(t->y, top + 17);
-            EXPECT_EQ(static_cast<TrapTileEntity*>(t)->direction, Direction::DOWN);
+            EXPECT_EQ(static_cast<TrapTileEntity*>(t)->direction(), Direction::DOWN);
             EXPECT_EQ(dataAt(t->x, t->y) & 3, Direction::DOWN);
         }
     }
@@ -211,6 +212,39 @@ TEST_F(SurfaceStructuresTest, TheVillageFailsWhereItsHalfHasTooFewCandidates) {
     queue->leftPerform = false;
     FriendlyHousesGenerator pass(world);
     EXPECT_THROW(pass.generate(), GenerationError);
+}
+
+TEST_F(SurfaceStructuresTest, TheSkyIslandsKeepApartWithGoldChestsAndTheGolemsThreePoints) {
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(run);
+        world.reset();
+        queue->bannedYIslandsCoord.clear();
+        FlyingIslandsGenerator pass(world);
+        ChestFillGenerator fill(world);
+        pass.chestFill = &fill;
+        pass.generate();
+        const auto& islands = queue->bannedYIslandsCoord;
+        ASSERT_EQ(islands.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_TRUE(islands[i] >= 50 && islands[i] <= 500) << islands[i];
+            for (size_t j = 0; j < i; ++j) EXPECT_GT(std::abs(islands[i] - (islands[j] + 30)), 60) << i << " near " << j;
+        }
+        const auto golems = entities(TileEntity::STONE_GOLEM_TYPE);
+        ASSERT_EQ(golems.size(), 1u) << "one spawner";
+        EXPECT_EQ(static_cast<UMobTileEntity*>(golems[0])->spawnPositions.size(), 3u) << "a point on each island";
+        const auto chests = fill.chests();
+        ASSERT_EQ(chests.size(), 3u);
+        const Item* garments[] = {Item::HOOD, Item::TRADER_JACKET, Item::TRADER_PANTS};
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(world.blockAt(chests[i]->x, chests[i]->y), Block::CHEST_GOLD);
+            ASSERT_TRUE(chests[i]->items[0] && chests[i]->items[1]);
+            EXPECT_EQ(chests[i]->items[0]->item, Item::GOLD_BAR);
+            EXPECT_EQ(chests[i]->items[0]->count, 5);
+            EXPECT_EQ(chests[i]->items[1]->item, garments[i]);
+        }
+        for (int x = 0; x < 600; ++x)
+            for (int y : {0, 1, 2, 3, 4, 35, 36}) ASSERT_EQ(idAt(x, y), 0) << "the islands lie in rows 5 to 34";
+    }
 }
 
 }  // namespace
