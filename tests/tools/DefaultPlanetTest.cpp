@@ -34,7 +34,7 @@ TEST(DefaultPlanetTest, IsAWholeGeneratedPlanetAndAGoodFirstOne) {
     // The passes' chests came with the planet.
     int chests = 0;
     for (const auto& entity : world.tilesEntities) chests += dynamic_cast<const ChestTileEntity*>(entity.get()) != nullptr;
-    EXPECT_GE(chests, 5);
+    EXPECT_GE(chests, 10);
     Context::provideWorld(before);
 }
 

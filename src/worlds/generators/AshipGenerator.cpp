@@ -118,10 +118,11 @@ bool AshipGenerator::addRuin(int x, int y) {
     // building, least of all a chest registered for loot.
     if (generator->hasConstructionTiles(left, top, WIDTH, HEIGHT + 1)) return false;
     if (UndergroundRuins::hasRuinInRegion(world, x - 20, g - 22, 40, 25)) return false;
-    shipCleanerTemplate.remove(left, top, world);
-    shipWallsTemplate.generate(left, top, world);
-    shipBlocksTemplate.generate(left, top, world);
-    shipTopBlocksTemplate.generate(left, top, world);
+    TemplateLayers{.cleaner = &shipCleanerTemplate.tiles,
+                   .walls = &shipWallsTemplate.tiles,
+                   .blocks = &shipBlocksTemplate.tiles,
+                   .top = &shipTopBlocksTemplate.tiles}
+        .stamp(left, top, world);
     return true;
 }
 

@@ -99,10 +99,11 @@ bool FireMinesGenerator::addMine(int x, int y) {
     const int x0 = x - HALF_LEFT, y0 = y;
     if (!canAddHole(x, y) || !canAddBasis(x0, y0)) return false;
     if (!canAddTunnel(x0 - 1, y0, LEFT_DIRECTION) || !canAddTunnel(x0 + WIDTH, y0, RIGHT_DIRECTION)) return false;
-    wallsTemplate.remove(x0, y0, world);
-    wallsTemplate.generate(x0, y0, world);
-    blocksTemplate.generate(x0, y0, world);
-    topBlocksTemplate.generate(x0, y0, world);
+    TemplateLayers{.cleaner = &wallsTemplate.tiles,
+                   .walls = &wallsTemplate.tiles,
+                   .blocks = &blocksTemplate.tiles,
+                   .top = &topBlocksTemplate.tiles}
+        .stamp(x0, y0, world);
     addChest(x0, y0);
     addTunnel(x0 - 1, y0, LEFT_DIRECTION);
     addTunnel(x0 + WIDTH, y0, RIGHT_DIRECTION);

@@ -84,10 +84,11 @@ bool MysticalRuinGenerator::addRuin(int x, int y) {
     if (generator->hasConstructionTiles(x, top, WIDTH, 11)) return false;
     if (UndergroundRuins::hasRuinInRegion(world, x - 50, g - 57, 100, 100)) return false;
     const bool mirrored = Random::nextBool();
-    house2WallsTemplate.remove(x, top, world, mirrored);
-    house2WallsTemplate.generate(x, top, world, mirrored);
-    house2BlocksTemplate.generate(x, top, world, mirrored);
-    house2TopBlocksTemplate.generate(x, top, world, mirrored);
+    TemplateLayers{.cleaner = &house2WallsTemplate.tiles,
+                   .walls = &house2WallsTemplate.tiles,
+                   .blocks = &house2BlocksTemplate.tiles,
+                   .top = &house2TopBlocksTemplate.tiles}
+        .stamp(x, top, world, mirrored);
     return true;
 }
 
