@@ -10,6 +10,7 @@
 #include "worlds/generators/FireMinesGenerator.h"
 #include "worlds/generators/FriendlyHousesGenerator.h"
 #include "worlds/generators/GrassGenerator.h"
+#include "worlds/generators/LabGenerator.h"
 #include "worlds/generators/LakesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
 #include "worlds/generators/MysticalRuinGenerator.h"
@@ -45,6 +46,7 @@ void EarthWorldGenerator::generate() {
     addItem(std::make_unique<FireMinesGenerator>(world), 4);
     addItem(*trees);
     addItem(std::make_unique<GrassGenerator>(world));
+    addItem(std::make_unique<LabGenerator>(world, 2, 2, 4), 8);
     addItem(std::make_unique<AshipGenerator>(world));
     addItem(std::make_unique<MysticalRuinGenerator>(world), 2);
     addItem(std::make_unique<SpiderNestGenerator>(world), 10);

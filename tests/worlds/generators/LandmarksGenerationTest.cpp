@@ -43,8 +43,8 @@ TEST_F(LandmarksGenerationTest, EveryLandmarkStandsInTheGeneratedPlanet) {
     EXPECT_EQ(n[TileEntity::GNOME_MINER_TYPE], 2);
     ASSERT_EQ(n[TileEntity::STONE_GOLEM_TYPE], 1) << "the sky islands";
     EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::STONE_GOLEM_TYPE)->spawnPositions.size(), 3u);
-    EXPECT_EQ(n[TileEntity::CHEST_TYPE], 13)
-        << "lighthouse, catacombs, three houses, three islands, three fire mines and the ship's two";
+    EXPECT_EQ(n[TileEntity::CHEST_TYPE], 24) << "lighthouse, catacombs, three houses, three islands, three fire "
+                                                 "mines, the ship's two and the laboratories' eleven";
     EXPECT_EQ(n[TileEntity::TREASURE_CHEST_TYPE], 10) << "nine and the first fire mine's";
     ASSERT_EQ(n[TileEntity::ZOMBIE_TYPE], 1) << "the fire mines";
     EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::ZOMBIE_TYPE)->spawnPositions.size(), 4u);

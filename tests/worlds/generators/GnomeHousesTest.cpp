@@ -1,0 +1,140 @@
+// The gnome houses dug into a fixture of stone with a seeded random source: their storeys,
+// ways out, chests and spawn points, and their drawings against their tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/LayoutChecker.h"
+#include "support/LivingWorldFixture.h"
+#include "support/PassQueue.h"
+#include "support/PlanetMap.h"
+#include "support/ScriptedRandom.h"
+#include "worlds/Item.h"
+#include "worlds/Liquids.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
+#include "worlds/generators/ChestFillGenerator.h"
+#include "worlds/generators/LabGenerator.h"
+#include "worlds/items/BlockItem.h"
+#include "worlds/tile_entities/ContainerTileEntities.h"
+
+namespace tessaly {
+namespace {
+
+using test::LayoutExpectation;
+using Fixed = LayoutExpectation::Fixed;
+
+class GnomeHousesTest : public test::LivingWorldFixture {
+protected:
+    void SetUp() override {
+        LivingWorldFixture::SetUp();
+        test::PassQueue::install(world);
+        for (int x = 0; x < 600; ++x)
+            for (int y = 100; y < 450; ++y) world.tileAt(x, y).setBlockId(Block::STONE->id);
+    }
+    int count(int x, int y, int w, int h, const Block* block) const {
+        int n = 0;
+        for (int tx = x; tx < x + w; ++tx)
+            for (int ty = y; ty < y + h; ++ty) n += idAt(tx, ty) == block->id;
+        return n;
+    }
+    static void expectAll(const std::vector<LayoutExpectation>& layouts) {
+        for (const LayoutExpectation& e : layouts)
+            for (const std::string& fault : test::checkLayout(e)) ADD_FAILURE() << fault;
+    }
+    test::ScriptedRandom seeded;
+};
+
+TEST_F(GnomeHousesTest, LaboratoryLayouts) {
+    LabGenerator lab(world, 2, 2, 4);
+    const std::map<char, LayoutExpectation::Object> objects = {
+        {'c', {2, 1}}, {'p', {1, 2}}, {'w', {3, 2}}, {'d', {1, 2}}, {'t', {2, 2}}, {'h', {2, 2}}};
+    expectAll({
+        {"lab first checker", &lab.first.checkerTemplate, 8, 23, {{'@', 120}, {'#', 56}}, "", {}, {}, true},
+        {"lab first cleaner", &lab.first.cleanerTemplate, 8, 23, {{'@', 135}}, "", {}, {}, true},
+        {"lab first walls", &lab.first.wallsTemplate, 8, 23, {{'@', 135}}},
+        {"lab first blocks", &lab.first.blocksTemplate, 8, 23,
+         {{'@', 67}, {'-', 6}, {'=', 5}, {'p', 1}, {'w', 1}, {'d', 1}, {'c', 1}}, "",
+         {{3, 5, 'c'}, {4, 12, 'p'}, {5, 8, 'w'}, {5, 14, 'd'}, {4, 1, '*'}, {3, 12, '-'}, {3, 16, '-'}}, objects},
+        {"lab first top", &lab.first.topBlocksTemplate, 8, 23, {{'+', 2}, {'d', 1}}, "@-=pwc",
+         {{4, 1, 'd'}, {5, 1, '+'}, {5, 19, '+'}}, {{'c', {2, 1}}, {'p', {1, 2}}, {'w', {3, 2}}}},
+        {"lab second walls", &lab.second.wallsTemplate, 6, 23, {{'@', 107}}},
+        {"lab second blocks", &lab.second.blocksTemplate, 6, 23, {{'@', 36}, {'-', 1}, {'=', 2}, {'t', 1}, {'v', 1}}, "",
+         {{5, 16, 'v'}, {2, 6, 't'}, {1, 19, '-'}, {0, 20, '@'}}, objects},
+        {"lab second top", &lab.second.topBlocksTemplate, 6, 23, {{'+', 2}}, "@-=tv", {{3, 4, '+'}, {3, 21, '+'}}, objects},
+        {"lab third walls", &lab.third.wallsTemplate, 7, 23, {{'@', 59}}},
+        {"lab third blocks", &lab.third.blocksTemplate, 7, 23, {{'@', 24}, {'-', 2}, {'p', 1}, {'c', 1}}, "",
+         {{0, 5, '-'}, {0, 6, '-'}, {1, 11, 'p'}, {3, 8, 'c'}}, objects},
+        {"lab book walls", &lab.thirdBook.wallsTemplate, 7, 23, {{'@', 117}}},
+        {"lab book blocks", &lab.thirdBook.blocksTemplate, 7, 23, {{'@', 48}, {'-', 5}, {'_', 1}, {'=', 2}, {'h', 1}}, "",
+         {{3, 17, 'h'}, {5, 15, '_'}}, objects},
+        {"lab book top", &lab.thirdBook.topBlocksTemplate, 7, 23, {{'H', 12}, {'+', 2}}, "@-_=h", {{4, 4, '+'}, {3, 20, '+'}},
+         objects},
+    });
+}
+
+TEST_F(GnomeHousesTest, EightLaboratoriesStoreyByStoreyTheBookStoreyLast) {
+    LabGenerator lab(world, 2, 2, 4);
+    ChestFillGenerator chests(world);
+    lab.chestFill = &chests;
+    const int kinds[8][3] = {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}, {2, 2, 1}, {2, 2, 2}, {2, 2, 3}, {2, 2, 4}};
+    for (const auto& k : kinds) {
+        lab.generate();
+        EXPECT_EQ(lab.smallHouseCount(), k[0]);
+        EXPECT_EQ(lab.mediumHouseCount(), k[1]);
+        EXPECT_EQ(lab.bigHouseCount(), k[2]);
+    }
+    EXPECT_THROW(lab.generate(), GenerationError) << "a ninth call";
+    test::savePlanetMap(world, "laboratories.png", 0, 90, 600, 310, 2);
+    EXPECT_EQ(chests.chests().size(), 11u) << "every first storey and the three plain third storeys";
+    EXPECT_EQ(count(0, 0, 600, 500, Block::BOOK_SHADOWS), 4) << "one book of four tiles";
+    // Every shaft climbs to the open rows above the stone.
+    int shafts = 0;
+    for (int x = 0; x < 600; ++x) shafts += idAt(x, 99) == 0 && idAt(x, 100) == Block::IRON_LADDER->id;
+    EXPECT_EQ(shafts, 8);
+    lab.reset();
+    EXPECT_EQ(lab.smallHouseCount() + lab.mediumHouseCount() + lab.bigHouseCount(), 0);
+}
+
+TEST_F(GnomeHousesTest, TheShaftTakesAChestInItsColumnOutOfTheLootAndSealsAWaterPocket) {
+    LabGenerator lab(world, 1, 0, 0);
+    ChestFillGenerator chests(world);
+    lab.chestFill = &chests;
+    const int x = 300, y = 200, shaft = x + 1;
+    static_cast<BlockItem*>(Item::CHEST)->setItem(shaft, y - 10);
+    chests.addChest(shaft, y - 10, world.getTileEntity<ChestTileEntity>(shaft, y - 10));
+    ASSERT_EQ(chests.chests().size(), 1u);
+    for (int c = shaft - 2; c <= shaft + 2; ++c) {
+        world.tileAt(c, y - 5).setBlockId(0);
+        world.setLiquid(c, y - 5, Liquids::WATER_ID);
+    }
+    ASSERT_TRUE(lab.addHouse(x, y, false));
+    // The chest, losing its support under the shaft, went whole through the world's removal; the
+    // shaft ends in the open tile it left.
+    for (int r = y + 3; r > y - 10; --r) EXPECT_EQ(idAt(shaft, r), Block::IRON_LADDER->id) << r;
+    EXPECT_EQ(idAt(shaft, y - 10), 0);
+    EXPECT_EQ(world.tileAt(shaft, y - 5).liquidId(), 0);
+    EXPECT_EQ(idAt(shaft - 1, y - 5), Block::STONE->id);
+    EXPECT_EQ(idAt(shaft + 1, y - 5), Block::STONE->id);
+    EXPECT_EQ(world.tileAt(shaft - 2, y - 5).liquidId(), Liquids::WATER_ID) << "only the shaft's neighbours are sealed";
+    ASSERT_EQ(chests.chests().size(), 1u) << "the old chest left the loot, the house's own came";
+    EXPECT_EQ(world.getTileEntity<ChestTileEntity>(shaft, y - 10), nullptr);
+    EXPECT_EQ(world.getTileEntity<ChestTileEntity>(x + 5, y + 3), chests.chests()[0]);
+}
+
+TEST_F(GnomeHousesTest, ASiteNotAllStoneOrTouchingABuildingIsRefused) {
+    LabGenerator lab(world, 1, 0, 0);
+    world.tileAt(310, 203).setBlockId(0);
+    EXPECT_FALSE(lab.addHouse(300, 200, false)) << "an open tile in the body";
+    world.tileAt(310, 203).setBlockId(Block::STONE->id);
+    world.tileAt(300, 203).setWallId(Wall::STONE_BRICK->id);
+    EXPECT_FALSE(lab.addHouse(300, 200, false)) << "a stone-brick wall on the border";
+    world.tileAt(300, 203).setWallId(0);
+    EXPECT_TRUE(lab.addHouse(300, 200, true));
+    EXPECT_EQ(idAt(300 + 21, 199), Block::IRON_LADDER->id) << "the mirrored shaft at column 21";
+}
+
+}  // namespace
+}  // namespace tessaly
