@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/LayoutChecker.h"
+#include "support/StructureChecks.h"
 #include "support/LivingWorldFixture.h"
 #include "support/PassQueue.h"
 #include "support/PlanetMap.h"
@@ -48,16 +49,7 @@ protected:
             if (e->type == type) found.push_back(e.get());
         return found;
     }
-    int count(int x, int y, int w, int h, const Block* block) const {
-        int n = 0;
-        for (int tx = x; tx < x + w; ++tx)
-            for (int ty = y; ty < y + h; ++ty) n += idAt(tx, ty) == block->id;
-        return n;
-    }
-    static void expectAll(const std::vector<LayoutExpectation>& layouts) {
-        for (const LayoutExpectation& e : layouts)
-            for (const std::string& fault : test::checkLayout(e)) ADD_FAILURE() << fault;
-    }
+    int count(int x, int y, int w, int h, const Block* block) const { return test::countBlocks(world, x, y, w, h, block); }
 
     test::ScriptedRandom seeded;
     test::PassQueue* queue = nullptr;
@@ -79,7 +71,7 @@ TEST_F(BuriedStructuresTest, Layouts) {
     MysticalRuinGenerator ruin(world);
     const std::vector<Fixed> ruinBlocks = {{0, 3, '#'}, {0, 5, '#'}, {1, 4, '*'}, {2, 0, '-'}, {7, 1, '#'}, {7, 2, '_'},
                                            {7, 4, 'c'}, {7, 6, '_'}, {7, 7, '#'}, {7, 3, '*'}, {7, 5, '*'}, {8, 4, '*'}};
-    expectAll({
+    test::expectLayouts({
         {"fire mine walls", &mines.wallsTemplate, 11, 25, {{'@', 175}}},
         {"fire mine blocks", &mines.blocksTemplate, 11, 25, {{'@', 74}, {'-', 4}, {'s', 1}}, "", mineBlocks},
         {"fire mine top", &mines.topBlocksTemplate, 11, 25, {{'@', 86}, {'#', 6}, {'s', 2}}, "", mineTop},

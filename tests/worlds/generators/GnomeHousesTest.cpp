@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/LayoutChecker.h"
+#include "support/StructureChecks.h"
 #include "support/LivingWorldFixture.h"
 #include "support/PassQueue.h"
 #include "support/PlanetMap.h"
@@ -34,16 +35,7 @@ protected:
         for (int x = 0; x < 600; ++x)
             for (int y = 100; y < 450; ++y) world.tileAt(x, y).setBlockId(Block::STONE->id);
     }
-    int count(int x, int y, int w, int h, const Block* block) const {
-        int n = 0;
-        for (int tx = x; tx < x + w; ++tx)
-            for (int ty = y; ty < y + h; ++ty) n += idAt(tx, ty) == block->id;
-        return n;
-    }
-    static void expectAll(const std::vector<LayoutExpectation>& layouts) {
-        for (const LayoutExpectation& e : layouts)
-            for (const std::string& fault : test::checkLayout(e)) ADD_FAILURE() << fault;
-    }
+    int count(int x, int y, int w, int h, const Block* block) const { return test::countBlocks(world, x, y, w, h, block); }
     test::ScriptedRandom seeded;
 };
 
@@ -51,7 +43,7 @@ TEST_F(GnomeHousesTest, LaboratoryLayouts) {
     LabGenerator lab(world, 2, 2, 4);
     const std::map<char, LayoutExpectation::Object> objects = {
         {'c', {2, 1}}, {'p', {1, 2}}, {'w', {3, 2}}, {'d', {1, 2}}, {'t', {2, 2}}, {'h', {2, 2}}};
-    expectAll({
+    test::expectLayouts({
         {"lab first checker", &lab.first.checkerTemplate, 8, 23, {{'@', 120}, {'#', 56}}, "", {}, {}, true},
         {"lab first cleaner", &lab.first.cleanerTemplate, 8, 23, {{'@', 135}}, "", {}, {}, true},
         {"lab first walls", &lab.first.wallsTemplate, 8, 23, {{'@', 135}}},
