@@ -128,7 +128,8 @@ TEST_F(GameProcessTest, NewWorldReadsThePlayerThenCallsBack) {
         EXPECT_EQ(Context::game->playerData(), player);
     });
     EXPECT_FALSE(called);  // generation runs on later frames, a pass call in each
-    for (int i = 0; i < 60 && !called; ++i) frames(1);
+    // 56 calls when no attempt fails; a restart begins again.
+    for (int i = 0; i < 300 && !called; ++i) frames(1);
     EXPECT_TRUE(called);
 
     process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "Context.h"
@@ -32,6 +33,13 @@ protected:
         manager.createAtlas("tiles", Atlases::TILES.encoded(), Atlases::TILES_XML.text());
         manager.createAtlas("fly_ship", Atlases::FLY_SHIP.encoded(), Atlases::FLY_SHIP_XML.text());
         manager.createAtlas("effects", Atlases::EFFECTS.encoded(), Atlases::EFFECTS_XML.text());
+        // The planet's spawners and nests bring creatures, drawn from these.
+        for (const auto& [name, image, xml] : {std::tuple{"items", &Atlases::ITEMS, &Atlases::ITEMS_XML},
+                                                {"projectiles", &Atlases::PROJECTILES, &Atlases::PROJECTILES_XML},
+                                                {"npc", &Atlases::NPC, &Atlases::NPC_XML},
+                                                {"general_mobs", &Atlases::GENERAL_MOBS, &Atlases::GENERAL_MOBS_XML},
+                                                {"colliders", &Atlases::COLLIDERS, &Atlases::COLLIDERS_XML}})
+            manager.createAtlas(name, image->encoded(), xml->text());
         Context::provideLighting(&lights);
         Wall::staticInit();
         Block::staticInit();

@@ -167,22 +167,6 @@ protected:
         }
         return {-1, -1};
     }
-    // The planet's ground beside the landing site rolls and is grown over with plants and trees;
-    // what these tests do wants a plain patch: soil level with the feet from the spawn seven
-    // columns to the right, open above.
-    void levelPatch() {
-        World& world = *Context::world;
-        const int feetRow = int((player().position.y + player().height) / 32);
-        const int px = int(player().position.x / 32);
-        for (int x = px + 1; x <= px + 7; ++x)
-            for (int y = feetRow - 6; y <= feetRow + 4; ++y) {
-                Tile& tile = world.tileAt(x, y);
-                tile.setBlockId(y < feetRow ? 0 : y == feetRow ? Block::GRASS->id : Block::DIRT->id);
-                tile.setBlockData(0);
-                tile.setLiquidId(0);
-            }
-        frames(2);
-    }
     // Three tiles right, away from the landing ship, to stand still again.
     Result walkRight() {
         const double startX = player().position.x;
@@ -207,7 +191,6 @@ protected:
 TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     ASSERT_TRUE(playing()) << "the player never landed in play";
     World* world = Context::world;
-    levelPatch();
     saveFrame("e2e_play_0_spawned.png");
 
     // Walk right for a while.
@@ -298,7 +281,6 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
 TEST_F(PlayTest, ABlockPutBackIntoItsHoleLooksLikeTheGroundAroundIt) {
     ASSERT_TRUE(playing()) << "the player never landed in play";
     World* world = Context::world;
-    levelPatch();
     ASSERT_TRUE(walkRight());
     const auto [x, top] = bareGround();
     ASSERT_GE(x, 0) << "no bare ground beside the player";

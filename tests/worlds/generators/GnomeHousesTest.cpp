@@ -18,8 +18,10 @@
 #include "worlds/blocks/Wall.h"
 #include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/LabGenerator.h"
+#include "worlds/generators/UndergroundHouse2Generator.h"
 #include "worlds/items/BlockItem.h"
 #include "worlds/tile_entities/ContainerTileEntities.h"
+#include "worlds/tile_entities/TileEntityKinds.h"
 
 namespace tessaly {
 namespace {
@@ -126,6 +128,55 @@ TEST_F(GnomeHousesTest, ASiteNotAllStoneOrTouchingABuildingIsRefused) {
     world.tileAt(300, 203).setWallId(0);
     EXPECT_TRUE(lab.addHouse(300, 200, true));
     EXPECT_EQ(idAt(300 + 21, 199), Block::IRON_LADDER->id) << "the mirrored shaft at column 21";
+}
+
+TEST_F(GnomeHousesTest, UndergroundHouse2Layouts) {
+    UndergroundHouse2Generator house(world, 2, 0, 0);
+    const std::map<char, LayoutExpectation::Object> objects = {
+        {'c', {2, 1}}, {'t', {2, 1}}, {'[', {1, 2}}, {']', {1, 2}}, {'m', {1, 2}}, {'w', {3, 2}}};
+    std::vector<Fixed> blocks = {{4, 21, 'm'}, {5, 24, 'd'}, {5, 13, 't'}, {4, 12, '['}, {4, 15, ']'}, {4, 8, 'W'},
+                                 {4, 17, 'W'}, {10, 15, 'w'}, {3, 9, '-'},  {3, 15, '-'}, {2, 10, '-'}, {2, 14, '-'}};
+    for (int c : {4, 5, 6}) {
+        blocks.push_back({6, c, '-'});
+        blocks.push_back({10, c, 'v'});
+    }
+    for (int c : {11, 12, 13}) blocks.push_back({1, c, '0'});
+    test::expectLayouts({
+        {"house 2 checker", &house.first.checkerTemplate, 14, 25, {{'@', 169}, {'#', 78}}, "", {}, {}, true},
+        {"house 2 walls", &house.first.wallsTemplate, 14, 25, {{'@', 247}}},
+        {"house 2 blocks", &house.first.blocksTemplate, 14, 25,
+         {{'#', 102}, {'-', 11}, {'_', 2}, {'d', 1}, {'m', 1}, {'0', 3}, {'t', 1}, {'[', 1}, {']', 1}, {'v', 3}, {'w', 1}, {'W', 2}},
+         "", blocks, objects},
+        {"house 2 top", &house.first.topBlocksTemplate, 14, 25, {{'+', 4}, {'c', 1}}, "#-_dm0t[]vwW",
+         {{9, 1, 'c'}, {4, 9, '+'}, {4, 18, '+'}, {7, 4, '+'}, {9, 20, '+'}}, objects},
+    });
+}
+
+TEST_F(GnomeHousesTest, UndergroundHouse2WithItsWarriorsItsChannelAndTheHatchOverTheSpikes) {
+    // Open rows right of the site, where the channel comes out.
+    for (int x = 340; x < 360; ++x)
+        for (int y = 200; y < 210; ++y) world.tileAt(x, y).setBlockId(0);
+    UndergroundHouse2Generator house(world, 2, 0, 0);
+    ChestFillGenerator chests(world);
+    house.chestFill = &chests;
+    const int x = 300, y = 200;
+    ASSERT_TRUE(house.addHouse(x, y, false));
+    test::savePlanetMap(world, "underground_house_2.png", x - 5, y - 5, 60, 25, 8);
+    int warriors = 0;
+    for (const auto& e : world.tilesEntities) warriors += e->type == TileEntity::GNOME_WARRIOR_TYPE;
+    EXPECT_EQ(warriors, 2);
+    for (int c = 4; c <= 6; ++c) {
+        EXPECT_EQ(idAt(x + c, y + 6), Block::METAL_PLATE->id) << "the hatch";
+        EXPECT_EQ(idAt(x + c, y + 10), Block::SPIKES_TRAP->id) << "the spikes under it";
+        for (int r = 7; r <= 9; ++r) EXPECT_FALSE(world.hasHardBlock(x + c, y + r)) << "a clear drop";
+    }
+    EXPECT_NE(idAt(x + 21, y + 4), 0) << "the iron door";
+    // The channel runs right from the vestibule, two tiles high, to the open rows.
+    for (int tx = x + 25; tx < 340; ++tx)
+        for (int r : {4, 5}) EXPECT_FALSE(world.hasHardBlock(tx, y + r)) << tx << "," << y + r;
+    EXPECT_NE(world.tileAt(x + 30, y + 5).wallId(), 0);
+    EXPECT_THROW({ house.addHouse(x, y + 60, false); house.addHouse(x, y + 120, false); }, GenerationError)
+        << "a third house goes past the totals";
 }
 
 }  // namespace

@@ -39,12 +39,14 @@ TEST_F(LandmarksGenerationTest, EveryLandmarkStandsInTheGeneratedPlanet) {
     EXPECT_EQ(n[TileEntity::ARROW_TRAP_TYPE], 3);
     EXPECT_EQ(n[TileEntity::GNOME_TYPE], 1) << "the village";
     EXPECT_EQ(n[TileEntity::GNOME_ALCHEMIST_TYPE], 1);
-    EXPECT_EQ(n[TileEntity::GNOME_WARRIOR_TYPE], 4);
+    EXPECT_EQ(n[TileEntity::GNOME_WARRIOR_TYPE], 4 + 4) << "the village's and two in each underground house";
     EXPECT_EQ(n[TileEntity::GNOME_MINER_TYPE], 2);
     ASSERT_EQ(n[TileEntity::STONE_GOLEM_TYPE], 1) << "the sky islands";
     EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::STONE_GOLEM_TYPE)->spawnPositions.size(), 3u);
-    EXPECT_EQ(n[TileEntity::CHEST_TYPE], 24) << "lighthouse, catacombs, three houses, three islands, three fire "
-                                                 "mines, the ship's two and the laboratories' eleven";
+    // Lighthouse, catacombs, three houses, three islands, three fire mines, the ship's two, the
+    // laboratories' eleven, and each underground house's one time in two.
+    EXPECT_GE(n[TileEntity::CHEST_TYPE], 24);
+    EXPECT_LE(n[TileEntity::CHEST_TYPE], 24 + 2);
     EXPECT_EQ(n[TileEntity::TREASURE_CHEST_TYPE], 10) << "nine and the first fire mine's";
     ASSERT_EQ(n[TileEntity::ZOMBIE_TYPE], 1) << "the fire mines";
     EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::ZOMBIE_TYPE)->spawnPositions.size(), 4u);
