@@ -19,6 +19,7 @@
 #include "worlds/generators/SurfaceGenerator.h"
 #include "worlds/generators/TreasureChestsGenerator.h"
 #include "worlds/generators/TreesGenerator.h"
+#include "worlds/generators/UndergroundHouse1Generator.h"
 #include "worlds/generators/UndergroundHouse2Generator.h"
 
 namespace tessaly {
@@ -49,6 +50,7 @@ void EarthWorldGenerator::generate() {
     addItem(std::make_unique<GrassGenerator>(world));
     addItem(std::make_unique<LabGenerator>(world, 2, 2, 4), 8);
     addItem(std::make_unique<AshipGenerator>(world));
+    addItem(std::make_unique<UndergroundHouse1Generator>(world, 2, 0, 0), 2);
     addItem(std::make_unique<UndergroundHouse2Generator>(world, 2, 0, 0), 2);
     addItem(std::make_unique<MysticalRuinGenerator>(world), 2);
     addItem(std::make_unique<SpiderNestGenerator>(world), 10);

@@ -18,6 +18,7 @@
 #include "worlds/blocks/Wall.h"
 #include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/LabGenerator.h"
+#include "worlds/generators/UndergroundHouse1Generator.h"
 #include "worlds/generators/UndergroundHouse2Generator.h"
 #include "worlds/items/BlockItem.h"
 #include "worlds/tile_entities/ContainerTileEntities.h"
@@ -177,6 +178,39 @@ TEST_F(GnomeHousesTest, UndergroundHouse2WithItsWarriorsItsChannelAndTheHatchOve
     EXPECT_NE(world.tileAt(x + 30, y + 5).wallId(), 0);
     EXPECT_THROW({ house.addHouse(x, y + 60, false); house.addHouse(x, y + 120, false); }, GenerationError)
         << "a third house goes past the totals";
+}
+
+TEST_F(GnomeHousesTest, UndergroundHouse1LayoutsAndItsArrowTrapFacingIn) {
+    UndergroundHouse1Generator house(world, 2, 0, 0);
+    const std::map<char, LayoutExpectation::Object> objects = {{'c', {2, 1}}, {'t', {2, 1}}, {'[', {1, 2}}, {']', {1, 2}},
+                                                               {'m', {1, 2}}, {'b', {3, 1}}, {'h', {1, 3}}, {'p', {2, 2}},
+                                                               {'a', {2, 2}}, {'f', {2, 3}}};
+    const std::vector<Fixed> blocks = {{1, 11, 'h'}, {2, 9, '-'},  {2, 13, '-'}, {5, 3, 'b'},  {5, 10, 't'}, {4, 9, '['},
+                                       {4, 12, ']'}, {4, 7, 'W'},  {4, 15, 'W'}, {4, 20, 'm'}, {5, 24, 'd'}, {6, 3, '-'},
+                                       {6, 4, '-'},  {9, 0, '>'},  {9, 12, 'p'}, {10, 15, 'a'}, {9, 18, 'f'}, {10, 7, '_'},
+                                       {11, 9, '_'}};
+    test::expectLayouts({
+        {"house 1 checker", &house.first.checkerTemplate, 14, 25, {{'@', 168}, {'#', 78}}, "", {}, {}, true},
+        {"house 1 walls", &house.first.wallsTemplate, 14, 25, {{'@', 246}}},
+        {"house 1 blocks", &house.first.blocksTemplate, 14, 25,
+         {{'#', 100}, {'-', 11}, {'_', 2}, {'d', 1}, {'m', 1}, {'h', 1}, {'b', 1}, {'t', 1}, {'[', 1}, {']', 1}, {'>', 1},
+          {'f', 1}, {'a', 1}, {'p', 1}, {'W', 2}},
+         "", blocks, objects},
+        {"house 1 top", &house.first.topBlocksTemplate, 14, 25, {{'+', 2}, {'c', 1}}, "#-_dmhbt[]>fapW",
+         {{11, 10, 'c'}, {3, 19, '+'}, {7, 12, '+'}}, objects},
+    });
+    // The trap stands in the checker's border column.
+    EXPECT_EQ(house.first.checkerTemplate.symbolAt(0, 9), '#');
+    ChestFillGenerator chests(world);
+    house.chestFill = &chests;
+    ASSERT_TRUE(house.addHouse(300, 200, false));
+    test::savePlanetMap(world, "underground_house_1.png", 295, 195, 60, 25, 8);
+    EXPECT_EQ(idAt(300, 209), Block::ARROW_TRAP->id);
+    EXPECT_NE(idAt(311, 201), 0) << "the banner under the tower";
+    for (const auto* chest : chests.chests()) {
+        EXPECT_EQ(idAt(chest->x, chest->y + 1), Block::STONE_BRICK->id) << "the chest's support";
+        EXPECT_EQ(idAt(chest->x + 1, chest->y + 1), Block::STONE_BRICK->id);
+    }
 }
 
 }  // namespace
