@@ -1,5 +1,6 @@
 #include "worlds/generators/EarthWorldGenerator.h"
 
+#include "worlds/generators/ALabGenerator.h"
 #include "worlds/generators/AshipGenerator.h"
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/CavesGenerator.h"
@@ -49,6 +50,7 @@ void EarthWorldGenerator::generate() {
     addItem(*trees);
     addItem(std::make_unique<GrassGenerator>(world));
     addItem(std::make_unique<LabGenerator>(world, 2, 2, 4), 8);
+    addItem(std::make_unique<ALabGenerator>(world, 4, 0, 0), 4);
     addItem(std::make_unique<AshipGenerator>(world));
     addItem(std::make_unique<UndergroundHouse1Generator>(world, 2, 0, 0), 2);
     addItem(std::make_unique<UndergroundHouse2Generator>(world, 2, 0, 0), 2);

@@ -15,7 +15,9 @@
 #include "worlds/earth/EarthWorld.h"
 #include "worlds/generators/ClusterGenerators.h"
 #include "worlds/generators/EarthWorldGenerator.h"
+#include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/SurfaceGenerator.h"
+#include "worlds/generators/TreesGenerator.h"
 
 namespace tessaly {
 namespace {
@@ -122,6 +124,25 @@ TEST_F(EarthGenerationTest, TheSameSeedGivesTheSamePlanetByteForByte) {
     EXPECT_EQ(differing, 0u);
     EXPECT_EQ(again->spawnPlayerY, planet->spawnPlayerY);
     EXPECT_EQ(again->tilesEntities.size(), planet->tilesEntities.size());
+}
+
+TEST(EarthPassTableTest, TwentyThreePassesMakeFiftySixCalls) {
+    test::buildItemCatalogues();
+    EarthWorld world;
+    World* before = Context::world;
+    Context::provideWorld(&world);
+    {
+        EarthWorldGenerator table(world);
+        table.init();
+        table.generate();
+        EXPECT_EQ(table.items().size(), 23u);
+        EXPECT_EQ(table.callsTotal(), 56);
+        EXPECT_EQ(table.items()[9].generationTotal, 4) << "the fire mines tenth";
+        EXPECT_EQ(table.items()[10].generator, table.trees.get()) << "the trees eleventh";
+        EXPECT_EQ(table.items()[12].generationTotal, 8) << "the laboratories thirteenth";
+        EXPECT_EQ(table.items().back().generator, table.chestFill.get()) << "the chest loot last";
+    }
+    Context::provideWorld(before);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "worlds/Liquids.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
+#include "worlds/generators/ALabGenerator.h"
 #include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/LabGenerator.h"
 #include "worlds/generators/UndergroundHouse1Generator.h"
@@ -210,6 +211,47 @@ TEST_F(GnomeHousesTest, UndergroundHouse1LayoutsAndItsArrowTrapFacingIn) {
     for (const auto* chest : chests.chests()) {
         EXPECT_EQ(idAt(chest->x, chest->y + 1), Block::STONE_BRICK->id) << "the chest's support";
         EXPECT_EQ(idAt(chest->x + 1, chest->y + 1), Block::STONE_BRICK->id);
+    }
+}
+
+TEST_F(GnomeHousesTest, SpiderBossHouseLayoutsAndItsChannelEitherWay) {
+    ALabGenerator house(world, 4, 0, 0);
+    const std::map<char, LayoutExpectation::Object> objects = {{'s', {2, 3}}, {'f', {3, 2}}, {'w', {2, 1}}, {'t', {2, 1}},
+                                                               {'[', {1, 2}}, {']', {1, 2}}, {'p', {2, 2}}};
+    const std::vector<Fixed> blocks = {{3, 0, 'd'}, {8, 5, 's'},   {9, 18, 'f'}, {10, 24, 'w'}, {10, 12, 't'},
+                                       {9, 10, '['}, {9, 14, ']'}, {7, 7, 'p'},  {7, 16, 'o'},  {1, 11, '@'}};
+    test::expectLayouts({
+        {"spider house checker", &house.first.checkerTemplate, 12, 27, {{'@', 205}, {'#', 74}}, "", {}, {}, true},
+        {"spider house walls", &house.first.wallsTemplate, 12, 27, {{'@', 276}}},
+        {"spider house blocks", &house.first.blocksTemplate, 12, 27,
+         {{'@', 95}, {'d', 1}, {'H', 5}, {'s', 1}, {'f', 1}, {'w', 1}, {'t', 1}, {'[', 1}, {']', 1}, {'p', 1}, {'o', 1}}, "",
+         blocks, objects},
+        {"spider house top", &house.first.topBlocksTemplate, 12, 27, {{'+', 5}, {'H', 5}, {'i', 1}, {'u', 1}, {'@', 197}}, "",
+         {{8, 10, 'u'}, {9, 12, 'i'}, {1, 10, '+'}, {1, 12, '+'}}},
+    });
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "unmirrored");
+        world.reset();
+        for (int x = 0; x < 600; ++x)
+            for (int y = 100; y < 450; ++y) world.tileAt(x, y).setBlockId(Block::STONE->id);
+        // Open rows on both sides where the channel comes out.
+        for (int y = 195; y < 210; ++y)
+            for (int x : {250, 251, 252, 360, 361, 362}) world.tileAt(x, y).setBlockId(0);
+        ALabGenerator pass(world, 4, 0, 0);
+        ASSERT_TRUE(pass.addHouse(300, 200, mirrored));
+        if (!mirrored) test::savePlanetMap(world, "spider_boss_house.png", 245, 195, 120, 20, 6);
+        const auto* spiders = world.getUniqueMobSpawn(TileEntity::BIG_SPIDER_TYPE);
+        ASSERT_NE(spiders, nullptr);
+        EXPECT_EQ(spiders->spawnPositions.size(), 1u);
+        EXPECT_EQ(spiders->spawnPositions[0].x, mirrored ? 300 + 16 : 300 + 10);
+        // The channel, two high on the corridor's rows 2 and 3, runs out of the open end.
+        const int from = mirrored ? 327 : 299, to = mirrored ? 360 : 253, step = mirrored ? 1 : -1;
+        for (int x = from; x != to; x += step)
+            for (int r : {2, 3}) EXPECT_FALSE(world.hasHardBlock(x, 200 + r)) << x << "," << 200 + r;
+        for (int r = 3; r <= 7; ++r) EXPECT_EQ(idAt(mirrored ? 304 : 322, 200 + r), Block::LADDER->id) << r;
+        int chests = 0;
+        for (const auto& e : world.tilesEntities) chests += e->type == TileEntity::CHEST_TYPE;
+        EXPECT_EQ(chests, 0);
     }
 }
 

@@ -48,6 +48,8 @@ TEST_F(LandmarksGenerationTest, EveryLandmarkStandsInTheGeneratedPlanet) {
     EXPECT_GE(n[TileEntity::CHEST_TYPE], 24);
     EXPECT_LE(n[TileEntity::CHEST_TYPE], 24 + 4);
     EXPECT_EQ(n[TileEntity::TREASURE_CHEST_TYPE], 10) << "nine and the first fire mine's";
+    ASSERT_EQ(n[TileEntity::BIG_SPIDER_TYPE], 1) << "the spider-boss houses";
+    EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::BIG_SPIDER_TYPE)->spawnPositions.size(), 4u);
     ASSERT_EQ(n[TileEntity::ZOMBIE_TYPE], 1) << "the fire mines";
     EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::ZOMBIE_TYPE)->spawnPositions.size(), 4u);
     int crystals = 0;
