@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "worlds/Item.h"
+#include "worlds/generators/CataloguePicture.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/items/blocks/FurnitureItems.h"
@@ -91,8 +92,8 @@ ALabGenerator::ALabGenerator(World& w, int smallTotal, int mediumTotal, int bigT
         .item("t", Item::TABLE)
         .item("[", Item::CHAIR, 0.6)
         .item("]", _leftChair.get(), 0.6)
-        .item("p", Item::MEDIUM_PICTURES.at(0), 0.2)
-        .item("o", Item::SMALL_PICTURES.at(1), 0.2);
+        .func("p", cataloguePicture(Item::MEDIUM_PICTURES, 0, 0.2))
+        .func("o", cataloguePicture(Item::SMALL_PICTURES, 1, 0.2));
     first.topBlocksTemplate.item("+", Item::TORCH, 0.5)
         .item("H", Item::LADDER)
         .item("i", Item::CANDELABRUM, 0.6)

@@ -7,6 +7,7 @@
 #include "utils/Random.h"
 #include "worlds/Direction.h"
 #include "worlds/Item.h"
+#include "worlds/generators/CataloguePicture.h"
 #include "worlds/ItemStack.h"
 #include "worlds/World.h"
 #include "worlds/generators/UndergroundRuins.h"
@@ -91,7 +92,7 @@ AshipGenerator::AshipGenerator(World& w)
         .item("-", Item::WOOD_PLATE)
         .item(SOLID, Item::BUCKET_WITH_WATER)
         .func("c", [this](int x, int y, bool) { addChest(x, y); })
-        .item("p", Item::SMALL_PICTURES.at(2))
+        .func("p", cataloguePicture(Item::SMALL_PICTURES, 2))
         .item("b", Item::BED)
         .item("f", Item::BANNER_BLACK)
         .item("s", Item::BOOKCASE)

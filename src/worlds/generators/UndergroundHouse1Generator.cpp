@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "worlds/Item.h"
+#include "worlds/generators/CataloguePicture.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/items/blocks/DeviceItems.h"
@@ -105,7 +106,7 @@ UndergroundHouse1Generator::UndergroundHouse1Generator(World& w, int smallTotal,
         .item(">", _rightArrowTrap.get())
         .item("f", _rightBookcase.get())
         .item("a", Item::ALCHEMICAL_TABLE)
-        .item("p", Item::MEDIUM_PICTURES.at(1), 0.2)
+        .func("p", cataloguePicture(Item::MEDIUM_PICTURES, 1, 0.2))
         .func("W", [this](int x, int y, bool) { addCivilianWarriorMob(x, y); });
     first.topBlocksTemplate.item("+", Item::TORCH, 0.8).func("c", [this](int x, int y, bool) { addChest(x, y, true); });
 }
