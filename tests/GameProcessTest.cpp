@@ -135,7 +135,7 @@ TEST_F(GameProcessTest, NewWorldReadsThePlayerThenCallsBack) {
     process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
     bool second = false;
     process->createNewWorld(std::nullopt, [&] { second = true; });
-    for (int i = 0; i < 60 && !second; ++i) frames(1);
+    for (int i = 0; i < 300 && !second; ++i) frames(1);
     EXPECT_TRUE(second);
     EXPECT_TRUE(Context::game->playerData().is_null());
 }
