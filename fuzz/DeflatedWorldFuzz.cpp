@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Each frame takes in or gives out at most one buffer's worth.
     const size_t most = (PlanetDecoder::MAX_WORLD_FILE + size) / PlanetDecoder::DECODER_BUFFER_SIZE + 4;
     for (size_t frame = 0; frame < most && !loaded && !failed; ++frame) {
-        platform::display::Event e(platform::display::Event::ENTER_FRAME);
+        platform::display::Event e(platform::display::Event::LOAD_FRAME);
         platform::display::EventDispatcher::broadcast(e);
     }
     if (!loaded && !failed) {

@@ -114,9 +114,11 @@ void storePair(const fuzz::StoreFolder& store, const fs::path& folder, const std
     GameSaver saver(frames);
     std::string failure;
     saver.hardSavePlanet(player, std::move(world), [] {}, [&](const std::string& reason) { failure = reason; });
-    while (saver.busy()) {
+    // Bounded, so a saver that never hears its frame fails the corpus instead of hanging it.
+    for (long frame = 0; saver.busy(); ++frame) {
+        if (frame > 1'000'000) throw std::runtime_error("the save of " + name + " never ended");
         if (PlanetSaverBase::storeInFlight()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        platform::display::Event e(platform::display::Event::ENTER_FRAME);
+        platform::display::Event e(platform::display::Event::SAVE_FRAME);
         platform::display::EventDispatcher::broadcast(e);
     }
     if (!failure.empty()) throw std::runtime_error("the save of " + name + " failed: " + failure);

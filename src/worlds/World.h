@@ -67,8 +67,10 @@ public:
     static constexpr int TIME_ATMO_EFFECTS = 100;
     static constexpr int TIME_SPAWN_MOBS = 500;
     // A generation that keeps failing gives up after this many restarts and says why through
-    // worldFailedSignal instead of starting over forever.
-    static constexpr int MAX_GENERATION_RESTARTS = 3;
+    // worldFailedSignal instead of starting over forever. About one attempt in three meets a
+    // site search that runs out (the fire mines most often), so a handful of restarts would fail
+    // a planet in a hundred; an attempt costs about a second of frames.
+    static constexpr int MAX_GENERATION_RESTARTS = 20;
 
     // The error ids of the list operations given no object.
     static constexpr int ADD_CREATURE_ERROR = 3356783;
