@@ -58,5 +58,50 @@ TEST(ArtChecksTest, AWellMustKeepClearOfThePanelsFrame) {
     EXPECT_EQ(wellFault({6, 6, 628, 488}, {8, 310, 32, 32}), "");  // the thin frame it got
 }
 
+// A small creature frame: a body outlined, standing on the bottom row; `step` moves its foot.
+Canvas critterFrame(int step) {
+    Canvas c(12, 10);
+    c.rect(3, 3, 6, 4, pal::G4);
+    c.rect(3 + step, 7, 2, 2, pal::G4);
+    c.outline();
+    return c;
+}
+
+TEST(ArtChecksTest, ACreatureStripMustHoldEveryFrameDrawnOutlinedAndMoving) {
+    const std::vector<Canvas> walk = {critterFrame(0), critterFrame(1), critterFrame(2)};
+    EXPECT_EQ(stripFault("critter_move", walk, 3, 12, 10, 1 << 10), "");
+
+    Canvas open = critterFrame(1);
+    open.set(5, 2, pal::NONE);  // a gap in the outline above the body
+    Canvas cut = critterFrame(1);
+    cut.rect(0, 4, 3, 1, pal::G4);
+    Canvas wide(13, 10);
+    wide.blit(critterFrame(1), 0, 0);
+    struct Case {
+        const char* what;
+        std::vector<Canvas> frames;
+        int wanted;
+        const char* fault;
+    } cases[] = {
+        {"a frame missing", {critterFrame(0), critterFrame(1)}, 3, "2 frames drawn, 3 wanted"},
+        {"a frame of another size", {critterFrame(0), wide, critterFrame(2)}, 3, "critter_move_1: drawn 13 x 10"},
+        {"an open silhouette", {critterFrame(0), open, critterFrame(2)}, 3, "critter_move_1: the silhouette is open"},
+        {"cut off at the side", {critterFrame(0), cut, critterFrame(2)}, 3, "critter_move_1: cut off"},
+        {"an empty frame", {critterFrame(0), Canvas(12, 10), critterFrame(2)}, 3, "critter_move_1: empty"},
+        {"standing still", {critterFrame(1), critterFrame(1), critterFrame(1)}, 3, "every frame shows the same picture"},
+    };
+    for (const Case& c : cases) {
+        const std::string fault = stripFault("critter_move", c.frames, c.wanted, 12, 10, 1 << 10);
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
+    }
+
+    // Eyes glow on their own, without outline; a death part keeps its own size.
+    Canvas eye(12, 10);
+    eye.rect(6, 4, 2, 1, pal::R3);
+    EXPECT_EQ(stripFault("critter_eye_move", {eye, eye, eye}, 3, 12, 10, 0), "");
+    EXPECT_NE(stripFault("critter_move", {eye, eye, eye}, 3, 12, 10, 1 << 10), "");
+    EXPECT_EQ(stripFault("critter_part", {critterFrame(0), wide, eye}, 3, 0, 0, 2), "");
+}
+
 }  // namespace
 }  // namespace tessaly::imagegen

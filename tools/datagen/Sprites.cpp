@@ -642,9 +642,9 @@ const std::vector<AtlasManifest>& atlasManifest() {
         {"PLAYER", imagegenAtlas},
         {"FLY_SHIP", imagegenAtlas},
         {"NPC", placeholderAtlas},
-        {"GENERAL_MOBS", placeholderAtlas},
+        {"GENERAL_MOBS", imagegenAtlas},
         {"COLLIDERS", placeholderAtlas},
-        {"EARTH_MOBS", placeholderAtlas},
+        {"EARTH_MOBS", imagegenAtlas},
         {"EARTH_UNIQUE_MOBS", placeholderAtlas},
         {"EARTH_SKY", imagegenAtlas},
     };

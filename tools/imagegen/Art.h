@@ -73,6 +73,9 @@ std::vector<NamedPicture> drawFlyShips();
 // The sub-textures of the "player" atlas: the character's 20-frame sequences of 50 x 80 and the
 // two debris parts of each gender.
 std::vector<NamedPicture> drawPlayerAtlas();
+// The creatures' sub-textures of one atlas ("EARTH_MOBS" or "GENERAL_MOBS"): every strip of the
+// creature table, refused with an exception when one of them fails its checks.
+std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas);
 // Sample characters composed from those sequences, one row each, frames 0 to 19 across.
 Canvas drawPlayerPeople();
 

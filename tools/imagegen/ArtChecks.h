@@ -2,6 +2,8 @@
 // Faults a player would see first in a generated picture. Each check returns what it found, empty
 // when the picture passes; the generator refuses a picture that fails.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -18,5 +20,13 @@ struct Box {
     int x, y, w, h;
 };
 std::string wellFault(const Box& inside, const Box& well);
+
+// A creature's strip as drawn, its frames in order: it holds `wanted` frames of width x height
+// (any size when width is 0), each with something drawn and nothing cut off at the sides or the
+// top (the soles' outline may take the bottom row). Frames before `glowFrom` are of the body: their
+// outer silhouette is outlined and, when there are several, they do not all show the same
+// picture; frames from `glowFrom` on are glowing layers, drawn without outline.
+std::string stripFault(std::string_view prefix, const std::vector<Canvas>& frames, int wanted, int width, int height,
+                       int glowFrom);
 
 }  // namespace tessaly::imagegen

@@ -123,6 +123,9 @@ struct Legend {
 };
 Canvas sprite(const std::vector<std::string>& rows, const std::vector<Legend>& legend);
 
+// A limb: every pixel whose centre lies within r of the segment from a to b.
+void capsule(Canvas& c, double ax, double ay, double bx, double by, double r, Rgba colour);
+
 // A deterministic stream for textures and scatter.
 class Dice {
 public:

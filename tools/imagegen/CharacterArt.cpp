@@ -85,20 +85,6 @@ void finishLayer(Canvas& c) {
     c.outline();
 }
 
-// A limb: every pixel within r of the segment from a to b.
-void capsule(Canvas& c, double ax, double ay, double bx, double by, double r, Rgba colour) {
-    int x0 = int(std::floor(std::min(ax, bx) - r)), x1 = int(std::ceil(std::max(ax, bx) + r));
-    int y0 = int(std::floor(std::min(ay, by) - r)), y1 = int(std::ceil(std::max(ay, by) + r));
-    double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            double px = x + 0.5, py = y + 0.5;
-            double t = len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0;
-            double ex = ax + t * dx - px, ey = ay + t * dy - py;
-            if (ex * ex + ey * ey <= r * r) c.set(x, y, colour);
-        }
-}
-
 const Ramp SKINS[5] = {
     {pal::S1, rgb(0xe0a880), pal::S2},
     {rgb(0xf8dcc0), pal::S1, rgb(0xd8a080)},

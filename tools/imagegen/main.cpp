@@ -10,6 +10,10 @@
 //   imagegen --tiles-sheet FILE      every tiles sub-texture with its name, for looking at
 //            [--filter TEXT]         only those whose name contains TEXT
 //   imagegen --player DIR            the sub-textures of the "player" atlas, one PNG each
+//   imagegen --earth-mobs DIR        the creatures' sub-textures of the "earth_mobs" atlas
+//   imagegen --general-mobs DIR      the creatures' sub-textures of the "general_mobs" atlas
+//   imagegen --creature-sheet FILE   every creature strip frame by frame, enlarged twice
+//            [TEXT]                  only those whose name contains TEXT
 //   imagegen --player-sheet FILE     the player sub-textures enlarged twice, for looking at
 //            [--filter TEXT]         only those whose name contains TEXT; "people" composes
 //                                    sample characters instead, frames 0 to 19 across
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "Art.h"
+#include "CreatureStrips.h"
 #include "assets/ParallelEach.h"
 #include "platform/PngEncoder.h"
 
@@ -245,14 +250,39 @@ std::string manifestText() {
 
 // The sprites of one atlas into a folder, when that is all that was asked.
 int writeAtlasOnly(int argc, char** argv) {
-    if (argc != 3) return -1;
-    std::string flag = argv[1];
+    std::string flag = argc > 1 ? argv[1] : "";
+    if (argc != 3 && !(argc == 4 && flag == "--creature-sheet")) return -1;
     std::vector<NamedPicture> pictures;
-    if (flag == "--earth-sky") pictures = drawEarthSky();
-    else if (flag == "--fly-ship") pictures = drawFlyShips();
-    else if (flag == "--player") pictures = drawPlayerAtlas();
-    else return -1;
     try {
+        if (flag == "--earth-sky") pictures = drawEarthSky();
+        else if (flag == "--fly-ship") pictures = drawFlyShips();
+        else if (flag == "--player") pictures = drawPlayerAtlas();
+        else if (flag == "--earth-mobs") pictures = drawCreatureAtlas("EARTH_MOBS");
+        else if (flag == "--general-mobs") pictures = drawCreatureAtlas("GENERAL_MOBS");
+        else if (flag == "--creature-sheet") {
+            pictures = drawCreatureAtlas("EARTH_MOBS");
+            for (auto& p : drawCreatureAtlas("GENERAL_MOBS")) pictures.push_back(std::move(p));
+            // a glowing layer is shown over its body, as the game draws it
+            std::map<std::string, const Canvas*> byName;
+            for (const auto& p : pictures) byName[p.name] = &p.picture;
+            std::vector<NamedPicture> lit;
+            for (const CreatureStrip& s : CREATURE_STRIPS)
+                for (int f = 0; !s.over.empty() && f < s.frames; ++f) {
+                    const std::string n = "_" + std::to_string(f);
+                    Canvas both = *byName.at(std::string(s.over) + n);
+                    both.blit(*byName.at(std::string(s.prefix) + n), 0, 0);
+                    lit.push_back({std::string(s.prefix) + n, both});
+                }
+            for (auto& l : lit)
+                for (auto& p : pictures)
+                    if (p.name == l.name) p.picture = l.picture;
+            if (argc == 4)
+                std::erase_if(pictures, [&](const NamedPicture& p) { return p.name.find(argv[3]) == std::string::npos; });
+            for (auto& p : pictures) p.picture = p.picture.scaled(2);
+            writeFile(argv[2], platform::encodePng(tilesContactSheet(pictures).image()));
+            return 0;
+        } else
+            return -1;
         std::filesystem::create_directories(argv[2]);
         for (const auto& p : pictures)
             writeFile(std::filesystem::path(argv[2]) / (p.name + ".png"), platform::encodePng(p.picture.image()));
