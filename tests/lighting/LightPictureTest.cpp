@@ -31,6 +31,8 @@ protected:
         manager.createAtlas("tiles", Atlases::TILES.encoded(), Atlases::TILES_XML.text());
         manager.createAtlas("fly_ship", Atlases::FLY_SHIP.encoded(), Atlases::FLY_SHIP_XML.text());
         manager.createAtlas("effects", Atlases::EFFECTS.encoded(), Atlases::EFFECTS_XML.text());
+        // The night's spawns draw themselves.
+        manager.createAtlas("general_mobs", Atlases::GENERAL_MOBS.encoded(), Atlases::GENERAL_MOBS_XML.text());
         Context::provideLighting(&lights);
         Wall::staticInit();
         Block::staticInit();

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "standin/EarthMobs.h"
+#include "worlds/entities/mobs/PassiveAnimals.h"
+#include "worlds/entities/mobs/SpitZombieEntity.h"
+#include "worlds/entities/mobs/WaterCreatures.h"
+#include "worlds/entities/mobs/ZombieEntities.h"
 #include "worlds/mobs_spawn/MobClass.h"
 
 namespace tessaly {
@@ -18,30 +22,30 @@ constexpr MobClass box(std::string_view name) {
 }
 
 constexpr MobClass KINDS[] = {
-    box<FishEntity>("FishEntity"),
-    box<MeduseEntity>("MeduseEntity"),
-    box<SheepEntity>("SheepEntity"),
+    {"FishEntity", &MobClass::make<FishEntity>},
+    {"MeduseEntity", &MobClass::make<MeduseEntity>},
+    {"SheepEntity", &MobClass::make<SheepEntity>},
     box<CoyoteGrayEntity>("CoyoteGrayEntity"),
     box<CoyoteEntity>("CoyoteEntity"),
-    box<ChickenEntity>("ChickenEntity"),
-    box<FenicEntity>("FenicEntity"),
+    {"ChickenEntity", &MobClass::make<ChickenEntity>},
+    {"FenicEntity", &MobClass::make<FenicEntity>},
     box<GnomeMinerEntity>("GnomeMinerEntity"),
     box<GnomeWarriorEntity>("GnomeWarriorEntity"),
-    box<ZombieEntity>("ZombieEntity"),
+    {"ZombieEntity", &MobClass::make<ZombieEntity>},
     box<MadGnomeEntity>("MadGnomeEntity"),
     box<TinySpiderEntity>("TinySpiderEntity"),
     box<FedTinySpiderEntity>("FedTinySpiderEntity"),
     box<SpiderEntity>("SpiderEntity"),
     box<FedSpiderEntity>("FedSpiderEntity"),
     box<StoneGolemEntity>("StoneGolemEntity"),
-    box<SpitZombieEntity>("SpitZombieEntity"),
+    {"SpitZombieEntity", &MobClass::make<SpitZombieEntity>},
     box<BigSpiderEntity>("BigSpiderEntity"),
     box<FedBigSpiderEntity>("FedBigSpiderEntity"),
-    box<ArmoredZombieEntity>("ArmoredZombieEntity"),
+    {"ArmoredZombieEntity", &MobClass::make<ArmoredZombieEntity>},
     box<EvilBigSpiderEntity>("EvilBigSpiderEntity"),
     box<FireRobotEntity>("FireRobotEntity"),
     box<FireBlobEntity>("FireBlobEntity"),
-    box<FireZombieEntity>("FireZombieEntity"),
+    {"FireZombieEntity", &MobClass::make<FireZombieEntity>},
     box<DemonEntity>("DemonEntity"),
     box<StoneGolemEvilEntity>("StoneGolemEvilEntity"),
 };
