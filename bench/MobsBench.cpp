@@ -52,10 +52,13 @@ struct Band {
         world.create();
         Context::provideScreen(&screen);
         screen.setPosition(300 * Tile::SIZE, 250 * Tile::SIZE);
-        for (int y = screen.tileY - 10; y < screen.endTileY + 10; ++y)
-            for (int x = screen.tileX - 30; x < screen.endTileX + 30; ++x) {
+        // Penned in by walls and a bottom row inside the update band, so nobody wanders off.
+        const int x0 = screen.tileX - 20, x1 = screen.endTileX + 20, y0 = screen.tileY - 10, y1 = screen.endTileY + 10;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
                 const int row = y - screen.tileY, column = x - screen.tileX;
-                if (row % 4 == 3 && (column % 29) != 14) world.setBlock(x, y, *Block::STONE);
+                const bool pen = x == x0 || x == x1 || y == y1;
+                if (pen || (row % 4 == 3 && column % 29 != 14)) world.setBlock(x, y, *Block::STONE);
                 if (row % 4 == 2 && column % 11 == 5) world.setBlock(x, y, *Block::STONE);
                 if (row % 4 == 1 && column % 22 == 5) world.setBlock(x, y, *Block::STONE);
                 if (row % 8 == 2 && column % 17 < 4 && world.blockAt(x, y) == nullptr) world.setLiquid(x, y, Liquids::WATER_ID);

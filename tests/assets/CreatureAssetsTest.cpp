@@ -137,7 +137,10 @@ TEST(CreatureAssetsTest, EverySoundGroupOfTheCreaturesHasItsVariantsEachOfItsOwn
         {"SKELETON_ARCHER_IDLE", &Sounds::SKELETON_ARCHER_IDLE, 3},
         {"IMP_ATTACK", &Sounds::IMP_ATTACK, 3},           {"IMP_HIT", &Sounds::IMP_HIT, 4},
         {"IMP_DEATH", &Sounds::IMP_DEATH, 3},             {"IMP_IDLE", &Sounds::IMP_IDLE, 3},
-        {"STEP_IMP", &Sounds::STEP_IMP, 2},
+        {"STEP_IMP", &Sounds::STEP_IMP, 2},               {"DEMON_ATTACK", &Sounds::DEMON_ATTACK, 3},
+        {"DEMON_HIT", &Sounds::DEMON_HIT, 2},             {"DEMON_DEATH", &Sounds::DEMON_DEATH, 1},
+        {"DEMON_IDLE", &Sounds::DEMON_IDLE, 1},           {"DEMON_FIRE_BREATH", &Sounds::DEMON_FIRE_BREATH, 3},
+        {"STEP_DEMON", &Sounds::STEP_DEMON, 4},
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.name);

@@ -93,11 +93,8 @@ void addCoyoteStrips(std::vector<NamedPicture>& out) {
     for (const Coat& coat : {Coat{"brown_coyote", {pal::B5, pal::B4, pal::B3}, pal::B5},
                              Coat{"gray_coyote", {pal::G5, pal::G4, pal::G3}, pal::G6}}) {
         const std::string prefix = coat.prefix;
-        const char* names[3] = {"idle", "move", "attack"};
-        const int frames[3] = {4, 6, 6};
-        for (int s = 0; s < 3; ++s)
-            for (int f = 0; f < frames[s]; ++f)
-                out.push_back({prefix + "_" + names[s] + "_" + std::to_string(f), coyote(coat.fur, coat.belly, s, f)});
+        addStates(out, prefix, {{"idle", 4}, {"move", 6}, {"attack", 6}}, 90, 60,
+                  [&](int s, int f, Canvas& body, Canvas&) { body = coyote(coat.fur, coat.belly, s, f); });
         const Canvas rest = coyote(coat.fur, coat.belly, 0, 0);
         addParts(out, prefix + "_part",
                  {piece(rest, 56, 9, 33, 28), piece(rest, 24, 24, 30, 24), piece(rest, 54, 42, 8, 18)});

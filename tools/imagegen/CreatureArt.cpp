@@ -40,6 +40,23 @@ void addParts(std::vector<NamedPicture>& out, const std::string& prefix, const s
 
 double phaseOf(int frame, int frames) { return frame * 2 * 3.14159265358979323846 / frames; }
 
+void overlay(Canvas& c, Canvas piece) {
+    finishBody(piece);
+    c.blit(piece, 0, 0);
+}
+
+void addStates(std::vector<NamedPicture>& out, const std::string& prefix, const std::vector<StripState>& states, int w,
+               int h, const DrawFrame& draw, const std::function<std::string(const std::string&)>& glowStrip) {
+    for (size_t s = 0; s < states.size(); ++s)
+        for (int f = 0; f < states[s].frames; ++f) {
+            Canvas body(w, h), glow(w, h);
+            draw(int(s), f, body, glow);
+            const std::string n = "_" + std::to_string(f);
+            out.push_back({prefix + "_" + states[s].name + n, std::move(body)});
+            if (glowStrip) out.push_back({glowStrip(states[s].name) + n, std::move(glow)});
+        }
+}
+
 namespace {
 
 // The frame number of a picture of the strip: "zombie_idle_3" of "zombie_idle" is 3.
@@ -60,6 +77,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
     addAnimalStrips(all);
     addSpiderStrips(all);
     addGnomeStrips(all);
+    addDemonStrips(all);
     addFireRobotStrips(all);
     addFireWormStrips(all);
     addSkeletonStrips(all);

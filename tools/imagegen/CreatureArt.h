@@ -1,5 +1,6 @@
 #pragma once
 // The creatures' frame strips, by family, and the pieces their drawings share.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,27 @@ Canvas piece(const Canvas& whole, int x, int y, int w, int h);
 void addParts(std::vector<NamedPicture>& out, const std::string& prefix, const std::vector<Canvas>& pieces);
 // Where frame `frame` of `frames` lies in one cycle, in radians.
 double phaseOf(int frame, int frames);
+// A piece finished on its own and laid over the picture, so that it keeps its own outline.
+void overlay(Canvas& c, Canvas piece);
+
+// A state's strip: its name after the creature's prefix, and its frame count.
+struct StripState {
+    std::string name;
+    int frames;
+};
+// Draws frame `frame` of the state numbered `state`: the body, and into `glow` what glows.
+using DrawFrame = std::function<void(int state, int frame, Canvas& body, Canvas& glow)>;
+// Every state's strip, prefix_<name>_0 onward, in frames of w x h; with `glowStrip`, which names
+// the glowing strip of a state's name, the glow of each frame as well.
+void addStates(std::vector<NamedPicture>& out, const std::string& prefix, const std::vector<StripState>& states, int w,
+               int h, const DrawFrame& draw, const std::function<std::string(const std::string&)>& glowStrip = {});
 
 void addZombieStrips(std::vector<NamedPicture>& out);
 void addWaterCreatureStrips(std::vector<NamedPicture>& out);
 void addAnimalStrips(std::vector<NamedPicture>& out);
 void addSpiderStrips(std::vector<NamedPicture>& out);
 void addGnomeStrips(std::vector<NamedPicture>& out);
+void addDemonStrips(std::vector<NamedPicture>& out);
 void addFireRobotStrips(std::vector<NamedPicture>& out);
 void addFireWormStrips(std::vector<NamedPicture>& out);
 void addSkeletonStrips(std::vector<NamedPicture>& out);

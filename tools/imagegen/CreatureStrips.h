@@ -19,7 +19,7 @@ struct CreatureStrip {
 inline constexpr std::string_view EARTH_MOBS = "EARTH_MOBS";
 inline constexpr std::string_view GENERAL_MOBS = "GENERAL_MOBS";
 
-// Frame counts: standing 4, walking 8 (6 for animals), a blow 6; a glow layer as its body.
+// Frame counts: standing 4, walking 6 or 8, a blow 6; a glow layer as many as its body.
 inline constexpr std::array CREATURE_STRIPS = {
     // the zombie family
     CreatureStrip{EARTH_MOBS, "zombie_idle", 4, 60, 64, ""},
@@ -123,20 +123,20 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "gray_coyote_part", 3, 0, 0, ""},
     // the stone golems, blue and red; a blow lands on the fifth frame
     CreatureStrip{EARTH_MOBS, "stone_golem_blue_idle", 4, 200, 160, ""},
-    CreatureStrip{EARTH_MOBS, "stone_golem_blue_move", 8, 200, 160, ""},
+    CreatureStrip{EARTH_MOBS, "stone_golem_blue_move", 6, 200, 160, ""},
     CreatureStrip{EARTH_MOBS, "stone_golem_blue_attack", 6, 200, 160, ""},
     CreatureStrip{EARTH_MOBS, "stone_golem_blue_brattle", 6, 200, 160, ""},
     CreatureStrip{EARTH_MOBS, "stone_golem_blue_idle_light", 4, 200, 160, "stone_golem_blue_idle"},
-    CreatureStrip{EARTH_MOBS, "stone_golem_blue_move_light", 8, 200, 160, "stone_golem_blue_move"},
+    CreatureStrip{EARTH_MOBS, "stone_golem_blue_move_light", 6, 200, 160, "stone_golem_blue_move"},
     CreatureStrip{EARTH_MOBS, "stone_golem_blue_attack_light", 6, 200, 160, "stone_golem_blue_attack"},
     CreatureStrip{EARTH_MOBS, "stone_golem_blue_brattle_light", 6, 200, 160, "stone_golem_blue_brattle"},
     CreatureStrip{EARTH_MOBS, "stone_golem_blue_part", 4, 0, 0, ""},
     CreatureStrip{EARTH_MOBS, "stone_golem_red_idle", 4, 200, 160, ""},
-    CreatureStrip{EARTH_MOBS, "stone_golem_red_move", 8, 200, 160, ""},
+    CreatureStrip{EARTH_MOBS, "stone_golem_red_move", 6, 200, 160, ""},
     CreatureStrip{EARTH_MOBS, "stone_golem_red_attack", 6, 200, 160, ""},
     CreatureStrip{EARTH_MOBS, "stone_golem_red_brattle", 6, 200, 160, ""},
     CreatureStrip{EARTH_MOBS, "stone_golem_red_idle_light", 4, 200, 160, "stone_golem_red_idle"},
-    CreatureStrip{EARTH_MOBS, "stone_golem_red_move_light", 8, 200, 160, "stone_golem_red_move"},
+    CreatureStrip{EARTH_MOBS, "stone_golem_red_move_light", 6, 200, 160, "stone_golem_red_move"},
     CreatureStrip{EARTH_MOBS, "stone_golem_red_attack_light", 6, 200, 160, "stone_golem_red_attack"},
     CreatureStrip{EARTH_MOBS, "stone_golem_red_brattle_light", 6, 200, 160, "stone_golem_red_brattle"},
     CreatureStrip{EARTH_MOBS, "stone_golem_red_part", 4, 0, 0, ""},
@@ -168,6 +168,20 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "fire_robot_move", 8, 150, 120, ""},
     CreatureStrip{EARTH_MOBS, "fire_robot_fireball_attack", 6, 150, 120, ""},
     CreatureStrip{EARTH_MOBS, "fire_robot_part", 3, 0, 0, ""},
+    // the demon: its frame reaches from 74 px above its box to its feet; the breath has eight frames
+    CreatureStrip{EARTH_MOBS, "demon_idle", 4, 230, 180, ""},
+    CreatureStrip{EARTH_MOBS, "demon_move", 6, 230, 180, ""},
+    CreatureStrip{EARTH_MOBS, "demon_attack", 6, 230, 180, ""},
+    CreatureStrip{EARTH_MOBS, "demon_catch_up", 6, 230, 180, ""},
+    CreatureStrip{EARTH_MOBS, "demon_fire_breath", 8, 230, 180, ""},
+    CreatureStrip{EARTH_MOBS, "demon_throw", 6, 230, 180, ""},
+    CreatureStrip{EARTH_MOBS, "demon_light_idle", 4, 230, 180, "demon_idle"},
+    CreatureStrip{EARTH_MOBS, "demon_light_move", 6, 230, 180, "demon_move"},
+    CreatureStrip{EARTH_MOBS, "demon_light_attack", 6, 230, 180, "demon_attack"},
+    CreatureStrip{EARTH_MOBS, "demon_light_catch_up", 6, 230, 180, "demon_catch_up"},
+    CreatureStrip{EARTH_MOBS, "demon_light_fire_breath", 8, 230, 180, "demon_fire_breath"},
+    CreatureStrip{EARTH_MOBS, "demon_light_throw", 6, 230, 180, "demon_throw"},
+    CreatureStrip{EARTH_MOBS, "demon_part", 3, 0, 0, ""},
 };
 
 }  // namespace tessaly::imagegen

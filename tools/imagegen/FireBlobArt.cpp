@@ -67,16 +67,10 @@ void drawBlob(Canvas& body, Canvas& light, const BlobPose& p, int frame) {
 }  // namespace
 
 void addFireBlobStrips(std::vector<NamedPicture>& out) {
-    const char* names[3] = {"idle", "move", "attack"};
-    const int frames[3] = {4, 6, 6};
-    for (int s = 0; s < 3; ++s)
-        for (int f = 0; f < frames[s]; ++f) {
-            Canvas body(76, 40), light(76, 40);
-            drawBlob(body, light, poseOf(s, f), f);
-            const std::string n = "_" + std::to_string(f);
-            out.push_back({std::string("fireblob_") + names[s] + n, std::move(body)});
-            out.push_back({std::string("fireblob_") + names[s] + "_light" + n, std::move(light)});
-        }
+    addStates(
+        out, "fireblob", {{"idle", 4}, {"move", 6}, {"attack", 6}}, 76, 40,
+        [](int s, int f, Canvas& body, Canvas& light) { drawBlob(body, light, poseOf(s, f), f); },
+        [](const std::string& state) { return "fireblob_" + state + "_light"; });
     // the pieces: lumps of cooling crust
     std::vector<Canvas> lumps;
     for (int i = 0; i < 4; ++i) {

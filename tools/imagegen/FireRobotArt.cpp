@@ -36,11 +36,11 @@ RobotPose poseOf(int state, int f) {
     return p;
 }
 
+// A piece drawn on its own and laid over the machine with its own outline.
 void layer(Canvas& c, const std::function<void(Canvas&)>& draw) {
     Canvas piece(c.width(), c.height());
     draw(piece);
-    finishBody(piece);
-    c.blit(piece, 0, 0);
+    overlay(c, std::move(piece));
 }
 
 void cannon(Canvas& k, int sx, int sy, int mx, int my, Rgba metal) {
@@ -89,14 +89,8 @@ void drawRobot(Canvas& c, const RobotPose& p) {
 }  // namespace
 
 void addFireRobotStrips(std::vector<NamedPicture>& out) {
-    const char* names[3] = {"idle", "move", "fireball_attack"};
-    const int frames[3] = {4, 8, 6};
-    for (int s = 0; s < 3; ++s)
-        for (int f = 0; f < frames[s]; ++f) {
-            Canvas c(150, 120);
-            drawRobot(c, poseOf(s, f));
-            out.push_back({std::string("fire_robot_") + names[s] + "_" + std::to_string(f), std::move(c)});
-        }
+    addStates(out, "fire_robot", {{"idle", 4}, {"move", 8}, {"fireball_attack", 6}}, 150, 120,
+              [](int s, int f, Canvas& body, Canvas&) { drawRobot(body, poseOf(s, f)); });
     Canvas rest(150, 120);
     drawRobot(rest, poseOf(0, 0));
     addParts(out, "fire_robot_part", {piece(rest, 64, 20, 30, 30), piece(rest, 86, 70, 38, 22), piece(rest, 74, 90, 30, 28)});

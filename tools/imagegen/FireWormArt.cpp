@@ -60,9 +60,8 @@ void drawWorm(Canvas& body, Canvas& light, const WormPose& p) {
         plate.ellipse(int(seg[i].x - seg[i].r), int(seg[i].y - seg[i].r), int(2 * seg[i].r), int(2 * seg[i].r), pal::R2);
         plate.ellipse(int(seg[i].x - seg[i].r * 0.6), int(seg[i].y - seg[i].r * 0.8), int(seg[i].r), int(seg[i].r * 0.8), pal::R3);
         plate.ellipse(int(seg[i].x - seg[i].r * 0.7), int(seg[i].y + seg[i].r * 0.3), int(seg[i].r * 1.4), int(seg[i].r * 0.6), pal::O1);
-        finishBody(plate);
-        body.blit(plate, 0, 0);
-        if (i > 0)  // the fire showing between two plates
+        overlay(body, std::move(plate));
+        if (i >= 6)  // the fire showing between the plates of the neck
             light.line(int(seg[i].x - seg[i].r * 0.9), int(seg[i].y - seg[i].r * 0.4), int(seg[i].x - seg[i].r * 0.9),
                        int(seg[i].y + seg[i].r * 0.5), pal::O2);
     }
@@ -75,8 +74,7 @@ void drawWorm(Canvas& body, Canvas& light, const WormPose& p) {
     head.polygon({{hx + 8, hy - 4 - p.jaw}, {hx + 22, hy - 8 - p.jaw * 2}, {hx + 20, hy - 3 - p.jaw}, {hx + 10, hy - 1}}, pal::B2);
     head.polygon({{hx + 8, hy + 4 + p.jaw}, {hx + 22, hy + 8 + p.jaw * 2}, {hx + 20, hy + 3 + p.jaw}, {hx + 10, hy + 1}}, pal::B2);
     head.rect(hx + 6, hy - 2 - p.jaw / 2, 6, 4 + p.jaw, pal::R1);  // the maw
-    finishBody(head);
-    body.blit(head, 0, 0);
+    overlay(body, std::move(head));
     light.rect(hx - 1, hy - 6, 3, 2, pal::Y2), light.set(hx + 3, hy - 6, pal::Y1);
     light.rect(hx + 7, hy - 1 - p.jaw / 2, 4, 2 + p.jaw, pal::O2);
     if (p.fire) {
@@ -89,16 +87,10 @@ void drawWorm(Canvas& body, Canvas& light, const WormPose& p) {
 }  // namespace
 
 void addFireWormStrips(std::vector<NamedPicture>& out) {
-    const char* names[4] = {"idle", "move", "attack", "fireball_attack"};
-    const int frames[4] = {4, 6, 6, 6};
-    for (int s = 0; s < 4; ++s)
-        for (int f = 0; f < frames[s]; ++f) {
-            Canvas body(150, 120), light(150, 120);
-            drawWorm(body, light, poseOf(s, f));
-            const std::string n = "_" + std::to_string(f);
-            out.push_back({std::string("fire_worm_") + names[s] + n, std::move(body)});
-            out.push_back({std::string("fire_worm_light_") + names[s] + n, std::move(light)});
-        }
+    addStates(
+        out, "fire_worm", {{"idle", 4}, {"move", 6}, {"attack", 6}, {"fireball_attack", 6}}, 150, 120,
+        [](int s, int f, Canvas& body, Canvas& light) { drawWorm(body, light, poseOf(s, f)); },
+        [](const std::string& state) { return "fire_worm_light_" + state; });
     Canvas rest(150, 120), glow(150, 120);
     drawWorm(rest, glow, poseOf(0, 0));
     addParts(out, "fire_worm_part", {piece(rest, 92, 40, 40, 36), piece(rest, 66, 94, 26, 24), piece(rest, 20, 102, 24, 18)});

@@ -27,7 +27,7 @@ GolemPose poseOf(int state, int f) {
             break;
         }
         case 1: {
-            const double ph = phaseOf(f, 8);
+            const double ph = phaseOf(f, 6);
             p.swing = 7 * std::sin(ph);
             p.frontLift = int(std::lround(std::max(0.0, 4 * std::cos(ph))));
             p.backLift = int(std::lround(std::max(0.0, -4 * std::cos(ph))));
@@ -78,8 +78,7 @@ void drawGolem(Canvas& c, Canvas& light, const Stone& s, const GolemPose& p) {
     auto layer = [&](auto draw) {
         Canvas piece(c.width(), c.height());
         draw(piece);
-        finishBody(piece);
-        c.blit(piece, 0, 0);
+        overlay(c, std::move(piece));
     };
     const int backFoot = int(std::lround(86 - p.swing)), frontFoot = int(std::lround(110 + p.swing));
     layer([&](Canvas& k) {  // the far arm, in shadow
@@ -145,16 +144,10 @@ void addGolemStrips(std::vector<NamedPicture>& out) {
     for (const Look& look : {Look{"stone_golem_blue", {{pal::G5, pal::G4, pal::G3}, pal::U4, pal::W}},
                              Look{"stone_golem_red", {{mix(pal::G5, pal::R4, 0.15), mix(pal::G4, pal::R3, 0.15), mix(pal::G3, pal::R2, 0.15)}, pal::R3, pal::Y2}}}) {
         const std::string prefix = look.prefix;
-        const char* names[4] = {"idle", "move", "attack", "brattle"};
-        const int frames[4] = {4, 8, 6, 6};
-        for (int s = 0; s < 4; ++s)
-            for (int f = 0; f < frames[s]; ++f) {
-                Canvas body(200, 160), light(200, 160);
-                drawGolem(body, light, look.stone, poseOf(s, f));
-                const std::string n = "_" + std::to_string(f);
-                out.push_back({prefix + "_" + names[s] + n, std::move(body)});
-                out.push_back({prefix + "_" + names[s] + "_light" + n, std::move(light)});
-            }
+        addStates(
+            out, prefix, {{"idle", 4}, {"move", 6}, {"attack", 6}, {"brattle", 6}}, 200, 160,
+            [&](int s, int f, Canvas& body, Canvas& light) { drawGolem(body, light, look.stone, poseOf(s, f)); },
+            [&](const std::string& state) { return prefix + "_" + state + "_light"; });
         Canvas rest(200, 160), unused(200, 160);
         drawGolem(rest, unused, look.stone, poseOf(0, 0));
         addParts(out, prefix + "_part",

@@ -92,14 +92,8 @@ void drawArcher(Canvas& c, const ArcherPose& p) {
 }  // namespace
 
 void addSkeletonStrips(std::vector<NamedPicture>& out) {
-    const char* names[3] = {"idle", "move", "attack"};
-    const int frames[3] = {4, 8, 6};
-    for (int s = 0; s < 3; ++s)
-        for (int f = 0; f < frames[s]; ++f) {
-            Canvas c(50, 64);
-            drawArcher(c, poseOf(s, f));
-            out.push_back({std::string("skeleton_archer_") + names[s] + "_" + std::to_string(f), std::move(c)});
-        }
+    addStates(out, "skeleton_archer", {{"idle", 4}, {"move", 8}, {"attack", 6}}, 50, 64,
+              [](int s, int f, Canvas& body, Canvas&) { drawArcher(body, poseOf(s, f)); });
     Canvas rest(50, 64);
     drawArcher(rest, poseOf(0, 0));
     Canvas thigh(16, 8);

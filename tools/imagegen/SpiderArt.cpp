@@ -101,18 +101,10 @@ void drawSpider(Canvas& c, const SpiderKind& k, const SpiderPose& p) {
 void addSpiderStrips(std::vector<NamedPicture>& out) {
     for (const SpiderKind& k : KINDS) {
         const std::string prefix = k.prefix;
-        struct State {
-            const char* name;
-            Act act;
-            int frames;
-        };
-        for (State st : {State{"idle", Act::Idle, 4}, State{"move", Act::Move, 6}, State{"attack", Act::Attack, 6}})
-            for (int f = 0; f < st.frames; ++f) {
-                Canvas c(k.w, k.h);
-                drawSpider(c, k, poseOf(st.act, f));
-                finishBody(c);
-                out.push_back({prefix + "_" + st.name + "_" + std::to_string(f), std::move(c)});
-            }
+        addStates(out, prefix, {{"idle", 4}, {"move", 6}, {"attack", 6}}, k.w, k.h, [&](int s, int f, Canvas& body, Canvas&) {
+            drawSpider(body, k, poseOf(Act(s), f));
+            finishBody(body);
+        });
         // the pieces: the abdomen, a leg, a bent leg's end, the head
         Canvas rest(k.w, k.h);
         drawSpider(rest, k, poseOf(Act::Idle, 0));

@@ -1,5 +1,6 @@
 #include "Walker.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaly::imagegen {
@@ -32,7 +33,7 @@ Joints place(const Build& b, const Pose& p) {
 
 void leg(Canvas& c, const Build& b, int hipY, int hipX, Pt foot, int lift, Rgba cloth, Rgba shoe) {
     const double r = b.legW / 2.0;
-    const double hx = hipX + r, fx = foot.x + r, fy = foot.y - 2;
+    const double hx = hipX + r, fx = foot.x + r, fy = foot.y - std::max(2.0, r - 0.5);
     const double kx = (hx + fx) / 2 + 1 + (lift > 0 ? 2 : 0), ky = (hipY + fy) / 2 - (lift > 0 ? 1 : 0);
     capsule(c, hx, hipY, kx, ky, r, cloth);
     capsule(c, kx, ky, fx, fy, r - 0.3, cloth);

@@ -56,6 +56,19 @@ TEST_F(TerrestrialAiTest, AJumpIsExactlyAsHighAsTheObstacleAhead) {
     }
 }
 
+TEST_F(TerrestrialAiTest, UpsideDownTheScanRunsDownwardFromTheCeiling) {
+    fillRow(10, 0, 39, stone);     // a ceiling whose underside is at 352 px
+    column(8, 11, 12, &stone);     // two blocks hanging from it ahead
+    Strider& s = *add<Strider>(8 * 32.0 - 24, 11 * 32.0);
+    s.gravityReversed = true;
+    s.onGround = true;
+    s.rightCollided = true;
+    EXPECT_EQ(s.ai().jumpHeight(), 2);
+    s.ai().jump(2);
+    s.update(16);
+    EXPECT_GT(s.velocity.y, 0) << "the push goes toward the floor";
+}
+
 TEST_F(TerrestrialAiTest, AWalkerJumpsAStepTurnsAtAHighWallAndAChaserKeepsPushing) {
     column(8, 19, 19, &stone);
     Strider* walker = add<Strider>(100, FLOOR_TOP - 30);
