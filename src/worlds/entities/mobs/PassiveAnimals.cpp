@@ -15,7 +15,6 @@ constexpr int CHICKEN_JUMP_TILES = 3;
 constexpr int LAYING_MS = 800;
 constexpr int FLIGHT_MS = 500;
 
-int frameCount(const std::shared_ptr<const FrameList>& frames) { return static_cast<int>(frames->size()); }
 
 }  // namespace
 
@@ -36,8 +35,8 @@ PassiveAnimalEntity::PassiveAnimalEntity(const Kind& kind, double x, double y)
     _idleFrames = framesOf(kind.idleStrip, kind.atlas);
     _moveFrames = framesOf(kind.moveStrip, kind.atlas);
     _partsFrames = framesOf(kind.partStrip, kind.atlas);
-    _idleAnim = Animation(kind.idleAnimationMs, frameCount(_idleFrames));
-    _moveAnim = Animation(kind.calm.moveAnimationMs, frameCount(_moveFrames));
+    _idleAnim = cycleOver(kind.idleAnimationMs, _idleFrames);
+    _moveAnim = cycleOver(kind.calm.moveAnimationMs, _moveFrames);
     _partsIndeces = kind.parts;
     _spreadParts.assign(_partsIndeces.size(), false);
     if (!_spreadParts.empty()) _spreadParts[0] = true;
@@ -107,7 +106,7 @@ HareEntity::HareEntity(double x, double y)
                            "hare_idle", "hare_move", "hare_part", "hare", {0, 1}, &Sounds::HARE_IDLE, &Sounds::HARE_HIT, &Sounds::HARE_DEATH,
                            {{&Item::MEAT, 1, 1}, {&Item::FLEECE, 1, 1}}},
                           x, y) {
-    _idleAnim = Animation(_idleAnim.time, frameCount(_idleFrames), false);
+    _idleAnim = cycleOver(_idleAnim.time, _idleFrames, false);
 }
 
 void HareEntity::updateAI(int ms) {
@@ -132,8 +131,8 @@ ChickenEntity::ChickenEntity(int variant, double x, double y)
     const std::string v = std::to_string(variant);
     _bornFrames = framesOf("chicken_born_" + v, "earth_mobs");
     _flyFrames = framesOf("chicken_jump_" + v, "earth_mobs");
-    _bornAnim = Animation(LAYING_MS, frameCount(_bornFrames), false);
-    _flyAnim = Animation(FLIGHT_MS, frameCount(_flyFrames));
+    _bornAnim = cycleOver(LAYING_MS, _bornFrames, false);
+    _flyAnim = cycleOver(FLIGHT_MS, _flyFrames);
 }
 
 void ChickenEntity::updateState() {

@@ -50,9 +50,9 @@ SpitZombieEntity::SpitZombieEntity(double x, double y) : CombatMobEntity(x, y, 4
     _moveFrames = framesOf("spit_zombie_move", ATLAS);
     _attackFrames = framesOf("spit_zombie_attack", ATLAS);
     _partsFrames = framesOf("spit_zombie_part", ATLAS);
-    _idleAnim = Animation(CYCLE_MS, static_cast<int>(_idleFrames->size()));
-    _moveAnim = Animation(CYCLE_MS, static_cast<int>(_moveFrames->size()));
-    _attackAnim = Animation(CYCLE_MS, static_cast<int>(_attackFrames->size()));
+    _idleAnim = cycleOver(CYCLE_MS, _idleFrames);
+    _moveAnim = cycleOver(CYCLE_MS, _moveFrames);
+    _attackAnim = cycleOver(CYCLE_MS, _attackFrames);
     _partsIndeces = {0, 1, 1, 2, 2};
     _spreadParts.assign(_partsIndeces.size(), false);
     _idleSounds = &Sounds::SPIT_ZOMBIE_IDLE;

@@ -76,8 +76,8 @@ FishEntity::FishEntity(double x, double y) : WaterCreatureEntity(x, y, 28, 18, &
     _idleFrames = framesOf("fish_idle", "earth_mobs");
     _moveFrames = framesOf("fish_move", "earth_mobs");
     _partsFrames = framesOf("fish_part", "earth_mobs");
-    _idleAnim = Animation(IDLE_MS, static_cast<int>(_idleFrames->size()));
-    _moveAnim = Animation(MOVE_MS, static_cast<int>(_moveFrames->size()));
+    _idleAnim = cycleOver(IDLE_MS, _idleFrames);
+    _moveAnim = cycleOver(MOVE_MS, _moveFrames);
     _partsIndeces = {0, 1};
     _spreadParts = {true, false};
 }
@@ -101,8 +101,8 @@ MeduseEntity::MeduseEntity(double x, double y) : WaterCreatureEntity(x, y, 28, 3
     startFlipDir = Random::nextBool() ? -1 : 1;
     _idleFrames = _moveFrames = framesOf("meduse_move", "general_mobs");
     _partsFrames = framesOf("meduse_part", "general_mobs");
-    _idleAnim = Animation(IDLE_MS, static_cast<int>(_idleFrames->size()));
-    _moveAnim = Animation(MOVE_MS, static_cast<int>(_moveFrames->size()));
+    _idleAnim = cycleOver(IDLE_MS, _idleFrames);
+    _moveAnim = cycleOver(MOVE_MS, _moveFrames);
     _partsIndeces = {0};
     _spreadParts = {false};
 }

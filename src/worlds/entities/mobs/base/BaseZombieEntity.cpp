@@ -8,6 +8,7 @@
 #include "graphics/SpriteBatch.h"
 #include "sounds/SoundManager.h"
 #include "utils/Random.h"
+#include "worlds/entities/mobs/MobLook.h"
 #include "worlds/Buff.h"
 #include "worlds/World.h"
 #include "worlds/entities/particles/ParticleEntity.h"
@@ -59,9 +60,9 @@ void BaseZombieEntity::setKind(const Kind& kind) {
     _idleEyeFrames = framesOf(kind.eyeIdle, ATLAS);
     _moveEyeFrames = framesOf(kind.eyeMove, ATLAS);
     _attackEyeFrames = framesOf(kind.eyeAttack, ATLAS);
-    _idleAnim = Animation(CYCLE_MS, static_cast<int>(_idleFrames->size()));
-    _moveAnim = Animation(CYCLE_MS, static_cast<int>(_moveFrames->size()));
-    _attackAnim = Animation(CYCLE_MS, static_cast<int>(_attackFrames->size()));
+    _idleAnim = cycleOver(CYCLE_MS, _idleFrames);
+    _moveAnim = cycleOver(CYCLE_MS, _moveFrames);
+    _attackAnim = cycleOver(CYCLE_MS, _attackFrames);
     _partsIndeces = {0, 1, 2, 1, 2};
     _spreadParts = {true, false, false, false, false};
     _idleSounds = &Sounds::ZOMBIE_IDLE;
