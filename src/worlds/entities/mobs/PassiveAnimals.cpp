@@ -1,5 +1,6 @@
 #include "worlds/entities/mobs/PassiveAnimals.h"
 
+#include "Text.h"
 #include "assets/Sounds.h"
 #include "utils/Random.h"
 #include "worlds/Item.h"
@@ -25,7 +26,7 @@ PassiveAnimalEntity::PassiveAnimalEntity(const Kind& kind, double x, double y)
       _iconKey(kind.icon),
       _loot(kind.loot) {
     textureRect = kind.picture;
-    name = kind.nameKey;
+    name = Text::getValue(kind.nameKey);
     type = ANIMAL_TYPE;
     enemiesTypes = ANIMAL_ENEMIES;
     neutral = true;

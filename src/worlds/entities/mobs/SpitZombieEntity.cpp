@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Collision.h"
+#include "Text.h"
 #include "assets/Sounds.h"
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
@@ -34,7 +35,7 @@ SpitZombieEntity::SpitZombieEntity(double x, double y) : CombatMobEntity(x, y, 4
     textureRect = TextureRect{-20, -18, 80, 70};
     type = UNDEAD_TYPE;
     addEnemiesTypes(HUMAN_TYPE, GNOME_TYPE, DEMON_TYPE);
-    name = "mob_spit_zombie";
+    name = Text::getValue("mob_spit_zombie");
     setLevel(1);
     setMoveSpeed(SPEED);
     _stepSoundSpeed = STEP_SOUND_MS;

@@ -2,6 +2,7 @@
 
 #include "Collision.h"
 #include "KazruScreen.h"
+#include "Text.h"
 #include "assets/Sounds.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/SpriteEffect.h"
@@ -71,7 +72,7 @@ void WaterCreatureEntity::dropLoot() {
 
 FishEntity::FishEntity(double x, double y) : WaterCreatureEntity(x, y, 28, 18, &Item::MEAT_FISH) {
     textureRect = TextureRect{-4, -10, 32, 32};
-    name = "mob_fish";
+    name = Text::getValue("mob_fish");
     setMoveSpeed(FISH_SPEED);
     _idleFrames = framesOf("fish_idle", "earth_mobs");
     _moveFrames = framesOf("fish_move", "earth_mobs");
@@ -96,7 +97,7 @@ void FishEntity::updateSideCollision() {
 
 MeduseEntity::MeduseEntity(double x, double y) : WaterCreatureEntity(x, y, 28, 30, &Item::INVISIBILITY_POWDER) {
     textureRect = TextureRect{-4, -2, 32, 32};
-    name = "mob_meduse";
+    name = Text::getValue("mob_meduse");
     setMoveSpeed(MEDUSE_SPEED);
     startFlipDir = Random::nextBool() ? -1 : 1;
     _idleFrames = _moveFrames = framesOf("meduse_move", "general_mobs");

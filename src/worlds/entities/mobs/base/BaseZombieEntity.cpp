@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Text.h"
 #include "assets/Sounds.h"
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
@@ -35,7 +36,7 @@ BaseZombieEntity::BaseZombieEntity(double x, double y, int boxWidth, int boxHeig
 void BaseZombieEntity::setKind(const Kind& kind) {
     type = UNDEAD_TYPE;
     addEnemiesTypes(HUMAN_TYPE, DEMON_TYPE, ANIMAL_TYPE, GNOME_TYPE);
-    name = kind.nameKey;
+    name = Text::getValue(kind.nameKey);
     setLevel(kind.level);
     setMoveSpeed(Random::nextNumber(LEAST_SPEED, MOST_SPEED));
     _stepSoundSpeed = STEP_SOUND_MS;
