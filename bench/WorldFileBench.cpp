@@ -150,7 +150,7 @@ void BM_SaveRoadAutosaveSlices(benchmark::State& state) {
             // The write runs on a thread of its own; a frame only looks whether it has ended.
             if (saver->state() == PlanetSaverBase::State::STORING) std::this_thread::sleep_for(std::chrono::microseconds(200));
             auto sliceStart = Clock::now();
-            platform::display::Event e(platform::display::Event::ENTER_FRAME);
+            platform::display::Event e(platform::display::Event::SAVE_FRAME);
             platform::display::EventDispatcher::broadcast(e);
             const double slice = ms(Clock::now() - sliceStart);
             ++count;

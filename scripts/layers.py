@@ -21,7 +21,7 @@ AREAS = {
     "platform/": "platform", "utils/": "platform", "quality/": "platform",
     # Engine core and the application's services: the loop, screen, camera, input, assets, sound.
     "": "core", "pre/": "core", "graphics/": "core", "animation/": "core",
-    "assets/": "core", "sounds/": "core",
+    "assets/": "core", "sounds/": "core", "records/": "core",
     # The world and what draws and lights it.
     "worlds/": "world", "lighting/": "world", "effects/": "world", "standin/": "world",
     "Collision": "world", "EffectHelper": "world", "inventories/": "world", "InventoryBase": "world",

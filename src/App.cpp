@@ -15,9 +15,9 @@
 #include "Text.h"
 #include "assets/General.h"
 #include "assets/Sounds.h"
-#include "data/Damage.h"
+#include "records/Damage.h"
 #include "data/LocalDataProvider.h"
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "data/SettingsProvider.h"
 #include "graphics/AtlasDecoding.h"
 #include "main/GameLoader.h"
@@ -48,6 +48,8 @@
 #include "utils/Helper.h"
 #include "utils/Random.h"
 #include "utils/console/Console.h"
+#include "worlds/World.h"
+#include "worlds/generators/WorldGenerator.h"
 
 namespace tessaly {
 
@@ -175,8 +177,8 @@ void App::initAfterLoadResources() {
     process->takeDecodedAtlases(std::move(_decodedAtlases));
     addChild(process);
     gameProcess = process.get();
-    gameProcess->initCompletedSignal.addOnce(this, &App::gameProcess_OnInitCompleted);
-    gameProcess->errorSignal.add(this, &App::gameProcess_OnError);
+    _processInit = gameProcess->initCompletedSignal.connectOnce(this, &App::gameProcess_OnInitCompleted);
+    _processError = gameProcess->errorSignal.connect(this, &App::gameProcess_OnError);
     gameProcess->init();
 }
 
@@ -304,6 +306,7 @@ void App::createStarBackground() {
 
 void App::setBackgroundCaption(const std::string& caption, const std::string& hint) {
     if (!_starBackground) return;
+    _starBackground->setProgress(0, 0);
     _starBackground->setHintText(hint);
     _starBackground->setHintVisible(!hint.empty());
     _starBackground->setCaptionText(caption);
@@ -449,9 +452,15 @@ void App::startNewGame() {
     setBackgroundCaption(Text::getValue("ui_background_generate_planet"),
                          Text::getValue("ui_background_generate_planet_hint"));
     gameProcess->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+    // The caption counts the pass calls, so a long wait is seen to move.
+    if (Context::world && Context::world->generator)
+        Context::world->generator->progressSignal.add(this, [this](int done, int total) {
+            if (_starBackground) _starBackground->setProgress(done, total);
+        });
+    // Nothing was stored on this road: the stored planet is still there when it fails.
     gameProcess->createNewWorld(
         Context::cachedPlayerData, [this] { runGame(); },
-        [this](const std::string& reason) { returnToLobby(reason, reason); });
+        [this](const std::string& reason) { returnToLobby(Text::getValue("error_generation_failed"), reason); });
 }
 
 void App::runGame() {

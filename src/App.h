@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "utils/Connection.h"
 #include "assets/Sound.h"
 #include "platform/display/Sprite.h"
 
@@ -135,6 +136,8 @@ private:
     };
     std::vector<Notice> _pendingNotices;
     std::vector<std::string> _pendingWarnings;
+    Connection _processInit;
+    Connection _processError;
 };
 
 }  // namespace tessaly

@@ -43,9 +43,8 @@ void Core::setGameLoopPause(bool value) {
 void Core::dispose() {
     if (_disposed) return;
     _disposed = true;
-    if (_frameListener) _runtime.enterFrame.remove(_frameListener);
-    if (_workerPollListener) _runtime.enterFrame.remove(_workerPollListener);
-    _frameListener = _workerPollListener = 0;
+    _frameListener.disconnect();
+    _workerPollListener.disconnect();
     if (_worker) _worker->terminate();
     if (gpuSurface) {
         gpuSurface->onContextCreated = nullptr;
@@ -80,7 +79,7 @@ void Core::onContextCreated() {
         initWorker(*_worker);
         _worker->onStateChange([this](platform::WorkerState s) { onWorkerState(s); });
         // The worker's notices arrive on the main thread through this poll, like any other.
-        _workerPollListener = _runtime.enterFrame.add([this](platform::SimpleNotice&) {
+        _workerPollListener = _runtime.frame(platform::FramePhase::WORKERS).connect([this](platform::SimpleNotice&) {
             if (_worker) _worker->poll();
         });
         _worker->start();
@@ -109,14 +108,13 @@ void Core::runGameLoop() {
     gpuSurface->visible = true;
     gameLoopRuns = true;
     setGameLoopPause(false);
-    _frameListener = _runtime.enterFrame.add([this](platform::SimpleNotice&) { onFrame(); });
+    _frameListener = _runtime.frame(platform::FramePhase::STEP).connect([this](platform::SimpleNotice&) { onFrame(); });
 }
 
 void Core::stopGameLoop() {
     gpuSurface->visible = false;
     gameLoopRuns = false;
-    if (_frameListener) _runtime.enterFrame.remove(_frameListener);
-    _frameListener = 0;
+    _frameListener.disconnect();
 }
 
 void Core::onFrame() {

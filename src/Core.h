@@ -99,8 +99,8 @@ private:
     bool _firstCreatedContext = true;
     int64_t _prevFixedUpdateTime = 0;
     int64_t _prevUpdateTime = 0;
-    int _frameListener = 0;
-    int _workerPollListener = 0;
+    Connection _frameListener;
+    Connection _workerPollListener;
     bool _disposed = false;
     std::set<std::string> _drawErrors;
     ScreenshotCallback _screenshotCallback;

@@ -133,9 +133,9 @@ void Game::init() {
     controller->setInventory(inventory);
     player->setInventory(inventory);
     if (sounds) sounds->hearer = &player->center;
-    player->levelUpSignal.add(this, &Game::player_OnLevelUp);
-    player->killedCreatureSignal.add(this, &Game::player_OnKilledCreature);
-    tutorial->completeSignal.add(this, &Game::tutorial_OnComplete);
+    _subscriptions += player->levelUpSignal.connect(this, &Game::player_OnLevelUp);
+    _subscriptions += player->killedCreatureSignal.connect(this, &Game::player_OnKilledCreature);
+    _subscriptions += tutorial->completeSignal.connect(this, &Game::tutorial_OnComplete);
 }
 
 // The tutorial's end points the player at the traveller's book, once; closing the book takes the
@@ -282,7 +282,7 @@ void Game::updateSaveTimers(int ms) {
     _savingCooldownTimer = std::max(0, _savingCooldownTimer - ms);
     // The count stands while any save runs: the end of that save starts it again from the full
     // period, so one elapsed period asks for one autosave.
-    if (_saving || _autosaving || !statistics || !statistics->savedPlanet) return;
+    if (saving() || !statistics || !statistics->savedPlanet) return;
     _timerAutosave -= ms;
     if (_timerAutosave > 0) return;
     if (!requestAutosave()) _timerAutosave = AUTOSAVE_TIME;
@@ -338,12 +338,18 @@ void Game::setGameLoopPause(bool value) {
     if (gameProcess) gameProcess->setGameLoopPause(value);
 }
 
-void Game::holdPause() {
+void Game::holdPause(GamePause::Reason reason) {
+    _pause.hold(reason);
     if (!gameLoopPause()) setGameLoopPause(true);
 }
 
+void Game::releasePause(GamePause::Reason reason) {
+    _pause.release(reason);
+    releasePause();
+}
+
 void Game::releasePause() {
-    if (_openDialogs > 0 || _savePaused) return;
+    if (_pause.held()) return;
     if (gameLoopPause()) setGameLoopPause(false);
 }
 

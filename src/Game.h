@@ -7,6 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "GamePause.h"
+#include "utils/Connection.h"
 #include "GameComponent.h"
 #include "GameType.h"
 #include "worlds/WorldNotices.h"
@@ -70,8 +72,8 @@ class Tween;
 // What a pause stops. While an in-game dialog is open or a save behind the saving screen runs,
 // the game process's loop runs no fixed step, no variable step and no drawing: the world, the
 // controller, the clock, spawning and the tile ticks stand still (the inventory window included).
-// Tweens, timers, the interface's per-frame work and the savers' sliced work run from the
-// application's per-frame notice and go on, so whatever must move during a pause (the black
+// Tweens, timers, the interface's per-frame work and the savers' sliced work run in the frame's
+// other phases (platform::FramePhase) and go on, so whatever must move during a pause (the black
 // screen's fade, the effects volume rise, the saving caption) is a tween or a timer, never
 // a counter of the fixed step. The pause ends only when the last dialog the game opened has
 // closed and no paused save runs; releasing it frees every key and button, so the release
@@ -118,7 +120,8 @@ public:
     // saves go through holdPause and releasePause instead.
     void setGameLoopPause(bool value);
     // How many dialogs the game opened are open now.
-    int openDialogs() const { return _openDialogs; }
+    int openDialogs() const { return _pause.holds(GamePause::Reason::DIALOG); }
+    const GamePause& pause() const { return _pause; }
 
     // --- the player record and the world ---
     virtual void read(const GameData& data);
@@ -145,7 +148,7 @@ public:
     void saveEnded(bool paused);
     // Asks for an autosave now (the 10-minute count does); false when it cannot start.
     virtual bool requestAutosave();
-    bool saving() const { return _saving || _autosaving; }
+    bool saving() const { return _pause.heldBy(GamePause::Reason::SAVE) || _autosaving; }
     bool autosaving() const { return _autosaving; }
     int autosaveTimer() const { return _timerAutosave; }
     int savingCooldownTimer() const { return _savingCooldownTimer; }
@@ -301,8 +304,10 @@ protected:
     virtual void player_OnLevelUp(int /*level*/) {}
     virtual void player_OnKilledCreature(CreatureEntity* /*creature*/) {}
     void createInterface();
-    // Pauses for a dialog or a paused save; the pause ends when every hold is released.
-    void holdPause();
+    // Pauses for a dialog or a paused save; the pause ends when every hold is released. Without
+    // a reason, only ends a pause that nothing holds (the save-and-quit road's own).
+    void holdPause(GamePause::Reason reason);
+    void releasePause(GamePause::Reason reason);
     void releasePause();
     // The daily bonus, when a new day is counted.
     void checkDailyBonus();
@@ -319,10 +324,9 @@ protected:
     bool _isCutsceneMode = false;
     bool _saveEnabled = false;
     bool _warehouseEnabled = false;
-    bool _saving = false;
     bool _autosaving = false;
-    bool _savePaused = false;
-    int _pausedSaves = 0;
+    // The open dialogs and the saves behind the saving screen.
+    GamePause _pause;
     // A save-and-lobby is under way: a second click adds nothing.
     bool _savingToLobby = false;
     int _timerAutosave = AUTOSAVE_TIME;
@@ -355,10 +359,11 @@ protected:
 private:
     struct Owned;
     std::unique_ptr<Owned> _owned;
-    int _openDialogs = 0;
     // The dialogs the game opened that are still open, the last opened last.
     std::vector<std::weak_ptr<DialogUI>> _dialogs;
     bool _disposed = false;
+    // Last, so that they end before the rest of the game goes.
+    Connections _subscriptions;
 };
 
 }  // namespace tessaly

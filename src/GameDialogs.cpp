@@ -72,12 +72,10 @@ void Game::openDialog(const DialogFactory& make, std::function<void()> beforeAft
     platform::display::DisplayObjectContainer* parent = app;
     if (!parent) parent = _mainUiLayer;
     if (!parent) return;  // a bare game has nowhere to show one
-    ++_openDialogs;
-    holdPause();
+    holdPause(GamePause::Reason::DIALOG);
     std::shared_ptr<DialogUI> dialog = make(parent);
     if (!dialog) {
-        --_openDialogs;
-        releasePause();
+        releasePause(GamePause::Reason::DIALOG);
         return;
     }
     _dialogs.push_back(dialog);
@@ -89,8 +87,7 @@ void Game::openDialog(const DialogFactory& make, std::function<void()> beforeAft
         std::erase_if(_dialogs, [&](const std::weak_ptr<DialogUI>& d) { return d.expired() || d.lock() == closed; });
         closed->dispose();
         if (beforeAfterClose) beforeAfterClose();
-        --_openDialogs;
-        releasePause();
+        releasePause(GamePause::Reason::DIALOG);
         if (_itemsInteract) _itemsInteract->onUiClose();
         if (afterClose) afterClose();
     });

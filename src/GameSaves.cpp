@@ -23,23 +23,20 @@ void Game::saveStarted(bool paused) {
         if (_gameScreen) _gameScreen->showSavingText(Text::getValue("ui_lbl_autosaving"));
         return;
     }
-    ++_pausedSaves;
-    _saving = true;
-    _savePaused = true;
-    holdPause();
+    holdPause(GamePause::Reason::SAVE);
 }
 
 void Game::saveEnded(bool paused) {
-    if (paused) {
-        _pausedSaves = std::max(0, _pausedSaves - 1);
-        _saving = _savePaused = _pausedSaves > 0;
-    } else {
+    if (!paused) {
         _autosaving = false;
         if (_gameScreen) _gameScreen->hideSavingText();
     }
     _timerAutosave = AUTOSAVE_TIME;
     _savingCooldownTimer = SAVING_COOLDOWN;
-    releasePause();
+    if (paused)
+        releasePause(GamePause::Reason::SAVE);
+    else
+        releasePause();
 }
 
 bool Game::canSave() {

@@ -11,8 +11,8 @@
 namespace tessaly {
 
 Input::Input(platform::EventHub& stage) : _stage(&stage) {
-    _keyListener = stage.keys.add([this](platform::KeyNotice& n) { onKey(n.keyCode, n.down); });
-    _pointerListener = stage.pointer.add([this](platform::PointerNotice& n) {
+    _keyListener = stage.keys.connect([this](platform::KeyNotice& n) { onKey(n.keyCode, n.down); });
+    _pointerListener = stage.pointer.connect([this](platform::PointerNotice& n) {
         using K = platform::PointerKind;
         switch (n.kind) {
             case K::MOVE: onPointerMove(n.stageX, n.stageY); break;
@@ -30,16 +30,16 @@ Input::Input(platform::EventHub& stage) : _stage(&stage) {
             case K::WHEEL: break;
         }
     });
-    _deactivateListener = stage.deactivate.add([this](platform::SimpleNotice&) { freeAll(); });
+    _deactivateListener = stage.deactivate.connect([this](platform::SimpleNotice&) { freeAll(); });
 }
 
 Input::~Input() { dispose(); }
 
 void Input::dispose() {
     if (!_stage) return;
-    _stage->keys.remove(_keyListener);
-    _stage->pointer.remove(_pointerListener);
-    _stage->deactivate.remove(_deactivateListener);
+    _keyListener.disconnect();
+    _pointerListener.disconnect();
+    _deactivateListener.disconnect();
     _stage = nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "GameComponent.h"
+#include "utils/Connection.h"
 
 namespace tessaly {
 namespace platform {
@@ -55,9 +56,9 @@ private:
     Latch _rightLatch;
     bool _freeBeforeRelease = false;
     platform::EventHub* _stage;
-    int _keyListener = 0;
-    int _pointerListener = 0;
-    int _deactivateListener = 0;
+    Connection _keyListener;
+    Connection _pointerListener;
+    Connection _deactivateListener;
 };
 
 }  // namespace tessaly

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Context.h"
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "quality/ILogger.h"
 
 namespace tessaly {

@@ -13,7 +13,7 @@
 
 #include "Text.h"
 #include "achievs/AchievManager.h"
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "quests/QuestManager.h"
 #include "worlds/Item.h"
 #include "worlds/World.h"

@@ -127,14 +127,14 @@ TEST_F(GameProcessTest, NewWorldReadsThePlayerThenCallsBack) {
         called = true;
         EXPECT_EQ(Context::game->playerData(), player);
     });
-    EXPECT_FALSE(called);  // generation runs on later frames
-    frames(2);
+    EXPECT_FALSE(called);  // generation runs on later frames, a pass call in each
+    for (int i = 0; i < 60 && !called; ++i) frames(1);
     EXPECT_TRUE(called);
 
     process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
     bool second = false;
     process->createNewWorld(std::nullopt, [&] { second = true; });
-    frames(2);
+    for (int i = 0; i < 60 && !second; ++i) frames(1);
     EXPECT_TRUE(second);
     EXPECT_TRUE(Context::game->playerData().is_null());
 }

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game.h"
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 
 namespace tessaly {
 

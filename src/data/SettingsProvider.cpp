@@ -1,7 +1,7 @@
 #include "data/SettingsProvider.h"
 
 #include "Text.h"
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "platform/LocalStore.h"
 
 namespace tessaly {

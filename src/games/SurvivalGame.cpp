@@ -27,7 +27,7 @@ void SurvivalGame::init() {
     Game::init();
     setItemsInteract(std::make_unique<DefaultItemsInteract>());
     _worldPreview = std::make_unique<WorldPreview>(*this);
-    _worldPreview->completeSignal.addOnce(this, &SurvivalGame::onWorldPreviewComplete);
+    _previewComplete = _worldPreview->completeSignal.connectOnce(this, &SurvivalGame::onWorldPreviewComplete);
     _saveEnabled = true;
     _warehouseEnabled = true;
 }

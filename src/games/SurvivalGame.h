@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "utils/Connection.h"
 #include "Game.h"
 
 namespace tessaly {
@@ -42,6 +43,7 @@ private:
     SurvivalGameScreenUI* _survivalGameScreen = nullptr;
     bool _playerDied = false;
     int _playerResurrectTimer = 0;
+    Connection _previewComplete;
 };
 
 }  // namespace tessaly

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "worlds/Modification.h"
 #include "worlds/items/ArmorItems.h"
 #include "worlds/items/ProjectileItems.h"

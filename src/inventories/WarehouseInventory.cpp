@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 
 namespace tessaly {
 

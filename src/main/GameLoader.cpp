@@ -3,7 +3,7 @@
 #include "Context.h"
 #include "Text.h"
 #include "assets/General.h"
-#include "data/Damage.h"
+#include "records/Damage.h"
 #include "data/LocalDataProvider.h"
 #include "main/PlanetDecoder.h"
 #include "platform/ByteBuffer.h"

@@ -26,7 +26,7 @@ public:
     // The stored player (or the starting player) and the stored world (or the default planet),
     // inflated a step per frame; exactly one of the two is called. A stored world that does not
     // inflate is set aside (the next start begins on the default planet) and onError is told
-    // why, as the text key of the player's words (data/Damage.h).
+    // why, as the text key of the player's words (records/Damage.h).
     void loadGameData(std::function<void(GameData)> onComplete, std::function<void(const std::string&)> onError);
     // Answers before it returns; also fills Context::cachedPlayerData.
     void loadPlayerData(const std::function<void(const nlohmann::json&)>& onComplete);

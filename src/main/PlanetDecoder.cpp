@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Context.h"
-#include "data/Damage.h"
+#include "records/Damage.h"
 #include "platform/display/Event.h"
 #include "quality/ILogger.h"
 #include "utils/zlib/ZlibDecoderAsync.h"
@@ -27,7 +27,7 @@ void PlanetDecoder::decode(std::vector<uint8_t> bytes, std::function<void(std::v
     _failureDetail.clear();
     _probe = std::make_unique<ZlibDecoderAsync>(PROBE_STEP);
     _probe->keepOutput = false;
-    _listener = _frames.addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
+    _listener = _frames.connect(Event::LOAD_FRAME, [this](Event&) { onFrame(); });
     try {
         begin(*_probe);
     } catch (const std::exception& e) {
@@ -43,8 +43,7 @@ void PlanetDecoder::begin(ZlibDecoderAsync& decoder) {
 }
 
 void PlanetDecoder::dispose() {
-    if (_listener != EventDispatcher::NO_LISTENER) _frames.removeEventListener(_listener);
-    _listener = EventDispatcher::NO_LISTENER;
+    _listener.disconnect();
     _probe.reset();
     _decoder.reset();
     _input.clear();

@@ -35,11 +35,11 @@ public:
 
     // Exactly one of the two is called, from a later frame: the inflated bytes, or why the
     // stream cannot be inflated (damaged, cut short or too large) as the text key of the
-    // player's words (data/Damage.h); the library's own words go to the log.
+    // player's words (records/Damage.h); the library's own words go to the log.
     void decode(std::vector<uint8_t> bytes, std::function<void(std::vector<uint8_t>)> onComplete,
                 std::function<void(const std::string&)> onError);
     void dispose();
-    bool running() const { return _listener != platform::display::EventDispatcher::NO_LISTENER; }
+    bool running() const { return _listener.connected(); }
 
 private:
     void onFrame();
@@ -48,7 +48,7 @@ private:
     void begin(ZlibDecoderAsync& decoder);
 
     platform::display::EventDispatcher& _frames;
-    platform::display::ListenerId _listener = platform::display::EventDispatcher::NO_LISTENER;
+    Connection _listener;
     std::vector<uint8_t> _input;
     std::unique_ptr<ZlibDecoderAsync> _probe;
     std::unique_ptr<ZlibDecoderAsync> _decoder;

@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 
 namespace tessaly {
 

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "utils/Connection.h"
 
 namespace tessaly::platform {
 
@@ -34,12 +37,22 @@ template <typename Notice>
 class NoticeList {
 public:
     using Fn = std::function<void(Notice&)>;
+    NoticeList() = default;
+    NoticeList(const NoticeList&) = delete;
+    NoticeList& operator=(const NoticeList&) = delete;
     int add(Fn fn, int priority = 0) {
         int id = ++_nextId;
         auto it = _entries.begin();
         while (it != _entries.end() && it->priority >= priority) ++it;
         _entries.insert(it, {id, priority, std::move(fn)});
         return id;
+    }
+    // The same, ended when the returned connection goes (or never, once this list is gone).
+    [[nodiscard]] Connection connect(Fn fn, int priority = 0) {
+        int id = add(std::move(fn), priority);
+        return Connection([home = std::weak_ptr<NoticeList*>(_home), id] {
+            if (auto list = home.lock()) (*list)->remove(id);
+        });
     }
     void remove(int id) {
         for (auto it = _entries.begin(); it != _entries.end(); ++it)
@@ -74,6 +87,8 @@ private:
     };
     std::vector<Entry> _entries;
     int _nextId = 0;
+    // Read by the connections to tell whether the list is still there.
+    std::shared_ptr<NoticeList*> _home = std::make_shared<NoticeList*>(this);
 };
 
 // One finger on a touch screen, in stage (window) pixels; ids stay the same from begin to end.

@@ -58,10 +58,11 @@ bool Runtime::runFrame() {
     guarded([this] { publishSize(); });
     guarded([this] { _surface->deliverNotices(); });
     guarded([] { Timers::shared().poll(); });
-    guarded([this] {
-        SimpleNotice enter;
-        enterFrame.dispatch(enter);
-    });
+    for (auto& phase : _phases)
+        guarded([&phase] {
+            SimpleNotice notice;
+            phase.dispatch(notice);
+        });
     guarded([this] {
         SimpleNotice exit;
         exitFrame.dispatch(exit);

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -10,6 +12,18 @@
 
 namespace tessaly::platform {
 
+// The frame's work between the notices of the frame and the interface's redraw, in the order the
+// runtime calls it; within a phase, listeners run in their own order (priority, then first come).
+//   LOAD     reading the resources and decoding a stored world in slices: what a slice finishes
+//            is in hand before anything of the same frame looks for it;
+//   SAVE     the savers' slices: they copy the world as the last step left it, never half way
+//            through a step, and a save that holds the game holds it from this frame's step on;
+//   DISPLAY  the display list's frame: tweens, ENTER_FRAME, the hover under a still pointer;
+//   WORKERS  what the worker thread sent, so that the step sees it in the frame it arrived;
+//   STEP     the game's fixed steps and the world's picture, last, over everything above.
+enum class FramePhase { LOAD, SAVE, DISPLAY, WORKERS, STEP };
+inline constexpr std::size_t FRAME_PHASES = 5;
+
 // The process's one window, GPU surface and notice hub, and the frame loop that drives them.
 class Runtime {
 public:
@@ -20,8 +34,9 @@ public:
     GpuSurface& surface() { return *_surface; }
     EventHub& events() { return _events; }
 
-    // The per-frame notice, after input and runtime notices of the frame were delivered.
-    NoticeList<SimpleNotice> enterFrame;
+    // The listeners of one phase of the frame; the phases run in FramePhase's order, after input
+    // and runtime notices of the frame were delivered.
+    NoticeList<SimpleNotice>& frame(FramePhase phase) { return _phases[static_cast<std::size_t>(phase)]; }
     // Last thing of a frame: the interface redraws what changed and composes over the view.
     NoticeList<SimpleNotice> exitFrame;
 
@@ -46,6 +61,7 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<GpuSurface> _surface;
     EventHub _events;
+    std::array<NoticeList<SimpleNotice>, FRAME_PHASES> _phases;
     FramePacer _pacer;
     bool _quit = false;
     long _frames = 0;

@@ -68,7 +68,7 @@ void Preloader::start() {
     _preloaderUI = std::make_shared<PreloaderUI>();
     stretch();
     addChild(_preloaderUI);
-    _frameListener = stage()->addEventListener(Event::ENTER_FRAME, [this](Event&) { onFrame(); });
+    _frameListener = stage()->connect(Event::LOAD_FRAME, [this](Event&) { onFrame(); });
     // "Arriving" is reading every resource file once, off the main thread.
     std::vector<std::filesystem::path> files;
     std::error_code ec;
@@ -111,7 +111,7 @@ void Preloader::stretch() {
 void Preloader::finish() {
     _finished = true;
     auto* theStage = stage();
-    theStage->removeEventListener(_frameListener);
+    _frameListener.disconnect();
     if (_reader.joinable()) _reader.join();
     if (auto* runtime = theStage->runtime()) runtime->window().setFullScreen(true);
     removeChildren();

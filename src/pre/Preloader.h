@@ -53,7 +53,7 @@ private:
     int64_t _bytesTotal = 0;
     std::string _readError;
     std::atomic<bool> _readFailed{false};
-    platform::display::ListenerId _frameListener = 0;
+    Connection _frameListener;
 };
 
 }  // namespace tessaly

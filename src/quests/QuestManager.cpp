@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Game.h"
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "quests/Quest.h"
 
 namespace tessaly {

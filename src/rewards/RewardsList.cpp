@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Text.h"
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "achievs/Achiev.h"
 #include "quests/Quest.h"
 #include "rewards/Reward.h"

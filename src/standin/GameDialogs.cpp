@@ -19,12 +19,7 @@ void StandinDialogUI::addChildren() {
 
 void StandinDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(false); });
-}
-
-void StandinDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_closeButton, [this] { close(false); });
 }
 
 void StandinDialogUI::showStandin(std::string kind, const std::string& title) {

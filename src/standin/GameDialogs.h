@@ -27,13 +27,11 @@ public:
 protected:
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void onKeyUp(platform::display::KeyboardEvent& e) override;
 
     std::string _kind;
     std::shared_ptr<LabelUI> _titleLabel;
     std::shared_ptr<ButtonUI> _closeButton;
-    ButtonClicks _clicks;
 };
 
 }  // namespace tessaly

@@ -7,7 +7,7 @@
 #include "Game.h"
 #include "Statistics.h"
 #include "Text.h"
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "inventories/CharacterInventory.h"
 #include "worlds/Buff.h"
 #include "worlds/ItemStack.h"

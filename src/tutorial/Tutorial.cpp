@@ -8,7 +8,7 @@
 #include "Game.h"
 #include "Text.h"
 #include "assets/Images.h"
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "tutorial/watchers/TutorialWatchers.h"
 #include "ui/game/player_dialog/PlayerDialogUI.h"
 

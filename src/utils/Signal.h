@@ -12,37 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "utils/Connection.h"
+
 namespace tessaly {
-
-// A subscription that ends when this object goes: the listener keeps it as a member, so that it
-// never has to be removed by hand and a dispatch never reaches a listener that is gone. It may
-// outlive its signal; it then does nothing. Moving it moves the subscription.
-class Connection final {
-public:
-    Connection() = default;
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    Connection(Connection&& other) noexcept : _end(std::exchange(other._end, nullptr)) {}
-    Connection& operator=(Connection&& other) noexcept {
-        if (this != &other) {
-            disconnect();
-            _end = std::exchange(other._end, nullptr);
-        }
-        return *this;
-    }
-    ~Connection() { disconnect(); }
-
-    void disconnect() {
-        if (auto end = std::exchange(_end, nullptr)) end();
-    }
-    bool connected() const { return static_cast<bool>(_end); }
-
-private:
-    template <class... Args>
-    friend class Signal;
-    explicit Connection(std::function<void()> end) : _end(std::move(end)) {}
-    std::function<void()> _end;
-};
 
 // A typed notification list. The argument types are fixed by the template, so a dispatch with the
 // wrong count or kind of arguments does not compile (a null pointer passes any pointer type).

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "platform/ByteBuffer.h"
 #include "worlds/Modification.h"
 

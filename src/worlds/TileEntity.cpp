@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "data/Damage.h"
+#include "records/Damage.h"
 #include "platform/ByteBuffer.h"
 #include "worlds/World.h"
 #include "worlds/tile_entities/TileEntityKinds.h"

@@ -10,7 +10,7 @@
 #include "assets/Sounds.h"
 #include "effects/Effect.h"
 #include "sounds/SoundManager.h"
-#include "standin/WorldParts.h"
+#include "worlds/generators/WorldGenerator.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
 #include "worlds/entities/PlayerEntity.h"
@@ -119,7 +119,7 @@ void World::allocateGrid() {
 void World::create() {
     allocateGrid();
     if (generator) {
-        generator->worldGeneratedSignal.addOnce(this, &World::worldGenerated);
+        _generated = generator->worldGeneratedSignal.connectOnce(this, &World::worldGenerated);
         generator->generate();
     }
     setDefaultSpawnPlayer();

@@ -110,7 +110,7 @@ public:
 
     // --- the world file (big-endian; the cells column by column in their own bit order) ---
     // A damaged file throws out of load: an end-of-data error or a WorldFileError, which names
-    // the damage in the player's words by a text key (data/Damage.h) beside its message for the
+    // the damage in the player's words by a text key (records/Damage.h) beside its message for the
     // log. What was read so far stays, the world is not marked created, and it can still be
     // disposed.
     class WorldFileError : public std::runtime_error {
@@ -323,6 +323,7 @@ public:
     int worldId = 0;
     bool created = false;
     std::unique_ptr<WorldGenerator> generator;
+    Connection _generated;
     std::unique_ptr<Liquids> liquids;
     std::vector<Tile> tiles;
     int tilesX = 0;

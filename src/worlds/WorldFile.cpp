@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "data/Damage.h"
+#include "records/Damage.h"
 #include "platform/ByteBuffer.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/ItemStack.h"

@@ -26,6 +26,7 @@
 #include "sounds/SoundChannelWrapper.h"
 #include "sounds/SoundManager.h"
 #include "standin/GameDialogs.h"
+#include "support/PassQueue.h"
 #include "ui/game/dialogs/BookShadowsDialogUI.h"
 #include "ui/game/dialogs/BookTravelerDialogUI.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
@@ -98,6 +99,8 @@ protected:
         for (int i = 0; i < 100 && !ready; ++i) runtime->runFrame();
         ASSERT_TRUE(ready);
         process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+        // An empty planet: these tests place what they need themselves.
+        test::PassQueue::install(*Context::world);
         bool created = false;
         process->createNewWorld(std::nullopt, [&created] { created = true; });
         for (int i = 0; i < 5 && !created; ++i) runtime->runFrame();

@@ -6,7 +6,7 @@
 
 #include "Context.h"
 #include "assets/General.h"
-#include "data/Damage.h"
+#include "records/Damage.h"
 #include "data/LocalDataProvider.h"
 #include "main/PlanetDecoder.h"
 #include "platform/LocalStore.h"
@@ -46,7 +46,7 @@ protected:
                                         [&](const std::string& why) { error = why; });
         int n = 0;
         while (!data && error.empty() && n < 100000) {
-            Event e(Event::ENTER_FRAME);
+            Event e(Event::LOAD_FRAME);
             EventDispatcher::broadcast(e);
             ++n;
         }

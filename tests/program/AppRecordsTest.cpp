@@ -13,7 +13,7 @@
 #include "platform/display/TextField.h"
 #include "sounds/SoundManager.h"
 #include "Game.h"
-#include "data/Damage.h"
+#include "records/Damage.h"
 #include "main/PlanetDecoder.h"
 #include "support/DefaultPlanet.h"
 #include "worlds/World.h"

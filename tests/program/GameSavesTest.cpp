@@ -28,11 +28,11 @@ protected:
     GameSaver& saver() const { return *app()->saver; }
     bool waitingShown() const { return app()->_waitingScreen && app()->_waitingScreen->visible(); }
     std::string label() const { return game()._gameScreen->savingText(); }
-    // The savers work on the per-frame notice; a run of notices between real frames takes an
+    // The savers work on the frame's saving phase; a run of those between real frames takes an
     // autosave of the whole planet through in a few hundred frames of play.
     void saverFrames(int n) {
         for (int i = 0; i < n; ++i) {
-            platform::display::Event e(platform::display::Event::ENTER_FRAME);
+            platform::display::Event e(platform::display::Event::SAVE_FRAME);
             platform::display::EventDispatcher::broadcast(e);
         }
     }

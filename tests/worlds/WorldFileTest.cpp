@@ -7,7 +7,7 @@
 
 #include "platform/ByteBuffer.h"
 #include "Game.h"
-#include "data/Damage.h"
+#include "records/Damage.h"
 #include "main/GameLoader.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "support/WorldFixture.h"

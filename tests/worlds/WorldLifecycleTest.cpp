@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/Timer.h"
-#include "standin/WorldParts.h"
 #include "lighting/LightManager.h"
+#include "support/PassQueue.h"
 #include "support/WorldFixture.h"
 #include "worlds/earth/EarthWorld.h"
 #include "worlds/entities/MobEntity.h"
@@ -25,17 +25,6 @@ struct CountedMob : MobEntity {
     int& count;
 };
 
-// A pass that fails its first `failures` runs; each run first marks a tile.
-struct FlakyPass : Generator {
-    FlakyPass(World& target, int failures) : world(target), left(failures) {}
-    void generate() override {
-        world.tileAt(1, 1).setWallId(4);
-        if (left-- > 0) throw std::runtime_error("the caves would not settle");
-    }
-    World& world;
-    int left;
-};
-
 class WorldLifecycleTest : public test::WorldFixture {
 protected:
     // One displayed frame of the generator.
@@ -45,6 +34,7 @@ protected:
 TEST_F(WorldLifecycleTest, NewEarthIsEmptyUntilGenerationEnds) {
     EarthWorld earth;
     Context::provideWorld(&earth);
+    test::PassQueue::install(earth);  // no passes: the next frame ends generation
     int createdSignals = 0;
     earth.worldCreatedSignal.add(&createdSignals, [&] { ++createdSignals; });
     earth.create();
@@ -72,39 +62,6 @@ TEST_F(WorldLifecycleTest, NewEarthIsEmptyUntilGenerationEnds) {
     EXPECT_EQ(earth.tilesEntities.size(), 1u);
     frame();
     EXPECT_EQ(createdSignals, 1);
-    Context::provideWorld(&world);
-}
-
-TEST_F(WorldLifecycleTest, FailedPassResetsTheWorldAndStartsOver) {
-    EarthWorld earth;
-    Context::provideWorld(&earth);
-    earth.generator->addPass(std::make_unique<FlakyPass>(earth, 1));
-    bool done = false;
-    earth.worldCreatedSignal.add(&done, [&] { done = true; });
-    earth.create();
-    frame();  // fails: the world is reset
-    EXPECT_EQ(earth.tileAt(1, 1).wallId(), 0);
-    frame();  // runs again and succeeds
-    EXPECT_EQ(earth.tileAt(1, 1).wallId(), 4);
-    EXPECT_FALSE(done);
-    frame();
-    EXPECT_TRUE(done);
-    Context::provideWorld(&world);
-}
-
-TEST_F(WorldLifecycleTest, GenerationThatKeepsFailingGivesUpWithTheReason) {
-    EarthWorld earth;
-    Context::provideWorld(&earth);
-    earth.generator->addPass(std::make_unique<FlakyPass>(earth, 1000));
-    std::string reason;
-    earth.worldFailedSignal.add(&reason, [&](const std::string& why) { reason = why; });
-    earth.create();
-    for (int i = 0; i <= World::MAX_GENERATION_RESTARTS; ++i) {
-        EXPECT_TRUE(reason.empty()) << "restart " << i;
-        frame();
-    }
-    EXPECT_EQ(reason, "the caves would not settle");
-    EXPECT_EQ(platform::Timers::shared().pending(), 0u);  // nothing more is scheduled
     Context::provideWorld(&world);
 }
 

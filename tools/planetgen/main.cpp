@@ -17,7 +17,7 @@
 
 #include "Context.h"
 #include "platform/ByteBuffer.h"
-#include "standin/WorldParts.h"
+#include "worlds/generators/EarthWorldGenerator.h"
 #include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/Item.h"

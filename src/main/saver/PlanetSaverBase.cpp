@@ -16,7 +16,7 @@ using platform::display::EventDispatcher;
 PlanetSaverBase::PlanetSaverBase(EventDispatcher& frames) : _frames(frames) {}
 
 PlanetSaverBase::~PlanetSaverBase() {
-    if (_frameListener != EventDispatcher::NO_LISTENER) _frames.removeEventListener(_frameListener);
+    _frameListener.disconnect();
     awaitStore();
 }
 
@@ -54,8 +54,8 @@ void PlanetSaverBase::transition(State next, const std::string& reason) {
     _state = next;
     const bool working = next == State::WAITING || next == State::COPYING || next == State::COMPRESSING ||
                          next == State::STORING;
-    if (working && _frameListener == EventDispatcher::NO_LISTENER)
-        _frameListener = _frames.addEventListener(Event::ENTER_FRAME, [this](Event&) {
+    if (working && !_frameListener.connected())
+        _frameListener = _frames.connect(Event::SAVE_FRAME, [this](Event&) {
             if (_state == State::STORING)
                 pollStore();
             else
@@ -63,8 +63,7 @@ void PlanetSaverBase::transition(State next, const std::string& reason) {
         });
     if (working || next == State::QUEUED) return;
 
-    _frames.removeEventListener(_frameListener);
-    _frameListener = EventDispatcher::NO_LISTENER;
+    _frameListener.disconnect();
     auto complete = std::move(_completeHandlers);
     auto errors = std::move(_errorHandlers);
     // The owner first, so that the handlers see the saves as they stand after this one.

@@ -12,7 +12,7 @@
 
 namespace tessaly {
 
-// One requested save, from its snapshot to its end. Its work runs from the per-frame notice;
+// One requested save, from its snapshot to its end. Its work runs in the frame's saving phase;
 // every save ends in exactly one of the end states and runs its handlers once, there.
 class PlanetSaverBase : public std::enable_shared_from_this<PlanetSaverBase> {
 public:
@@ -80,7 +80,7 @@ private:
     std::future<std::string> _storeTask;
 
     platform::display::EventDispatcher& _frames;
-    platform::display::ListenerId _frameListener = platform::display::EventDispatcher::NO_LISTENER;
+    Connection _frameListener;
     State _state = State::QUEUED;
     std::vector<CompleteHandler> _completeHandlers;
     std::vector<ErrorHandler> _errorHandlers;

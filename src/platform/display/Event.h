@@ -15,6 +15,9 @@ class Event {
 public:
     // Broadcast to every dispatcher that listens, on the stage or not.
     static constexpr const char* ENTER_FRAME = "enterFrame";
+    // The loading and saving phases of the frame, broadcast before ENTER_FRAME (see FramePhase).
+    static constexpr const char* LOAD_FRAME = "loadFrame";
+    static constexpr const char* SAVE_FRAME = "saveFrame";
     static constexpr const char* EXIT_FRAME = "exitFrame";
     // Sent by the stage itself.
     static constexpr const char* RESIZE = "resize";

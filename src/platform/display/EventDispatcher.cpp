@@ -48,7 +48,8 @@ EventDispatcher::~EventDispatcher() {
 }
 
 bool EventDispatcher::isBroadcastType(const std::string& type) {
-    return type == Event::ENTER_FRAME || type == Event::EXIT_FRAME;
+    return type == Event::ENTER_FRAME || type == Event::EXIT_FRAME || type == Event::LOAD_FRAME ||
+           type == Event::SAVE_FRAME;
 }
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, int priority) {
@@ -58,6 +59,14 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
     _entries.insert(it, entry);
     if (isBroadcastType(type)) joinBroadcast(type, this);
     return entry->id;
+}
+
+Connection EventDispatcher::connect(const std::string& type, Listener fn, int priority) {
+    ListenerId id = addEventListener(type, std::move(fn), priority);
+    return Connection([alive = std::weak_ptr<bool>(_alive), self = this, id] {
+        auto living = alive.lock();
+        if (living && *living) self->removeEventListener(id);
+    });
 }
 
 void EventDispatcher::erase(std::vector<std::shared_ptr<Entry>>::iterator it) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/Event.h"
+#include "utils/Connection.h"
 
 namespace tessaly::platform::display {
 
@@ -31,6 +32,13 @@ public:
     ListenerId on(const std::string& type, std::function<void(E&)> fn, int priority = 0) {
         return addEventListener(type, [fn = std::move(fn)](Event& e) { fn(static_cast<E&>(e)); }, priority);
     }
+    // The same, ended when the returned connection goes; the owner keeps it rather than an id.
+    // Ending it after this dispatcher is gone does nothing.
+    [[nodiscard]] Connection connect(const std::string& type, Listener fn, int priority = 0);
+    template <typename E>
+    [[nodiscard]] Connection connect(const std::string& type, std::function<void(E&)> fn, int priority = 0) {
+        return connect(type, [fn = std::move(fn)](Event& e) { fn(static_cast<E&>(e)); }, priority);
+    }
     // False when the id is not (or no longer) registered here.
     bool removeEventListener(ListenerId id);
     void removeEventListeners(const std::string& type);
@@ -43,8 +51,8 @@ public:
     // when a listener prevented its default action.
     bool dispatchEvent(Event& e);
 
-    // ENTER_FRAME and EXIT_FRAME go to every dispatcher that listens, in the order they
-    // started listening.
+    // ENTER_FRAME, EXIT_FRAME and the loading and saving phases go to every dispatcher that
+    // listens, in the order they started listening.
     static void broadcast(Event& e);
     static bool isBroadcastType(const std::string& type);
 

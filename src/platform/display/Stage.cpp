@@ -18,7 +18,6 @@
 namespace tessaly::platform::display {
 
 namespace {
-enum NoticeKind { POINTER, KEYS, TEXT, DEACTIVATE, RESIZE_LIST, ENTER, EXIT };
 
 bool sdlVideo() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
@@ -293,6 +292,22 @@ void Stage::forgetDrag(Sprite* sprite) {
 }
 
 void Stage::enterFrame() {
+    loadFrame();
+    saveFrame();
+    displayFrame();
+}
+
+void Stage::loadFrame() {
+    Event e(Event::LOAD_FRAME);
+    EventDispatcher::broadcast(e);
+}
+
+void Stage::saveFrame() {
+    Event e(Event::SAVE_FRAME);
+    EventDispatcher::broadcast(e);
+}
+
+void Stage::displayFrame() {
     int64_t now = Clock::now();
     double elapsed = _lastFrameMs < 0 ? 0 : double(now - _lastFrameMs);
     _lastFrameMs = now;
@@ -406,31 +421,21 @@ void Stage::attach(Runtime& runtime) {
     detach();
     _runtime = &runtime;
     EventHub& hub = runtime.events();
-    _subscriptions.emplace_back(POINTER, hub.pointer.add([this](PointerNotice& n) { handlePointer(n); }, NOTICE_PRIORITY));
-    _subscriptions.emplace_back(KEYS, hub.keys.add([this](KeyNotice& n) { handleKey(n); }, NOTICE_PRIORITY));
-    _subscriptions.emplace_back(TEXT, hub.text.add([this](TextNotice& n) { handleText(n); }, NOTICE_PRIORITY));
-    _subscriptions.emplace_back(DEACTIVATE, hub.deactivate.add([this](SimpleNotice&) { handleDeactivate(); }));
-    _subscriptions.emplace_back(RESIZE_LIST, hub.resize.add([this](ResizeNotice& n) { setSize(n.width, n.height); }));
-    _subscriptions.emplace_back(ENTER, runtime.enterFrame.add([this](SimpleNotice&) { enterFrame(); }));
-    _subscriptions.emplace_back(EXIT, runtime.exitFrame.add([this](SimpleNotice&) { exitFrame(); }, EXIT_FRAME_PRIORITY));
+    _subscriptions += hub.pointer.connect([this](PointerNotice& n) { handlePointer(n); }, NOTICE_PRIORITY);
+    _subscriptions += hub.keys.connect([this](KeyNotice& n) { handleKey(n); }, NOTICE_PRIORITY);
+    _subscriptions += hub.text.connect([this](TextNotice& n) { handleText(n); }, NOTICE_PRIORITY);
+    _subscriptions += hub.deactivate.connect([this](SimpleNotice&) { handleDeactivate(); });
+    _subscriptions += hub.resize.connect([this](ResizeNotice& n) { setSize(n.width, n.height); });
+    _subscriptions += runtime.frame(FramePhase::LOAD).connect([](SimpleNotice&) { loadFrame(); });
+    _subscriptions += runtime.frame(FramePhase::SAVE).connect([](SimpleNotice&) { saveFrame(); });
+    _subscriptions += runtime.frame(FramePhase::DISPLAY).connect([this](SimpleNotice&) { displayFrame(); });
+    _subscriptions += runtime.exitFrame.connect([this](SimpleNotice&) { exitFrame(); }, EXIT_FRAME_PRIORITY);
     setSize(runtime.window().width(), runtime.window().height());
     ensureOverlay();
 }
 
 void Stage::detach() {
     if (!_runtime) return;
-    EventHub& hub = _runtime->events();
-    for (auto [list, id] : _subscriptions) {
-        switch (list) {
-            case POINTER: hub.pointer.remove(id); break;
-            case KEYS: hub.keys.remove(id); break;
-            case TEXT: hub.text.remove(id); break;
-            case DEACTIVATE: hub.deactivate.remove(id); break;
-            case RESIZE_LIST: hub.resize.remove(id); break;
-            case ENTER: _runtime->enterFrame.remove(id); break;
-            default: _runtime->exitFrame.remove(id); break;
-        }
-    }
     _subscriptions.clear();
     GpuContext* gpu = _runtime->surface().context();
     if (gpu && gpu == _overlayContext && gpu->generation() == _overlayGeneration && !gpu->lost()) {

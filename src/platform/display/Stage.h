@@ -66,8 +66,12 @@ public:
     void handleText(TextNotice& n);
     void handleDeactivate();
 
-    // Tweens advance and ENTER_FRAME is broadcast.
+    // The display list's phases of a frame in their order: LOAD_FRAME, SAVE_FRAME, then tweens
+    // advance and ENTER_FRAME is broadcast. A runtime calls them as its own phases.
     void enterFrame();
+    static void loadFrame();
+    static void saveFrame();
+    void displayFrame();
     // EXIT_FRAME is broadcast, then the image is redrawn.
     void exitFrame();
     // Redraws what changed since the last call into the image.
@@ -137,7 +141,7 @@ private:
     std::optional<Drag> _drag;
 
     Runtime* _runtime = nullptr;
-    std::vector<std::pair<int, int>> _subscriptions;  // (list, id)
+    Connections _subscriptions;  // on the runtime and its notices
     const void* _overlayContext = nullptr;
     int _overlayGeneration = 0;
     std::unique_ptr<OverlayCompositor> _compositor;

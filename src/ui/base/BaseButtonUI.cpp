@@ -16,16 +16,14 @@ BaseButtonUI& BaseButtonUI::setClickSound(const Sound* sound) {
 }
 
 void BaseButtonUI::addEventListeners() {
-    _overListener = on<MouseEvent>(MouseEvent::ROLL_OVER, [this](MouseEvent& e) { onMouseOver(e); });
-    _downListener = on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onMouseDown(e); });
+    keep(connect<MouseEvent>(MouseEvent::ROLL_OVER, [this](MouseEvent& e) { onMouseOver(e); }));
+    keep(connect<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onMouseDown(e); }));
 }
 
-void BaseButtonUI::removeEventListeners() {
-    removeEventListener(_overListener);
-    removeEventListener(_downListener);
-    removeEventListener(_outListener);
-    _outListener = 0;
-    removeStageListener(_upListener);
+void BaseButtonUI::dispose() {
+    _outListener.disconnect();
+    _upListener.disconnect();
+    UI::dispose();
 }
 
 void BaseButtonUI::setOver(bool flag) {
@@ -43,23 +41,22 @@ void BaseButtonUI::onClick() {
 }
 
 void BaseButtonUI::onMouseOver(MouseEvent&) {
-    if (!_outListener) _outListener = on<MouseEvent>(MouseEvent::ROLL_OUT, [this](MouseEvent& e) { onMouseOut(e); });
+    if (!_outListener.connected()) _outListener = connect<MouseEvent>(MouseEvent::ROLL_OUT, [this](MouseEvent& e) { onMouseOut(e); });
     setOver(true);
 }
 
 void BaseButtonUI::onMouseOut(MouseEvent&) {
-    removeEventListener(_outListener);
-    _outListener = 0;
+    _outListener.disconnect();
     setOver(false);
 }
 
 void BaseButtonUI::onMouseDown(MouseEvent&) {
-    if (!_upListener) _upListener = onStage<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent& e) { onMouseUp(e); });
+    if (!_upListener.connected()) _upListener = onStage<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent& e) { onMouseUp(e); });
     setDown(true);
 }
 
 void BaseButtonUI::onMouseUp(MouseEvent&) {
-    removeStageListener(_upListener);
+    _upListener.disconnect();
     setDown(false);
     onClick();
 }

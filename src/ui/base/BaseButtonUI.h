@@ -10,6 +10,7 @@ namespace tessaly {
 // the platform's CLICK notice, which needs press and release both on the button.
 class BaseButtonUI : public UI {
 public:
+    void dispose() override;
     // The frames of a four-state strip.
     static constexpr int DEFAULT_FRAME = 0;
     static constexpr int OVER_FRAME = 1;
@@ -29,7 +30,6 @@ protected:
 
     void init() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
     virtual void setOver(bool flag);
     virtual void setDown(bool flag);
@@ -45,10 +45,8 @@ protected:
     const Sound* _clickSound = nullptr;
 
 private:
-    platform::display::ListenerId _overListener = 0;
-    platform::display::ListenerId _outListener = 0;
-    platform::display::ListenerId _downListener = 0;
-    platform::display::ListenerId _upListener = 0;
+    Connection _outListener;
+    Connection _upListener;
 };
 
 }  // namespace tessaly

@@ -24,9 +24,9 @@ void DialogUI::construct() {
 }
 
 void DialogUI::addEventListeners() {
-    _keyUpListener = onStage<KeyboardEvent>(KeyboardEvent::KEY_UP, [this](KeyboardEvent& e) {
+    keep(onStage<KeyboardEvent>(KeyboardEvent::KEY_UP, [this](KeyboardEvent& e) {
         if (!coveredByDialog()) onKeyUp(e);
-    });
+    }));
 }
 
 // A question asked over a dialog takes the keys; the dialog beneath waits for its answer.
@@ -39,8 +39,6 @@ bool DialogUI::coveredByDialog() const {
     }
     return false;
 }
-
-void DialogUI::removeEventListeners() { removeStageListener(_keyUpListener); }
 
 void DialogUI::update() {
     if (numChildren() > 0)

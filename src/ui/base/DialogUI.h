@@ -35,7 +35,6 @@ protected:
     void update() override;
     void draw() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
     // Hides, then sends CLOSED with ok; the opener may dispose the dialog inside.
     virtual void close(bool ok = true);
@@ -49,7 +48,6 @@ protected:
     unsigned _defaultExitKey = E_KEY;
 
 private:
-    platform::display::ListenerId _keyUpListener = 0;
 };
 
 }  // namespace tessaly

@@ -19,9 +19,10 @@ void HintUI::init() {
 
 void HintUI::addChildren() { _textLabel = UI::create<LabelUI>(this); }
 
-void HintUI::removeEventListeners() {
+void HintUI::dispose() {
     stopTimer();
     if (_showHideTween) _showHideTween->kill();
+    UI::dispose();
 }
 
 void HintUI::show(const std::string& text) {

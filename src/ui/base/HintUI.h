@@ -12,6 +12,7 @@ namespace tessaly {
 // 0.3 s. Made transparent; derived hints place and style the label and draw their box.
 class HintUI : public UI {
 public:
+    void dispose() override;
     static constexpr double FADE_SECONDS = 0.3;
     static constexpr int MS_PER_CHARACTER = 100;
 
@@ -21,7 +22,6 @@ public:
 protected:
     void init() override;
     void addChildren() override;
-    void removeEventListeners() override;
 
     // Sets the label's text and lays it out at once; derived hints size their box here.
     virtual void setText(const std::string& text);

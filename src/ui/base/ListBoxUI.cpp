@@ -38,15 +38,14 @@ void ListBoxUI::init() {
 }
 
 void ListBoxUI::addEventListeners() {
-    _clickListener = on<MouseEvent>(MouseEvent::CLICK, [this](MouseEvent& e) { onClick(e); });
+    keep(connect<MouseEvent>(MouseEvent::CLICK, [this](MouseEvent& e) { onClick(e); }));
 }
 
-void ListBoxUI::removeEventListeners() {
-    removeEventListener(_clickListener);
-    removeEventListener(_wheelListener);
-    _clickListener = _wheelListener = 0;
+void ListBoxUI::dispose() {
+    _wheelListener.disconnect();
     _scrollChange.reset();
     _scrollWheel.reset();
+    UI::dispose();
 }
 
 ListBoxUI& ListBoxUI::setSelectable(bool flag) {
@@ -62,8 +61,7 @@ ListBoxUI& ListBoxUI::setSelectSound(const Sound* sound) {
 ListBoxUI& ListBoxUI::setScroll(BaseRangeUI* control) {
     _scrollChange.reset();
     _scrollWheel.reset();
-    removeEventListener(_wheelListener);
-    _wheelListener = 0;
+    _wheelListener.disconnect();
     _scroll = control;
     if (!control) return *this;
     _scrollChange.listen(*control, Event::CHANGE, [this](Event&) {
@@ -72,7 +70,7 @@ ListBoxUI& ListBoxUI::setScroll(BaseRangeUI* control) {
     if (dynamic_cast<ScrollBarUI*>(control)) {
         auto wheel = [this](Event& e) { onWheel(static_cast<MouseEvent&>(e)); };
         _scrollWheel.listen(*control, MouseEvent::MOUSE_WHEEL, wheel);
-        _wheelListener = addEventListener(MouseEvent::MOUSE_WHEEL, wheel);
+        _wheelListener = connect(MouseEvent::MOUSE_WHEEL, wheel);
     }
     return *this;
 }

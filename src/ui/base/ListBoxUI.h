@@ -31,6 +31,7 @@ class Sound;
 // bound to its row as an empty std::any.
 class ListBoxUI : public UI {
 public:
+    void dispose() override;
     // The caller's array as the list reads it.
     class ItemsSource {
     public:
@@ -139,7 +140,6 @@ protected:
     // After the subclass's pool: rows hidden, the hit area over the whole pool, the sound.
     void init() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
     // Shows position p; no bounds are applied.
     void setPage(int page);
@@ -165,8 +165,7 @@ private:
 
     Subscription _scrollChange;
     Subscription _scrollWheel;
-    platform::display::ListenerId _clickListener = 0;
-    platform::display::ListenerId _wheelListener = 0;
+    Connection _wheelListener;
 };
 
 }  // namespace tessaly

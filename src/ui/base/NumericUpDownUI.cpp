@@ -18,14 +18,13 @@ void NumericUpDownUI::addChildren() {
 }
 
 void NumericUpDownUI::addEventListeners() {
-    _typedListener = _valueText->addEventListener(Event::CHANGE, [this](Event& e) { onTyped(e); });
+    keep(_valueText->connect(Event::CHANGE, [this](Event& e) { onTyped(e); }));
 }
 
-void NumericUpDownUI::removeEventListeners() {
-    _valueText->removeEventListener(_typedListener);
-    _typedListener = 0;
+void NumericUpDownUI::dispose() {
     _plusPress.reset();
     _minusPress.reset();
+    BaseRangeUI::dispose();
 }
 
 NumericUpDownUI& NumericUpDownUI::setValue(double v) {

@@ -17,6 +17,7 @@ namespace tessaly {
 // setMaximum, setSize, then style valueText(); set the value before the dialog shows.
 class NumericUpDownUI final : public BaseRangeUI {
 public:
+    void dispose() override;
     // Redraws, and so rewrites the box, only when the clamped value differs from the old one.
     NumericUpDownUI& setValue(double v) override;
     NumericUpDownUI& setLargeIncrement(double v);
@@ -28,7 +29,6 @@ public:
 protected:
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void update() override;
 
 private:
@@ -40,7 +40,6 @@ private:
     // The press notices of the plus and minus buttons.
     Subscription _plusPress;
     Subscription _minusPress;
-    platform::display::ListenerId _typedListener = 0;
 };
 
 }  // namespace tessaly

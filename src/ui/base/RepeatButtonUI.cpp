@@ -6,9 +6,9 @@ using platform::Timers;
 
 RepeatButtonUI::~RepeatButtonUI() { stopTimers(); }
 
-void RepeatButtonUI::removeEventListeners() {
-    ButtonUI::removeEventListeners();
+void RepeatButtonUI::dispose() {
     stopTimers();
+    ButtonUI::dispose();
 }
 
 void RepeatButtonUI::onMouseDown(MouseEvent& e) {

@@ -9,6 +9,7 @@ namespace tessaly {
 // tells the repeats from the real press. The click sound plays once, at the release.
 class RepeatButtonUI final : public ButtonUI {
 public:
+    void dispose() override;
     static constexpr int DELAY_TIME = 500;
     static constexpr int REPEAT_TIME = 100;
 
@@ -16,7 +17,6 @@ public:
     bool repeating() const { return _repeating; }
 
 protected:
-    void removeEventListeners() override;
     void onMouseDown(MouseEvent& e) override;
     void onMouseUp(MouseEvent& e) override;
 

@@ -43,10 +43,10 @@ ScrollBarUI& ScrollBarUI::setHandle(BaseButtonUI* handle) {
     return *this;
 }
 
-void ScrollBarUI::removeEventListeners() {
-    SliderUI::removeEventListeners();
+void ScrollBarUI::dispose() {
     _upPress.reset();
     _downPress.reset();
+    SliderUI::dispose();
 }
 
 void ScrollBarUI::stepBy(int delta) {

@@ -11,6 +11,7 @@ namespace tessaly {
 // changes only how long the thumb is.
 class ScrollBarUI : public SliderUI {
 public:
+    void dispose() override;
     bool crutchOn = false;
 
     // Always stores 1, so that the value reads back whole.
@@ -24,7 +25,6 @@ public:
     ScrollBarUI& setHandle(BaseButtonUI* handle) override;
 
 protected:
-    void removeEventListeners() override;
     void positionHandle() override;
     void calculateValue() override;
 

@@ -16,14 +16,13 @@ double SliderUI::value() const {
 void SliderUI::addChildren() { _scrollPanel = UI::create<PanelUI>(this); }
 
 void SliderUI::addEventListeners() {
-    _clickListener = on<MouseEvent>(MouseEvent::CLICK, [this](MouseEvent& e) { onBarClick(e); });
+    keep(connect<MouseEvent>(MouseEvent::CLICK, [this](MouseEvent& e) { onBarClick(e); }));
 }
 
-void SliderUI::removeEventListeners() {
-    removeEventListener(_clickListener);
-    _clickListener = 0;
+void SliderUI::dispose() {
     _handlePress.reset();
     stopDragging();
+    BaseRangeUI::dispose();
 }
 
 SliderUI& SliderUI::setBackgroundImage(BitmapPtr image) {
@@ -151,8 +150,8 @@ void SliderUI::endDrag(MouseEvent& e) {
 
 void SliderUI::stopDragging() {
     _dragging = false;
-    removeStageListener(_moveListener);
-    removeStageListener(_upListener);
+    _moveListener.disconnect();
+    _upListener.disconnect();
 }
 
 }  // namespace tessaly

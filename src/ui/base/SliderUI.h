@@ -15,6 +15,7 @@ namespace tessaly {
 // increments. CHANGE is sent for the player's changes only.
 class SliderUI : public BaseRangeUI {
 public:
+    void dispose() override;
     static constexpr int HORIZONTAL = 0;
     static constexpr int VERTICAL = 1;
 
@@ -39,7 +40,6 @@ protected:
 
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     // Places the thumb from the value, then draws.
     void update() override;
     void draw() override;
@@ -77,9 +77,8 @@ private:
     bool _dragging = false;
     double _dragGap = 0;
     Subscription _handlePress;
-    platform::display::ListenerId _clickListener = 0;
-    platform::display::ListenerId _moveListener = 0;
-    platform::display::ListenerId _upListener = 0;
+    Connection _moveListener;
+    Connection _upListener;
 };
 
 }  // namespace tessaly

@@ -24,13 +24,12 @@ public:
         reset();
         _target = target.weak_from_this();
         _raw = &target;
-        _id = target.addEventListener(type, std::move(fn));
+        _connection = target.connect(type, std::move(fn));
     }
     void reset() {
-        if (auto t = _target.lock()) t->removeEventListener(_id);
+        _connection.disconnect();
         _target.reset();
         _raw = nullptr;
-        _id = 0;
     }
     // The object listened to, or null once it is gone.
     Dispatcher* target() const { return _target.expired() ? nullptr : _raw; }
@@ -38,7 +37,7 @@ public:
 private:
     std::weak_ptr<Dispatcher> _target;
     Dispatcher* _raw = nullptr;
-    platform::display::ListenerId _id = 0;
+    Connection _connection;
 };
 
 }  // namespace tessaly

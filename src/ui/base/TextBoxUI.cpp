@@ -73,16 +73,10 @@ void TextBoxUI::focus() {
 }
 
 void TextBoxUI::addEventListeners() {
-    _changeListener = _textField->addEventListener(Event::CHANGE, [this](Event& e) { onTextChanged(e); });
-    auto keep = [](Event& e) { e.stopPropagation(); };
-    _keyDownListener = _textField->addEventListener(KeyboardEvent::KEY_DOWN, keep);
-    _keyUpListener = _textField->addEventListener(KeyboardEvent::KEY_UP, keep);
-}
-
-void TextBoxUI::removeEventListeners() {
-    _textField->removeEventListener(_changeListener);
-    _textField->removeEventListener(_keyDownListener);
-    _textField->removeEventListener(_keyUpListener);
+    keep(_textField->connect(Event::CHANGE, [this](Event& e) { onTextChanged(e); }));
+    auto stop = [](Event& e) { e.stopPropagation(); };
+    keep(_textField->connect(KeyboardEvent::KEY_DOWN, stop));
+    keep(_textField->connect(KeyboardEvent::KEY_UP, stop));
 }
 
 void TextBoxUI::onTextChanged(Event& e) {

@@ -29,7 +29,6 @@ public:
 
 protected:
     void addEventListeners() override;
-    void removeEventListeners() override;
     void update() override;
     void onTextChanged(platform::display::Event& e);
 
@@ -42,9 +41,6 @@ protected:
     bool _selectable = true;
 
 private:
-    platform::display::ListenerId _changeListener = 0;
-    platform::display::ListenerId _keyDownListener = 0;
-    platform::display::ListenerId _keyUpListener = 0;
 };
 
 }  // namespace tessaly

@@ -15,15 +15,9 @@ void ToolTipUI::init() {
 
 void ToolTipUI::addEventListeners() {
     auto over = [this](MouseEvent& e) { onPointerOver(e); };
-    _moveListener = onStage<MouseEvent>(MouseEvent::MOUSE_MOVE, over);
-    _overListener = onStage<MouseEvent>(MouseEvent::MOUSE_OVER, over);
-    _outListener = onStage<MouseEvent>(MouseEvent::MOUSE_OUT, [this](MouseEvent& e) { onPointerOut(e); });
-}
-
-void ToolTipUI::removeEventListeners() {
-    removeStageListener(_moveListener);
-    removeStageListener(_overListener);
-    removeStageListener(_outListener);
+    keep(onStage<MouseEvent>(MouseEvent::MOUSE_MOVE, over));
+    keep(onStage<MouseEvent>(MouseEvent::MOUSE_OVER, over));
+    keep(onStage<MouseEvent>(MouseEvent::MOUSE_OUT, [this](MouseEvent& e) { onPointerOut(e); }));
 }
 
 UI* ToolTipUI::currentTarget() const { return _currentTargetAlive.expired() ? nullptr : _currentTarget; }

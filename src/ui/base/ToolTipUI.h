@@ -26,7 +26,6 @@ public:
 protected:
     void init() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
     // Places the tooltip beside the current target, in stage pixels, kept inside the stage.
     virtual void calculatePosition();
@@ -43,9 +42,6 @@ private:
 
     UI* _currentTarget = nullptr;
     std::weak_ptr<EventDispatcher> _currentTargetAlive;
-    platform::display::ListenerId _moveListener = 0;
-    platform::display::ListenerId _overListener = 0;
-    platform::display::ListenerId _outListener = 0;
 };
 
 }  // namespace tessaly

@@ -23,14 +23,14 @@ void UI::staticInit(Stage& stage) {
     staticRelease();
     _stage = &stage;
     _prevTimeDynamiclyUpdate = platform::Clock::now();
-    _exitFrameListener = stage.addEventListener(Event::EXIT_FRAME, [](Event&) { endOfFrame(); });
-    _resizeListener = stage.addEventListener(Event::RESIZE, [](Event&) { stageResized(); });
+    _exitFrameListener = stage.connect(Event::EXIT_FRAME, [](Event&) { endOfFrame(); });
+    _resizeListener = stage.connect(Event::RESIZE, [](Event&) { stageResized(); });
 }
 
 void UI::staticRelease() {
     if (!_stage) return;
-    _stage->removeEventListener(_exitFrameListener);
-    _stage->removeEventListener(_resizeListener);
+    _exitFrameListener.disconnect();
+    _resizeListener.disconnect();
     _stage = nullptr;
 }
 
@@ -69,11 +69,7 @@ void UI::stageResized() {
 
 UI::UI() = default;
 
-UI::~UI() {
-    leaveRegistry();
-    for (auto& l : _stageListeners)
-        if (l.stage == _stage) l.stage->removeEventListener(l.id);
-}
+UI::~UI() { leaveRegistry(); }
 
 void UI::join(Container* parent, int x, int y) {
     _uis.push_back(this);
@@ -108,7 +104,7 @@ void UI::dispose() {
     _hitAreaShape.reset();
     leaveRegistry();
     clearGraphics();
-    removeEventListeners();
+    _kept.clear();
     if (parent()) parent()->removeChild(this);
 }
 
@@ -121,24 +117,15 @@ void UI::updateNow() {
 
 UI::Stage* UI::listeningStage() const { return _stage ? _stage : stage(); }
 
-platform::display::ListenerId UI::addStageListener(const std::string& type,
-                                                   platform::display::EventDispatcher::Listener fn) {
+Connection UI::addStageListener(const std::string& type, platform::display::EventDispatcher::Listener fn) {
     Stage* s = listeningStage();
-    if (!s) return 0;
-    auto id = s->addEventListener(type, std::move(fn));
-    _stageListeners.push_back({s, id});
-    return id;
+    if (!s) return {};
+    return s->connect(type, std::move(fn));
 }
 
-void UI::removeStageListener(platform::display::ListenerId& id) {
-    if (!id) return;
-    for (auto it = _stageListeners.begin(); it != _stageListeners.end(); ++it)
-        if (it->id == id) {
-            it->stage->removeEventListener(id);
-            _stageListeners.erase(it);
-            break;
-        }
-    id = 0;
+void UI::onClicked(platform::display::EventDispatcher& button, std::function<void()> action) {
+    keep(button.connect(platform::display::MouseEvent::CLICK,
+                        [action = std::move(action)](platform::display::Event&) { action(); }));
 }
 
 // ---- state ----

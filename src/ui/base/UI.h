@@ -13,6 +13,7 @@
 #include "platform/display/Filters.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "utils/Connection.h"
 #include "utils/Helper.h"
 
 namespace tessaly {
@@ -43,9 +44,11 @@ class ToolTipUI;
 // the factory hands one back for a widget made without a parent, which the caller then keeps.
 // Fields that name children are raw or shared pointers into that tree. Whoever creates a widget
 // tree calls dispose() on its top widget; dispose runs once, depth first, takes every widget
-// below out of the registry, drops their subscriptions and detaches them. A widget destroyed
-// without dispose (its last owner let go) still leaves the registry, but its
-// removeEventListeners does not run.
+// below out of the registry, ends the subscriptions each keeps and detaches them. A widget
+// destroyed without dispose (its last owner let go) still leaves the registry and ends them too.
+// Subscriptions are connections: those that last as long as the widget go to keep(), one that
+// comes and goes is a Connection field (ended in a dispose() override when it must not outlive
+// the disposal); none is removed by hand.
 //
 // Frame cycle. Changes call invalidate(); at the end of the frame (the stage's EXIT_FRAME,
 // after the game step and before rendering) every registered widget, in creation order, runs
@@ -175,7 +178,6 @@ protected:
 
     virtual void addChildren() {}
     virtual void addEventListeners() {}
-    virtual void removeEventListeners() {}
     virtual void dynamiclyUpdate(int /*elapsed*/) {}
     virtual void onStageResize() {}
 
@@ -184,16 +186,16 @@ protected:
 
     // The stage the widget listens on: the framework's, else the one it stands on.
     Stage* listeningStage() const;
-    // Subscriptions on that stage; those still standing when the widget is destroyed without
-    // dispose are dropped then, so no stage listener outlives its widget.
-    platform::display::ListenerId addStageListener(const std::string& type,
-                                                   platform::display::EventDispatcher::Listener fn);
+    // A subscription on that stage (none without a stage).
+    [[nodiscard]] Connection addStageListener(const std::string& type, platform::display::EventDispatcher::Listener fn);
     template <class E>
-    platform::display::ListenerId onStage(const std::string& type, std::function<void(E&)> fn) {
+    [[nodiscard]] Connection onStage(const std::string& type, std::function<void(E&)> fn) {
         return addStageListener(type, [fn = std::move(fn)](platform::display::Event& e) { fn(static_cast<E&>(e)); });
     }
-    // Clears the id; 0 is ignored.
-    void removeStageListener(platform::display::ListenerId& id);
+    // Held until dispose, or until the widget goes without one.
+    void keep(Connection connection) { _kept += std::move(connection); }
+    // The action runs on each click of the button while this widget stands.
+    void onClicked(platform::display::EventDispatcher& button, std::function<void()> action);
 
     bool _toolTipEnabled = false;
     std::string _toolTipText;
@@ -219,19 +221,15 @@ private:
     static void endOfFrame();
     static void stageResized();
 
-    struct StageListener {
-        Stage* stage;
-        platform::display::ListenerId id;
-    };
-    std::vector<StageListener> _stageListeners;
     std::shared_ptr<DisplayObject> _hitAreaShape;
     std::optional<Rect> _hitAreaRect;
+    Connections _kept;
 
     static inline std::vector<UI*> _uis;
     static inline int64_t _prevTimeDynamiclyUpdate = 0;
     static inline Stage* _stage = nullptr;
-    static inline platform::display::ListenerId _exitFrameListener = 0;
-    static inline platform::display::ListenerId _resizeListener = 0;
+    static inline Connection _exitFrameListener;
+    static inline Connection _resizeListener;
 };
 
 }  // namespace tessaly

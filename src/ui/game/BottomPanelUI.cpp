@@ -52,23 +52,17 @@ void BottomPanelUI::syncSoundButton() {
 }
 
 void BottomPanelUI::addEventListeners() {
-    _selectListener = _soundButton->addEventListener(Event::SELECT, [this](Event&) {
+    keep(_soundButton->connect(Event::SELECT, [this](Event&) {
         if (Context::app && Context::app->soundEnabled() != _soundButton->selected())
             Context::app->setSoundEnabled(_soundButton->selected());
-    });
-    _clicks.add(_languageButton, [] {
+    }));
+    onClicked(*_languageButton, [] {
         // For the running program only: the lobby's choice stays the stored one.
         if (Context::app) Context::app->changeLanguage(nextLanguage(Context::app->_choosedLanguage));
     });
-    _clicks.add(_zoomButton, [] {
+    onClicked(*_zoomButton, [] {
         if (Context::screen) Context::screen->ZoomInOut();
     });
-}
-
-void BottomPanelUI::removeEventListeners() {
-    if (_soundButton) _soundButton->removeEventListener(_selectListener);
-    _selectListener = 0;
-    _clicks.clear();
 }
 
 void BottomPanelUI::setElementsForTutorial(std::map<std::string, UI*>& /*elements*/) {}
@@ -155,12 +149,10 @@ void SurvivalBottomPanelUI::addChildren() {
 
 void SurvivalBottomPanelUI::addEventListeners() {
     BottomPanelUI::addEventListeners();
-    _clicks.add(_lobbyButton, [this] { saveAndQuit(); });
-    _clicks.add(_saveButton, [this] { save(); });
-    _clicks.add(_inventoryButton, [this] { showInventory(); });
+    onClicked(*_lobbyButton, [this] { saveAndQuit(); });
+    onClicked(*_saveButton, [this] { save(); });
+    onClicked(*_inventoryButton, [this] { showInventory(); });
 }
-
-void SurvivalBottomPanelUI::removeEventListeners() { BottomPanelUI::removeEventListeners(); }
 
 void SurvivalBottomPanelUI::layoutButtons() {
     placeInWell(*_lobbyButton, 0);

@@ -38,7 +38,6 @@ protected:
     void addChildren() override;
     void onStageResize() override { invalidate(); }
     void addEventListeners() override;
-    void removeEventListeners() override;
     void update() override;
     void draw() override;
 
@@ -58,12 +57,10 @@ protected:
     std::shared_ptr<ButtonUI> _languageButton;
     std::shared_ptr<ButtonUI> _zoomButton;
     double _scaleFactor = 1;
-    ButtonClicks _clicks;
 
 private:
     void syncSoundButton();
     int _stripHeight = 0;
-    platform::display::ListenerId _selectListener = 0;
 };
 
 // The survival game's strip: save and go to the lobby, save, and the inventory.
@@ -78,7 +75,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void layoutButtons() override;
 
 private:

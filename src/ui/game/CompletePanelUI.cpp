@@ -39,11 +39,12 @@ void CompletePanelUI::addChildren() {
     _messageLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
 }
 
-void CompletePanelUI::removeEventListeners() {
+void CompletePanelUI::dispose() {
     platform::Timers::shared().clear(_timer);
     _timer = platform::Timers::NO_TIMER;
     if (_showHideTween) _showHideTween->kill();
     _showHideTween.reset();
+    UI::dispose();
 }
 
 void CompletePanelUI::add(const std::string& header, const std::string& message, const platform::Image* icon) {

@@ -23,6 +23,7 @@ class Tween;
 // the queue until then. Its clock runs on while the display is paused.
 class CompletePanelUI final : public UI {
 public:
+    void dispose() override;
     static constexpr int SHOW_TIME = 10000;  // ms
     static constexpr double SLIDE_TIME = 0.3;
     static constexpr int HIDDEN_X = -240;
@@ -49,7 +50,6 @@ public:
 protected:
     void init() override;
     void addChildren() override;
-    void removeEventListeners() override;
 
 private:
     void showHead();

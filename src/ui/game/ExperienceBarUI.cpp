@@ -41,7 +41,10 @@ void ExperienceBarUI::addChildren() {
 
 void ExperienceBarUI::addEventListeners() { _hover.listen(*this, *_experienceLabel); }
 
-void ExperienceBarUI::removeEventListeners() { _hover.stop(); }
+void ExperienceBarUI::dispose() {
+    _hover.stop();
+    UI::dispose();
+}
 
 void ExperienceBarUI::dynamiclyUpdate(int /*elapsed*/) {
     if (!_player) return;

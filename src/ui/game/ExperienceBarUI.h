@@ -13,6 +13,7 @@ class PlayerEntity;
 // level (green while the experience buff runs) under its frame; hovering it shows the numbers.
 class ExperienceBarUI final : public UI {
 public:
+    void dispose() override;
     LabelUI& experienceLabel() { return *_experienceLabel; }
     // The share of the bar filled for an experience at a level, 0 to 1.
     static double fillFraction(int experience, int level);
@@ -21,7 +22,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void dynamiclyUpdate(int elapsed) override;
     void draw() override;
 

@@ -78,7 +78,10 @@ void FastPanelUI::addEventListeners() {
     if (_player) _levelUp = _player->levelUpSignal.connect(this, &FastPanelUI::player_OnLevelUp);
 }
 
-void FastPanelUI::removeEventListeners() { _levelUp.disconnect(); }
+void FastPanelUI::dispose() {
+    _levelUp.disconnect();
+    UI::dispose();
+}
 
 ItemStackPtr FastPanelUI::getItem(int index) const {
     if (!_inventory || index < 0 || index >= SLOTS || index >= int(_inventory->items.size())) return nullptr;

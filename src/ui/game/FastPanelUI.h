@@ -42,6 +42,7 @@ protected:
 // it (number keys) and the game screen sets it (clicks, wheel).
 class FastPanelUI final : public UI, public IInventoryUI {
 public:
+    void dispose() override;
     static constexpr int SLOTS = 9;
     static constexpr int SLOT_STEP = 40;
     static constexpr int SLOT_OFFSET = 3;
@@ -60,7 +61,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void dynamiclyUpdate(int elapsed) override;
     void draw() override;
 

@@ -112,23 +112,20 @@ void Joystick::letGo(int key) {
 GameControlsUI::GameControlsUI(platform::EventHub* events, bool touchScreen) : _events(events), _touchScreen(touchScreen) {
     setVisible(touchScreen);
     if (!touchScreen) return;
-    _addedListener = addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { build(); });
+    _addedListener = connect(Event::ADDED_TO_STAGE, [this](Event&) { build(); });
 }
 
 GameControlsUI::~GameControlsUI() { dispose(); }
 
 void GameControlsUI::dispose() {
-    if (_touchListener && _events) {
+    if (_touchListener.connected() && _events) {
         if (_joystick && _joystick->dragging()) _joystick->release();
         releaseJump();
-        _events->touch.remove(_touchListener);
     }
-    _touchListener = 0;
-    if (_addedListener) removeEventListener(_addedListener);
-    _addedListener = 0;
-    if (_resizeStage && _resizeListener) _resizeStage->removeEventListener(_resizeListener);
+    _touchListener.disconnect();
+    _addedListener.disconnect();
+    _resizeListener.disconnect();
     _resizeStage = nullptr;
-    _resizeListener = 0;
     if (parent()) parent()->removeChild(this);
 }
 
@@ -150,9 +147,9 @@ void GameControlsUI::build() {
     _butttonJump->setScaleX(JUMP_SCALE), _butttonJump->setScaleY(JUMP_SCALE);
     addChild(_butttonJump);
     place(*s);
-    _touchListener = _events->touch.add([this](TouchNotice& t) { onTouch(t); });
+    _touchListener = _events->touch.connect([this](TouchNotice& t) { onTouch(t); });
     _resizeStage = s;
-    _resizeListener = s->addEventListener(Event::RESIZE, [this](Event&) {
+    _resizeListener = s->connect(Event::RESIZE, [this](Event&) {
         if (_resizeStage) place(*_resizeStage);
     });
 }

@@ -82,9 +82,9 @@ private:
     platform::EventHub* _events = nullptr;
     bool _touchScreen = false;
     bool _built = false;
-    int _touchListener = 0;
-    platform::display::ListenerId _addedListener = 0;
-    platform::display::ListenerId _resizeListener = 0;
+    Connection _touchListener;
+    Connection _addedListener;
+    Connection _resizeListener;
     platform::display::Stage* _resizeStage = nullptr;
     std::shared_ptr<Joystick> _joystick;
     std::shared_ptr<platform::display::Sprite> _butttonJump;

@@ -77,24 +77,20 @@ void GameScreenUI::addChildren() {
 std::shared_ptr<BottomPanelUI> GameScreenUI::createBottomPanel(Container* /*parent*/) { return nullptr; }
 
 void GameScreenUI::addEventListeners() {
-    _downListener = on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onMouseDown(e); });
-    _upListener = on<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent& e) { onMouseUp(e); });
-    _wheelListener = onStage<MouseEvent>(MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { onMouseWheel(e); });
-    _clicks.add(_notifyRewardButton, [this] { rewardButton_OnClick(); });
-    _clicks.add(_notifyTutorialQuestButton, [this] { tutorialQuestButton_OnClick(); });
-    _clicks.add(_notifyWarehouseButton, [this] { warehouseButton_OnClick(); });
-    _clicks.add(_notifyBookTravelerButton, [this] { bookTravelerButton_OnClick(); });
+    keep(connect<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onMouseDown(e); }));
+    keep(connect<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent& e) { onMouseUp(e); }));
+    keep(onStage<MouseEvent>(MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { onMouseWheel(e); }));
+    onClicked(*_notifyRewardButton, [this] { rewardButton_OnClick(); });
+    onClicked(*_notifyTutorialQuestButton, [this] { tutorialQuestButton_OnClick(); });
+    onClicked(*_notifyWarehouseButton, [this] { warehouseButton_OnClick(); });
+    onClicked(*_notifyBookTravelerButton, [this] { bookTravelerButton_OnClick(); });
 }
 
-void GameScreenUI::removeEventListeners() {
-    removeEventListener(_downListener);
-    removeEventListener(_upListener);
-    _downListener = _upListener = 0;
-    removeStageListener(_wheelListener);
-    _clicks.clear();
+void GameScreenUI::dispose() {
     platform::Timers::shared().clear(_savingUpdateTimer);
     _savingUpdateTimer = 0;
     if (_gameControlsUi) _gameControlsUi->dispose();
+    ScreenUI::dispose();
 }
 
 void GameScreenUI::onStageResize() {

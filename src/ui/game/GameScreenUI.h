@@ -44,6 +44,7 @@ class WarehouseInfoPanelUI;
 // toast panel above the rest.
 class GameScreenUI : public ScreenUI {
 public:
+    void dispose() override;
     static constexpr int NOTIFY_BUTTON_SIZE = 58;
     static constexpr int NOTIFY_MARGIN = 12;
     static constexpr int NOTIFY_GAP = 8;
@@ -105,7 +106,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void update() override;
     void onStageResize() override;
 
@@ -145,12 +145,8 @@ protected:
     std::shared_ptr<WarehouseInfoPanelUI> _warehouseInfoPanel;
     std::shared_ptr<GameControlsUI> _gameControlsUi;
     std::shared_ptr<GameToolTipUI> _toolTip;
-    ButtonClicks _clicks;
 
 private:
-    platform::display::ListenerId _downListener = 0;
-    platform::display::ListenerId _upListener = 0;
-    platform::display::ListenerId _wheelListener = 0;
 };
 
 // The survival game's display: the survival bottom panel, and the notification column from the

@@ -14,28 +14,25 @@ public:
     void listen(UI& owner, UI& label, std::function<bool()> shows = nullptr) {
         using platform::display::MouseEvent;
         _owner = &owner;
-        _over = owner.on<MouseEvent>(MouseEvent::ROLL_OVER, [this, &owner, &label, shows](MouseEvent&) {
+        _over = owner.connect<MouseEvent>(MouseEvent::ROLL_OVER, [this, &owner, &label, shows](MouseEvent&) {
             if (!shows || shows()) label.setVisible(true);
-            if (_out) return;
-            _out = owner.on<MouseEvent>(MouseEvent::ROLL_OUT, [this, &owner, &label](MouseEvent&) {
+            if (_out.connected()) return;
+            _out = owner.connect<MouseEvent>(MouseEvent::ROLL_OUT, [this, &label](MouseEvent&) {
                 label.setVisible(false);
-                owner.removeEventListener(_out);
-                _out = 0;
+                _out.disconnect();
             });
         });
     }
     void stop() {
-        if (!_owner) return;
-        _owner->removeEventListener(_over);
-        _owner->removeEventListener(_out);
-        _over = _out = 0;
+        _over.disconnect();
+        _out.disconnect();
         _owner = nullptr;
     }
 
 private:
     UI* _owner = nullptr;
-    platform::display::ListenerId _over = 0;
-    platform::display::ListenerId _out = 0;
+    Connection _over;
+    Connection _out;
 };
 
 }  // namespace tessaly

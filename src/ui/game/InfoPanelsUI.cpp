@@ -77,7 +77,10 @@ void InfoPanelUI::addEventListeners() {
     _hover.listen(*this, *_healthLabel, [this] { return showsHealthOnHover(); });
 }
 
-void InfoPanelUI::removeEventListeners() { _hover.stop(); }
+void InfoPanelUI::dispose() {
+    _hover.stop();
+    UI::dispose();
+}
 
 void InfoPanelUI::drawBarPart(const BitmapPtr& bar, double x, double y, double fraction) {
     if (!bar) return;

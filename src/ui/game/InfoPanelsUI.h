@@ -19,6 +19,7 @@ class PlayerEntity;
 // while the pointer is over the panel, and bars cut in proportion to a value.
 class InfoPanelUI : public UI {
 public:
+    void dispose() override;
     LabelUI& nameLabel() { return *_nameLabel; }
     LabelUI& levelLabel() { return *_levelLabel; }
     LabelUI& healthLabel() { return *_healthLabel; }
@@ -26,7 +27,6 @@ public:
 protected:
     void init() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     // Whether hovering shows the health numbers now.
     virtual bool showsHealthOnHover() const { return true; }
     // The bar's left part, width = its width x fraction (below 0 counts as 0), cut to an integer.

@@ -16,9 +16,10 @@ void LightingIconUI::addEventListeners() {
     _timer = platform::Timers::shared().setInterval(FRAME_MS, [this] { nextFrame(); });
 }
 
-void LightingIconUI::removeEventListeners() {
+void LightingIconUI::dispose() {
     platform::Timers::shared().clear(_timer);
     _timer = 0;
+    UI::dispose();
 }
 
 void LightingIconUI::nextFrame() {

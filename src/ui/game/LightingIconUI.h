@@ -10,6 +10,7 @@ namespace tessaly {
 // widget's origin, about 30 a second, for as long as the widget lives, shown or not.
 class LightingIconUI final : public UI {
 public:
+    void dispose() override;
     static constexpr int FRAMES = 17;
     static constexpr int FRAME_SIZE = 70;
     static constexpr int FRAME_MS = 33;
@@ -21,7 +22,6 @@ public:
 protected:
     void init() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void draw() override;
 
 private:

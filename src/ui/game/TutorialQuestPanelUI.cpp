@@ -34,9 +34,10 @@ void TutorialQuestPanelUI::addChildren() {
     }
 }
 
-void TutorialQuestPanelUI::removeEventListeners() {
+void TutorialQuestPanelUI::dispose() {
     if (_showHideTween) _showHideTween->kill();
     _showHideTween.reset();
+    UI::dispose();
 }
 
 void TutorialQuestPanelUI::fill(const std::string& text, int underText) {

@@ -24,6 +24,7 @@ class Tween;
 // slides in to the left of it and of the buttons there (show) and back out beyond the edge (hide).
 class TutorialQuestPanelUI final : public UI {
 public:
+    void dispose() override;
     static constexpr int MAX_ITEMS = 3;
     static constexpr int EXTRA_WIDTH = 80;
     static constexpr int TEXT_X = 8;
@@ -52,7 +53,6 @@ public:
 protected:
     void init() override;
     void addChildren() override;
-    void removeEventListeners() override;
 
 private:
     // Lays the text out and sizes the content for what goes under it; slid out.

@@ -21,7 +21,10 @@ void WarehouseInfoPanelUI::addChildren() {
     _textLabel->setSystemFont("Verdana", TextUI::isThai() ? 12 : 10, 0xFFFFFF);
 }
 
-void WarehouseInfoPanelUI::removeEventListeners() { killTweens(); }
+void WarehouseInfoPanelUI::dispose() {
+    killTweens();
+    UI::dispose();
+}
 
 void WarehouseInfoPanelUI::killTweens() {
     if (_inTween) _inTween->kill();

@@ -17,6 +17,7 @@ class Tween;
 // edge; its content lies right of it, off the stage, while out.
 class WarehouseInfoPanelUI final : public UI {
 public:
+    void dispose() override;
     static constexpr int HEIGHT = 54;
     static constexpr int EXTRA_WIDTH = 80;
     static constexpr int TEXT_X = 8;
@@ -37,7 +38,6 @@ public:
 protected:
     void init() override;
     void addChildren() override;
-    void removeEventListeners() override;
 
 private:
     void killTweens();

@@ -22,17 +22,12 @@ void ConfirmDialogUI::addContent(PanelUI& panel) {
 
 void ConfirmDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_confirmButton, [this] { close(true); });
-    _clicks.add(_cancelButton, [this] {
+    onClicked(*_confirmButton, [this] { close(true); });
+    onClicked(*_cancelButton, [this] {
         if (onCancel) onCancel();
         close(false);
     });
-    _clicks.add(_closeButton, [this] { close(false); });
-}
-
-void ConfirmDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_closeButton, [this] { close(false); });
 }
 
 void ConfirmDialogUI::showConfirm(const std::string& confirmText, const std::string& message,

@@ -28,12 +28,10 @@ protected:
     void construct() override;
     void addContent(PanelUI& panel) override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     std::shared_ptr<ButtonUI> _confirmButton;
     std::shared_ptr<ButtonUI> _cancelButton;
-    ButtonClicks _clicks;
 };
 
 }  // namespace tessaly

@@ -40,14 +40,4 @@ std::shared_ptr<LabelUI> messageLabel(UI* panel) {
 
 }  // namespace dialog_parts
 
-void ButtonClicks::add(const std::shared_ptr<ButtonUI>& button, std::function<void()> action) {
-    auto id = button->addEventListener(MouseEvent::CLICK, [action = std::move(action)](Event&) { action(); });
-    _listeners.emplace_back(button, id);
-}
-
-void ButtonClicks::clear() {
-    for (auto& [button, id] : _listeners) button->removeEventListener(id);
-    _listeners.clear();
-}
-
 }  // namespace tessaly

@@ -29,15 +29,4 @@ std::shared_ptr<LabelUI> messageLabel(UI* panel);
 
 }  // namespace dialog_parts
 
-// The click subscriptions of a dialog's buttons, made in addEventListeners and all dropped in
-// removeEventListeners.
-class ButtonClicks {
-public:
-    void add(const std::shared_ptr<ButtonUI>& button, std::function<void()> action);
-    void clear();
-
-private:
-    std::vector<std::pair<std::shared_ptr<ButtonUI>, platform::display::ListenerId>> _listeners;
-};
-
 }  // namespace tessaly

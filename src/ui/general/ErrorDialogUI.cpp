@@ -39,14 +39,9 @@ void ErrorDialogUI::addChildren() {
 
 void ErrorDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_copyMessageButton, [this] { platform::setClipboardText(_messageTextBox->text()); });
-    _clicks.add(_closeErrorButton, [this] { close(true); });
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void ErrorDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_copyMessageButton, [this] { platform::setClipboardText(_messageTextBox->text()); });
+    onClicked(*_closeErrorButton, [this] { close(true); });
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 void ErrorDialogUI::showError(const std::string& message) {

@@ -27,7 +27,6 @@ public:
 protected:
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     std::shared_ptr<LabelUI> _captionLabel;
@@ -35,7 +34,6 @@ private:
     std::shared_ptr<ButtonUI> _copyMessageButton;
     std::shared_ptr<ButtonUI> _closeErrorButton;
     std::shared_ptr<ButtonUI> _closeButton;
-    ButtonClicks _clicks;
 };
 
 }  // namespace tessaly

@@ -56,14 +56,9 @@ void LanguageDialogUI::addEventListeners() {
     auto slots = buttons();
     for (size_t k = 0; k < slots.size(); ++k) {
         std::string code = Languages::ALL[k].code;
-        _clicks.add(*slots[k], [this, code] { choose(code); });
+        onClicked(**slots[k], [this, code] { choose(code); });
     }
-    _clicks.add(_closeButton, [this] { close(false); });
-}
-
-void LanguageDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_closeButton, [this] { close(false); });
 }
 
 void LanguageDialogUI::choose(const std::string& code) {

@@ -29,7 +29,6 @@ protected:
     void construct() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     std::array<std::shared_ptr<ButtonUI>*, Languages::COUNT> buttons() {
@@ -46,7 +45,6 @@ private:
     std::shared_ptr<ButtonUI> _tiButton;
     std::shared_ptr<ButtonUI> _zhButton;
     std::shared_ptr<ButtonUI> _closeButton;
-    ButtonClicks _clicks;
     size_t _marked = Languages::COUNT;
 };
 

@@ -14,13 +14,8 @@ void OkDialogUI::addContent(PanelUI& panel) {
 
 void OkDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_okButton, [this] { close(true); });
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void OkDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_okButton, [this] { close(true); });
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 void OkDialogUI::showOk(const std::string& message) {

@@ -20,11 +20,9 @@ public:
 protected:
     void addContent(PanelUI& panel) override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     std::shared_ptr<ButtonUI> _okButton;
-    ButtonClicks _clicks;
 };
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "ui/general/StarBackgroundUI.h"
 
 #include <algorithm>
+#include <string>
 
 #include "assets/Images.h"
 #include "ui/base/UIBitmaps.h"
@@ -42,6 +43,8 @@ void StarBackgroundUI::addChildren() {
     updateFont();
     _hintLabel = centredLabel(this);
     _hintLabel->setSystemFont("Verdana", HINT_SIZE, 0xFFFFFF);
+    _progressLabel = centredLabel(this);
+    _progressLabel->setSystemFont("Verdana", HINT_SIZE, 0xFFFFFF);
     layout();
 }
 
@@ -57,6 +60,7 @@ void StarBackgroundUI::layout() {
     centre(*_backgroundLineBitmap, s * LAYOUT_HEIGHT / BAND_ART_HEIGHT, w, h);
     _captionLabel->setSize(_width, _height);
     _hintLabel->setSize(_width, _height + HINT_DROP);
+    _progressLabel->setSize(_width, _height + PROGRESS_DROP);
 }
 
 StarBackgroundUI& StarBackgroundUI::setCaptionText(const std::string& text) {
@@ -77,6 +81,12 @@ StarBackgroundUI& StarBackgroundUI::setHintText(const std::string& text) {
 
 StarBackgroundUI& StarBackgroundUI::setHintVisible(bool flag) {
     _hintLabel->setVisible(flag);
+    return *this;
+}
+
+StarBackgroundUI& StarBackgroundUI::setProgress(int done, int total) {
+    _progressLabel->setVisible(total > 0);
+    if (total > 0) _progressLabel->setText(std::to_string(done) + " / " + std::to_string(total));
     return *this;
 }
 

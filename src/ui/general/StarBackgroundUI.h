@@ -23,12 +23,17 @@ public:
     static constexpr int HINT_SIZE = 14;
     // The hint box is this much taller than the stage, so its line sits under the caption.
     static constexpr int HINT_DROP = 45;
+    // And the progress line as much again under the hint.
+    static constexpr int PROGRESS_DROP = 90;
 
     StarBackgroundUI& setCaptionText(const std::string& text);
     // The caption and its band together.
     StarBackgroundUI& setCaptionVisible(bool flag);
     StarBackgroundUI& setHintText(const std::string& text);
     StarBackgroundUI& setHintVisible(bool flag);
+    // How far a long piece of work has come, as "done / total" under the hint; a total of 0
+    // hides it.
+    StarBackgroundUI& setProgress(int done, int total);
     // The title font of the current language again.
     StarBackgroundUI& updateFont();
 
@@ -36,6 +41,7 @@ public:
     const platform::display::Bitmap& backgroundLineBitmap() const { return *_backgroundLineBitmap; }
     const LabelUI& captionLabel() const { return *_captionLabel; }
     const LabelUI& hintLabel() const { return *_hintLabel; }
+    const LabelUI& progressLabel() const { return *_progressLabel; }
 
 protected:
     void addChildren() override;
@@ -48,6 +54,7 @@ private:
     std::shared_ptr<platform::display::Bitmap> _backgroundLineBitmap;
     std::shared_ptr<LabelUI> _captionLabel;
     std::shared_ptr<LabelUI> _hintLabel;
+    std::shared_ptr<LabelUI> _progressLabel;
 };
 
 }  // namespace tessaly

@@ -134,26 +134,19 @@ void CharacterPageUI::addChildren() {
 }
 
 void CharacterPageUI::addEventListeners() {
-    _genderListener = _genderPanel->addEventListener(Event::SELECT, [this](Event& e) {
+    keep(_genderPanel->connect(Event::SELECT, [this](Event& e) {
         if (e.target() == _maleButton.get() || e.target() == _femaleButton.get()) onGenderSelected();
-    });
-    _helmetListener = _showHelmetButton->addEventListener(Event::SELECT, [this](Event&) {
+    }));
+    keep(_showHelmetButton->connect(Event::SELECT, [this](Event&) {
         _characterViewer->setHeadArmorHidden(!_showHelmetButton->selected());
-    });
-    _tabsListener = _customizePanel->addEventListener(Event::SELECT, [this](Event& e) {
+    }));
+    keep(_customizePanel->connect(Event::SELECT, [this](Event& e) {
         auto* tab = dynamic_cast<TabButtonUI*>(e.targetObject());
         if (tab && tab->selected()) chooseTab(std::any_cast<int>(tab->tag));
-    });
-    _listListener = _customizeList->addEventListener(Event::SELECT, [this](Event& e) {
+    }));
+    keep(_customizeList->connect(Event::SELECT, [this](Event& e) {
         if (e.target() == _customizeList.get()) onOptionSelected();
-    });
-}
-
-void CharacterPageUI::removeEventListeners() {
-    _genderPanel->removeEventListener(_genderListener);
-    _showHelmetButton->removeEventListener(_helmetListener);
-    _customizePanel->removeEventListener(_tabsListener);
-    _customizeList->removeEventListener(_listListener);
+    }));
 }
 
 void CharacterPageUI::onStageResize() {

@@ -60,7 +60,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void onStageResize() override;
 
 private:
@@ -105,7 +104,6 @@ private:
 
     CharacterDrawing _playerDrawing;
 
-    platform::display::ListenerId _genderListener = 0, _helmetListener = 0, _tabsListener = 0, _listListener = 0;
 };
 
 }  // namespace tessaly

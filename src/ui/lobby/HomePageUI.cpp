@@ -43,20 +43,11 @@ void HomePageUI::construct() {
 }
 
 void HomePageUI::addEventListeners() {
-    auto onClick = [](ArtPart* part, auto handler) { return part->addEventListener(MouseEvent::CLICK, handler); };
-    _startListener = onClick(_mainScreen->part(MainScreenArt::START), [this](Event&) { onStart(); });
-    _characterListener = onClick(_mainScreen->part(MainScreenArt::CHARACTER), [this](Event&) { onCharacter(); });
-    _quitListener = onClick(_mainScreen->part(MainScreenArt::QUIT), [this](Event&) { onQuit(); });
-    _languageListener = onClick(_mainScreen->part(MainScreenArt::LANGUAGE), [this](Event&) { onLanguage(); });
-    _restartListener = _restartButton->addEventListener(MouseEvent::CLICK, [this](Event&) { onRestart(); });
-}
-
-void HomePageUI::removeEventListeners() {
-    _mainScreen->part(MainScreenArt::START)->removeEventListener(_startListener);
-    _mainScreen->part(MainScreenArt::CHARACTER)->removeEventListener(_characterListener);
-    _mainScreen->part(MainScreenArt::QUIT)->removeEventListener(_quitListener);
-    _mainScreen->part(MainScreenArt::LANGUAGE)->removeEventListener(_languageListener);
-    _restartButton->removeEventListener(_restartListener);
+    onClicked(*_mainScreen->part(MainScreenArt::START), [this] { onStart(); });
+    onClicked(*_mainScreen->part(MainScreenArt::CHARACTER), [this] { onCharacter(); });
+    onClicked(*_mainScreen->part(MainScreenArt::QUIT), [this] { onQuit(); });
+    onClicked(*_mainScreen->part(MainScreenArt::LANGUAGE), [this] { onLanguage(); });
+    onClicked(*_restartButton, [this] { onRestart(); });
 }
 
 void HomePageUI::onStageResize() {

@@ -22,7 +22,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void onStageResize() override;
     void construct() override;
 
@@ -36,8 +35,6 @@ private:
 
     std::shared_ptr<MainScreenArt> _mainScreen;
     std::shared_ptr<ButtonUI> _restartButton;
-    platform::display::ListenerId _startListener = 0, _characterListener = 0, _quitListener = 0,
-                                  _languageListener = 0, _restartListener = 0;
 };
 
 }  // namespace tessaly

@@ -65,19 +65,12 @@ void LobbyScreenUI::construct() {
 }
 
 void LobbyScreenUI::addEventListeners() {
-    _backListener = _backButton->addEventListener(MouseEvent::CLICK, [this](Event&) { showHomePage(); });
-    _fullscreenListener = _fullscreenButton->addEventListener(MouseEvent::CLICK, [this](Event&) { toggleFullScreen(); });
-    _creditsListener = _creditsButton->addEventListener(MouseEvent::CLICK, [this](Event&) { showCreditsPage(); });
-    _soundListener = _soundButton->addEventListener(MouseEvent::CLICK, [this](Event&) {
+    keep(_backButton->connect(MouseEvent::CLICK, [this](Event&) { showHomePage(); }));
+    keep(_fullscreenButton->connect(MouseEvent::CLICK, [this](Event&) { toggleFullScreen(); }));
+    keep(_creditsButton->connect(MouseEvent::CLICK, [this](Event&) { showCreditsPage(); }));
+    keep(_soundButton->connect(MouseEvent::CLICK, [this](Event&) {
         if (Context::app) Context::app->setSoundEnabled(_soundButton->selected());
-    });
-}
-
-void LobbyScreenUI::removeEventListeners() {
-    _backButton->removeEventListener(_backListener);
-    _fullscreenButton->removeEventListener(_fullscreenListener);
-    _creditsButton->removeEventListener(_creditsListener);
-    _soundButton->removeEventListener(_soundListener);
+    }));
 }
 
 void LobbyScreenUI::onStageResize() {

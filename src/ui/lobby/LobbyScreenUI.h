@@ -53,7 +53,6 @@ public:
 protected:
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void onStageResize() override;
     void construct() override;
 
@@ -75,7 +74,6 @@ private:
     std::shared_ptr<DefaultToolTipUI> _toolTip;
     std::shared_ptr<SoundChannelWrapper> _lobbyMusicChannel;
     std::shared_ptr<platform::display::Tween> _musicTween;
-    platform::display::ListenerId _backListener = 0, _fullscreenListener = 0, _creditsListener = 0, _soundListener = 0;
 };
 
 }  // namespace tessaly

@@ -62,9 +62,9 @@ Console::~Console() { release(); }
 
 void Console::release() {
     if (_stage) {
-        _stage->keys.remove(_keyListener);
-        _stage->text.remove(_textListener);
-        _stage->resize.remove(_resizeListener);
+        _keyListener.disconnect();
+        _textListener.disconnect();
+        _resizeListener.disconnect();
         _stage = nullptr;
     }
     setView(nullptr);
@@ -74,10 +74,10 @@ void Console::release() {
 void Console::init(platform::EventHub& stage) {
     if (_stage) return;
     _stage = &stage;
-    _keyListener = stage.keys.add([this](platform::KeyNotice& n) { onKey(n); }, KEY_PRIORITY);
-    _textListener = stage.text.add([this](platform::TextNotice& n) { onText(n); }, KEY_PRIORITY);
+    _keyListener = stage.keys.connect([this](platform::KeyNotice& n) { onKey(n); }, KEY_PRIORITY);
+    _textListener = stage.text.connect([this](platform::TextNotice& n) { onText(n); }, KEY_PRIORITY);
     _resizeListener =
-        stage.resize.add([this](platform::ResizeNotice& n) { _view->stageResized(n.width, n.height); });
+        stage.resize.connect([this](platform::ResizeNotice& n) { _view->stageResized(n.width, n.height); });
     write(BANNER);
 }
 

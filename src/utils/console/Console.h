@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "utils/Connection.h"
 #include "utils/console/ConsoleCommand.h"
 #include "utils/console/IConsoleView.h"
 #include "utils/console/Repository.h"
@@ -111,9 +112,9 @@ private:
     IConsoleView* _view;
     std::unique_ptr<IConsoleView> _ownView;
     platform::EventHub* _stage = nullptr;
-    int _keyListener = 0;
-    int _textListener = 0;
-    int _resizeListener = 0;
+    Connection _keyListener;
+    Connection _textListener;
+    Connection _resizeListener;
 
     bool _enabled = false;
     int _lineCount = 0;

@@ -21,7 +21,7 @@ ConsoleView::ConsoleView(platform::display::Stage& stage)
 }
 
 ConsoleView::~ConsoleView() {
-    if (_frameListener) _panel->removeEventListener(_frameListener);
+    _frameListener.disconnect();
     // Asked of the panel: the stage may be gone already, and then the panel knows it.
     if (auto* stage = _panel->stage()) stage->removeChild(_panel.get());
 }
@@ -33,15 +33,14 @@ void ConsoleView::opened() {
         _height = _stage->stageHeight();
         layout();
         // Whatever joins the stage later must not cover the console.
-        _frameListener = _panel->addEventListener(Event::EXIT_FRAME, [this](Event&) { keepOnTop(); });
+        _frameListener = _panel->connect(Event::EXIT_FRAME, [this](Event&) { keepOnTop(); });
     }
     _stage->addChild(_panel);
 }
 
 void ConsoleView::closed() {
     _open = false;
-    if (_frameListener) _panel->removeEventListener(_frameListener);
-    _frameListener = platform::display::EventDispatcher::NO_LISTENER;
+    _frameListener.disconnect();
     if (auto* stage = _panel->stage()) {
         stage->removeChild(_panel.get());
         stage->setFocus(nullptr);

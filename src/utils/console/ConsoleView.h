@@ -69,7 +69,7 @@ private:
     int _laidOutHeight = -1;
     int _scroll = 0;
     bool _open = false;
-    platform::display::ListenerId _frameListener = platform::display::EventDispatcher::NO_LISTENER;
+    Connection _frameListener;
 };
 
 }  // namespace tessaly

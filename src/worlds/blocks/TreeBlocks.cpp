@@ -7,6 +7,7 @@
 #include "worlds/Item.h"
 #include "worlds/World.h"
 #include "worlds/blocks/FarmBlocks.h"
+#include "worlds/generators/EarthWorldGenerator.h"
 #include "worlds/generators/TreesGenerator.h"
 #include "worlds/WorldNotices.h"
 

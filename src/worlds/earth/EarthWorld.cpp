@@ -10,7 +10,7 @@
 #include "graphics/TextureAtlas.h"
 #include "platform/ByteBuffer.h"
 #include "sounds/SoundManager.h"
-#include "standin/WorldParts.h"
+#include "worlds/generators/EarthWorldGenerator.h"
 #include "lighting/effect/LightEffects.h"
 #include "lighting/LightManager.h"
 #include "worlds/Background.h"
@@ -258,11 +258,19 @@ void EarthWorld::renderBackground(SpriteBatch& batch) {
         // The gradient covers the night sky and the stars wherever it is opaque itself.
         const bool skyOpaque = economicDrawing && _skyTexture && _skyOpaque && s.skyLeftTopAlpha >= 1 && s.skyRightTopAlpha >= 1 &&
                                s.skyLeftBottomAlpha >= 1 && s.skyRightBottomAlpha >= 1;
+        // Opaque, the night sky is the first picture above the covered rows and, fixed to the
+        // view, drawn alike while the view moves as long as the ground covers the same rows:
+        // kept and put back, as the day's gradient is. Minified over the view it cost more than
+        // the rest of the night's frame.
+        const bool nightOpaque = economicDrawing && _nightSkyTexture && _nightSkyOpaque && s.nightSkyAlpha >= 1 &&
+                                 !skyOpaque && gpuContext;
+        const SpriteBatch::Mark night = batch.mark();
         if (_nightSkyTexture && s.nightSkyAlpha > 0 && !skyOpaque)
             batch.drawEx(*_nightSkyTexture, 0, 0, float(scale * NIGHT_SKY_SCALE), float(scale * NIGHT_SKY_SCALE), 0, 0,
                          0, SpriteBatch::WHITE, float(s.nightSkyAlpha), 0,
-                         economicDrawing && _nightSkyOpaque && s.nightSkyAlpha >= 1 ? SpriteBatch::OPAQUE_BLEND_MODE
-                                                                 : SpriteBatch::DEFAULT_BLEND_MODE);
+                         nightOpaque ? SpriteBatch::OPAQUE_BLEND_MODE : SpriteBatch::DEFAULT_BLEND_MODE);
+        if (nightOpaque && _keptSky.afterDrawing(batch, night, 0, std::min(hidden, KazruScreen::HEIGHT), *gpuContext))
+            batch.dropQueuedSince(night);
         if (_stars && s.starsAlpha > 0 && !skyOpaque) _stars->render(batch, s.starsAlpha);
         // Opaque, the gradient is the first picture above the covered rows.
         const SpriteBatch::Mark gradient = batch.mark();
@@ -271,10 +279,13 @@ void EarthWorld::renderBackground(SpriteBatch& batch) {
                             float(s.skyRightTopAlpha), s.skyLeftBottomColor, float(s.skyLeftBottomAlpha),
                             s.skyRightBottomColor, float(s.skyRightBottomAlpha),
                             skyOpaque ? SpriteBatch::OPAQUE_BLEND_MODE : SpriteBatch::DEFAULT_BLEND_MODE, false);
-        if (!skyOpaque || !gpuContext)
+        if (nightOpaque) {
+            // The night sky's band is kept, not the gradient over it.
+        } else if (!skyOpaque || !gpuContext) {
             _keptSky.forget();
-        else if (_keptSky.afterDrawing(batch, gradient, 0, std::min(hidden, KazruScreen::HEIGHT), *gpuContext))
+        } else if (_keptSky.afterDrawing(batch, gradient, 0, std::min(hidden, KazruScreen::HEIGHT), *gpuContext)) {
             batch.dropQueuedSince(gradient);
+        }
         if (_sunTexture && t > 330000 && t <= 1320000)
             batch.drawEx(*_sunTexture, float(s.sunPosition.x), float(s.sunPosition.y), float(s.sunScale),
                          float(s.sunScale), 0, float(_sunOrigin.x), float(_sunOrigin.y), s.sunColor);

@@ -8,7 +8,7 @@
 #include "Collision.h"
 #include "worlds/Experience.h"
 #include "assets/Sounds.h"
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 #include "inventories/CharacterInventory.h"
 #include "sounds/SoundEffect.h"
 #include "sounds/SoundManager.h"

@@ -8,6 +8,7 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/TreeBlocks.h"
 #include "worlds/blocks/Wall.h"
+#include "worlds/generators/SurfaceGenerator.h"
 #include "worlds/items/BlockItem.h"
 
 namespace tessaly {
@@ -54,7 +55,7 @@ bool TreesGenerator::tryAddBigTree(int x, int y) {
 }
 
 bool TreesGenerator::hasRoom(int x, int g, int h) const {
-    const World& w = _world;
+    const World& w = world;
     // The soil row is written too, so it must lie in the grid (a sapling in the bottom rows of
     // a damaged file has none under it).
     if (g < 0 || g >= w.tilesY) return false;
@@ -68,7 +69,7 @@ bool TreesGenerator::hasRoom(int x, int g, int h) const {
 }
 
 bool TreesGenerator::tryAddTree(int x, int g, int minHeight, int maxHeight, bool small) {
-    World& w = _world;
+    World& w = world;
     const int h = Random::nextInt(minHeight, maxHeight);
     lastTreeX = x - 3;
     lastTreeY = g - h - 3;
@@ -111,6 +112,30 @@ bool TreesGenerator::tryAddTree(int x, int g, int minHeight, int maxHeight, bool
         if (BlockItem* branch = branchItem(small, right, kind)) branch->setItem(ox, oy);
     }
     return true;
+}
+
+}  // namespace tessaly
+
+namespace tessaly {
+
+void TreesGenerator::generate() {
+    World& w = world;
+    for (int x = 0; x < w.tilesX;) {
+        if (x >= START_BEG_X && x <= START_END_X) {
+            ++x;
+            continue;
+        }
+        int g = -1;
+        for (int y = SurfaceGenerator::MIN_Y; y <= SurfaceGenerator::MAX_Y + 3 && g < 0; ++y)
+            if (cell(x, y).blockId() == Block::DIRT->id) g = y;
+        if (g < 0 || Random::nextBool() || cell(x, g - 3).wallId() || cell(x, g - 2).wallId() || cell(x, g - 1).wallId()) {
+            ++x;
+            continue;
+        }
+        const int size = Random::nextInt(1, 3);
+        const bool grown = size == 1 ? tryAddSmallTree(x, g) : size == 2 ? tryAddMediumTree(x, g) : tryAddBigTree(x, g);
+        x += !grown ? 1 : size == 1 ? 5 : size == 2 ? 6 : 8;
+    }
 }
 
 }  // namespace tessaly

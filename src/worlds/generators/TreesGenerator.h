@@ -1,5 +1,5 @@
 #pragma once
-#include "standin/WorldParts.h"
+#include "worlds/generators/Generator.h"
 
 namespace tessaly {
 
@@ -17,9 +17,14 @@ public:
     static constexpr int MIN_HEIGHT_BIG_TREE = 15;
     static constexpr int MAX_HEIGHT_BIG_TREE = 19;
 
-    explicit TreesGenerator(World& world) : _world(world) {}
-    // STAND-IN: the pass that plants the surface comes with world generation.
-    void generate() override {}
+    // The surface stretch around the spawn column that stays free of trees.
+    static constexpr int START_BEG_X = 294;
+    static constexpr int START_END_X = 305;
+
+    explicit TreesGenerator(World& world) : Generator(world) {}
+    // Walks the surface left to right and plants trees on the dirt the surface pass laid.
+    void generate() override;
+    const char* name() const override { return "trees"; }
 
     // A tree with its trunk in column x standing on ground row y. False, with the world
     // unchanged, when there is no room; the last-tree box is written either way.
@@ -36,8 +41,6 @@ public:
 private:
     bool tryAddTree(int x, int g, int minHeight, int maxHeight, bool small);
     bool hasRoom(int x, int g, int h) const;
-
-    World& _world;
 };
 
 }  // namespace tessaly

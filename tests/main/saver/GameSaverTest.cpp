@@ -67,7 +67,7 @@ public:
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            Event e(Event::ENTER_FRAME);
+            Event e(Event::SAVE_FRAME);
             EventDispatcher::broadcast(e);
         }
     }

@@ -26,8 +26,12 @@ public:
     int updates = 0;
     int frames = 0;
     int lastElapsed = -1;
-    int removals = 0;
-    bool sawStageInRemoval = false;
+    // Shared, so that the end of a kept subscription may be counted even while the widget goes.
+    struct Removals {
+        int count = 0;
+        bool sawStage = false;
+    };
+    std::shared_ptr<Removals> removed = std::make_shared<Removals>();
     std::function<void()> onUpdate;
     int flag = 7;  // default; the completion step sets it
 
@@ -39,10 +43,12 @@ protected:
         log.push_back("addChildren parent=" + std::to_string(parent() != nullptr) + " x=" + std::to_string(int(x())) +
                       " flag=" + std::to_string(flag));
     }
-    void addEventListeners() override { log.push_back("addEventListeners"); }
-    void removeEventListeners() override {
-        ++removals;
-        sawStageInRemoval = stage() != nullptr;
+    void addEventListeners() override {
+        log.push_back("addEventListeners");
+        keep(Connection([removed = removed, self = static_cast<DisplayObject*>(this)] {
+            ++removed->count;
+            removed->sawStage = self->stage() != nullptr;
+        }));
     }
     void construct() override {
         UI::construct();
@@ -171,7 +177,9 @@ TEST_F(UITest, DisposeIsRecursiveOneShotAndDropsSubscriptionsWhileStillAttached)
     auto grandchild = UI::create<ProbeUI>(child.get());
     auto plain = std::make_shared<Sprite>();
     panel->addChild(plain);
-    UI::create<ProbeUI>(nullptr);  // made without a parent and dropped: leaves the registry too
+    // Made without a parent and dropped: leaves the registry too, and ends what it kept.
+    auto droppedEnds = UI::create<ProbeUI>(nullptr)->removed;
+    EXPECT_EQ(droppedEnds->count, 1);
     ASSERT_EQ(UI::uis().size(), 3u);
 
     panel->dispose();
@@ -182,12 +190,12 @@ TEST_F(UITest, DisposeIsRecursiveOneShotAndDropsSubscriptionsWhileStillAttached)
     EXPECT_EQ(plain->parent(), nullptr);
     EXPECT_TRUE(grandchild->disposed());
     EXPECT_FALSE(child->active());
-    EXPECT_EQ(grandchild->removals, 1);
-    EXPECT_TRUE(grandchild->sawStageInRemoval);
-    EXPECT_TRUE(panel->sawStageInRemoval);
+    EXPECT_EQ(grandchild->removed->count, 1);
+    EXPECT_TRUE(grandchild->removed->sawStage);
+    EXPECT_TRUE(panel->removed->sawStage);
 
     panel->dispose();
-    EXPECT_EQ(panel->removals, 1);
+    EXPECT_EQ(panel->removed->count, 1);
     frame();
     EXPECT_EQ(panel->updates, 0);
 }

@@ -4,6 +4,7 @@
 #include "worlds/blocks/FarmBlocks.h"
 #include "worlds/blocks/TreeBlocks.h"
 #include "worlds/blocks/Wall.h"
+#include "worlds/generators/EarthWorldGenerator.h"
 #include "worlds/generators/TreesGenerator.h"
 #include "worlds/items/TreeItems.h"
 

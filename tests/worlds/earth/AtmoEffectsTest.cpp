@@ -8,7 +8,7 @@
 #include "KazruScreen.h"
 #include "platform/AudioMixer.h"
 #include "sounds/SoundManager.h"
-#include "standin/WorldParts.h"
+#include "worlds/generators/EarthWorldGenerator.h"
 #include "support/LivingWorldFixture.h"
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/Wall.h"

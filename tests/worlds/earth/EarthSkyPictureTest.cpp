@@ -199,6 +199,44 @@ TEST_F(EarthSkyPictureTest, TheGroundKeptFromAFrameAtRestGivesTheDrawnPixels) {
     EXPECT_EQ(differing(later, frame(false)), 0u);
 }
 
+// At night the opaque night sky is kept from one frame and put back in the next, with the stars
+// and the gradient drawn over it as ever: along the flat, the view moving, every pixel is the one
+// of drawing it all; where the ground covers other rows it is drawn again.
+TEST_F(EarthSkyPictureTest, TheNightSkyKeptWhileTheViewMovesGivesTheDrawnPixels) {
+    for (int x = 270; x < 330; ++x)
+        for (int y = 30; y < 40; ++y) world.setBlock(x, y, *Block::DIRT);
+    world.prepareToGame();
+    world.gameTimeEnabled = false;
+    world.gameTime = 60000;  // one in the morning
+    screen->setPosition(300 * 32 - 400, 16 * 32 + 7);
+    for (int i = 0; i < 3; ++i) world.update(16);
+    ASSERT_GE(world.sky().nightSkyAlpha, 1);
+    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        size_t n = a.size() == b.size() ? 0 : a.size() + b.size();
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    frame(true), frame(true);
+    const long restores = world.keptSky().restores();
+    std::vector<uint32_t> kept;
+    for (int step = 0; step < 3; ++step) {
+        screen->setPosition(300 * 32 - 400 + 7 * step, 16 * 32 + 7);
+        world.update(16);
+        kept = frame(true);
+        EXPECT_EQ(world.keptSky().restores(), restores + 1 + step);
+    }
+    EXPECT_LT(world.skyHiddenFrom, KazruScreen::HEIGHT);
+    EXPECT_EQ(differing(kept, frame(false)), 0u);
+    // The view lower: the ground covers more rows, and the sky above them is drawn anew.
+    frame(true), frame(true);
+    screen->setPosition(300 * 32 - 400, 16 * 32 + 40);
+    world.update(16);
+    const long before = world.keptSky().restores();
+    const std::vector<uint32_t> lower = frame(true);
+    EXPECT_EQ(world.keptSky().restores(), before);
+    EXPECT_EQ(differing(lower, frame(false)), 0u);
+}
+
 // A frame that fails while the sky is drawn inside its band (a GL call of the frame failed, and
 // the check after putting the kept gradient back reports it) is dropped, and the next one, under
 // the ground where no sky is drawn, draws the whole view as ever.

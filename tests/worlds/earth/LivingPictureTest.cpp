@@ -20,6 +20,7 @@
 #include "worlds/blocks/Wall.h"
 #include "worlds/earth/EarthWorld.h"
 #include "worlds/earth/atmo_effects/AtmoEffects.h"
+#include "worlds/generators/EarthWorldGenerator.h"
 #include "worlds/generators/TreesGenerator.h"
 
 namespace tessaly {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Catalogues.h"
 #include "support/LivingWorldFixture.h"
 #include "worlds/blocks/TreeBlocks.h"
 #include "worlds/blocks/Wall.h"
@@ -50,6 +51,8 @@ TEST_F(TreesGeneratorTest, NoRoomLeavesTheWorldAsItWasButWritesTheBox) {
         {"leaves four columns left", X, G, [&] { put(X - 4, G - 2, Block::LEAVES); }},
         {"something in the trunk", X, G, [&] { put(X, G - 5, Block::TORCH); }},
         {"something in the crown", X, G, [&] { put(X + 4, G - 12, Block::TORCH); }},
+        // Below the box over the trunk, but a six-tall tree's crown reaches it.
+        {"something in the crown's lowest row", X, G, [&] { put(X + 3, G - 7, Block::TORCH); }},
         {"ground below the grid", X, 500, [] {}},
     };
     for (const auto& c : cases) {
@@ -110,6 +113,32 @@ TEST_F(TreesGeneratorTest, BigTreesUseTheBareBranchesAndTryARowOfBranchesPerTrun
             for (const Block* small : {Block::BRANCH_TREE_SMALL_R1, Block::BRANCH_TREE_SMALL_L1, Block::BRANCH_TREE_SMALL_T1})
                 EXPECT_NE(id, small->id) << x << "," << y;
         }
+}
+
+TEST(TreesPassTest, ThePassPlantsTheSurfaceButNotTheSpawnNorUnderWallsNorDeepDirt) {
+    test::buildItemCatalogues();
+    World world;
+    Context::provideWorld(&world);
+    world.create();
+    for (int x = 0; x < 600; ++x) {
+        const int g = x >= 400 && x < 450 ? 59 : 50;
+        for (int y = g; y < g + 5; ++y) world.setBlock(x, y, *Block::DIRT);
+        if (x >= 100 && x < 150) world.setWall(x, g - 2, *Wall::DIRT);
+    }
+    ScriptedRandom seeded;
+    TreesGenerator trees(world);
+    trees.generate();
+    auto trunks = [&](int beg, int end) {
+        int n = 0;
+        for (int x = beg; x <= end; ++x)
+            for (int y = 0; y < 60; ++y) n += world.tileAt(x, y).blockId() == Block::TREE->id && world.tileAt(x, y).blockData() < 16;
+        return n;
+    };
+    EXPECT_GT(trunks(0, 99), 0);
+    EXPECT_EQ(trunks(100, 149), 0) << "under a wall";
+    EXPECT_EQ(trunks(294, 305), 0) << "around the spawn";
+    EXPECT_EQ(trunks(400, 449), 0) << "dirt deeper than row 58";
+    Context::provideWorld(nullptr);
 }
 
 }  // namespace

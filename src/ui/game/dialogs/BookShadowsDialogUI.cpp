@@ -351,12 +351,7 @@ void BookShadowsDialogUI::init() {
 
 void BookShadowsDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void BookShadowsDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 }  // namespace tessaly

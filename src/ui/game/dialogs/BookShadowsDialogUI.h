@@ -126,14 +126,12 @@ protected:
     void construct() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     std::array<std::shared_ptr<BookShadowsMobUI>, MOBS> _mobsItems;
     std::shared_ptr<LabelUI> _titleLabel;
     std::shared_ptr<ButtonUI> _closeButton;
     std::shared_ptr<ItemToolTip> _toolTip;
-    ButtonClicks _clicks;
 };
 
 }  // namespace tessaly

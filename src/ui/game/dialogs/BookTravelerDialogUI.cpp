@@ -151,10 +151,8 @@ void QuestItemUI::addChildren() {
 }
 
 void QuestItemUI::addEventListeners() {
-    _headerClick = _header->addEventListener(MouseEvent::CLICK, [this](Event&) { toggle(); });
+    keep(_header->connect(MouseEvent::CLICK, [this](Event&) { toggle(); }));
 }
-
-void QuestItemUI::removeEventListeners() { _header->removeEventListener(_headerClick); }
 
 void QuestItemUI::setQuest(const Quest& quest) {
     const std::string& q = quest.id;
@@ -200,14 +198,13 @@ void QuestsContainerUI::addChildren() {
 }
 
 void QuestsContainerUI::addEventListeners() {
-    _resizeListener = addEventListener(QuestItemUI::RESIZED, [this](Event&) { layout(); });
+    keep(connect(QuestItemUI::RESIZED, [this](Event&) { layout(); }));
 }
 
-void QuestsContainerUI::removeEventListeners() {
-    removeEventListener(_resizeListener);
-    removeEventListener(_wheelListener);
-    _resizeListener = _wheelListener = 0;
+void QuestsContainerUI::dispose() {
+    _wheelListener.disconnect();
     _scrollChange.reset();
+    UI::dispose();
 }
 
 UI& QuestsContainerUI::setSize(int w, int h) {
@@ -221,11 +218,10 @@ UI& QuestsContainerUI::setSize(int w, int h) {
 void QuestsContainerUI::setScroll(ScrollBarUI* scrollBar) {
     _scrollBar = scrollBar;
     _scrollChange.reset();
-    removeEventListener(_wheelListener);
-    _wheelListener = 0;
+    _wheelListener.disconnect();
     if (!scrollBar) return;
     _scrollChange.listen(*scrollBar, Event::CHANGE, [this](Event&) { clip(); });
-    _wheelListener = addEventListener(MouseEvent::MOUSE_WHEEL, [this](Event& e) {
+    _wheelListener = connect(MouseEvent::MOUSE_WHEEL, [this](Event& e) {
         if (!_scrollBar || !_scrollChange.target()) return;
         _scrollBar->setValue(_scrollBar->value() - static_cast<MouseEvent&>(e).delta * WHEEL_STEP);
         clip();
@@ -326,12 +322,7 @@ void BookTravelerDialogUI::addChildren() {
 
 void BookTravelerDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void BookTravelerDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 }  // namespace tessaly

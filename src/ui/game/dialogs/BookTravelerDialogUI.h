@@ -77,7 +77,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     bool _opened = false;
@@ -86,12 +85,12 @@ private:
     std::shared_ptr<LabelUI> _descriptionLabel;
     std::shared_ptr<LabelUI> _taskLabel;
     std::shared_ptr<platform::display::Bitmap> _imageBitmap;
-    platform::display::ListenerId _headerClick = 0;
 };
 
 // A clipped column of entries 2 pixels apart, scrolled by pixels through its bar and the wheel.
 class QuestsContainerUI final : public UI {
 public:
+    void dispose() override;
     static constexpr int SPACING = 2;
     static constexpr int WHEEL_STEP = 10;
 
@@ -107,7 +106,6 @@ public:
 protected:
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void update() override;
 
 private:
@@ -117,8 +115,7 @@ private:
     std::vector<std::shared_ptr<UI>> _items;
     ScrollBarUI* _scrollBar = nullptr;
     Subscription _scrollChange;
-    platform::display::ListenerId _wheelListener = 0;
-    platform::display::ListenerId _resizeListener = 0;
+    Connection _wheelListener;
     int _contentHeight = 0;
 };
 
@@ -141,7 +138,6 @@ protected:
     void construct() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     std::shared_ptr<QuestsContainerUI> _container;
@@ -151,7 +147,6 @@ private:
     std::shared_ptr<LabelUI> _titleLabel;
     std::shared_ptr<LabelUI> _rewardLabel;
     std::shared_ptr<ButtonUI> _closeButton;
-    ButtonClicks _clicks;
 };
 
 }  // namespace tessaly

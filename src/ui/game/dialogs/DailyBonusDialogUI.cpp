@@ -173,16 +173,11 @@ void DailyBonusDialogUI::addChildren() {
 
 void DailyBonusDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_getButton, [this] {
+    onClicked(*_getButton, [this] {
         auto keep = weak_from_this().lock();
         if (auto get = onGet) get();
         close(true);
     });
-}
-
-void DailyBonusDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
 }
 
 void DailyBonusDialogUI::showDailyBonus(int day) {

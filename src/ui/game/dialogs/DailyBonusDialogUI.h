@@ -82,7 +82,6 @@ protected:
     void construct() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     std::array<const Item*, MAX_DAYS> _items{};
@@ -92,7 +91,6 @@ private:
     std::shared_ptr<DailyBonusRewardUI> _reward;
     std::shared_ptr<LabelUI> _titleLabel, _message1, _message2;
     std::shared_ptr<ButtonUI> _getButton;
-    ButtonClicks _clicks;
     int _day = 1;
 };
 

@@ -20,13 +20,8 @@ void PauseDialogUI::addChildren() {
 
 void PauseDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_resumeButton, [this] { close(true); });
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void PauseDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_resumeButton, [this] { close(true); });
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 void PauseDialogUI::onKeyUp(platform::display::KeyboardEvent& e) {

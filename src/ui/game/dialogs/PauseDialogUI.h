@@ -25,7 +25,6 @@ public:
 protected:
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void onKeyUp(platform::display::KeyboardEvent& e) override;
     void close(bool ok = true) override;
 
@@ -35,7 +34,6 @@ private:
     std::shared_ptr<LabelUI> _titleLabel;
     std::shared_ptr<ButtonUI> _resumeButton;
     std::shared_ptr<ButtonUI> _closeButton;
-    ButtonClicks _clicks;
 };
 
 }  // namespace tessaly

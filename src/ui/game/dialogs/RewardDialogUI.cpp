@@ -29,12 +29,7 @@ void RewardDialogUI::addContent(PanelUI& panel) {
 
 void RewardDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void RewardDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 void RewardDialogUI::close(bool ok) {
@@ -74,12 +69,7 @@ void CloudDialogUI::addContent(PanelUI& panel) {
 
 void CloudDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void CloudDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 void CloudDialogUI::showCloud() { show(); }

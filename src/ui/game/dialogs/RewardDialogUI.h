@@ -35,12 +35,10 @@ public:
 protected:
     void addContent(PanelUI& panel) override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void close(bool ok = true) override;
 
 private:
     std::vector<std::shared_ptr<ItemViewerUI>> _slots;
-    ButtonClicks _clicks;
 };
 
 // A page about saving in the cloud; only its cross closes it.
@@ -52,10 +50,8 @@ public:
 protected:
     void addContent(PanelUI& panel) override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
-    ButtonClicks _clicks;
 };
 
 }  // namespace tessaly

@@ -211,25 +211,17 @@ void ShopExchangeDialogUI::addChildren() {
 
 void ShopExchangeDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_exchangeButton, [this] { exchange(); });
-    _clicks.add(_closeButton, [this] { close(true); });
+    onClicked(*_exchangeButton, [this] { exchange(); });
+    onClicked(*_closeButton, [this] { close(true); });
     auto shown = [this](ShopExchangeListUI& list, ResourceViewerUI& card) {
         if (const ShopExchangeListData* row = list.selected()) card.setResourceItem(row->resourceItem);
         recompute();
     };
-    _playerSelect = _playerList->addEventListener(Event::SELECT, [this, shown](Event&) { shown(*_playerList, *_playerResource); });
-    _dwarfSelect = _dwarfList->addEventListener(Event::SELECT, [this, shown](Event&) { shown(*_dwarfList, *_dwarfResource); });
-    _countChange = _count->addEventListener(Event::CHANGE, [this](Event& e) {
+    keep(_playerList->connect(Event::SELECT, [this, shown](Event&) { shown(*_playerList, *_playerResource); }));
+    keep(_dwarfList->connect(Event::SELECT, [this, shown](Event&) { shown(*_dwarfList, *_dwarfResource); }));
+    keep(_count->connect(Event::CHANGE, [this](Event& e) {
         if (e.targetObject() == _count.get()) recompute();
-    });
-}
-
-void ShopExchangeDialogUI::removeEventListeners() {
-    _clicks.clear();
-    _playerList->removeEventListener(_playerSelect);
-    _dwarfList->removeEventListener(_dwarfSelect);
-    _count->removeEventListener(_countChange);
-    DialogUI::removeEventListeners();
+    }));
 }
 
 void ShopExchangeDialogUI::init() {

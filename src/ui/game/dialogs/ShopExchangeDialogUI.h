@@ -123,7 +123,6 @@ protected:
     void construct() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     void fill();
@@ -149,10 +148,6 @@ private:
     std::shared_ptr<ButtonUI> _exchangeButton;
     std::shared_ptr<ButtonUI> _closeButton;
     std::shared_ptr<PlayerDialogHintUI> _hint;
-    ButtonClicks _clicks;
-    platform::display::ListenerId _playerSelect = 0;
-    platform::display::ListenerId _dwarfSelect = 0;
-    platform::display::ListenerId _countChange = 0;
 };
 
 }  // namespace tessaly

@@ -34,13 +34,8 @@ void ReviveDialogUI::addContent(PanelUI& panel) {
 
 void ReviveDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_reviveButton, [this] { close(true); });
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void ReviveDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_reviveButton, [this] { close(true); });
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 void ReviveDialogUI::showRevive() { show(); }
@@ -66,16 +61,11 @@ void NotificationDialogUI::addContent(PanelUI& panel) {
 void NotificationDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
     // The address is the game's own constant link; nothing the player typed reaches it.
-    _clicks.add(_portalButton, [this] {
+    onClicked(*_portalButton, [this] {
         playSound(&Sounds::BUTTON_CLICK);
         platform::Browser::openUrl(GameInfo::getGameplayLogoLink());
     });
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void NotificationDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 void NotificationDialogUI::showNotification(int kind) {
@@ -103,12 +93,7 @@ void ScreenshotDialogUI::addChildren() {
 
 void ScreenshotDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void ScreenshotDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 void ScreenshotDialogUI::showScreenshot(const std::shared_ptr<platform::display::BitmapData>& frame) {
@@ -142,12 +127,7 @@ void BookOfMemoriesDialogUI::addContent(PanelUI& panel) {
 
 void BookOfMemoriesDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(true); });
-}
-
-void BookOfMemoriesDialogUI::removeEventListeners() {
-    _clicks.clear();
-    DialogUI::removeEventListeners();
+    onClicked(*_closeButton, [this] { close(true); });
 }
 
 void BookOfMemoriesDialogUI::updateBookText(int part) { _messageLabel->setText(Text::getValue(pageKey(part))); }

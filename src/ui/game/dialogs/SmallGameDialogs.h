@@ -22,11 +22,9 @@ public:
 protected:
     void addContent(PanelUI& panel) override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     std::shared_ptr<ButtonUI> _reviveButton;
-    ButtonClicks _clicks;
 };
 
 // One of three notices about the player's account, with a button to the portal's page.
@@ -44,11 +42,9 @@ public:
 protected:
     void addContent(PanelUI& panel) override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     std::shared_ptr<ButtonUI> _portalButton;
-    ButtonClicks _clicks;
 };
 
 // A frame of the game as it was drawn, shrunk to 500 x 400; only its cross closes it.
@@ -69,12 +65,10 @@ protected:
     void construct() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     std::shared_ptr<platform::display::Bitmap> _picture;
     std::shared_ptr<ButtonUI> _closeButton;
-    ButtonClicks _clicks;
 };
 
 // One page of story from one of the two memory books; E or its cross closes it.
@@ -93,10 +87,8 @@ public:
 protected:
     void addContent(PanelUI& panel) override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
-    ButtonClicks _clicks;
 };
 
 }  // namespace tessaly

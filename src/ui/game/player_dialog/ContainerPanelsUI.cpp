@@ -44,12 +44,7 @@ void ContainerPanelUI::addChildren() {
 
 void ContainerPanelUI::addEventListeners() {
     PanelUI::addEventListeners();
-    _clicks.add(_button, [this] { onButton(); });
-}
-
-void ContainerPanelUI::removeEventListeners() {
-    _clicks.clear();
-    PanelUI::removeEventListeners();
+    onClicked(*_button, [this] { onButton(); });
 }
 
 void ContainerPanelUI::setButtonText(const char* key, double size) {

@@ -56,7 +56,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     virtual void onButton() = 0;
 
     // With an owner, the entries read as none once the world let the owner go.
@@ -75,7 +74,6 @@ private:
     bool _owned = false;
     Layout _layout;
     Signal<> _itemsChangedSignal;
-    ButtonClicks _clicks;
 };
 
 // Take all: every stack of the chest that the inventory can take whole, in entry order, the

@@ -151,13 +151,13 @@ void CraftingPanelUI::addEventListeners() {
     });
 }
 
-void CraftingPanelUI::removeEventListeners() {
+void CraftingPanelUI::dispose() {
     _tabsSelect.reset();
     _recipeSelect.reset();
     _craftClick.reset();
     _repairRequest.reset();
     _itemRemoved.disconnect();
-    PanelUI::removeEventListeners();
+    PanelUI::dispose();
 }
 
 void CraftingPanelUI::setUtility(int utility) {

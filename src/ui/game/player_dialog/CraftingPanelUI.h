@@ -27,6 +27,7 @@ class CharacterInventory;
 // moment; between tab changes only their shortages follow it.
 class CraftingPanelUI final : public PanelUI {
 public:
+    void dispose() override;
     static constexpr int REPAIR_CATEGORY = 9;
     static constexpr int TABS = 10;
     static constexpr int TAB_SIZE = 41;
@@ -72,7 +73,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     void onTabSelected(int category);

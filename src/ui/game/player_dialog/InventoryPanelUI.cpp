@@ -90,12 +90,7 @@ void InventoryPanelUI::addChildren() {
 
 void InventoryPanelUI::addEventListeners() {
     PanelUI::addEventListeners();
-    if (_player) _player->levelUpSignal.add(this, &InventoryPanelUI::player_OnLevelUp);
-}
-
-void InventoryPanelUI::removeEventListeners() {
-    if (_player) _player->levelUpSignal.remove(this, &InventoryPanelUI::player_OnLevelUp);
-    PanelUI::removeEventListeners();
+    if (_player) keep(_player->levelUpSignal.connect(this, &InventoryPanelUI::player_OnLevelUp));
 }
 
 // A level reached while the window is open shows at once, and so do the slots it frees.

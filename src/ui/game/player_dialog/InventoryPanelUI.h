@@ -54,7 +54,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
 
 private:
     // The text key of the hint that refuses the stack in that slot, or null when it fits.

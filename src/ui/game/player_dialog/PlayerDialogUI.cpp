@@ -77,27 +77,22 @@ void PlayerDialogUI::addChildren() {
 
 void PlayerDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    _clicks.add(_closeButton, [this] { close(true); });
-    _inventoryPanel->showHintSignal().add(this, &PlayerDialogUI::showHint);
-    _clickListener = addEventListener(MouseEvent::CLICK, [this](platform::display::Event& e) {
+    onClicked(*_closeButton, [this] { close(true); });
+    keep(_inventoryPanel->showHintSignal().connect(this, &PlayerDialogUI::showHint));
+    keep(connect(MouseEvent::CLICK, [this](platform::display::Event& e) {
         onClick(static_cast<MouseEvent&>(e));
-    });
-    _rightClickListener = addEventListener(MouseEvent::RIGHT_CLICK, [this](platform::display::Event& e) {
+    }));
+    keep(connect(MouseEvent::RIGHT_CLICK, [this](platform::display::Event& e) {
         onRightClick(static_cast<MouseEvent&>(e));
-    });
-    _moveListener = onStage<MouseEvent>(MouseEvent::MOUSE_MOVE, [this](MouseEvent& e) {
+    }));
+    keep(onStage<MouseEvent>(MouseEvent::MOUSE_MOVE, [this](MouseEvent& e) {
         if (_itemMoving) followPointer(e.stageX, e.stageY);
-    });
+    }));
 }
 
-void PlayerDialogUI::removeEventListeners() {
-    _clicks.clear();
+void PlayerDialogUI::dispose() {
     _sidePanelConnections.clear();
-    _inventoryPanel->showHintSignal().remove(this, &PlayerDialogUI::showHint);
-    removeEventListener(_clickListener);
-    removeEventListener(_rightClickListener);
-    removeStageListener(_moveListener);
-    DialogUI::removeEventListeners();
+    DialogUI::dispose();
 }
 
 void PlayerDialogUI::showCraftingPanel(int utility) {

@@ -36,6 +36,7 @@ class WarehouseInventory;
 // it closes.
 class PlayerDialogUI final : public DialogUI {
 public:
+    void dispose() override;
     static constexpr int SIDE_PANEL_X = 327;
     static constexpr int SIDE_PANEL_Y = 34;
     static constexpr double LARGE_STAGE_SCALE = 2.2;
@@ -101,7 +102,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void close(bool ok = true) override;
 
 private:
@@ -132,10 +132,6 @@ private:
     int _movingItemMarginSide = 0;
     int _movingItemMarginFront = 0;
     Signal<ItemStackPtr> _itemRemovedSignal;
-    ButtonClicks _clicks;
-    platform::display::ListenerId _clickListener = 0;
-    platform::display::ListenerId _rightClickListener = 0;
-    platform::display::ListenerId _moveListener = 0;
 };
 
 }  // namespace tessaly

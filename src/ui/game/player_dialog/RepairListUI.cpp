@@ -141,9 +141,9 @@ void RepairListItemUI::addEventListeners() {
                   [this](platform::display::Event&) { repairButton_OnClick(); });
 }
 
-void RepairListItemUI::removeEventListeners() {
+void RepairListItemUI::dispose() {
     _click.reset();
-    ListBoxItemUI::removeEventListeners();
+    ListBoxItemUI::dispose();
 }
 
 void RepairListItemUI::dataChanged(const std::any& data) {

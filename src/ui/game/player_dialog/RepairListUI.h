@@ -80,6 +80,7 @@ private:
 // A worn item: its slot picture with the wear bar, its name and the repair button.
 class RepairListItemUI final : public ListBoxItemUI {
 public:
+    void dispose() override;
     static constexpr int WIDTH = 281;
     static constexpr int HEIGHT = 46;
 
@@ -91,7 +92,6 @@ protected:
     void init() override;
     void addChildren() override;
     void addEventListeners() override;
-    void removeEventListeners() override;
     void dataChanged(const std::any& data) override;
 
 private:

@@ -1,4 +1,4 @@
-#include "data/RecordRepairs.h"
+#include "records/RecordRepairs.h"
 
 #include <algorithm>
 #include <limits>

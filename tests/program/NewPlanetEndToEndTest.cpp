@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Game.h"
+#include "Text.h"
+#include "platform/display/TextField.h"
+#include "support/ProgramFixture.h"
+#include "ui/general/ConfirmDialogUI.h"
+#include "ui/lobby/HomePageUI.h"
+#include "ui/lobby/LobbyScreenUI.h"
+#include "worlds/World.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/entities/PlayerEntity.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NewPlanetEndToEndTest : public test::ProgramFixture {
+protected:
+    // The first text on the stage that holds `part`, or "".
+    std::string stageText(const std::string& part) const {
+        std::string found;
+        std::function<bool(const platform::display::DisplayObject*)> search = [&](const auto* o) {
+            if (!o->visible()) return false;
+            if (auto* field = dynamic_cast<const platform::display::TextField*>(o))
+                if (field->text().find(part) != std::string::npos) {
+                    found = field->text();
+                    return true;
+                }
+            if (auto* c = dynamic_cast<const platform::display::DisplayObjectContainer*>(o))
+                for (int i = 0; i < c->numChildren(); ++i)
+                    if (search(c->getChildAt(i))) return true;
+            return false;
+        };
+        search(&program->stage());
+        return found;
+    }
+    template <typename T>
+    T* onApp() const {
+        for (int i = 0; i < app()->numChildren(); ++i)
+            if (auto* found = dynamic_cast<T*>(app()->getChildAt(i))) return found;
+        return nullptr;
+    }
+    std::string storedWorld() const {
+        std::ifstream in(store / "world.bin", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The cells as the world file keeps them (flowing liquid is spread again from the sources).
+    std::vector<int32_t> cells() const {
+        std::vector<int32_t> words;
+        for (const Tile& t : Context::world->tiles) words.push_back(World::packStoredCell(t));
+        return words;
+    }
+};
+
+TEST_F(NewPlanetEndToEndTest, TheLobbysNewPlanetMakesAPlanetThePlayerLandsOnAndPlayLoadsItAgain) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    app()->startGame();
+    ASSERT_TRUE(enterGame());
+    ASSERT_TRUE(saveAndQuitToLobby());
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
+    const std::string former = storedWorld();
+    ASSERT_FALSE(former.empty());
+
+    auto& restart = app()->lobby->_homePage->restartButton();
+    ASSERT_TRUE(restart.visible()) << "a lobby after a loaded game offers a new planet";
+    clickOn(restart);
+    ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }, STEP_FRAMES, "asked to confirm"));
+    clickOn(onApp<ConfirmDialogUI>()->confirmButton());
+    EXPECT_EQ(app()->lobby, nullptr);
+    EXPECT_FALSE(stageText(Text::getValue("ui_background_generate_planet")).empty());
+
+    // The caption counts the pass calls while the program keeps drawing.
+    std::vector<std::string> counts;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (std::string shown = stageText(" / "); !shown.empty() && (counts.empty() || counts.back() != shown)) {
+                counts.push_back(shown);
+                if (counts.size() == 2) saveStage("e2e_new_planet_caption.png");
+            }
+            return app()->gameProcess->gameLoopRuns;
+        },
+        START_FRAMES, "the game under way"));
+    // The confirming click's own frames ran the first calls.
+    ASSERT_GE(counts.size(), 3u);
+    for (size_t i = 0; i < counts.size(); ++i) {
+        EXPECT_EQ(counts[i].substr(counts[i].size() - 4), " / 8") << counts[i];
+        if (i) EXPECT_GT(std::stoi(counts[i]), std::stoi(counts[i - 1]));
+    }
+    EXPECT_EQ(storedWorld(), former) << "nothing is stored over the former planet until a save";
+
+    ASSERT_TRUE(enterGame());
+    ASSERT_TRUE(runUntil([&] { return standing(); }, INTRO_FRAMES, "standing"));
+    World& world = *Context::world;
+    EXPECT_EQ(world.spawnPlayerX, 300);
+    EXPECT_EQ(world.tileAt(299, world.spawnPlayerY).blockId(), Block::SPACE_SHIP->id) << "beside the ship";
+    const int feet = int((player().position.y + player().height) / 32);
+    EXPECT_EQ(feet, world.spawnPlayerY + 2) << "on the generated ground";
+    EXPECT_NEAR(player().position.x / 32, 300, 2);
+    ASSERT_TRUE(runUntil([&] { return !Context::game->blackScreenShown(); }, INTRO_FRAMES, "the black cover gone"));
+    frames(30);
+    saveWindowFrame("e2e_new_planet_start.png", 800, 640);
+
+    const auto generated = cells();
+    ASSERT_TRUE(saveAndQuitToLobby());
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
+    EXPECT_NE(storedWorld(), former);
+    app()->startGame();
+    ASSERT_TRUE(enterGame());
+    // The frames of play before the save may grow a plant or two; nothing more may differ.
+    const auto loaded = cells();
+    ASSERT_EQ(loaded.size(), generated.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < loaded.size(); ++i) differing += loaded[i] != generated[i];
+    EXPECT_LT(differing, 50u) << "Play loads the planet that was made";
+}
+
+}  // namespace
+}  // namespace tessaly

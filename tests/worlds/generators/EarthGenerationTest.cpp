@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <utility>
+#include <memory>
+#include <vector>
+
+#include "Context.h"
+#include "platform/Timer.h"
+#include "support/Catalogues.h"
+#include "support/PlanetMap.h"
+#include "utils/Random.h"
+#include "worlds/Item.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
+#include "worlds/earth/EarthWorld.h"
+#include "worlds/generators/ClusterGenerators.h"
+#include "worlds/generators/EarthWorldGenerator.h"
+#include "worlds/generators/SurfaceGenerator.h"
+
+namespace tessaly {
+namespace {
+
+// A planet made by the real queue, frame by frame, from a fixed seed; the lattices of the noise
+// draw from the same stream, so the seed decides everything.
+std::unique_ptr<EarthWorld> generatePlanet(uint32_t seed) {
+    test::buildItemCatalogues();
+    auto world = std::make_unique<EarthWorld>();
+    World* before = Context::world;
+    Context::provideWorld(world.get());
+    Random::setSeed(seed);
+    world->generator = std::make_unique<EarthWorldGenerator>(*world);
+    world->generator->init();
+    world->generator->latticeSource = [] { return Random::probability(); };
+    world->create();
+    for (int frame = 0; frame < 200 && !world->created; ++frame) platform::Timers::shared().poll();
+    Context::provideWorld(before);
+    return world;
+}
+
+class EarthGenerationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { planet = generatePlanet(20261229).release(); }
+    static void TearDownTestSuite() {
+        delete planet;
+        planet = nullptr;
+    }
+    static int idAt(int x, int y) { return planet->tileAt(x, y).blockId(); }
+    static EarthWorld* planet;
+};
+EarthWorld* EarthGenerationTest::planet = nullptr;
+
+TEST_F(EarthGenerationTest, TheQueueMakesAPlanetAndSavesItsMap) {
+    ASSERT_TRUE(planet->created);
+    test::savePlanetMap(*planet, "generated_planet.png");
+    test::savePlanetMap(*planet, "generated_start_area.png", 260, 20, 80, 60, 6);
+    for (int x = 0; x < 600; ++x) {
+        ASSERT_EQ(idAt(x, 496), Block::CORE->id) << x;
+        for (int y : {493, 494, 495, 497, 498, 499}) ASSERT_EQ(idAt(x, y), Block::BEDROCK->id) << x << "," << y;
+        for (int y = 0; y < SurfaceGenerator::MIN_Y - 20; ++y) ASSERT_EQ(planet->tileAt(x, y).wallId(), 0) << x;
+    }
+    int water = 0, magma = 0;
+    for (const Tile& t : planet->tiles) (t.liquidId() == Liquids::WATER_ID ? water : t.liquidId() == Liquids::MAGMA_ID ? magma : water) += t.liquidId() ? 1 : 0;
+    EXPECT_GT(water, 1000);
+    EXPECT_GT(magma, 1000);
+}
+
+TEST_F(EarthGenerationTest, TheOresLieInTheirBands) {
+    struct Band {
+        const Block* ore;
+        int beg, end, count;
+    };
+    const Band bands[] = {{Block::COAL_ORE, OresGenerator::COAL_BEG_Y, OresGenerator::COAL_END_Y, OresGenerator::COAL_COUNT},
+                          {Block::BRONZE_ORE, OresGenerator::BRONZE_BEG_Y, OresGenerator::BRONZE_END_Y, OresGenerator::BRONZE_COUNT},
+                          {Block::IRON_ORE, OresGenerator::IRON_BEG_Y, OresGenerator::IRON_END_Y, OresGenerator::IRON_COUNT},
+                          {Block::GOLD_ORE, OresGenerator::GOLD_BEG_Y, OresGenerator::GOLD_END_Y, OresGenerator::GOLD_COUNT},
+                          {Block::DIAMOND_ORE, OresGenerator::DIAMOND_BEG_Y, OresGenerator::DIAMOND_END_Y, OresGenerator::DIAMOND_COUNT},
+                          {Block::FIRE_IRON_ORE, OresGenerator::FIRE_IRON_BEG_Y, OresGenerator::FIRE_IRON_END_Y,
+                           OresGenerator::FIRE_IRON_COUNT}};
+    for (const Band& band : bands) {
+        int count = 0;
+        for (int x = 0; x < 600; ++x)
+            for (int y = 0; y < 500; ++y)
+                if (idAt(x, y) == band.ore->id) {
+                    ++count;
+                    EXPECT_GE(y, band.beg - 2);
+                    EXPECT_LE(y, band.end + 2);
+                }
+        EXPECT_GE(count, band.count) << band.ore->id;
+        EXPECT_LE(count, band.count + 9) << band.ore->id;
+    }
+}
+
+TEST_F(EarthGenerationTest, TheShipStandsOnTheGroundOfTheSpawnColumn) {
+    EXPECT_EQ(planet->spawnPlayerX, 300);
+    const int ground = planet->spawnPlayerY + 2;
+    EXPECT_TRUE(planet->hasHardBlock(300, ground));
+    EXPECT_EQ(idAt(296, ground - 1), 0) << "the hull leaves its bottom-left corner empty";
+    EXPECT_EQ(idAt(298, ground - 1), Block::SPACE_SHIP->id);
+    EXPECT_EQ(idAt(301, ground - 2), Block::SPACE_SHIP->id);
+    EXPECT_EQ(idAt(301, ground - 5), 0) << "nor its top-right one";
+    for (int x = 294; x <= 305; ++x)
+        for (int y = 20; y < 60; ++y) EXPECT_NE(idAt(x, y), Block::TREE->id) << x << "," << y;
+}
+
+TEST_F(EarthGenerationTest, CaveFloraKeepsItsSpacingAndNoSeedlingGrowsNearTheSpawn) {
+    struct Spacing {
+        std::vector<int> ids;
+        int apart;
+    };
+    for (const Spacing& s : {Spacing{{Block::BLUE_CORAL->id, Block::GREEN_CORAL->id}, 5}, Spacing{{Block::FIREFLOWER->id}, 3},
+                             Spacing{{Block::PERESVET->id}, 4}}) {
+        std::vector<std::pair<int, int>> found;
+        for (int x = 0; x < 600; ++x)
+            for (int y = 80; y < 490; ++y)
+                for (int id : s.ids)
+                    if (idAt(x, y) == id) found.emplace_back(x, y);
+        EXPECT_FALSE(found.empty()) << s.ids.front();
+        for (size_t i = 0; i < found.size(); ++i)
+            for (size_t j = i + 1; j < found.size(); ++j)
+                EXPECT_FALSE(std::abs(found[i].first - found[j].first) <= s.apart &&
+                             std::abs(found[i].second - found[j].second) <= s.apart)
+                    << s.ids.front() << " at " << found[i].first << "," << found[i].second;
+    }
+    for (int x = 285; x <= 312; ++x)
+        for (int y = 30; y < 70; ++y) EXPECT_NE(idAt(x, y), Block::TREE_SEEDLING->id) << x << "," << y;
+}
+
+TEST_F(EarthGenerationTest, TheSameSeedGivesTheSamePlanetByteForByte) {
+    auto again = generatePlanet(20261229);
+    ASSERT_TRUE(again->created);
+    ASSERT_EQ(again->tiles.size(), planet->tiles.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < planet->tiles.size(); ++i)
+        differing += planet->tiles[i].data != again->tiles[i].data ||
+                     planet->tiles[i].additionalData != again->tiles[i].additionalData;
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(again->spawnPlayerY, planet->spawnPlayerY);
+    EXPECT_EQ(again->tilesEntities.size(), planet->tilesEntities.size());
+}
+
+}  // namespace
+}  // namespace tessaly
