@@ -17,6 +17,7 @@
 #include "worlds/Item.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
 #include "worlds/entities/ItemEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/entities/mobs/PassiveAnimals.h"
@@ -163,6 +164,29 @@ TEST_F(MobFamiliesPictureTest, ANightWithZombiesClosingInOnThePlayer) {
     batch->render();
     saveFrame("mob_night_zombies.png", true);
     world.removeCreature(&player);
+}
+
+TEST_F(MobFamiliesPictureTest, AtSevenTheZombieInTheOpenBurstsIntoGreenFireAndTheOneUnderAWallDoesNot) {
+    test::ScriptedRandom seeded;
+    world.gameTime = 7 * 60000;
+    // A stone wall behind the right one, from its head to its feet.
+    for (int x = 14; x < 20; ++x)
+        for (int y = FLOOR_ROW - 5; y < FLOOR_ROW; ++y) world.setWall(x, y, *Wall::STONE);
+    ZombieEntity& open = standing<ZombieEntity>(200);
+    ZombieEntity& covered = standing<ZombieEntity>(16 * 32);
+    for (int i = 0; i < 120; ++i) {  // two seconds of burning
+        open.update(16);
+        covered.update(16);
+        effectManager.update(0.016);
+    }
+    EXPECT_TRUE(open.burning());
+    EXPECT_FALSE(covered.burning());
+    light(0xB0);  // the early morning
+    gpu().clear(0.55f, 0.62f, 0.78f, 1);
+    world.render(*batch);
+    drawCreatures();
+    batch->render();
+    saveFrame("mob_dawn_burning.png", true);
 }
 
 TEST_F(MobFamiliesPictureTest, AHenStandingStillLaysAnEggBehindItOnTheSixthFrame) {
