@@ -12,7 +12,7 @@
 #include "effects/EffectManager.h"
 #include "graphics/SpriteBatch.h"
 #include "lighting/LightManager.h"
-#include "support/DrawnWorldFixture.h"
+#include "worlds/entities/DrawnMobFixture.h"
 #include "support/ScriptedRandom.h"
 #include "worlds/Item.h"
 #include "worlds/World.h"
@@ -28,44 +28,10 @@
 namespace tessaly {
 namespace {
 
-struct StandingPlayer : PlayerEntity {
-    StandingPlayer() {
-        active = true;
-        setMaxHealth(100);
-        health = 100;
-    }
-};
+using test::StandingPlayer;
 
-class MobFamiliesPictureTest : public test::DrawnWorldFixture {
+class MobFamiliesPictureTest : public test::DrawnMobFixture {
 protected:
-    static constexpr int FLOOR_ROW = 17;
-
-    void SetUp() override {
-        DrawnWorldFixture::SetUp();
-        if (HasFatalFailure()) return;
-        manager.createAtlas("earth_mobs", Atlases::EARTH_MOBS.encoded(), Atlases::EARTH_MOBS_XML.text());
-        manager.createAtlas("general_mobs", Atlases::GENERAL_MOBS.encoded(), Atlases::GENERAL_MOBS_XML.text());
-        manager.createAtlas("player", Atlases::PLAYER.encoded(), Atlases::PLAYER_XML.text());
-        Effect::staticInit();
-        Context::provideLighting(&lights);
-        light(0xFF);
-        previousEffects = Context::effects;
-        Context::provideEffects(&effectManager);
-        Context::provideWorld(&world);
-        world.create();
-        screen->setPosition(0, 0);
-        for (int x = 0; x < 26; ++x)
-            for (int y = FLOOR_ROW; y < 21; ++y) world.tileAt(x, y).setBlockId(Block::STONE->id);
-    }
-    void TearDown() override {
-        world.removeAllEntitiesOnGround();
-        world.removeAllParticles();
-        world.removeAllCreatures(true);
-        world.setPlayer(nullptr);
-        Context::provideEffects(previousEffects);
-        DrawnWorldFixture::TearDown();
-    }
-    void light(uint8_t level) { std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), level); }
     template <class M>
     M& standing(double x) {
         M* m = world.addCreature(std::make_unique<M>(x, 0.0));
@@ -114,10 +80,6 @@ protected:
         }
     }
 
-    LightManager lights;
-    EffectManager effectManager;
-    EffectManager* previousEffects = nullptr;
-    World world;
 };
 
 TEST_F(MobFamiliesPictureTest, SheetsOfEveryNewStripFrameByFrame) {
