@@ -170,5 +170,20 @@ TEST_F(ZombieFamilyTest, ASpitterBacksOffFromATargetTooCloseBetweenSpits) {
     EXPECT_EQ(spitter.direction, CreatureEntity::LEFT_DIRECTION);
 }
 
+TEST_F(ZombieFamilyTest, ASpitterFallingBesideItsTargetNeverSpitsTillItLands) {
+    SpitZombieEntity& spitter = zombieAt<SpitZombieEntity>(10);
+    standPlayer(10 * 32 + 44, FLOOR_TOP);
+    spitter.setPosition(spitter.position.x, spitter.position.y - 40);  // centres 55 px apart
+    int airborne = 0;
+    for (int i = 0; i < 200 && !spitter.onGround; ++i, ++airborne) {
+        spitter.update(16);
+        ASSERT_NE(spitter.state, CombatMobEntity::ATTACK_STATE) << "in the air, step " << i;
+    }
+    ASSERT_GT(airborne, 8) << "it fell past its first decision";
+    EXPECT_EQ(spitter.target(), &player);
+    for (int i = 0; i < 10 && spitter.state != CombatMobEntity::ATTACK_STATE; ++i) spitter.update(16);
+    EXPECT_EQ(spitter.state, CombatMobEntity::ATTACK_STATE) << "landed, it spits";
+}
+
 }  // namespace
 }  // namespace tessaly
