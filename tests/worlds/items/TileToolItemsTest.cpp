@@ -211,6 +211,7 @@ TEST_F(SpecialToolItemsTest, ACageCatchesOnlyWhenTheFirstMobUnderTheCursorIsAChi
     ASSERT_NE(fennec, nullptr);
     EXPECT_EQ(fennec->position.x, 5 * 32);
     EXPECT_EQ(fennec->position.y, (G - 1) * 32);
+    EXPECT_EQ(fennec->state, MobEntity::MOVE_STATE) << "it sets off walking";
 }
 
 TEST_F(SpecialToolItemsTest, SeedsPlantOnlyWhereTheyGrow) {
