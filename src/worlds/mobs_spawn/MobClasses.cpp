@@ -5,8 +5,13 @@
 #include <string>
 
 #include "standin/EarthMobs.h"
+#include "worlds/entities/mobs/CoyoteEntity.h"
+#include "worlds/entities/mobs/DemonEntity.h"
+#include "worlds/entities/mobs/FireBlobEntity.h"
+#include "worlds/entities/mobs/FireRobotEntity.h"
 #include "worlds/entities/mobs/PassiveAnimals.h"
 #include "worlds/entities/mobs/SpitZombieEntity.h"
+#include "worlds/entities/mobs/StoneGolemEntity.h"
 #include "worlds/entities/mobs/WaterCreatures.h"
 #include "worlds/entities/mobs/ZombieEntities.h"
 #include "worlds/mobs_spawn/MobClass.h"
@@ -25,8 +30,8 @@ constexpr MobClass KINDS[] = {
     {"FishEntity", &MobClass::make<FishEntity>},
     {"MeduseEntity", &MobClass::make<MeduseEntity>},
     {"SheepEntity", &MobClass::make<SheepEntity>},
-    box<CoyoteGrayEntity>("CoyoteGrayEntity"),
-    box<CoyoteEntity>("CoyoteEntity"),
+    {"CoyoteGrayEntity", &MobClass::make<CoyoteGrayEntity>},
+    {"CoyoteEntity", &MobClass::make<CoyoteEntity>},
     {"ChickenEntity", &MobClass::make<ChickenEntity>},
     {"FenicEntity", &MobClass::make<FenicEntity>},
     box<GnomeMinerEntity>("GnomeMinerEntity"),
@@ -37,17 +42,17 @@ constexpr MobClass KINDS[] = {
     box<FedTinySpiderEntity>("FedTinySpiderEntity"),
     box<SpiderEntity>("SpiderEntity"),
     box<FedSpiderEntity>("FedSpiderEntity"),
-    box<StoneGolemEntity>("StoneGolemEntity"),
+    {"StoneGolemEntity", &MobClass::make<StoneGolemEntity>},
     {"SpitZombieEntity", &MobClass::make<SpitZombieEntity>},
     box<BigSpiderEntity>("BigSpiderEntity"),
     box<FedBigSpiderEntity>("FedBigSpiderEntity"),
     {"ArmoredZombieEntity", &MobClass::make<ArmoredZombieEntity>},
     box<EvilBigSpiderEntity>("EvilBigSpiderEntity"),
-    box<FireRobotEntity>("FireRobotEntity"),
-    box<FireBlobEntity>("FireBlobEntity"),
+    {"FireRobotEntity", &MobClass::make<FireRobotEntity>},
+    {"FireBlobEntity", &MobClass::make<FireBlobEntity>},
     {"FireZombieEntity", &MobClass::make<FireZombieEntity>},
-    box<DemonEntity>("DemonEntity"),
-    box<StoneGolemEvilEntity>("StoneGolemEvilEntity"),
+    {"DemonEntity", &MobClass::make<DemonEntity>},
+    {"StoneGolemEvilEntity", &MobClass::make<StoneGolemEvilEntity>},
 };
 
 }  // namespace

@@ -5,15 +5,8 @@
 
 #include <vector>
 
-#include "Context.h"
-#include "assets/Atlases.h"
-#include "effects/EffectManager.h"
-#include "lighting/LightManager.h"
 #include "support/ScriptedRandom.h"
-#include "worlds/World.h"
-#include "worlds/blocks/Block.h"
-#include "worlds/entities/PlayerEntity.h"
-#include "worlds/entities/DrawnMobFixture.h"
+#include "worlds/entities/MobPictureFixture.h"
 #include "worlds/entities/ShamblerKind.h"
 
 namespace tessaly {
@@ -22,7 +15,7 @@ namespace {
 using test::Shambler;
 using test::StandingPlayer;
 
-class MobPictureTest : public test::DrawnMobFixture {
+class MobPictureTest : public test::MobPictureFixture {
 protected:
     void step(Shambler& s) {
         s.update(16);

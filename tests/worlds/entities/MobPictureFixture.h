@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 
 #include "Context.h"
 #include "assets/Atlases.h"
@@ -12,48 +13,52 @@
 
 namespace tessaly::test {
 
-// A player that stands in a drawn world as if spawned.
+// A player standing about, as if spawned. Make it once the atlases are up, so that it has its
+// pictures.
 struct StandingPlayer : PlayerEntity {
-    StandingPlayer() {
+    explicit StandingPlayer(int fullHealth = 100) {
         active = true;
-        setMaxHealth(100);
-        health = 100;
+        setMaxHealth(fullHealth);
+        health = fullHealth;
     }
 };
 
-// A live drawing set-up for creatures: the mob and player atlases, full light, an effect
-// manager and a current world with a stone floor from row 17 down across the view.
-class DrawnMobFixture : public DrawnWorldFixture {
+// The drawn world with the creatures' and shots' atlases, full light, a live effect manager and
+// a stone floor from row 17 down across the view.
+class MobPictureFixture : public DrawnWorldFixture {
 protected:
     static constexpr int FLOOR_ROW = 17;
+    static constexpr double FLOOR_TOP = FLOOR_ROW * 32;
 
     void SetUp() override {
         DrawnWorldFixture::SetUp();
         if (HasFatalFailure()) return;
         manager.createAtlas("earth_mobs", Atlases::EARTH_MOBS.encoded(), Atlases::EARTH_MOBS_XML.text());
-        manager.createAtlas("general_mobs", Atlases::GENERAL_MOBS.encoded(), Atlases::GENERAL_MOBS_XML.text());
         manager.createAtlas("player", Atlases::PLAYER.encoded(), Atlases::PLAYER_XML.text());
+        manager.createAtlas("projectiles", Atlases::PROJECTILES.encoded(), Atlases::PROJECTILES_XML.text());
         Effect::staticInit();
         Context::provideLighting(&lights);
-        light(0xFF);
+        std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), uint8_t(0xFF));
         previousEffects = Context::effects;
         Context::provideEffects(&effectManager);
         Context::provideWorld(&world);
         world.create();
         screen->setPosition(0, 0);
-        for (int x = 0; x < 26; ++x)
-            for (int y = FLOOR_ROW; y < 21; ++y) world.tileAt(x, y).setBlockId(Block::STONE->id);
+        fillRows(FLOOR_ROW, 20);
     }
     void TearDown() override {
-        world.removeAllEntitiesOnGround();
+        world.removeAllProjectiles();
         world.removeAllParticles();
         world.removeAllCreatures(true);
         world.setPlayer(nullptr);
         Context::provideEffects(previousEffects);
         DrawnWorldFixture::TearDown();
     }
-    // Every tile's light at the level.
-    void light(uint8_t level) { std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), level); }
+    // Stone across the view's 26 columns, rows from and to included.
+    void fillRows(int from, int to) {
+        for (int x = 0; x < 26; ++x)
+            for (int y = from; y <= to; ++y) world.tileAt(x, y).setBlockId(Block::STONE->id);
+    }
     void stepParticles() {
         for (auto& p : world.particles)
             if (p->active) p->update(16);
