@@ -54,7 +54,7 @@ protected:
         const char* atlas;
         std::string prefix;
     };
-    // One row per strip, its frames side by side at their own size, on a dark checker.
+    // One row per strip, its frames side by side at their own size, on a dark ground.
     void sheet(const std::vector<Strip>& strips, const std::string& file) {
         gpu().clear(0.16f, 0.15f, 0.2f, 1);
         int y = 4;
@@ -63,6 +63,10 @@ protected:
             EXPECT_FALSE(frames->empty()) << s.prefix;
             int x = 4, tallest = 0;
             for (const auto& f : *frames) {
+                if (x + f->width > 800) {  // a long strip of wide frames goes on below
+                    x = 4;
+                    y += tallest + 2;
+                }
                 batch->draw(*f, static_cast<float>(x), static_cast<float>(y));
                 x += f->width + 6;
                 tallest = std::max(tallest, f->height);
@@ -96,7 +100,12 @@ protected:
 TEST_F(ZombiesAndAnimalsPictureTest, SheetsOfEveryNewStripFrameByFrame) {
     sheet(zombieStrips("zombie", "eye", false), "mob_sheet_zombie.png");
     sheet(zombieStrips("armored_zombie", "eye", false), "mob_sheet_armored_zombie.png");
-    sheet(zombieStrips("fire_zombie", "light", true), "mob_sheet_fire_zombie.png");
+    // The fire zombie's frames are wide: its body and its glowing layers on a sheet each.
+    std::vector<Strip> fireBody, fireLight;
+    for (const Strip& s : zombieStrips("fire_zombie", "light", true))
+        (s.prefix.ends_with("_light") ? fireLight : fireBody).push_back(s);
+    sheet(fireBody, "mob_sheet_fire_zombie.png");
+    sheet(fireLight, "mob_sheet_fire_zombie_light.png");
     sheet(zombieStrips("spit_zombie", "", false), "mob_sheet_spit_zombie.png");
     std::vector<Strip> animals;
     for (const char* kind : {"sheep", "hare", "fish"})
