@@ -1,17 +1,19 @@
-// Every creature kind the planet's spawn rules name, and what makes it: one row per kind. A
-// family that lands puts its own factory in its kind's row in place of the stand-in box; a kind
-// with nothing to make yet keeps a row with no factory, which the spawner skips.
+// Every creature kind the planet's spawn rules name, and what makes it: one row per kind. A kind
+// with nothing to make keeps a row with no factory, which the spawner skips.
 #include <stdexcept>
 #include <string>
 
-#include "standin/EarthMobs.h"
 #include "worlds/entities/mobs/CoyoteEntity.h"
 #include "worlds/entities/mobs/DemonEntity.h"
 #include "worlds/entities/mobs/FireBlobEntity.h"
 #include "worlds/entities/mobs/FireRobotEntity.h"
+#include "worlds/entities/mobs/GnomeEntities.h"
+#include "worlds/entities/mobs/MadGnomeEntity.h"
 #include "worlds/entities/mobs/PassiveAnimals.h"
+#include "worlds/entities/mobs/SpiderEntity.h"
 #include "worlds/entities/mobs/SpitZombieEntity.h"
 #include "worlds/entities/mobs/StoneGolemEntity.h"
+#include "worlds/entities/mobs/TinySpiderEntity.h"
 #include "worlds/entities/mobs/WaterCreatures.h"
 #include "worlds/entities/mobs/ZombieEntities.h"
 #include "worlds/mobs_spawn/MobClass.h"
@@ -19,12 +21,6 @@
 namespace tessaly {
 
 namespace {
-
-// STAND-IN: the kind's box from standin/EarthMobs.h, made until its family lands.
-template <class T>
-constexpr MobClass box(std::string_view name) {
-    return {name, &MobClass::make<T>};
-}
 
 constexpr MobClass KINDS[] = {
     {"FishEntity", &MobClass::make<FishEntity>},
@@ -34,20 +30,20 @@ constexpr MobClass KINDS[] = {
     {"CoyoteEntity", &MobClass::make<CoyoteEntity>},
     {"ChickenEntity", &MobClass::make<ChickenEntity>},
     {"FenicEntity", &MobClass::make<FenicEntity>},
-    box<GnomeMinerEntity>("GnomeMinerEntity"),
-    box<GnomeWarriorEntity>("GnomeWarriorEntity"),
+    {"GnomeMinerEntity", &MobClass::make<GnomeMinerEntity>},
+    {"GnomeWarriorEntity", &MobClass::make<GnomeWarriorEntity>},
     {"ZombieEntity", &MobClass::make<ZombieEntity>},
-    box<MadGnomeEntity>("MadGnomeEntity"),
-    box<TinySpiderEntity>("TinySpiderEntity"),
-    box<FedTinySpiderEntity>("FedTinySpiderEntity"),
-    box<SpiderEntity>("SpiderEntity"),
-    box<FedSpiderEntity>("FedSpiderEntity"),
+    {"MadGnomeEntity", &MobClass::make<MadGnomeEntity>},
+    {"TinySpiderEntity", &MobClass::make<TinySpiderEntity>},
+    {"FedTinySpiderEntity", &MobClass::make<FedTinySpiderEntity>},
+    {"SpiderEntity", &MobClass::make<SpiderEntity>},
+    {"FedSpiderEntity", &MobClass::make<FedSpiderEntity>},
     {"StoneGolemEntity", &MobClass::make<StoneGolemEntity>},
     {"SpitZombieEntity", &MobClass::make<SpitZombieEntity>},
-    box<BigSpiderEntity>("BigSpiderEntity"),
-    box<FedBigSpiderEntity>("FedBigSpiderEntity"),
+    {"BigSpiderEntity", &MobClass::make<BigSpiderEntity>},
+    {"FedBigSpiderEntity", &MobClass::make<FedBigSpiderEntity>},
     {"ArmoredZombieEntity", &MobClass::make<ArmoredZombieEntity>},
-    box<EvilBigSpiderEntity>("EvilBigSpiderEntity"),
+    {"EvilBigSpiderEntity", &MobClass::make<EvilBigSpiderEntity>},
     {"FireRobotEntity", &MobClass::make<FireRobotEntity>},
     {"FireBlobEntity", &MobClass::make<FireBlobEntity>},
     {"FireZombieEntity", &MobClass::make<FireZombieEntity>},

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "KazruScreen.h"
-#include "standin/EarthMobs.h"  // STAND-IN: the gnome prey is a box until the gnomes land
 #include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/Tile.h"
 #include "worlds/World.h"
+#include "worlds/entities/mobs/GnomeEntities.h"
 #include "worlds/entities/mobs/PassiveAnimals.h"
 
 namespace tessaly {
