@@ -92,6 +92,15 @@ protected:
             }
         return false;
     }
+    // Green blood running at the moment.
+    static int bleeding() {
+        int n = 0;
+        for (int i = 0; i < Context::effects->effectPoolSize(); ++i) {
+            const Effect& e = Context::effects->effect(i);
+            n += e.info == &Effect::BLOOD_GREEN && e.emitting();
+        }
+        return n;
+    }
     template <class Kind>
     size_t countOf(const auto& list) const {
         size_t n = 0;
@@ -132,10 +141,9 @@ TEST_F(NightEndToEndTest, ZombiesComeByNightWalkAtThePlayerBleedAndDieForExperie
     ASSERT_TRUE(runUntil([&] { return !zombie || gap(*z) < 56; }, 60 * 10, "the zombie in reach"));
     ASSERT_TRUE(zombie);
     const int full = z->maxHealth();
-    const int effectsBefore = Context::effects->effectCount();
     ASSERT_TRUE(strike(zombie, [&] { return !zombie || z->health < full; }, 60 * 5));
     ASSERT_TRUE(zombie);
-    EXPECT_GT(Context::effects->effectCount(), effectsBefore) << "the blow draws blood";
+    EXPECT_GT(bleeding(), 0) << "the blow draws green blood";
     EXPECT_GT(z->percentDamage, 0);
     EXPECT_NE(z->name, "mob_zombie") << "the creature panel shows its name in the player's words";
     saveWindowFrame("e2e_night_zombie_hit.png", KazruScreen::WIDTH, KazruScreen::HEIGHT);
