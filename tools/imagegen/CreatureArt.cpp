@@ -84,6 +84,8 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
     addFireBlobStrips(all);
     addGolemStrips(all);
     addCoyoteStrips(all);
+    addGuardDogStrips(all);
+    addNpcStrips(all);
 
     std::vector<NamedPicture> out;
     std::map<std::string_view, std::vector<Canvas>> strips;

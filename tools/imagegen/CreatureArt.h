@@ -48,5 +48,7 @@ void addSkeletonStrips(std::vector<NamedPicture>& out);
 void addFireBlobStrips(std::vector<NamedPicture>& out);
 void addGolemStrips(std::vector<NamedPicture>& out);
 void addCoyoteStrips(std::vector<NamedPicture>& out);
+void addGuardDogStrips(std::vector<NamedPicture>& out);
+void addNpcStrips(std::vector<NamedPicture>& out);
 
 }  // namespace tessaly::imagegen

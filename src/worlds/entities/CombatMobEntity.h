@@ -89,7 +89,7 @@ protected:
     // Within the distance, backing off is due in the air, or where the ground twice the speed
     // behind still keeps the target in sight.
     bool backsOff(const CreatureEntity& target, double within) const;
-    bool isAttaker(const CreatureEntity& creature) const;
+    virtual bool isAttaker(const CreatureEntity& creature) const;
     // The row's stats, the reach drawn once.
     void setStats(const FighterStats& stats);
     // The standing, walking, attack and debris frames of "earth_mobs" by the prefix and their
