@@ -85,6 +85,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
     addGolemStrips(all);
     addCoyoteStrips(all);
     addGuardDogStrips(all);
+    addMechGolemStrips(all);
     addNpcStrips(all);
 
     std::vector<NamedPicture> out;

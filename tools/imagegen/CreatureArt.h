@@ -49,6 +49,7 @@ void addFireBlobStrips(std::vector<NamedPicture>& out);
 void addGolemStrips(std::vector<NamedPicture>& out);
 void addCoyoteStrips(std::vector<NamedPicture>& out);
 void addGuardDogStrips(std::vector<NamedPicture>& out);
+void addMechGolemStrips(std::vector<NamedPicture>& out);
 void addNpcStrips(std::vector<NamedPicture>& out);
 
 }  // namespace tessaly::imagegen
