@@ -3,7 +3,7 @@
 
 namespace tessaly {
 
-class Texture2D;
+struct Texture2D;
 
 // The zombies the holy light and the crystal of life look for: melee hunters that a day hour
 // sets burning where no background wall covers them. Burning, a zombie only wanders, screams,
