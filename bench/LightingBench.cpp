@@ -216,6 +216,13 @@ void PlayFrame_CaveWithLight(benchmark::State& state) {
     atlases.createAtlas("tiles", Atlases::TILES.encoded(), Atlases::TILES_XML.text());
     atlases.createAtlas("fly_ship", Atlases::FLY_SHIP.encoded(), Atlases::FLY_SHIP_XML.text());
     atlases.createAtlas("effects", Atlases::EFFECTS.encoded(), Atlases::EFFECTS_XML.text());
+    // The planet's spawners and nests bring creatures, drawn from these.
+    for (const auto& [name, image, xml] : {std::tuple{"items", &Atlases::ITEMS, &Atlases::ITEMS_XML},
+                                            {"projectiles", &Atlases::PROJECTILES, &Atlases::PROJECTILES_XML},
+                                            {"npc", &Atlases::NPC, &Atlases::NPC_XML},
+                                            {"general_mobs", &Atlases::GENERAL_MOBS, &Atlases::GENERAL_MOBS_XML},
+                                            {"colliders", &Atlases::COLLIDERS, &Atlases::COLLIDERS_XML}})
+        atlases.createAtlas(name, image->encoded(), xml->text());
     {
         LightManager lights;
         Context::provideLighting(&lights);

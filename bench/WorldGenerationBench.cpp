@@ -1,12 +1,13 @@
 // A whole planet made by the generation queue, one pass call per poll as the frames make them,
 // with the longest single call beside the total (the aim: one call within a frame's 50 ms, the
-// whole planet within 1.5 s of CPU).
+// whole planet within 3 s of CPU).
 // tessaly_bench --benchmark_filter='WorldGeneration'
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "support/Catalogues.h"
 #include "utils/PerlinNoise.h"
 #include "utils/Random.h"
+#include "worlds/TileEntity.h"
 #include "worlds/earth/EarthWorld.h"
 #include "worlds/generators/CavesGenerator.h"
 #include "worlds/generators/SurfaceGenerator.h"
@@ -42,7 +44,7 @@ void BM_WorldGenerationWholePlanet(benchmark::State& state) {
         Random::setSeed(seed++);
         state.ResumeTiming();
         world->create();
-        for (int frame = 0; frame < 100 && !world->created; ++frame) {
+        for (int frame = 0; frame < 1000 && !world->created && world->generator->running(); ++frame) {
             const auto& items = world->generator->items();
             const int done = world->generator->callsDone();
             std::string pass = "end";
@@ -59,7 +61,10 @@ void BM_WorldGenerationWholePlanet(benchmark::State& state) {
                 longestPass = pass;
             }
         }
-        if (!world->created) state.SkipWithError("the planet was not made within 100 frames");
+        if (!world->created) {
+            state.SkipWithError("the planet was not made");
+            break;
+        }
         state.PauseTiming();
         Context::provideWorld(nullptr);
         world.reset();
@@ -152,6 +157,57 @@ void BM_WorldGenerationCavesSteps(benchmark::State& state) {
     state.counters["drains"] = drains / n;
 }
 BENCHMARK(BM_WorldGenerationCavesSteps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// Planets from the seeds 1 to 100, each run to its end: how many ended without reaching the
+// restart bound, the fewest registered chests among them, and the restarts seen per pass (a
+// counter "restarts: <pass>" each).
+// tessaly_bench --benchmark_filter='WorldGenerationHundredSeeds'
+void BM_WorldGenerationHundredSeeds(benchmark::State& state) {
+    test::buildItemCatalogues();
+    std::map<std::string, int> restarts;
+    int ended = 0, fewestChests = 1 << 30, seeds = 0;
+    for (auto _ : state) {
+        for (uint32_t seed = 1; seed <= 100; ++seed) {
+            ++seeds;
+            auto world = std::make_unique<EarthWorld>();
+            Context::provideWorld(world.get());
+            Random::setSeed(seed);
+            world->create();
+            world->generator->latticeSource = [] { return Random::probability(); };
+            for (int frame = 0; frame < 1000 && !world->created && world->generator->running(); ++frame) {
+                std::string pass;
+                const auto& items = world->generator->items();
+                for (int i = 0, calls = 0, done = world->generator->callsDone(); i < int(items.size());
+                     calls += items[size_t(i)].generationTotal, ++i)
+                    if (done < calls + items[size_t(i)].generationTotal) {
+                        pass = items[size_t(i)].generator->name();
+                        break;
+                    }
+                const int before = world->generator->restarts();
+                platform::Timers::shared().poll();
+                if (world->generator->restarts() > before) ++restarts[pass];
+            }
+            if (world->created) {
+                ++ended;
+                int chests = 0;
+                for (const auto& e : world->tilesEntities) chests += e->type == TileEntity::CHEST_TYPE;
+                fewestChests = std::min(fewestChests, chests);
+            }
+            platform::Timers::shared().clearAll();
+            Context::provideWorld(nullptr);
+        }
+    }
+    state.counters["ended"] = double(ended) / std::max(1, seeds / 100);
+    state.counters["fewest_chests"] = fewestChests;
+    for (const auto& [pass, n] : restarts) state.counters["restarts: " + pass] = n;
+}
+BENCHMARK(BM_WorldGenerationHundredSeeds)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 }  // namespace tessaly

@@ -128,13 +128,14 @@ TEST_F(GameProcessTest, NewWorldReadsThePlayerThenCallsBack) {
         EXPECT_EQ(Context::game->playerData(), player);
     });
     EXPECT_FALSE(called);  // generation runs on later frames, a pass call in each
-    for (int i = 0; i < 60 && !called; ++i) frames(1);
+    // 56 calls when no attempt fails; a restart begins again.
+    for (int i = 0; i < 300 && !called; ++i) frames(1);
     EXPECT_TRUE(called);
 
     process->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
     bool second = false;
     process->createNewWorld(std::nullopt, [&] { second = true; });
-    for (int i = 0; i < 60 && !second; ++i) frames(1);
+    for (int i = 0; i < 300 && !second; ++i) frames(1);
     EXPECT_TRUE(second);
     EXPECT_TRUE(Context::game->playerData().is_null());
 }

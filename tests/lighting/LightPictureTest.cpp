@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "Context.h"
 #include "assets/Atlases.h"
@@ -31,8 +33,13 @@ protected:
         manager.createAtlas("tiles", Atlases::TILES.encoded(), Atlases::TILES_XML.text());
         manager.createAtlas("fly_ship", Atlases::FLY_SHIP.encoded(), Atlases::FLY_SHIP_XML.text());
         manager.createAtlas("effects", Atlases::EFFECTS.encoded(), Atlases::EFFECTS_XML.text());
-        // The night's spawns draw themselves.
-        manager.createAtlas("general_mobs", Atlases::GENERAL_MOBS.encoded(), Atlases::GENERAL_MOBS_XML.text());
+        // The planet's spawners and nests bring creatures, drawn from these.
+        for (const auto& [name, image, xml] : {std::tuple{"items", &Atlases::ITEMS, &Atlases::ITEMS_XML},
+                                                {"projectiles", &Atlases::PROJECTILES, &Atlases::PROJECTILES_XML},
+                                                {"npc", &Atlases::NPC, &Atlases::NPC_XML},
+                                                {"general_mobs", &Atlases::GENERAL_MOBS, &Atlases::GENERAL_MOBS_XML},
+                                                {"colliders", &Atlases::COLLIDERS, &Atlases::COLLIDERS_XML}})
+            manager.createAtlas(name, image->encoded(), xml->text());
         Context::provideLighting(&lights);
         Wall::staticInit();
         Block::staticInit();
@@ -73,6 +80,22 @@ protected:
         const uint32_t p = pixel(probeX, probeY);
         return int((p >> 16) & 255) + int((p >> 8) & 255) + int(p & 255);
     }
+    // The floor of a dry cave 25 rows or more under the ground, near column x, with room for
+    // the view's probe: four open rows over it and the walls of the cave behind them.
+    std::pair<int, int> caveFloorNear(int x0) const {
+        for (int d = 0; d < 150; ++d)
+            for (int x : {x0 - d, x0 + d}) {
+                const int ground = floorBelow(x, 0);
+                for (int y = ground + 25; y < 380; ++y) {
+                    bool open = world.hasHardBlock(x, y);
+                    for (int r = 1; r <= 4 && open; ++r)
+                        open = !world.hasHardBlock(x, y - r) && world.tileAt(x, y - r).liquidId() == 0 &&
+                               world.tileAt(x, y - r).blockId() == 0;
+                    if (open) return {x, y};
+                }
+            }
+        return {-1, -1};
+    }
     // The first tile below (x, y) that holds a hard block.
     int floorBelow(int x, int y) const {
         while (y < world.tilesY && !world.hasHardBlock(x, y)) ++y;
@@ -96,17 +119,26 @@ TEST_F(LightPictureTest, NightFallsOverTheSpawnAndATorchLightsTheCave) {
     EXPECT_GT(dusk, midnight);
     EXPECT_GT(midnight, 0) << "the night sky still shows a little";
 
-    // The cave under the spawn side: black at noon until a torch stands on its floor.
-    const int caveX = 205, caveFloor = floorBelow(205, 205);
+    // A cave under the spawn side, far enough down that no sky reaches it: black at noon until
+    // a torch stands on its floor.
+    const auto [caveX, caveFloor] = caveFloorNear(sx);
+    ASSERT_GE(caveX, 0) << "no cave under the spawn side";
     const int dark = drawAt(caveX, caveFloor - 3, 12 * 60000, "light_cave_dark.png", 400 + 3 * 32, 320 + 2 * 32 + 16);
     world.setBlock(caveX, caveFloor - 1, *Block::TORCH);
     const int lit = drawAt(caveX, caveFloor - 3, 12 * 60000, "light_cave_torch.png", 400 + 3 * 32, 320 + 2 * 32 + 16);
     EXPECT_EQ(dark, 0) << "no sky reaches the cave";
     EXPECT_GT(lit, 100) << "the torch lights the wall three tiles away";
 
-    // The magma pool glows orange in its dark chamber.
-    drawAt(416, 448, 0, "light_magma_pool.png");  // the chamber's west end
-    const uint32_t glow = lights.getLight(425, 450);
+    // Magma glows orange in the dark deep down: the open tile over a magma surface.
+    int mx = -1, my = -1;
+    for (int y = 400; y < 490 && mx < 0; ++y)
+        for (int x = 20; x < world.tilesX - 20 && mx < 0; ++x)
+            if (world.tileAt(x, y + 1).liquidId() == Liquids::MAGMA_ID && !world.hasHardBlock(x, y) &&
+                world.tileAt(x, y).liquidId() == 0)
+                mx = x, my = y;
+    ASSERT_GE(mx, 0) << "no magma surface";
+    drawAt(mx, my, 0, "light_magma_pool.png");
+    const uint32_t glow = lights.getLight(mx, my);
     EXPECT_GT((glow >> 16) & 255, 2 * (glow & 255));
     EXPECT_GT((glow >> 16) & 255, 150u);
 }

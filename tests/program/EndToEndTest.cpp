@@ -79,8 +79,11 @@ TEST_F(EndToEndTest, PlayLoadsTheDefaultPlanetAndAGameLeftWithEscapeKeepsItsWorl
     const int x = world->spawnPlayerX, y = world->spawnPlayerY;
     EXPECT_EQ(world->tileAt(x, y + 2).blockId(), Block::GRASS->id);
     EXPECT_EQ(world->tileAt(x, y + 3).blockId(), Block::DIRT->id);
-    EXPECT_EQ(world->tileAt(x, y).blockId(), 0);
-    world->tileAt(x, y).setBlockId(Block::WOOD->id);
+    // The edit goes into the first empty tile over the spawn (the landing ship stands there).
+    int editY = y;
+    while (editY > 0 && world->tileAt(x, editY).blockId() != 0) --editY;
+    ASSERT_EQ(world->tileAt(x, editY).blockId(), 0);
+    world->tileAt(x, editY).setBlockId(Block::WOOD->id);
     world->spawnPlayerX = x + 1;
 
     ASSERT_TRUE(saveAndQuitToLobby());
@@ -90,7 +93,7 @@ TEST_F(EndToEndTest, PlayLoadsTheDefaultPlanetAndAGameLeftWithEscapeKeepsItsWorl
     world = Context::world;
     ASSERT_TRUE(world && world->created);
     EXPECT_EQ(world->spawnPlayerX, x + 1);
-    EXPECT_EQ(world->tileAt(x, y).blockId(), Block::WOOD->id) << "the edit was lost";
+    EXPECT_EQ(world->tileAt(x, editY).blockId(), Block::WOOD->id) << "the edit was lost";
 }
 
 TEST_F(EndToEndTest, EscapeThatClosesTheConsoleLeavesTheGameRunningAndUnsaved) {
@@ -145,6 +148,34 @@ protected:
         e.key.keysym.scancode = sc;
         push(e);
     }
+    // The nearest column beside the player (right first) whose ground is soil three deep (the
+    // first pickaxe's work), bare (no plant on it) and no lower than the ground under the feet,
+    // so that the hole's bottom is in reach: (column, ground row), or (-1, -1).
+    std::pair<int, int> bareGround() {
+        const World& world = *Context::world;
+        const int feetRow = int((player().position.y + player().height) / 32);
+        const int px = int(player().position.x / 32);
+        for (int dx : {1, 2, 3, -1, -2, -3}) {
+            const int c = px + dx;
+            int g = feetRow - 2;
+            while (g < feetRow && !world.hasHardBlock(c, g)) ++g;
+            const auto soil = [&](int y) {
+                const int id = world.tileAt(c, y).blockId();
+                return id == Block::DIRT->id || id == Block::GRASS->id;
+            };
+            if (soil(g) && soil(g + 1) && soil(g + 2) && world.tileAt(c, g - 1).blockId() == 0) return {c, g};
+        }
+        return {-1, -1};
+    }
+    // Three tiles right, away from the landing ship, to stand still again.
+    Result walkRight() {
+        const double startX = player().position.x;
+        hold(SDL_SCANCODE_D, true);
+        auto walked = runUntil([&] { return player().position.x > startX + 96; }, 180, "three tiles walked");
+        hold(SDL_SCANCODE_D, false);
+        if (!walked) return walked;
+        return runUntil([&] { return standing() && player().velocity.x == 0; }, STEP_FRAMES, "standing still");
+    }
     // Holds the button over the tile's centre until the test holds.
     bool workAt(int tx, int ty, const std::function<bool()>& done) {
         pointAt(tx * 32 + 16, ty * 32 + 16);
@@ -163,16 +194,13 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     saveFrame("e2e_play_0_spawned.png");
 
     // Walk right for a while.
-    const double startX = player().position.x;
-    hold(SDL_SCANCODE_D, true);
-    ASSERT_TRUE(runUntil([&] { return player().position.x > startX + 96; }, 180, "three tiles walked")) << "the player does not walk";
-    hold(SDL_SCANCODE_D, false);
-    ASSERT_TRUE(runUntil([&] { return standing() && player().velocity.x == 0; }, STEP_FRAMES, "standing still"));
+    ASSERT_TRUE(walkRight()) << "the player does not walk";
     saveFrame("e2e_play_1_walked.png");
 
     // Dig the ground just right of the feet.
     const int feetRow = int((player().position.y + player().height) / 32);
-    const int digX = int(player().position.x / 32) + 1, digY = feetRow;
+    const auto [digX, digY] = bareGround();
+    ASSERT_GE(digX, 0) << "no bare ground beside the feet";
     const int dugId = world->tileAt(digX, digY).blockId();
     ASSERT_NE(dugId, 0) << "no ground under the feet";
     ASSERT_TRUE(workAt(digX, digY, [&] { return world->tileAt(digX, digY).blockId() == 0; })) << "the block never broke";
@@ -196,9 +224,10 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     // An empty tile on hard ground a little way off, within reach.
     const int px = int(player().position.x / 32);
     int placeX = -1, placeY = -1;
-    for (int dx : {-2, 2, -3, 3}) {
-        for (int y = feetRow - 3; y <= feetRow + 1 && placeX < 0; ++y)
-            if (world->tileAt(px + dx, y).blockId() == 0 && world->hasHardBlock(px + dx, y + 1)) {
+    for (int dx : {-2, 2, -3, 3, -4, 4}) {
+        for (int y = feetRow - 3; y <= feetRow + 2 && placeX < 0; ++y)
+            if (world->tileAt(px + dx, y).blockId() == 0 && world->hasHardBlock(px + dx, y + 1) &&
+                (px + dx != digX || y != digY)) {
                 placeX = px + dx;
                 placeY = y;
             }
@@ -240,7 +269,7 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     app()->startGame();
     ASSERT_TRUE(enterGame());
     world = Context::world;
-    EXPECT_EQ(world->tileAt(digX, digY).blockId(), 0) << "the dug tile came back";
+    EXPECT_FALSE(world->hasHardBlock(digX, digY)) << "the dug tile came back";
     // Grass may have grown over the placed dirt meanwhile; a block it is.
     EXPECT_NE(world->tileAt(placeX, placeY).blockId(), 0) << "the placed block was lost";
     frames(5);
@@ -252,9 +281,11 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
 TEST_F(PlayTest, ABlockPutBackIntoItsHoleLooksLikeTheGroundAroundIt) {
     ASSERT_TRUE(playing()) << "the player never landed in play";
     World* world = Context::world;
-    const int feetRow = int((player().position.y + player().height) / 32);
-    const int x = int(player().position.x / 32) + 1, bottom = feetRow + 2;
-    for (int y = feetRow; y <= bottom; ++y)
+    ASSERT_TRUE(walkRight());
+    const auto [x, top] = bareGround();
+    ASSERT_GE(x, 0) << "no bare ground beside the player";
+    const int bottom = top + 2;
+    for (int y = top; y <= bottom; ++y)
         ASSERT_TRUE(workAt(x, y, [&] { return world->tileAt(x, y).blockId() == 0; })) << "row " << y << " never broke";
     auto lyingInTheHole = [&] {
         for (const auto& e : world->entitiesOnGround) {

@@ -2,12 +2,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "Context.h"
-#include "platform/Timer.h"
+#include "defaultplanet/FirstPlanet.h"
 #include "support/Catalogues.h"
-#include "utils/Random.h"
 #include "worlds/earth/EarthWorld.h"
-#include "worlds/generators/EarthWorldGenerator.h"
 
 namespace tessaly::test {
 
@@ -16,17 +13,7 @@ namespace tessaly::test {
 // the caller has its own bound already.
 inline std::unique_ptr<EarthWorld> generatePlanet(uint32_t seed, bool buildCatalogues = true) {
     if (buildCatalogues) buildItemCatalogues();
-    auto world = std::make_unique<EarthWorld>();
-    World* before = Context::world;
-    Context::provideWorld(world.get());
-    Random::setSeed(seed);
-    world->generator = std::make_unique<EarthWorldGenerator>(*world);
-    world->generator->init();
-    world->generator->latticeSource = [] { return Random::probability(); };
-    world->create();
-    for (int frame = 0; frame < 200 && !world->created; ++frame) platform::Timers::shared().poll();
-    Context::provideWorld(before);
-    return world;
+    return firstplanet::generate(seed, 200);
 }
 
 }  // namespace tessaly::test

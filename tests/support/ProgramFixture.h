@@ -31,6 +31,8 @@
 #include "platform/display/Stage.h"
 #include "pre/Preloader.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
+#include "worlds/World.h"
+#include "worlds/blocks/Block.h"
 #include "ui/game/BottomPanelUI.h"
 #include "ui/game/GameScreenUI.h"
 #include "ui/game/dialogs/PauseDialogUI.h"
@@ -201,8 +203,30 @@ protected:
         if (auto r = reachLobby(); !r) return r;
         app()->startGame();
         if (auto r = enterGame(); !r) return r;
-        return runUntil([&] { return standing(); }, INTRO_FRAMES, "standing");
+        if (auto r = runUntil([&] { return standing(); }, INTRO_FRAMES, "standing"); !r) return r;
+        levelBesideSpawn();
+        return ::testing::AssertionSuccess();
     }
+    // The planet's ground beside the landing ship rolls and is grown over with plants and trees;
+    // what the tests do there wants a plain patch: soil level with the feet over the twelve
+    // columns right of the ship, open above, with the player set down in its middle, clear of
+    // the ship on either hand.
+    void levelBesideSpawn() {
+        World& world = *Context::world;
+        PlayerEntity& player = *Context::game->player;
+        const int feetRow = int((player.position.y + player.height) / 32);
+        const int px = int(player.position.x / 32);
+        for (int x = px + 1; x <= px + 12; ++x)
+            for (int y = feetRow - 6; y <= feetRow + 4; ++y) {
+                Tile& tile = world.tileAt(x, y);
+                tile.setBlockId(y < feetRow ? 0 : y == feetRow ? Block::GRASS->id : Block::DIRT->id);
+                tile.setBlockData(0);
+                tile.setLiquidId(0);
+            }
+        player.setPosition(player.position.x + PATCH_STEP * 32, player.position.y);
+        frames(2);
+    }
+    static constexpr int PATCH_STEP = 5;
     Result enterGame() {
         if (auto r = runUntil([&] { return app()->gameProcess->gameLoopRuns && Context::game; }, START_FRAMES,
                               "the game under way");
@@ -244,7 +268,7 @@ protected:
         const PlayerEntity& player = *Context::game->player;
         const int feetRow = int((player.position.y + player.height) / 32);
         const int px = int(player.position.x / 32);
-        for (int dx : {-3, 2, -4, 3})
+        for (int dx : {-3, 2, -4, 3, 4, 5})
             for (int row = feetRow - 3; row <= feetRow + 1; ++row)
                 if (item.canPlaceDir(px + dx, row, Direction::LEFT)) {
                     x = px + dx;

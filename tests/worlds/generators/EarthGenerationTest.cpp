@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "Context.h"
-#include "platform/Timer.h"
 #include "support/Catalogues.h"
 #include "support/GeneratedPlanet.h"
 #include "support/PlanetMap.h"
-#include "utils/Random.h"
 #include "worlds/Item.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/earth/EarthWorld.h"
 #include "worlds/generators/ClusterGenerators.h"
 #include "worlds/generators/EarthWorldGenerator.h"
+#include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/SurfaceGenerator.h"
+#include "worlds/generators/TreesGenerator.h"
 
 namespace tessaly {
 namespace {
@@ -37,7 +37,7 @@ protected:
 EarthWorld* EarthGenerationTest::planet = nullptr;
 
 TEST_F(EarthGenerationTest, TheQueueMakesAPlanetAndSavesItsMap) {
-    ASSERT_TRUE(planet->created);
+    ASSERT_TRUE(planet && planet->created);
     test::savePlanetMap(*planet, "generated_planet.png");
     test::savePlanetMap(*planet, "generated_start_area.png", 260, 20, 80, 60, 6);
     for (int x = 0; x < 600; ++x) {
@@ -115,7 +115,7 @@ TEST_F(EarthGenerationTest, CaveFloraKeepsItsSpacingAndNoSeedlingGrowsNearTheSpa
 
 TEST_F(EarthGenerationTest, TheSameSeedGivesTheSamePlanetByteForByte) {
     auto again = generatePlanet(20261229);
-    ASSERT_TRUE(again->created);
+    ASSERT_TRUE(again && again->created);
     ASSERT_EQ(again->tiles.size(), planet->tiles.size());
     size_t differing = 0;
     for (size_t i = 0; i < planet->tiles.size(); ++i)
@@ -124,6 +124,25 @@ TEST_F(EarthGenerationTest, TheSameSeedGivesTheSamePlanetByteForByte) {
     EXPECT_EQ(differing, 0u);
     EXPECT_EQ(again->spawnPlayerY, planet->spawnPlayerY);
     EXPECT_EQ(again->tilesEntities.size(), planet->tilesEntities.size());
+}
+
+TEST(EarthPassTableTest, TwentyThreePassesMakeFiftySixCalls) {
+    test::buildItemCatalogues();
+    EarthWorld world;
+    World* before = Context::world;
+    Context::provideWorld(&world);
+    {
+        EarthWorldGenerator table(world);
+        table.init();
+        table.generate();
+        EXPECT_EQ(table.items().size(), 23u);
+        EXPECT_EQ(table.callsTotal(), 56);
+        EXPECT_EQ(table.items()[9].generationTotal, 4) << "the fire mines tenth";
+        EXPECT_EQ(table.items()[10].generator, table.trees.get()) << "the trees eleventh";
+        EXPECT_EQ(table.items()[12].generationTotal, 8) << "the laboratories thirteenth";
+        EXPECT_EQ(table.items().back().generator, table.chestFill.get()) << "the chest loot last";
+    }
+    Context::provideWorld(before);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+#include "worlds/generators/GnomeHouseGenerator.h"
+
+namespace tessaly {
+
+// Inhabited stone-brick gnome houses: a tower hung with a white banner, an upper hall with a
+// bed, a table between two chairs and two gnome warriors, a wooden door and a side channel out
+// to the right, and a lower hall under a hatch of plates guarded by an arrow trap, with a
+// bookcase, an alchemical table, a picture and, one time in two, a chest.
+class UndergroundHouse1Generator final : public GnomeHouseGenerator {
+public:
+    UndergroundHouse1Generator(World& world, int smallTotal, int mediumTotal, int bigTotal);
+    ~UndergroundHouse1Generator() override;
+    const char* name() const override { return "underground house 1"; }
+
+    Storey first;
+
+protected:
+    // Only the first storey is drawn: the pass table builds one-storey houses alone.
+    std::vector<const Storey*> storeysOfNextHouse() const override;
+    bool drawsMirror() const override { return false; }
+
+private:
+    std::unique_ptr<BlockItem> _leftChair, _rightChair, _rightBookcase, _rightArrowTrap;
+};
+
+}  // namespace tessaly
