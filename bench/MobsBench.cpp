@@ -1,7 +1,8 @@
 // Creatures at work: whole fixed steps of a busy band with 60 fighting mobs walking, jumping,
 // swimming and striking each other, the same with 60 creatures of the real families (golems,
 // coyotes, fire robots, fire blobs, demons, skeleton archers, fire worms, spiders and gnomes
-// in their packs) fighting and shooting, and one ground decision of a walker against a wall.
+// in their packs) fighting and shooting, a night's crowd of zombies hunting animals that flee,
+// and one ground decision of a walker against a wall.
 // tessaly_bench --benchmark_filter=Mobs
 #include <benchmark/benchmark.h>
 
@@ -20,10 +21,13 @@
 #include "worlds/entities/mobs/FireWormEntity.h"
 #include "worlds/entities/mobs/GnomeAlchemistEntity.h"
 #include "worlds/entities/mobs/GnomeEntities.h"
+#include "worlds/entities/mobs/PassiveAnimals.h"
 #include "worlds/entities/mobs/SkeletonArcherEntity.h"
 #include "worlds/entities/mobs/SpiderEntity.h"
+#include "worlds/entities/mobs/SpitZombieEntity.h"
 #include "worlds/entities/mobs/StoneGolemEntity.h"
 #include "worlds/entities/mobs/TinySpiderEntity.h"
+#include "worlds/entities/mobs/ZombieEntities.h"
 #include "worlds/Buff.h"
 
 namespace tessaly {
@@ -154,6 +158,56 @@ void BM_MobsOfEveryFamilyFixedStep(benchmark::State& state) {
     state.counters["shots_in_flight"] = static_cast<double>(band.world.projectiles.size());
 }
 BENCHMARK(BM_MobsOfEveryFamilyFixedStep)->Unit(benchmark::kMicrosecond);
+
+// A night's crowd of the planet's own kinds: zombies of all four kinds hunting sheep, chickens,
+// fennecs and hares that flee, every one too tough to die within a run.
+std::unique_ptr<MobEntity> nightCrowdMember(int i) {
+    std::unique_ptr<MobEntity> mob;
+    switch (i % 8) {
+        case 0: mob = std::make_unique<ZombieEntity>(); break;
+        case 1: mob = std::make_unique<ArmoredZombieEntity>(); break;
+        case 2: mob = std::make_unique<FireZombieEntity>(); break;
+        case 3: mob = std::make_unique<SpitZombieEntity>(); break;
+        case 4: mob = std::make_unique<SheepEntity>(); break;
+        case 5: mob = std::make_unique<ChickenEntity>(); break;
+        case 6: mob = std::make_unique<FenicEntity>(); break;
+        default: mob = std::make_unique<ZombieEntity>(); break;
+    }
+    mob->setMaxHealth(1 << 30);
+    mob->setHealth(1 << 30);
+    return mob;
+}
+
+void BM_MobsNightCrowdFixedStep(benchmark::State& state) {
+    Band band;
+    Buff::staticInit();
+    band.world.gameTime = 0;
+    std::mt19937 random(11);
+    for (int i = 0; i < CREATURES; ++i) {
+        auto mob = nightCrowdMember(i);
+        const int floor = static_cast<int>(random() % 5) * 4 + 3;
+        const double x = band.screen.x + static_cast<double>(random() % 700);
+        mob->setPosition(x, (band.screen.tileY + floor) * 32.0 - mob->height);
+        band.world.addCreature(std::move(mob));
+    }
+    for (int i = 0; i < 60; ++i) band.world.update(16);
+    if (band.world.creatures.size() != CREATURES) {
+        state.SkipWithError("creatures were lost before timing");
+        return;
+    }
+    for (auto _ : state) {
+        band.world.update(16);
+        benchmark::ClobberMemory();
+    }
+    int hunting = 0;
+    for (const auto& c : band.world.creatures)
+        hunting += static_cast<const MobEntity*>(c.get())->state >= CombatMobEntity::CHASE_STATE &&
+                   dynamic_cast<const CombatMobEntity*>(c.get()) != nullptr;
+    if (band.world.creatures.size() != CREATURES) state.SkipWithError("creatures were lost while timing");
+    state.counters["hunting"] = hunting;
+    state.counters["spits_in_flight"] = static_cast<double>(band.world.projectiles.size());
+}
+BENCHMARK(BM_MobsNightCrowdFixedStep)->Unit(benchmark::kMicrosecond);
 
 // The costliest decision of the ground AI: a climber against a wall too high to jump scans
 // every row it could jump for a gap and then for a ladder, and turns back. In the open sky

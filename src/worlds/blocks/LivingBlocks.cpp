@@ -9,6 +9,7 @@
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
 #include "worlds/entities/PlayerEntity.h"
+#include "worlds/entities/mobs/base/BaseZombieEntity.h"
 #include "worlds/World.h"
 #include "worlds/WorldNotices.h"
 
@@ -58,9 +59,13 @@ CrystalLifeBlock::CrystalLifeBlock(int id, int material, bool isCrystal) : Block
 void CrystalLifeBlock::update(int x, int y, Tile&) {
     for (size_t i = 0; i < world->creatures.size(); ++i) {
         CreatureEntity& creature = *world->creatures[i];
+        if (!within(creature, x, y, RADIUS_VISION)) continue;
+        if (auto* zombie = dynamic_cast<BaseZombieEntity*>(&creature)) {
+            zombie->activeFieryLight();
+            continue;
+        }
         auto* player = dynamic_cast<PlayerEntity*>(&creature);
-        // STAND-IN: zombies near the crystal are set burning once mobs exist.
-        if (!player || !within(creature, x, y, RADIUS_VISION)) continue;
+        if (!player) continue;
         player->addHealth(HEAL);
         auto& marks = player->getEffects(false);
         auto mark = std::find_if(marks.begin(), marks.end(), [](const Effect* e) { return e->info == &Effect::CRYSTAL_LIFE; });

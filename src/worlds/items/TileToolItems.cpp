@@ -8,7 +8,6 @@
 #include "KazruScreen.h"
 #include "assets/Sounds.h"
 #include "sounds/SoundManager.h"
-#include "standin/EarthMobs.h"
 #include "worlds/Liquids.h"
 #include "worlds/World.h"
 #include "worlds/blocks/FarmBlocks.h"
@@ -16,6 +15,7 @@
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/items/BlockItem.h"
 #include "worlds/entities/MobEntity.h"
+#include "worlds/entities/mobs/PassiveAnimals.h"
 
 namespace tessaly {
 
@@ -192,8 +192,8 @@ ItemStackPtr CageItem::useItem(int, int, const ItemStackPtr& stack) const {
     std::unique_ptr<MobEntity> released;
     if (animal == HARE) released = std::make_unique<ChickenEntity>();
     else released = std::make_unique<FenicEntity>();
-    // STAND-IN: the mobs' moving state comes with the mobs; the animal sets off the way the
-    // player's hand points.
+    // The animal sets off the way the player's hand points.
+    released->state = MobEntity::MOVE_STATE;
     released->direction = w.player && w.player->handDirection < 0 ? CreatureEntity::LEFT_DIRECTION
                                                                   : CreatureEntity::RIGHT_DIRECTION;
     released->setPosition(tx * Tile::SIZE, ty * Tile::SIZE);

@@ -5,7 +5,7 @@
 
 #include "worlds/Experience.h"
 #include "assets/Images.h"
-#include "standin/EarthMobs.h"
+#include "worlds/entities/mobs/PassiveAnimals.h"
 #include "ui/game/ExperienceBarUI.h"
 #include "ui/game/FastPanelUI.h"
 #include "ui/game/HudTestSupport.h"
@@ -134,7 +134,7 @@ TEST_F(InfoPanelsUITest, TheCreaturePanelShowsTheSelectionWithItsBadgeAndFrame) 
         EXPECT_EQ(panel.nameLabel().text(), "Sheep");
         EXPECT_EQ(panel.levelLabel().visible(), c.levelShown);
         if (c.levelShown) EXPECT_EQ(panel.levelLabel().text(), std::to_string(c.level));
-        EXPECT_EQ(panel.healthLabel().text(), "10/50");
+        EXPECT_EQ(panel.healthLabel().text(), "10/12");
         // Hovering shows the numbers unless the creature cannot be hurt.
         auto centre = centreOf(panel);
         move(centre.x, centre.y);

@@ -17,7 +17,7 @@
 #include "worlds/items/ToolItems.h"
 #include "worlds/items/WeaponItems.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
-#include "worlds/entities/mobs/base/BaseZombieEntity.h"
+#include "worlds/entities/mobs/ZombieEntities.h"
 #include "worlds/entities/MobEntity.h"
 
 namespace tessaly {
@@ -201,7 +201,7 @@ TEST_F(HeldItemBehavioursTest, LuminaryShinesAheadWhileTheButtonIsHeldAndSetsZom
     LuminaryItem axe(1163);
     LuminaryActiveItem luminary(player, std::make_shared<ItemStack>(&axe));
     ASSERT_TRUE(luminary.hasSpecialAction);
-    auto* zombie = world.addCreature(std::make_unique<BaseZombieEntity>(3200 + 150, 3200, 28, 60));
+    auto* zombie = world.addCreature(std::make_unique<ZombieEntity>(3200 + 150, 3200));
     luminary.activateSpecialAction();
     ASSERT_TRUE(luminary.light());
     luminary.update(16);

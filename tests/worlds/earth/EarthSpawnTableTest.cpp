@@ -9,6 +9,8 @@
 #include "utils/Random.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/earth/EarthWorld.h"
+#include "worlds/entities/mobs/PassiveAnimals.h"
+#include "worlds/entities/mobs/ZombieEntities.h"
 #include "worlds/mobs_spawn/MobClass.h"
 #include "worlds/mobs_spawn/MobsSpawner.h"
 
@@ -51,6 +53,25 @@ protected:
         const int before = spawner->count(mob);
         rule(number).spawn(*spawner, 20, 40);
         return spawner->count(mob) - before;
+    }
+
+    // What 200 passes (100 s) at the hour bring on open grass along row 34, seen from the
+    // default view at the origin: zombies and animals.
+    std::pair<int, int> passesAt(int hour) {
+        world.removeAllCreatures(true);
+        for (int x = 0; x < 80; ++x) world.setBlock(x, 34, *Block::GRASS);
+        KazruScreen* const previousScreen = Context::screen;
+        Context::provideScreen(nullptr);
+        world.setGameTime(hour, 0);
+        for (int i = 0; i < 200; ++i) spawner->update(500);
+        int zombies = 0, animals = 0;
+        for (const auto& c : world.creatures) {
+            zombies += dynamic_cast<ZombieEntity*>(c.get()) != nullptr;
+            animals += dynamic_cast<PassiveAnimalEntity*>(c.get()) != nullptr;
+            EXPECT_FALSE(c->position.x < 25 * 32 && c->position.y < 20 * 32) << "out of sight";
+        }
+        Context::provideScreen(previousScreen);
+        return {zombies, animals};
     }
 
     EarthWorld world;
@@ -179,6 +200,15 @@ TEST_F(EarthSpawnTableTest, APassBringsSurfaceAnimalsOntoOpenGroundBesideTheView
         EXPECT_TRUE(beside) << c->position.x;
     }
     Context::provideScreen(nullptr);
+}
+
+TEST_F(EarthSpawnTableTest, ZombiesComeOnlyByNightAndAnimalsOnlyByDay) {
+    const auto [noonZombies, noonAnimals] = passesAt(12);
+    EXPECT_EQ(noonZombies, 0);
+    EXPECT_GT(noonAnimals, 0);
+    const auto [nightZombies, nightAnimals] = passesAt(23);
+    EXPECT_GT(nightZombies, 0);
+    EXPECT_EQ(nightAnimals, 0);
 }
 
 }  // namespace

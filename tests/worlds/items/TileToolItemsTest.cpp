@@ -5,7 +5,8 @@
 #include "Input.h"
 #include "KazruScreen.h"
 #include "platform/Events.h"
-#include "standin/EarthMobs.h"
+#include "worlds/entities/mobs/PassiveAnimals.h"
+#include "worlds/entities/mobs/ZombieEntities.h"
 #include "support/LivingWorldFixture.h"
 #include "worlds/Liquids.h"
 #include "worlds/blocks/FarmBlocks.h"
@@ -210,6 +211,7 @@ TEST_F(SpecialToolItemsTest, ACageCatchesOnlyWhenTheFirstMobUnderTheCursorIsAChi
     ASSERT_NE(fennec, nullptr);
     EXPECT_EQ(fennec->position.x, 5 * 32);
     EXPECT_EQ(fennec->position.y, (G - 1) * 32);
+    EXPECT_EQ(fennec->state, MobEntity::MOVE_STATE) << "it sets off walking";
 }
 
 TEST_F(SpecialToolItemsTest, SeedsPlantOnlyWhereTheyGrow) {

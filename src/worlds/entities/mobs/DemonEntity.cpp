@@ -8,7 +8,6 @@
 #include "effects/EffectManager.h"
 #include "lighting/effect/LightEffects.h"
 #include "sounds/SoundManager.h"
-#include "standin/EarthMobs.h"
 #include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/Knockback.h"
@@ -16,6 +15,7 @@
 #include "worlds/entities/CharacterEntity.h"
 #include "worlds/entities/mobs/MobLook.h"
 #include "worlds/entities/mobs/SkeletonArcherEntity.h"
+#include "worlds/entities/mobs/ZombieEntities.h"
 #include "worlds/entities/mobs/base/MobMoves.h"
 
 namespace tessaly {

@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "standin/EarthMobs.h"
 #include "support/ScriptedRandom.h"
 #include "worlds/entities/mobs/BigDogGuardEntity.h"
+#include "worlds/entities/mobs/PassiveAnimals.h"
+#include "worlds/entities/mobs/ZombieEntities.h"
 #include "worlds/tile_entities/HomeObjectsFixture.h"
 
 namespace tessaly {

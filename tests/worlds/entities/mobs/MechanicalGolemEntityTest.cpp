@@ -2,12 +2,13 @@
 
 #include <memory>
 
-#include "standin/EarthMobs.h"
 #include "support/ScriptedRandom.h"
 #include "worlds/Buff.h"
 #include "worlds/entities/BombEntity.h"
 #include "worlds/entities/mobs/MechanicalGolemEvilEntity.h"
 #include "worlds/entities/mobs/MechanicalGolemGuardEntity.h"
+#include "worlds/entities/mobs/PassiveAnimals.h"
+#include "worlds/entities/mobs/ZombieEntities.h"
 #include "worlds/tile_entities/HomeObjectsFixture.h"
 
 namespace tessaly {
@@ -38,6 +39,9 @@ protected:
     ZombieEntity* zombieAt(double x) {
         auto* zombie = world.addCreature(std::make_unique<ZombieEntity>());
         zombie->setPosition(x, FLOOR * 32.0 - zombie->height);
+        // Tougher than a real one, so that it outlives the golem's blows.
+        zombie->setMaxHealth(80);
+        zombie->setHealth(80);
         return zombie;
     }
     template <class Test>

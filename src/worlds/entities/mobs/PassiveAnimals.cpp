@@ -1,0 +1,179 @@
+#include "worlds/entities/mobs/PassiveAnimals.h"
+
+#include "Text.h"
+#include "assets/Sounds.h"
+#include "utils/Random.h"
+#include "worlds/Item.h"
+#include "worlds/World.h"
+#include "worlds/entities/mobs/MobLook.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int ANIMAL_ENEMIES = CreatureEntity::UNDEAD_TYPE | CreatureEntity::PREDATOR_TYPE | CreatureEntity::DEMON_TYPE;
+constexpr int CHICKEN_JUMP_TILES = 3;
+constexpr int LAYING_MS = 800;
+constexpr int FLIGHT_MS = 500;
+
+
+}  // namespace
+
+PassiveAnimalEntity::PassiveAnimalEntity(const Kind& kind, double x, double y)
+    : HarmlessMobEntity(x, y, kind.width, kind.height),
+      _calm(kind.calm),
+      _fleeing(kind.fleeing),
+      _iconKey(kind.icon),
+      _loot(kind.loot) {
+    textureRect = kind.picture;
+    name = Text::getValue(kind.nameKey);
+    type = ANIMAL_TYPE;
+    enemiesTypes = ANIMAL_ENEMIES;
+    neutral = true;
+    setMaxHealth(kind.health);
+    setHealth(kind.health);
+    _radiusVision = VISION;
+    _idleFrames = framesOf(kind.idleStrip, kind.atlas);
+    _moveFrames = framesOf(kind.moveStrip, kind.atlas);
+    _partsFrames = framesOf(kind.partStrip, kind.atlas);
+    _idleAnim = cycleOver(kind.idleAnimationMs, _idleFrames);
+    _moveAnim = cycleOver(kind.calm.moveAnimationMs, _moveFrames);
+    _partsIndeces = kind.parts;
+    _spreadParts.assign(_partsIndeces.size(), false);
+    if (!_spreadParts.empty()) _spreadParts[0] = true;
+    _idleSounds = kind.idle;
+    _hitSounds = kind.hit;
+    _deathSounds = kind.death;
+    setHareSpeed(false);
+}
+
+const platform::Image* PassiveAnimalEntity::getIcon() { return mobIcon(_iconKey); }
+
+void PassiveAnimalEntity::setHareSpeed(bool fleeing) {
+    const Pace& pace = fleeing ? _fleeing : _calm;
+    setMoveSpeed(pace.speed);
+    _stepSoundSpeed = pace.stepSoundMs;
+    _moveAnim.setTime(pace.moveAnimationMs);
+}
+
+void PassiveAnimalEntity::updateState() {
+    if (const CreatureEntity* enemy = getEnemy(_radiusVision)) {
+        state = MOVE_STATE;
+        setHareSpeed(true);
+        faceAwayFrom(*enemy);
+        return;
+    }
+    setHareSpeed(false);
+    updateState_IdleAndMove();
+}
+
+void PassiveAnimalEntity::pushOn() { velocity.x += moveSpeed() * direction; }
+
+void PassiveAnimalEntity::updateAI(int) {
+    if (state == MOVE_STATE) pushOn();
+}
+
+const Texture2D* PassiveAnimalEntity::stateFrame() const {
+    return state == MOVE_STATE ? frameAt(_moveFrames, _moveAnim.currentFrame())
+                               : frameAt(_idleFrames, _idleAnim.currentFrame());
+}
+
+void PassiveAnimalEntity::render(SpriteBatch& batch) {
+    if (const Texture2D* frame = stateFrame()) drawFrame(batch, *frame);
+}
+
+void PassiveAnimalEntity::dropLoot() {
+    MobEntity::dropLoot();
+    for (const Loot& row : _loot)
+        if (*row.item) dropGeneralItem(1, **row.item, row.least, row.most);
+}
+
+// --- the kinds ---
+
+SheepEntity::SheepEntity(double x, double y)
+    : PassiveAnimalEntity({"mob_sheep", 32, 30, {-5, -14, 45, 45}, 12, {1, 300, 350}, {1.5, 250, 300}, 550, "earth_mobs",
+                           "sheep_idle", "sheep_move", "sheep_part", "sheep", {0, 1, 1}, &Sounds::SHEEP_IDLE, &Sounds::SHEEP_HIT, &Sounds::SHEEP_DEATH,
+                           {{&Item::MEAT, 1, 1}, {&Item::LEATHER_SHEEP, 1, 1}}},
+                          x, y) {}
+
+FenicEntity::FenicEntity(double x, double y)
+    : PassiveAnimalEntity({"mob_fenic", 30, 20, {-10, -10, 50, 30}, 16, {2, 350, 400}, {3, 300, 350}, 550,
+                           "general_mobs", "fenic_idle", "fenic_move", "fenic_part", "fenic", {0, 1, 1}, &Sounds::HARE_IDLE, &Sounds::HARE_HIT,
+                           &Sounds::HARE_DEATH, {{&Item::MEAT, 1, 1}}},
+                          x, y) {}
+
+HareEntity::HareEntity(double x, double y)
+    : PassiveAnimalEntity({"mob_hare", 27, 16, {-3, -14, 30, 30}, 12, {1.5, 300, 350}, {2, 250, 300}, 500, "earth_mobs",
+                           "hare_idle", "hare_move", "hare_part", "hare", {0, 1}, &Sounds::HARE_IDLE, &Sounds::HARE_HIT, &Sounds::HARE_DEATH,
+                           {{&Item::MEAT, 1, 1}, {&Item::FLEECE, 1, 1}}},
+                          x, y) {
+    _idleAnim = cycleOver(_idleAnim.time, _idleFrames, false);
+}
+
+void HareEntity::updateAI(int ms) {
+    PassiveAnimalEntity::updateAI(ms);
+    if (state == IDLE_STATE && Random::probability() < TWITCH_CHANCE) _idleAnim.play();
+}
+
+ChickenEntity::ChickenEntity(double x, double y) : ChickenEntity(Random::nextInt(0, 1), x, y) {}
+
+PassiveAnimalEntity::Kind ChickenEntity::kindOf(int variant) {
+    const std::string v = std::to_string(variant);
+    return {"mob_chicken", 28, 22, {-11, -18, 50, 40}, 12, {1.5, 300, 350}, {2, 250, 300}, 500, "earth_mobs",
+            "chicken_idle_" + v, "chicken_move_" + v, "chicken_part_" + v, "chicken_" + std::to_string(variant + 1),
+            {0, 1, 1, 1}, &Sounds::CHICKEN_IDLE, &Sounds::CHICKEN_HIT, &Sounds::CHICKEN_INJURED,
+            {{&Item::MEAT, 1, 1}, {&Item::FEATHER_CHICKEN, 1, 3}}};
+}
+
+ChickenEntity::ChickenEntity(int variant, double x, double y)
+    : PassiveAnimalEntity(kindOf(variant), x, y), _variant(variant) {
+    canDamageFromFall = false;
+    setMaxJumpHeight(CHICKEN_JUMP_TILES);
+    const std::string v = std::to_string(variant);
+    _bornFrames = framesOf("chicken_born_" + v, "earth_mobs");
+    _flyFrames = framesOf("chicken_jump_" + v, "earth_mobs");
+    _bornAnim = cycleOver(LAYING_MS, _bornFrames, false);
+    _flyAnim = cycleOver(FLIGHT_MS, _flyFrames);
+}
+
+void ChickenEntity::updateState() {
+    PassiveAnimalEntity::updateState();
+    if (!onGround || (state != IDLE_STATE && state != MOVE_STATE)) return;
+    if (Random::probability() < STOP_CHANCE && velocity.y == 0) {
+        state = IDLE_STATE;
+    } else if (Random::probability() < TURN_CHANCE) {
+        state = MOVE_STATE;
+        direction = Random::nextBool() ? LEFT_DIRECTION : RIGHT_DIRECTION;
+    } else if (Random::probability() < LAY_CHANCE && velocity.x == 0) {
+        state = BORN_STATE;
+        _bornAnim.play();
+        _eggDropped = false;
+    }
+}
+
+void ChickenEntity::updateAI(int ms) {
+    if (!onGround && (velocity.y > 1 || velocity.y < -1)) velocity.y -= FLUTTER;
+    if (state == MOVE_STATE) {
+        _flyAnim.update(ms);
+        pushOn();
+    } else if (state == BORN_STATE) {
+        if (_bornAnim.update(ms)) {
+            state = IDLE_STATE;
+        } else if (_bornAnim.currentFrame() == EGG_FRAME && !_eggDropped) {
+            _eggDropped = true;
+            spawnEgg();
+        }
+    }
+}
+
+void ChickenEntity::spawnEgg() {
+    if (world && Item::EGG) world->dropItem(center.x, center.y, Item::EGG, -direction);
+}
+
+const Texture2D* ChickenEntity::stateFrame() const {
+    if (state == BORN_STATE) return frameAt(_bornFrames, _bornAnim.currentFrame());
+    if (state == MOVE_STATE && !onGround) return frameAt(_flyFrames, _flyAnim.currentFrame());
+    return PassiveAnimalEntity::stateFrame();
+}
+
+}  // namespace tessaly
