@@ -435,18 +435,22 @@ void SpriteBatch::drawEx_2(const Texture2D& t, float x, float y, int sourceX, in
                            float originY, uint32_t color, float alpha, int effects, int blendMode) {
     float* v = startQuad(t, blendMode);
     buildMatrix(x, y, scaleX, scaleY, rotation, originX, originY, effects);
-    int spanWidth, spanHeight;
     if (sourceWidth == -1 || sourceHeight == -1) {
-        sourceWidth = spanWidth = t.width;
-        sourceHeight = spanHeight = t.height;
-    } else {
-        spanWidth = sourceWidth - (t.width - t.rawWidth - t.offsetX);
-        spanHeight = sourceHeight - (t.height - t.rawHeight - t.offsetY);
+        sourceX = sourceY = 0;
+        sourceWidth = t.width;
+        sourceHeight = t.height;
     }
-    const int left = t.x + sourceX;
-    const int top = t.y + sourceY;
-    writeTransformed(v, t.offsetX, t.offsetY, sourceWidth, sourceHeight,
-                     uvOf(left, top, left + spanWidth, top + spanHeight), color, alpha);
+    // The source rectangle is in frame pixels, but only the stored pixels are the picture's: the
+    // trimmed margins around them are transparent, and past the stored pixels the atlas holds its
+    // neighbours. The part that is stored keeps its place, with the source's corner at the origin.
+    const int left = std::max(sourceX, t.offsetX);
+    const int top = std::max(sourceY, t.offsetY);
+    const int right = std::max(left, std::min(sourceX + sourceWidth, t.offsetX + t.rawWidth));
+    const int bottom = std::max(top, std::min(sourceY + sourceHeight, t.offsetY + t.rawHeight));
+    const int atlasLeft = t.x + left - t.offsetX;
+    const int atlasTop = t.y + top - t.offsetY;
+    writeTransformed(v, left - sourceX, top - sourceY, right - sourceX, bottom - sourceY,
+                     uvOf(atlasLeft, atlasTop, atlasLeft + right - left, atlasTop + bottom - top), color, alpha);
 }
 
 void SpriteBatch::drawColor(const Texture2D& t, float x, float y, uint32_t colorTopLeft, float alphaTopLeft,

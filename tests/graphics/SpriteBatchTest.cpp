@@ -6,6 +6,7 @@
 #include <numbers>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "graphics/BatchFixture.h"
 #include "graphics/SpriteEffect.h"
@@ -153,6 +154,44 @@ TEST_F(SpriteBatchTest, DrawEx2DrawsASubRectangleFromTheFrameOrigin) {
     expectUv(0, RB, 16 / 64.0f, 10 / 64.0f);
     EXPECT_EQ(box(1), (std::array<float, 4>{10, 20, 30, 30}));
     expectUv(1, RB, 28 / 64.0f, 10 / 64.0f);
+}
+
+// A picture whose transparent margins were trimmed away when it was packed: whatever part of its
+// frame is asked for, the quad covers only its stored pixels and samples nothing of the cells
+// packed next to it, whole, cut or turned the way beams are.
+TEST_F(SpriteBatchTest, DrawEx2OfATrimmedPictureSamplesOnlyItsOwnCell) {
+    // Stored 4 x 6 in green at the atlas corner, in a 12 x 8 frame at (4, 1); red cells touch it.
+    AtlasPainter painter(16, 16);
+    painter.fill(0, 0, 4, 6, GREEN).fill(4, 0, 12, 16, RED).fill(0, 6, 4, 10, RED);
+    TextureAtlas& atlas = makeAtlas(painter, R"(<TextureAtlas imagePath="test.png">
+        <SubTexture name="core" x="0" y="0" width="4" height="6" frameX="-4" frameY="-1"
+                    frameWidth="12" frameHeight="8"/>
+    </TextureAtlas>)");
+    const Texture2D& core = *atlas.texture("core");
+    gpu().clear(0, 0, 0, 1);
+    batch->drawEx_2(core, 100, 100);
+    batch->drawEx_2(core, 200, 100, 0, 0, 12, 4);   // cut through the stored rows
+    batch->drawEx_2(core, 300, 100, 2, 3, 10, 5);  // cut on every side, its corner at the origin
+    batch->drawEx_2(core, 400, 100, 0, 0, -1, -1, 1, 1, 90);
+    batch->render();
+
+    struct Box {
+        int left, top, right, bottom;
+    };
+    const Box cores[] = {{104, 101, 108, 107}, {204, 101, 208, 104}, {302, 100, 306, 104}, {393, 104, 399, 108}};
+    const std::vector<uint32_t> shot = gpu().readBackBuffer();
+    const int width = gpu().backBufferWidth();
+    int wrong = 0;
+    for (int y = 90; y < 120; ++y)
+        for (int x = 90; x < 420; ++x) {
+            bool inside = false;
+            for (const Box& b : cores) inside |= x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+            const uint32_t p = shot[static_cast<size_t>(y) * width + x];
+            const bool ok = inside ? test::red(p) <= 1 && test::green(p) >= 254 && test::blue(p) <= 1
+                                    : (p & 0xFFFFFF) == 0;
+            if (!ok && ++wrong <= 5) ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << p;
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(SpriteBatchTest, DrawColorGivesEachCornerItsOwnColourAndCanStretch) {

@@ -105,8 +105,6 @@ Canvas beamFrame(int frame) {
             else if (d < 7 + wobble * 0.5) alpha = 0.8;
             else if (d < 12 + wobble) alpha = 0.45;
             else if (d < 22 + wobble) alpha = 0.18;
-            // A haze too faint to see reaches across the whole art, so packing keeps its width.
-            else alpha = 1 / 255.0;
             if (std::abs(x + 0.5 - strandA) < 1 || std::abs(x + 0.5 - strandB) < 1) alpha = std::max(alpha, 0.7);
             if (alpha > 0) c.set(x, y, white(alpha));
         }

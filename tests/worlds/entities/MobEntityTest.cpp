@@ -5,6 +5,7 @@
 #include "worlds/Buff.h"
 #include "worlds/Experience.h"
 #include "worlds/entities/ExperienceEntity.h"
+#include "worlds/entities/Handle.h"
 #include "worlds/entities/ItemEntity.h"
 #include "worlds/entities/MobTestSupport.h"
 
@@ -144,14 +145,17 @@ TEST_F(MobEntityTest, TheKillingBlowOfThePlayerPaysExperienceByTheShare) {
 
 TEST_F(MobEntityTest, AMobThatDiesInTheWorldDropsItsLootAndOneThatDriftsOffDropsNone) {
     Item meat{1011};
-    Looter& dying = *add<Looter>(100.0, FLOOR_TOP - 30, &meat);
-    dying.creatureAttacking(100, player);
+    // The world frees what it removes within the step, so the mobs are read as they leave it.
+    bool killed = false;
+    world.creatureRemovedSignal.add(this, [&](CreatureEntity* c) { killed = c->killed; });
+    Handle<CreatureEntity> dying = add<Looter>(100.0, FLOOR_TOP - 30, &meat);
+    dying->creatureAttacking(100, player);
     world.update(16);
     EXPECT_EQ(drops(), 1);
-    EXPECT_TRUE(dying.killed);
+    EXPECT_TRUE(killed);
+    EXPECT_FALSE(dying) << "freed with the step that removed it";
 
-    bool killed = true;
-    world.creatureRemovedSignal.add(this, [&](CreatureEntity* c) { killed = c->killed; });
+    killed = true;
     Looter& wanderer = *add<Looter>(100.0, FLOOR_TOP - 30, &meat);
     wanderer.percentDamage = 1;
     wanderer.setPosition(800 + 800 + 10, FLOOR_TOP - 30);  // past the view widened by 800 px

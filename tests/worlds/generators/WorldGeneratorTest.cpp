@@ -90,7 +90,8 @@ TEST_F(WorldGeneratorTest, OneCallPerFrameAndTheEndSignalInTheFrameOfTheLastCall
         EXPECT_EQ(created, 0);
     }
     frame();
-    EXPECT_EQ(second.calls, 3);
+    // The passes are freed with the end signal: what they did is read off the grid.
+    EXPECT_EQ(world.tileAt(2, 3).wallId(), Wall::DIRT->id) << "the second pass's third call";
     EXPECT_EQ(created, 1);
     EXPECT_FALSE(queue->running());
     EXPECT_TRUE(queue->items().empty()) << "the entries go with the end signal";
@@ -147,15 +148,16 @@ TEST_F(WorldGeneratorTest, TheRestartBoundEndsInTheFailureRoad) {
 }
 
 TEST_F(WorldGeneratorTest, AThrowingEndListenerDoesNotRestartGeneration) {
-    auto& pass = queue->queue<CountingPass>(1, 1);
+    queue->queue<CountingPass>(1, 1);
     queue->worldGeneratedSignal.add(this, [] { throw std::runtime_error("the game would not start"); });
     world.create();
     EXPECT_THROW(frame(), std::runtime_error);
     EXPECT_FALSE(queue->running());
     EXPECT_EQ(world.tileAt(1, 1).wallId(), Wall::DIRT->id) << "the planet stays as generated";
+    // The pass went with the end signal, so a further call or a restart shows on the grid.
     frame();
-    EXPECT_EQ(pass.totalCalls, 1);
-    EXPECT_EQ(pass.resets, 0);
+    EXPECT_EQ(world.tileAt(1, 1).wallId(), Wall::DIRT->id) << "no restart emptied the grid";
+    EXPECT_EQ(world.tileAt(1, 2).wallId(), 0) << "no second call";
 }
 
 TEST_F(WorldGeneratorTest, TheRegionOperations) {
