@@ -44,7 +44,7 @@ protected:
     CreatureEntity* getTarget(double radius) const;
     // The blow on every enemy in the reach box.
     void attack();
-    void attackCreature(CreatureEntity& creature);
+    virtual void attackCreature(CreatureEntity& creature);
     bool canAttackCreature(const CreatureEntity& creature) const;
     // The reach box on the target's side, with a clear line from centre to centre.
     bool canAttackInMelee(double reachX, double reachY, const CreatureEntity& creature) const;

@@ -82,7 +82,6 @@ TEST_F(BookShadowsDialogUITest, EachEntryIsLockedBelowItsLevelThenRespawningOrAv
         State spider, shadowSpider;
         std::string name;  // of the spider's entry
     };
-    spider->requiredLevel = 5;
     const Case cases[] = {
         {4, false, 0, State::LOCKED, State::LOCKED, Text::getValue("ui_sbook_required_level", 5)},
         {4, true, 700, State::LOCKED, State::LOCKED, Text::getValue("ui_sbook_required_level", 5)},
