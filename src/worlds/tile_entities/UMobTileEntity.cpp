@@ -25,7 +25,7 @@ UMobTileEntity::~UMobTileEntity() = default;
 
 void UMobTileEntity::listenToWorld() {
     World* current = GameComponent::world;
-    if (!current || current == _listened) return;
+    if (_left || !current || current == _listened) return;
     _listened = current;
     _creatureRemoved = current->creatureRemovedSignal.connect(this, &UMobTileEntity::onCreatureRemoved);
 }
@@ -57,7 +57,14 @@ void UMobTileEntity::save(platform::ByteBuffer& output) const {
     }
 }
 
+void UMobTileEntity::leaveWorld() {
+    _left = true;
+    _creatureRemoved.disconnect();
+    _spawnedMob = nullptr;
+}
+
 void UMobTileEntity::update(int) {
+    if (_left) return;
     listenToWorld();
     if (respawning) {
         updateRespawning();

@@ -43,6 +43,8 @@ public:
     void addSpawnPosition(int tx, int ty);
     // The creature this spawner created and that is still in the world; none otherwise.
     CreatureEntity* spawnedMob() const { return _spawnedMob.get(); }
+    // Its world was disposed: it stops listening and ticking for good.
+    void leaveWorld();
 
     bool active = false;
     bool alive = false;
@@ -91,6 +93,7 @@ private:
 
     Connection _creatureRemoved;
     const World* _listened = nullptr;
+    bool _left = false;
 };
 
 }  // namespace tessaly

@@ -24,6 +24,8 @@ void UGargoyleTileEntity::placeStatue() {
     World* w = GameComponent::world;
     BlockItem* statue = blockItem(Item::GARGOYLE);
     if (!w || !statue || !w->inside(x - 1, y - 1) || !w->inside(x + 1, y + 1)) return;
+    // Also from the creature-removed notice, amid the world's walks: what leaves is only marked.
+    World::Step step(*w);
     w->removeItems(x - 1, y - 1, 3, 3, true);
     statue->setItem(x - 1, y - 1);
 }
@@ -41,6 +43,7 @@ void UGargoyleTileEntity::load(platform::ByteBuffer& input) {
 void UGargoyleTileEntity::makeAlive() {
     World* w = GameComponent::world;
     if (!w || !w->inside(x, y + 1)) return;
+    World::Step step(*w);
     w->removeItem(x, y, false);
     if (BlockItem* pedestal = blockItem(Item::GARGOYLE_PEDESTAL)) pedestal->setItem(x, y + 1);
     addMobToWorld(x, y);

@@ -1,5 +1,6 @@
 #include "worlds/entities/mobs/unique/UTransformerEntity.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "assets/Sounds.h"
@@ -78,7 +79,9 @@ void UTransformerEntity::updateState() {
 }
 
 void UTransformerEntity::updateAI(int ms) {
-    if (_attackProcess && _attackAnim.currentFrame() >= _frameAttackDamage) {
+    // A strip too short for the blow's picture lands it on its last one.
+    const int blowFrame = std::min(_frameAttackDamage, count(_attackFrames) - 1);
+    if (_attackProcess && _attackAnim.currentFrame() >= blowFrame) {
         attack();
         _attackProcess = false;
         if (sounds) sounds->playRandomEffect(Sounds::SWING_LASER_SWORD, center.x, center.y);
