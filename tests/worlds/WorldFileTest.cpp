@@ -380,8 +380,12 @@ TEST_F(WorldSpawnTest, BossRegistry) {
 
     auto* friendly = earth.addSingleUniqueMobSpawn(9, 9, TileEntity::GNOME_MINER_TYPE);
     earth.removeAllAggressiveUniqueMobs();
-    ASSERT_EQ(earth.tilesEntities.size(), 1u);
-    EXPECT_EQ(earth.tilesEntities[0].get(), friendly);
+    // The gargoyles' statues keep their panels; of the spawners only the friendly one stays.
+    std::vector<const TileEntity*> spawners;
+    for (const auto& entity : earth.tilesEntities)
+        if (dynamic_cast<const UMobTileEntity*>(entity.get())) spawners.push_back(entity.get());
+    ASSERT_EQ(spawners.size(), 1u);
+    EXPECT_EQ(spawners[0], friendly);
 }
 
 TEST_F(WorldSpawnTest, RestoringBossHealthLeavesOthersAlone) {
