@@ -5,6 +5,7 @@
 #include "Text.h"
 #include "platform/ByteBuffer.h"
 #include "worlds/tile_entities/BossWorldFixture.h"
+#include "worlds/ItemStack.h"
 #include "worlds/entities/mobs/unique/UBigSpiderEntity.h"
 #include "worlds/entities/mobs/unique/UTransformerEntity.h"
 #include "worlds/entities/mobs/unique/UZombieEntity.h"
@@ -220,6 +221,66 @@ TEST_F(UMobTileEntityTest, ADisposedWorldsSpawnersStopListeningAndCreateNothing)
     world.removeTileEntityByRef(other);
     steps(1);
     EXPECT_EQ(world.creatureRemovedSignal.numListeners(), before - 1);
+}
+
+TEST_F(UMobTileEntityTest, ThePanelWakesTheGargoyleWhoStandsUpFightsAndTurnsBackToStone) {
+    const int gx = 20, gy = FLOOR_ROW - 2;
+    auto* gargoyle = static_cast<UGargoyleTileEntity*>(world.addSingleUniqueMobSpawn(gx, gy, TileEntity::GARGOYLE_TYPE));
+    world.activateUniqueMobsSpawns(1);
+    ASSERT_TRUE(gargoyle->hasStatue());
+    steps(200);
+    EXPECT_EQ(gargoyle->spawnedMob(), nullptr) << "a statue waits to be woken";
+
+    auto* panel = world.getTileEntity<RobotPanelTileEntity>(gx - 1, gy - 1);
+    ASSERT_NE(panel, nullptr);
+    panel->items[0] = std::make_shared<ItemStack>(Item::BATTERY, 0, 1);
+    panel->clear();
+    EXPECT_FALSE(gargoyle->hasStatue());
+    EXPECT_EQ(world.blockAt(gx - 1, gy - 1), nullptr);
+    EXPECT_EQ(world.blockAt(gx, gy + 1), Block::GARGOYLE_PEDESTAL);
+    auto* robot = dynamic_cast<UTransformerEntity*>(gargoyle->spawnedMob());
+    ASSERT_NE(robot, nullptr) << "at once, on screen too";
+    EXPECT_EQ(robot->position.x, gx * 32 - 12);
+    EXPECT_EQ(robot->position.y, gy * 32 - 50);
+    EXPECT_TRUE(robot->standingUp());
+    player.setPosition((gx - 5) * 32, FLOOR_ROW * 32 - player.height);
+    steps(70);
+    EXPECT_FALSE(robot->standingUp());
+    EXPECT_EQ(robot->state, CombatMobEntity::CHASE_STATE) << "the player is within its sight";
+
+    // Walked away from: the world drops it amid its walk, and the statue comes back at once.
+    screen.setPosition(300 * 32, 0);
+    steps(1);
+    EXPECT_EQ(gargoyle->spawnedMob(), nullptr);
+    EXPECT_TRUE(gargoyle->hasStatue());
+    EXPECT_NE(world.getTileEntity(gx - 1, gy - 1, TileEntity::ROBOT_PANEL_TYPE), nullptr);
+    EXPECT_EQ(countOf<UTransformerEntity>(), 0);
+
+    // Killed: the pedestal stays until the respawn ends, then the statue covers it again.
+    screen.setPosition(0, 0);
+    gargoyle->makeAlive();
+    ASSERT_NE(gargoyle->spawnedMob(), nullptr);
+    kill(*gargoyle->spawnedMob());
+    EXPECT_TRUE(gargoyle->respawning);
+    EXPECT_EQ(world.blockAt(gx, gy + 1), Block::GARGOYLE_PEDESTAL);
+    EXPECT_FALSE(gargoyle->hasStatue());
+    gargoyle->respawnTimer = UMobTileEntity::TIME_TO_RESPAWN - 1;
+    gargoyle->update(0);
+    EXPECT_TRUE(gargoyle->hasStatue());
+    EXPECT_EQ(world.blockAt(gx, gy + 1), Block::GARGOYLE);
+}
+
+TEST_F(UMobTileEntityTest, AGargoyleSavedAwakeComesBackAsItsStatue) {
+    const int gx = 20, gy = FLOOR_ROW - 2;
+    UGargoyleTileEntity saved;
+    saved.setSpawnPosition(gx, gy);
+    saved.active = saved.alive = true;
+    platform::ByteBuffer out;
+    saved.save(out);
+    platform::ByteBuffer in(out.bytes());
+    auto back = TileEntity::loadAndCreateTileEntity(in);
+    EXPECT_TRUE(static_cast<UGargoyleTileEntity&>(*back).hasStatue());
+    EXPECT_EQ(out.bytes().size(), 6u + 7u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "KazruScreen.h"
 #include "ui/SceneChecks.h"
 #include "ui/base/DialogEvent.h"
 #include "ui/game/dialogs/DialogPictures.h"
@@ -115,6 +116,32 @@ TEST_F(BookShadowsDialogUITest, EachEntryIsLockedBelowItsLevelThenRespawningOrAv
         }
     }
     EXPECT_NE(Text::getValue("boss_spider"), "boss_spider") << "no name in the table";
+}
+
+TEST_F(BookShadowsDialogUITest, ABossKilledInTheWorldTurnsItsPageToReturning) {
+    KazruScreen view;
+    KazruScreen* previous = Context::screen;
+    Context::provideScreen(&view);
+    view.setPosition(0, 0);
+    world.addCreature(&player);
+    player.level = 5;
+    world.activateUniqueMobsSpawns(5);
+    spider->x = view.endTileX + 3;
+    spider->y = 10;
+    spider->update(0);
+    CreatureEntity* boss = spider->spawnedMob();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(openBook().mob(1).state(), State::AVAILABLE);
+    boss->health = 0;
+    boss->alive = false;
+    world.update(16);
+    EXPECT_EQ(openBook().mob(1).state(), State::RESPAWNING);
+    EXPECT_EQ(book->mob(1).nameLabel().text(), Text::getValue("ui_sbook_respawning", 24));
+    for (int i = 0; i < UMobTileEntity::TIME_TO_RESPAWN; ++i) spider->update(0);
+    EXPECT_EQ(openBook().mob(1).state(), State::AVAILABLE);
+    world.removeCreature(&player);
+    world.update(0);
+    Context::provideScreen(previous);
 }
 
 TEST_F(BookShadowsDialogUITest, ARespawningPortraitTurnsColourFromTheBottomUpKeepingOneRowOfEach) {
