@@ -1,5 +1,7 @@
 // Creatures at work: whole fixed steps of a busy band with 60 fighting mobs walking, jumping,
-// swimming and striking each other, and one ground decision of a walker against a wall.
+// swimming and striking each other, the same with 60 creatures of the real families (golems,
+// coyotes, fire robots, fire blobs, demons, skeleton archers and fire worms) fighting and
+// shooting, and one ground decision of a walker against a wall.
 // tessaly_bench --benchmark_filter=Mobs
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,14 @@
 #include "worlds/ai/TerrestrialAi.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/entities/CombatMobEntity.h"
+#include "worlds/entities/mobs/CoyoteEntity.h"
+#include "worlds/entities/mobs/DemonEntity.h"
+#include "worlds/entities/mobs/FireBlobEntity.h"
+#include "worlds/entities/mobs/FireRobotEntity.h"
+#include "worlds/entities/mobs/FireWormEntity.h"
+#include "worlds/entities/mobs/SkeletonArcherEntity.h"
+#include "worlds/entities/mobs/StoneGolemEntity.h"
+#include "worlds/Buff.h"
 
 namespace tessaly {
 namespace {
@@ -103,6 +113,55 @@ void BM_MobsWalkingAndFightingFixedStep(benchmark::State& state) {
     state.counters["chasing_or_attacking"] = fighting;
 }
 BENCHMARK(BM_MobsWalkingAndFightingFixedStep)->Unit(benchmark::kMicrosecond);
+
+// One of each family in turn, too tough to die within a run.
+std::unique_ptr<CombatMobEntity> familyMember(int i) {
+    std::unique_ptr<CombatMobEntity> mob;
+    switch (i % 10) {
+        case 0: mob = std::make_unique<StoneGolemEntity>(0, 0, StoneGolemEntity::GOOD_IDEOLOGY); break;
+        case 1: mob = std::make_unique<StoneGolemEvilEntity>(); break;
+        case 2: mob = std::make_unique<CoyoteEntity>(); break;
+        case 3: mob = std::make_unique<CoyoteGrayEntity>(); break;
+        case 4: mob = std::make_unique<FireRobotEntity>(); break;
+        case 5: mob = std::make_unique<FireBlobEntity>(); break;
+        case 6: mob = std::make_unique<DemonEntity>(); break;
+        case 7: mob = std::make_unique<SkeletonArcherEntity>(); break;
+        case 8: mob = std::make_unique<FireWormEntity>(); break;
+        default: mob = std::make_unique<DemonEntity>(); break;
+    }
+    mob->setMaxHealth(1 << 30);
+    mob->setHealth(1 << 30);
+    return mob;
+}
+
+void BM_MobsOfEveryFamilyFixedStep(benchmark::State& state) {
+    Band band;
+    Buff::staticInit();
+    std::mt19937 random(7);
+    for (int i = 0; i < CREATURES; ++i) {
+        auto mob = familyMember(i);
+        const int floor = static_cast<int>(random() % 5) * 4 + 3;
+        const double x = band.screen.x + static_cast<double>(random() % 700);
+        mob->setPosition(x, (band.screen.tileY + floor) * 32.0 - mob->height);
+        band.world.addCreature(std::move(mob));
+    }
+    for (int i = 0; i < 60; ++i) band.world.update(16);
+    if (band.world.creatures.size() != CREATURES) {
+        state.SkipWithError("creatures were lost before timing");
+        return;
+    }
+    for (auto _ : state) {
+        band.world.update(16);
+        benchmark::ClobberMemory();
+    }
+    int fighting = 0;
+    for (const auto& c : band.world.creatures)
+        fighting += static_cast<const MobEntity*>(c.get())->state >= CombatMobEntity::CHASE_STATE;
+    if (band.world.creatures.size() != CREATURES) state.SkipWithError("creatures were lost while timing");
+    state.counters["chasing_or_attacking"] = fighting;
+    state.counters["shots_in_flight"] = static_cast<double>(band.world.projectiles.size());
+}
+BENCHMARK(BM_MobsOfEveryFamilyFixedStep)->Unit(benchmark::kMicrosecond);
 
 // The costliest decision of the ground AI: a climber against a wall too high to jump scans
 // every row it could jump for a gap and then for a ladder, and turns back. In the open sky

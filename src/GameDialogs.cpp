@@ -19,7 +19,6 @@
 #include "rewards/Reward.h"
 #include "rewards/RewardItems.h"
 #include "rewards/RewardsList.h"
-#include "standin/GameDialogs.h"
 #include "games/GameItemsInteract.h"
 #include "ui/game/GameScreenUI.h"
 #include "Statistics.h"
@@ -29,6 +28,7 @@
 #include "ui/game/dialogs/BookShadowsDialogUI.h"
 #include "ui/game/dialogs/BookTravelerDialogUI.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
+#include "ui/game/dialogs/DeviceDialogs.h"
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "ui/game/dialogs/RewardDialogUI.h"
 #include "ui/game/dialogs/ShopExchangeDialogUI.h"
@@ -43,15 +43,6 @@
 namespace tessaly {
 
 namespace {
-// STAND-IN: each dialog not built yet opens the stand-in panel in its place.
-Game::DialogFactory standin(std::string kind, std::string titleKey = "") {
-    return [kind = std::move(kind), titleKey = std::move(titleKey)](platform::display::DisplayObjectContainer* parent) {
-        auto dialog = UI::create<StandinDialogUI>(parent);
-        dialog->showStandin(kind, titleKey.empty() ? std::string() : Text::getValue(titleKey));
-        return std::static_pointer_cast<DialogUI>(dialog);
-    };
-}
-
 // The crafting window and the traveller's book fill a wide stage at 2.2 times, centred.
 void scaleForStage(DialogUI& dialog) {
     auto* stage = dialog.stage();
@@ -162,7 +153,10 @@ void Game::showInventory_Furnace(FurnaceTileEntity* furnace) {
     });
 }
 
-void Game::showTrap(TrapTileEntity* /*trap*/) { openDialog(standin("trap")); }  // STAND-IN
+void Game::showTrap(TrapTileEntity* trap) {
+    if (!trap) return;
+    openDialog([trap](auto* parent) { return showTrapDialog(parent, trap); });
+}
 
 void Game::showPause() {
     openDialog([this](auto* parent) {
@@ -249,8 +243,9 @@ void Game::showBookTraveler() {
     });
 }
 
-void Game::showMarker(int /*tileX*/, int /*tileY*/, MarkerTileEntity* /*marker*/) {
-    openDialog(standin("marker"));  // STAND-IN
+void Game::showMarker(int tileX, int tileY, MarkerTileEntity* marker) {
+    if (!marker) return;
+    openDialog([tileX, tileY, marker](auto* parent) { return showMarkerDialog(parent, tileX, tileY, marker); });
 }
 
 void Game::showShopExchange() {

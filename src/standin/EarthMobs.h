@@ -32,8 +32,6 @@ private:
     MOB(FishEntity, 20, 12, ANIMAL_TYPE, 20, "fish")                                        \
     MOB(MeduseEntity, 20, 22, ANIMAL_TYPE | EVIL_TYPE, 30, "meduse")                        \
     MOB(SheepEntity, 40, 34, ANIMAL_TYPE, 50, "sheep")                                      \
-    MOB(CoyoteGrayEntity, 44, 30, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 70, "coyote_gray")\
-    MOB(CoyoteEntity, 44, 30, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 60, "coyote_brown")  \
     MOB(ChickenEntity, 22, 24, ANIMAL_TYPE, 20, "chicken_1")                                \
     MOB(FenicEntity, 30, 24, ANIMAL_TYPE, 30, "fenic")                                      \
     MOB(GnomeMinerEntity, 24, 40, GNOME_TYPE, 60, "gnome_miner")                            \
@@ -44,17 +42,12 @@ private:
     MOB(FedTinySpiderEntity, 18, 12, ANIMAL_TYPE | EVIL_TYPE, 14, "spider_tiny")            \
     MOB(SpiderEntity, 40, 22, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 60, "spider")        \
     MOB(FedSpiderEntity, 44, 24, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 80, "spider")     \
-    MOB(StoneGolemEntity, 100, 110, ELEMENTAL_TYPE | EVIL_TYPE, 400, "stone_golem_blue")    \
     MOB(SpitZombieEntity, 24, 58, UNDEAD_TYPE | EVIL_TYPE, 90, "spit_zombie")               \
     MOB(BigSpiderEntity, 80, 50, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 160, "big_spider")\
     MOB(FedBigSpiderEntity, 86, 54, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 200, "big_spider")\
     MOB(ArmoredZombieEntity, 26, 58, UNDEAD_TYPE | EVIL_TYPE, 140, "armored_zombie")        \
     MOB(EvilBigSpiderEntity, 86, 54, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 260, "big_spider")\
-    MOB(FireRobotEntity, 100, 110, ELEMENTAL_TYPE | EVIL_TYPE, 500, "fire_robot")           \
-    MOB(FireBlobEntity, 40, 26, ELEMENTAL_TYPE | EVIL_TYPE, 60, "fireblob")                 \
     MOB(FireZombieEntity, 24, 58, UNDEAD_TYPE | EVIL_TYPE, 160, "zombie_fire")              \
-    MOB(DemonEntity, 90, 110, DEMON_TYPE | EVIL_TYPE, 450, "demon")                         \
-    MOB(StoneGolemEvilEntity, 100, 110, ELEMENTAL_TYPE | EVIL_TYPE, 600, "stone_golem_red")
 
 #define TESSALY_EARTH_MOB_CLASS(NAME_, W, H, FAMILY, HEALTH, ICON)           \
     class NAME_ : public SpawnedMob { /* STAND-IN */                        \

@@ -25,7 +25,6 @@
 #include "platform/display/Tween.h"
 #include "sounds/SoundChannelWrapper.h"
 #include "sounds/SoundManager.h"
-#include "standin/GameDialogs.h"
 #include "support/PassQueue.h"
 #include "ui/game/dialogs/BookShadowsDialogUI.h"
 #include "ui/game/dialogs/BookTravelerDialogUI.h"
@@ -34,6 +33,8 @@
 #include "ui/game/dialogs/PauseDialogUI.h"
 #include "ui/game/dialogs/RewardDialogUI.h"
 #include "ui/game/dialogs/SmallGameDialogs.h"
+#include "ui/game/dialogs/TrapDialogUI.h"
+#include "worlds/tile_entities/traps/TrapTileEntities.h"
 #include "ui/game/CompletePanelUI.h"
 #include "ui/game/GameScreenUI.h"
 #include "ui/game/TutorialQuestPanelUI.h"
@@ -69,11 +70,12 @@ public:
     }
     void setBookTravelerArrow(std::shared_ptr<UI> arrow) { _bookTravelerArrow = std::move(arrow); }
     bool bookTravelerArrowShown() const { return _bookTravelerArrow != nullptr; }
-    void openStandin(const std::string& kind, std::function<void()> followUp = nullptr) {
+    // A dialog of the road, told apart by the kind of trap it edits.
+    void openTrapDialog(TrapTileEntity& trap, std::function<void()> followUp = nullptr) {
         openDialog(
-            [kind](auto* parent) {
-                auto dialog = UI::create<StandinDialogUI>(parent);
-                dialog->showStandin(kind);
+            [&trap](auto* parent) {
+                auto dialog = UI::create<TrapDialogUI>(parent);
+                dialog->showTrap(&trap);
                 return std::static_pointer_cast<DialogUI>(dialog);
             },
             std::move(followUp));
@@ -149,14 +151,15 @@ protected:
     GameScreenUI& hud() const { return *game->_gameScreen; }
     // The close cross of the dialog on top.
     void closeDialog() {
-        auto* dialog = dynamic_cast<StandinDialogUI*>(game->currentDialog());
+        auto* dialog = dynamic_cast<TrapDialogUI*>(game->currentDialog());
         ASSERT_NE(dialog, nullptr);
         platform::display::MouseEvent click(platform::display::MouseEvent::CLICK);
         dialog->closeButton().dispatchEvent(click);
     }
-    const std::string* dialogKind() const {
-        auto* d = dynamic_cast<StandinDialogUI*>(game->currentDialog());
-        return d ? &d->kind() : nullptr;
+    // Whether the dialog on top shows the duration row, as for a fire trap only.
+    bool topDialogShowsDuration() const {
+        auto* d = dynamic_cast<TrapDialogUI*>(game->currentDialog());
+        return d && d->row(TrapDialogUI::DURATION_ROW).visible();
     }
 
     platform::ManualClock clock{1000};
@@ -398,11 +401,14 @@ TEST_F(SurvivalGameTest, TheAutosaveWaitsForAFirstSaveAndAsksOncePerPeriodEvenWh
 TEST_F(SurvivalGameTest, TheLastDialogToCloseEndsThePauseAndASaveEndingUnderADialogDoesNot) {
     play();
     // A follow-up that opens the next dialog keeps the pause for it.
-    game->openStandin("first", [this] { game->openStandin("second"); });
+    SpikesTrapTileEntity first;
+    FireTrapTileEntity second;
+    game->openTrapDialog(first, [&] { game->openTrapDialog(second); });
     ASSERT_TRUE(game->gameLoopPause());
+    EXPECT_FALSE(topDialogShowsDuration());
     closeDialog();
-    ASSERT_NE(dialogKind(), nullptr);
-    EXPECT_EQ(*dialogKind(), "second");
+    ASSERT_NE(game->currentDialog(), nullptr);
+    EXPECT_TRUE(topDialogShowsDuration()) << "the follow-up's dialog is on top";
     EXPECT_TRUE(game->gameLoopPause());
     // An autosave that ends under the dialog leaves it paused.
     game->saveStarted(false);

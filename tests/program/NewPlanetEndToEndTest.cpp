@@ -93,7 +93,8 @@ TEST_F(NewPlanetEndToEndTest, TheLobbysNewPlanetMakesAPlanetThePlayerLandsOnAndP
     // The confirming click's own frames ran the first calls.
     ASSERT_GE(counts.size(), 3u);
     for (size_t i = 0; i < counts.size(); ++i) {
-        EXPECT_EQ(counts[i].substr(counts[i].size() - 4), " / 8") << counts[i];
+        // Every caption counts towards the one total of the queue's calls.
+        EXPECT_EQ(counts[i].substr(counts[i].find(" / ")), counts[0].substr(counts[0].find(" / "))) << counts[i];
         if (i) EXPECT_GT(std::stoi(counts[i]), std::stoi(counts[i - 1]));
     }
     EXPECT_EQ(storedWorld(), former) << "nothing is stored over the former planet until a save";

@@ -30,7 +30,6 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "pre/Preloader.h"
-#include "standin/GameDialogs.h"
 #include "ui/game/dialogs/DailyBonusDialogUI.h"
 #include "ui/game/BottomPanelUI.h"
 #include "ui/game/GameScreenUI.h"

@@ -1,5 +1,6 @@
 #include "Sprites.h"
 
+#include "DeviceSprites.h"
 #include "ProjectileSprites.h"
 
 #include <cairo.h>
@@ -419,6 +420,7 @@ void effectsAtlas(SpriteList& out) {
     out.push_back({"tutorial_mouse_select_right", solid(17, 23, drawMouseRight)});
     out.push_back({"web", web()});
     addExplosionFrames(out);
+    addEnergyBeamSprites(out);
 }
 
 // --- liquids ---------------------------------------------------------------------------------
@@ -643,9 +645,9 @@ const std::vector<AtlasManifest>& atlasManifest() {
         {"FLY_SHIP", imagegenAtlas},
         {"NPC", placeholderAtlas},
         {"GENERAL_MOBS", imagegenAtlas},
-        {"COLLIDERS", placeholderAtlas},
+        {"COLLIDERS", collidersAtlas},
         {"EARTH_MOBS", imagegenAtlas},
-        {"EARTH_UNIQUE_MOBS", placeholderAtlas},
+        {"EARTH_UNIQUE_MOBS", imagegenAtlas},
         {"EARTH_SKY", imagegenAtlas},
     };
     return manifest;

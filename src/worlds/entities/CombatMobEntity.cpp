@@ -73,10 +73,9 @@ void CombatMobEntity::updateAI(int ms) {
     switch (state) {
         case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
         case CHASE_STATE: {
-            CreatureEntity* target = _target.get();
-            if (!target || !target->alive) {
-                state = IDLE_STATE;
-            } else if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
+            CreatureEntity* target = livingTarget();
+            if (!target) break;
+            if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
                 if (canAttack() && !_pushStartAnim) {
                     setAttackState(_attackAnim, _attackSpeed);
                     _pushStartAnim = true;
@@ -88,10 +87,7 @@ void CombatMobEntity::updateAI(int ms) {
             break;
         }
         case ATTACK_STATE:
-            if (_attackAnim.update(ms)) {
-                const CreatureEntity* target = _target.get();
-                state = target && target->alive ? CHASE_STATE : IDLE_STATE;
-            }
+            if (_attackAnim.update(ms)) attackEnded();
             break;
         default: break;
     }
@@ -212,6 +208,76 @@ void CombatMobEntity::updateMissedAttacks(int ms) {
             }
         }
     }
+}
+
+CreatureEntity* CombatMobEntity::livingTarget() {
+    CreatureEntity* target = _target.get();
+    if (target && target->alive) return target;
+    state = IDLE_STATE;
+    return nullptr;
+}
+
+bool CombatMobEntity::rangedChase(CreatureEntity& target, double runAwayDistance, int ms) {
+    if (!canAttackInRanged(_radiusAttack, _radiusAttack, target)) {
+        updateChase(ms);
+        return false;
+    }
+    const bool back = backsOff(target, runAwayDistance);
+    if (canAttack() && !(back && velocity.y != 0)) return true;
+    if (back) {
+        direction = target.center.x >= center.x ? LEFT_DIRECTION : RIGHT_DIRECTION;
+        velocity.x += moveSpeed() * direction;
+    }
+    return false;
+}
+
+bool CombatMobEntity::backsOff(const CreatureEntity& target, double within) const {
+    if (std::hypot(target.center.x - center.x, target.center.y - center.y) > within) return false;
+    if (velocity.y != 0) return true;
+    const double away = target.center.x >= center.x ? -1 : 1;
+    return !Collision::lineCollision(center.x + away * 2 * moveSpeed(), center.y, target.center.x, target.center.y);
+}
+
+void CombatMobEntity::attackEnded() {
+    const CreatureEntity* target = _target.get();
+    state = target && target->alive ? CHASE_STATE : IDLE_STATE;
+}
+
+void CombatMobEntity::setStats(const FighterStats& stats) {
+    name = stats.name;
+    setLevel(stats.level);
+    type = stats.type;
+    enemiesTypes |= stats.enemies;
+    defense = stats.defense;
+    setMaxHealth(stats.health);
+    setHealth(stats.health);
+    setMoveSpeed(stats.moveSpeed);
+    _stepSoundSpeed = stats.stepSoundMs;
+    _crit = stats.crit;
+    _damage = stats.damage;
+    _knockback = stats.knockback;
+    _attackSpeed = stats.attackSpeed;
+    _radiusAttack = toAttackRadius(stats.reachTiles);
+    _radiusVision = stats.visionTiles * Tile::SIZE;
+    _combatType = stats.combatType;
+    _idleSounds = stats.idleSounds;
+    _hitSounds = stats.hitSounds;
+    _deathSounds = stats.deathSounds;
+    _attackSounds = stats.attackSounds;
+}
+
+void CombatMobEntity::setLook(const std::string& prefix, int idleMs, int moveMs, int attackMs) {
+    _idleFrames = framesOf(prefix + "_idle", MOBS_ATLAS);
+    _moveFrames = framesOf(prefix + "_move", MOBS_ATLAS);
+    _attackFrames = framesOf(prefix + "_attack", MOBS_ATLAS);
+    _partsFrames = framesOf(prefix + "_part", MOBS_ATLAS);
+    _idleAnim = Animation(idleMs, framesOr(_idleFrames, DRAWN_IDLE_FRAMES));
+    _moveAnim = Animation(moveMs, framesOr(_moveFrames, DRAWN_MOVE_FRAMES));
+    _attackAnim = Animation(attackMs, framesOr(_attackFrames, DRAWN_ATTACK_FRAMES));
+}
+
+int CombatMobEntity::framesOr(const Frames& frames, int drawn) {
+    return frames && !frames->empty() ? static_cast<int>(frames->size()) : drawn;
 }
 
 bool CombatMobEntity::isAttaker(const CreatureEntity& creature) const {

@@ -4,6 +4,29 @@
 
 namespace tessaly {
 
+// A fighting kind's row of stats, as its constructor sets them; reach and vision in tiles.
+struct FighterStats {
+    const char* name = "";
+    int level = 0;
+    int type = 0;
+    int enemies = 0;
+    int defense = 0;
+    int health = 0;
+    double moveSpeed = 0;
+    int stepSoundMs = 0;
+    double crit = 0;
+    int damage = 0;
+    int knockback = 0;
+    int attackSpeed = 0;
+    double reachTiles = 0;
+    double visionTiles = 0;
+    int combatType = CreatureEntity::BUMP_COMBAT_TYPE;
+    const SoundVector* idleSounds = nullptr;
+    const SoundVector* hitSounds = nullptr;
+    const SoundVector* deathSounds = nullptr;
+    const SoundVector* attackSounds = nullptr;
+};
+
 // A mob that fights: it picks the nearest creature it hunts or that attacked it, chases it,
 // starts an attack when it is in reach and the cool-down is over, and lands the blow a fixed
 // number of steps later on every enemy in its reach box. A chase that goes nowhere for 6 s ends
@@ -45,14 +68,36 @@ protected:
     // The blow on every enemy in the reach box.
     void attack();
     virtual void attackCreature(CreatureEntity& creature);
-    bool canAttackCreature(const CreatureEntity& creature) const;
+    virtual bool canAttackCreature(const CreatureEntity& creature) const;
     // The reach box on the target's side, with a clear line from centre to centre.
     bool canAttackInMelee(double reachX, double reachY, const CreatureEntity& creature) const;
     // The box widened on every side, with a clear line from centre to centre.
     bool canAttackInRanged(double reachX, double reachY, const CreatureEntity& creature) const;
     void updateMissedAttacks(int ms);
     void updateChase(int ms);
+    // The target while it lives; else none, and the mob stands idle.
+    CreatureEntity* livingTarget();
+    // An attack's cycle is over: back to the chase while the target lives, else idle.
+    void attackEnded();
+    // A shooter's chase: true when its shot may start now. Reloading, it backs off from a target
+    // within the distance; out of reach it closes in.
+    bool rangedChase(CreatureEntity& target, double runAwayDistance, int ms);
+    // Within the distance, backing off is due in the air, or where the ground twice the speed
+    // behind still keeps the target in sight.
+    bool backsOff(const CreatureEntity& target, double within) const;
     bool isAttaker(const CreatureEntity& creature) const;
+    // The row's stats, the reach drawn once.
+    void setStats(const FighterStats& stats);
+    // The standing, walking, attack and debris frames of "earth_mobs" by the prefix and their
+    // cycles in ms.
+    void setLook(const std::string& prefix, int idleMs, int moveMs, int attackMs);
+    // The frames a sequence has, or the count its strip is drawn with while no atlas is loaded,
+    // so that whatever is keyed to a frame keeps its timing without pictures.
+    static int framesOr(const Frames& frames, int drawn);
+    static constexpr const char* MOBS_ATLAS = "earth_mobs";
+    static constexpr int DRAWN_IDLE_FRAMES = 4;
+    static constexpr int DRAWN_MOVE_FRAMES = 6;
+    static constexpr int DRAWN_ATTACK_FRAMES = 6;
 
     Handle<CreatureEntity> _target;
     double _radiusAttack = 0;

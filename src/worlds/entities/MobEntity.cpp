@@ -289,4 +289,16 @@ void MobEntity::drawFrame(SpriteBatch& batch, const Texture2D& frame, bool tinte
                left ? SpriteEffect::FLIP_HORIZONTAL : 0);
 }
 
+void MobEntity::drawWithGlow(SpriteBatch& batch, const Frames& body, const Frames& glow, int index) const {
+    const Texture2D* frame = frameAt(body, index);
+    if (!frame) return;
+    drawFrame(batch, *frame);
+    if (const Texture2D* light = frameAt(glow, index)) drawFrame(batch, *light, false);
+}
+
+void MobEntity::drawIdleOrMoveWithGlow(SpriteBatch& batch, const Frames& idleGlow, const Frames& moveGlow) const {
+    if (velocity.x == 0) drawWithGlow(batch, _idleFrames, idleGlow, _idleAnim.currentFrame());
+    else drawWithGlow(batch, _moveFrames, moveGlow, _moveAnim.currentFrame());
+}
+
 }  // namespace tessaly

@@ -113,6 +113,10 @@ protected:
     // The drawing every kind shares: at the whole-pixel place by the texture rectangle, mirrored
     // facing left, tinted with the sampled light, or untinted for a glow layer.
     void drawFrame(SpriteBatch& batch, const Texture2D& frame, bool tinted = true) const;
+    // The body frame of the index tinted, then the glow layer's frame of that index untinted.
+    void drawWithGlow(SpriteBatch& batch, const Frames& body, const Frames& glow, int index) const;
+    // The standing or walking frame, as idleOrMoveFrame picks it, with its glow layer.
+    void drawIdleOrMoveWithGlow(SpriteBatch& batch, const Frames& idleGlow, const Frames& moveGlow) const;
     // The standing frame while the mob stands still, else the walking one; none without frames.
     const Texture2D* idleOrMoveFrame() const;
     static const Texture2D* frameAt(const Frames& frames, int index);

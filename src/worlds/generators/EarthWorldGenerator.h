@@ -5,6 +5,7 @@
 
 namespace tessaly {
 
+class ChestFillGenerator;
 class TreesGenerator;
 
 // The planet's pass table. Every Earth world, generated or loaded, has one: its tree pass is
@@ -20,6 +21,8 @@ public:
     void generate() override;
 
     std::unique_ptr<TreesGenerator> trees;
+    // Made anew by generate, before the passes that register their chests with it.
+    std::unique_ptr<ChestFillGenerator> chestFill;
 };
 
 }  // namespace tessaly

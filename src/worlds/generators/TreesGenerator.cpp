@@ -121,7 +121,8 @@ namespace tessaly {
 void TreesGenerator::generate() {
     World& w = world;
     for (int x = 0; x < w.tilesX;) {
-        if (x >= START_BEG_X && x <= START_END_X) {
+        // Roots reach a column to either side of the trunk.
+        if (x + 1 >= START_BEG_X && x - 1 <= START_END_X) {
             ++x;
             continue;
         }

@@ -5,6 +5,11 @@
 #include <string>
 
 #include "standin/EarthMobs.h"
+#include "worlds/entities/mobs/CoyoteEntity.h"
+#include "worlds/entities/mobs/DemonEntity.h"
+#include "worlds/entities/mobs/FireBlobEntity.h"
+#include "worlds/entities/mobs/FireRobotEntity.h"
+#include "worlds/entities/mobs/StoneGolemEntity.h"
 #include "worlds/mobs_spawn/MobClass.h"
 
 namespace tessaly {
@@ -21,8 +26,8 @@ constexpr MobClass KINDS[] = {
     box<FishEntity>("FishEntity"),
     box<MeduseEntity>("MeduseEntity"),
     box<SheepEntity>("SheepEntity"),
-    box<CoyoteGrayEntity>("CoyoteGrayEntity"),
-    box<CoyoteEntity>("CoyoteEntity"),
+    {"CoyoteGrayEntity", &MobClass::make<CoyoteGrayEntity>},
+    {"CoyoteEntity", &MobClass::make<CoyoteEntity>},
     box<ChickenEntity>("ChickenEntity"),
     box<FenicEntity>("FenicEntity"),
     box<GnomeMinerEntity>("GnomeMinerEntity"),
@@ -33,17 +38,17 @@ constexpr MobClass KINDS[] = {
     box<FedTinySpiderEntity>("FedTinySpiderEntity"),
     box<SpiderEntity>("SpiderEntity"),
     box<FedSpiderEntity>("FedSpiderEntity"),
-    box<StoneGolemEntity>("StoneGolemEntity"),
+    {"StoneGolemEntity", &MobClass::make<StoneGolemEntity>},
     box<SpitZombieEntity>("SpitZombieEntity"),
     box<BigSpiderEntity>("BigSpiderEntity"),
     box<FedBigSpiderEntity>("FedBigSpiderEntity"),
     box<ArmoredZombieEntity>("ArmoredZombieEntity"),
     box<EvilBigSpiderEntity>("EvilBigSpiderEntity"),
-    box<FireRobotEntity>("FireRobotEntity"),
-    box<FireBlobEntity>("FireBlobEntity"),
+    {"FireRobotEntity", &MobClass::make<FireRobotEntity>},
+    {"FireBlobEntity", &MobClass::make<FireBlobEntity>},
     box<FireZombieEntity>("FireZombieEntity"),
-    box<DemonEntity>("DemonEntity"),
-    box<StoneGolemEvilEntity>("StoneGolemEvilEntity"),
+    {"DemonEntity", &MobClass::make<DemonEntity>},
+    {"StoneGolemEvilEntity", &MobClass::make<StoneGolemEvilEntity>},
 };
 
 }  // namespace

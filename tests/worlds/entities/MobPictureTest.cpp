@@ -5,65 +5,22 @@
 
 #include <vector>
 
-#include "Context.h"
-#include "assets/Atlases.h"
-#include "effects/EffectManager.h"
-#include "lighting/LightManager.h"
-#include "support/DrawnWorldFixture.h"
 #include "support/ScriptedRandom.h"
-#include "worlds/World.h"
-#include "worlds/blocks/Block.h"
-#include "worlds/entities/PlayerEntity.h"
+#include "worlds/entities/MobPictureFixture.h"
 #include "worlds/entities/ShamblerKind.h"
 
 namespace tessaly {
 namespace {
 
 using test::Shambler;
+using test::StandingPlayer;
 
-struct StandingPlayer : PlayerEntity {
-    StandingPlayer() {
-        active = true;
-        setMaxHealth(100);
-        health = 100;
-    }
-};
-
-class MobPictureTest : public test::DrawnWorldFixture {
+class MobPictureTest : public test::MobPictureFixture {
 protected:
-    static constexpr int FLOOR_ROW = 17;
-
-    void SetUp() override {
-        DrawnWorldFixture::SetUp();
-        if (HasFatalFailure()) return;
-        manager.createAtlas("earth_mobs", Atlases::EARTH_MOBS.encoded(), Atlases::EARTH_MOBS_XML.text());
-        manager.createAtlas("player", Atlases::PLAYER.encoded(), Atlases::PLAYER_XML.text());
-        Effect::staticInit();
-        Context::provideLighting(&lights);
-        std::fill(lights.mutableResult().begin(), lights.mutableResult().end(), uint8_t(0xFF));
-        previousEffects = Context::effects;
-        Context::provideEffects(&effectManager);
-        Context::provideWorld(&world);
-        world.create();
-        screen->setPosition(0, 0);
-        for (int x = 0; x < 26; ++x)
-            for (int y = FLOOR_ROW; y < 21; ++y) world.tileAt(x, y).setBlockId(Block::STONE->id);
-    }
-    void TearDown() override {
-        world.removeAllParticles();
-        world.removeAllCreatures(true);
-        world.setPlayer(nullptr);
-        Context::provideEffects(previousEffects);
-        DrawnWorldFixture::TearDown();
-    }
     void step(Shambler& s) {
         s.update(16);
         stepParticles();
         effectManager.update(0.016);
-    }
-    void stepParticles() {
-        for (auto& p : world.particles)
-            if (p->active) p->update(16);
     }
     void draw(Shambler& s, const std::vector<Shambler::Pose>& poses) {
         gpu().clear(0.42f, 0.55f, 0.72f, 1);
@@ -71,11 +28,6 @@ protected:
         for (const auto& p : poses) s.drawPose(*batch, p);
         batch->render();
     }
-
-    LightManager lights;
-    EffectManager effectManager;
-    EffectManager* previousEffects = nullptr;
-    World world;
 };
 
 TEST_F(MobPictureTest, AShamblerWalksUpAStaircase) {

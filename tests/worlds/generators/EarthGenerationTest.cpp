@@ -8,6 +8,7 @@
 #include "Context.h"
 #include "platform/Timer.h"
 #include "support/Catalogues.h"
+#include "support/GeneratedPlanet.h"
 #include "support/PlanetMap.h"
 #include "utils/Random.h"
 #include "worlds/Item.h"
@@ -21,22 +22,7 @@
 namespace tessaly {
 namespace {
 
-// A planet made by the real queue, frame by frame, from a fixed seed; the lattices of the noise
-// draw from the same stream, so the seed decides everything.
-std::unique_ptr<EarthWorld> generatePlanet(uint32_t seed) {
-    test::buildItemCatalogues();
-    auto world = std::make_unique<EarthWorld>();
-    World* before = Context::world;
-    Context::provideWorld(world.get());
-    Random::setSeed(seed);
-    world->generator = std::make_unique<EarthWorldGenerator>(*world);
-    world->generator->init();
-    world->generator->latticeSource = [] { return Random::probability(); };
-    world->create();
-    for (int frame = 0; frame < 200 && !world->created; ++frame) platform::Timers::shared().poll();
-    Context::provideWorld(before);
-    return world;
-}
+using test::generatePlanet;
 
 class EarthGenerationTest : public ::testing::Test {
 protected:
@@ -57,7 +43,8 @@ TEST_F(EarthGenerationTest, TheQueueMakesAPlanetAndSavesItsMap) {
     for (int x = 0; x < 600; ++x) {
         ASSERT_EQ(idAt(x, 496), Block::CORE->id) << x;
         for (int y : {493, 494, 495, 497, 498, 499}) ASSERT_EQ(idAt(x, y), Block::BEDROCK->id) << x << "," << y;
-        for (int y = 0; y < SurfaceGenerator::MIN_Y - 20; ++y) ASSERT_EQ(planet->tileAt(x, y).wallId(), 0) << x;
+        // The open sky: the lighthouse's roof reaches row 4 at the highest, the sky islands row 5.
+        for (int y = 0; y < 4; ++y) ASSERT_EQ(planet->tileAt(x, y).wallId(), 0) << x;
     }
     int water = 0, magma = 0;
     for (const Tile& t : planet->tiles) (t.liquidId() == Liquids::WATER_ID ? water : t.liquidId() == Liquids::MAGMA_ID ? magma : water) += t.liquidId() ? 1 : 0;

@@ -21,6 +21,7 @@
 #include "worlds/items/ProjectileItems.h"
 #include "worlds/WorldNotices.h"
 #include "worlds/entities/MobEntity.h"
+#include "worlds/entities/mobs/FireWormEntity.h"
 
 namespace tessaly {
 
@@ -160,6 +161,13 @@ void ArrowEntity::damageCreature(CreatureEntity& creature) {
 
 void ArrowEntity::collided(CreatureEntity& creature) {
     if (passesFriend(creature)) return;
+    // A fire worm sends most arrows back, as its own.
+    if (dynamic_cast<FireWormEntity*>(&creature) && Random::probability() < FireWormEntity::CHANCE_TURN_ARROW) {
+        owner = Handle<CreatureEntity>(&creature);
+        velocity = {-velocity.x, -velocity.y};
+        if (effects && world) effects->addEffect(Effect::IMP_MAGIC)->setTarget(*world).setPosition(center.x, center.y);
+        return;
+    }
     damageCreature(creature);
     creature.addVelocity(Knockback::toVelocity(_knockback), velocity.x >= 0 ? 1 : -1);
     PlayerEntity* player = worldPlayer();

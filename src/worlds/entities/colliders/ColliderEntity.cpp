@@ -1,4 +1,4 @@
-#include "worlds/entities/Entities.h"
+#include "worlds/entities/colliders/ColliderEntity.h"
 
 namespace tessaly {
 

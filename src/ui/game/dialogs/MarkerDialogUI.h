@@ -1,0 +1,52 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "ui/base/ButtonUI.h"
+#include "ui/base/DialogUI.h"
+#include "ui/base/RadioButtonUI.h"
+#include "ui/base/TextBoxUI.h"
+
+namespace tessaly {
+
+class MarkerTileEntity;
+
+// A marker's text and arrow. The arrow changes on the sign as soon as it is picked; the text is
+// kept only by the save button. No key closes it: keys typed are the message's.
+class MarkerDialogUI final : public DialogUI {
+public:
+    static constexpr int MAX_CHARACTERS = 300;
+    static constexpr int ARROWS = 5;
+    static constexpr const char* GROUP = "marker";
+
+    // The message cut to its first MAX_CHARACTERS characters, never inside one.
+    static std::string bounded(const std::string& message);
+
+    void setMarker(int x, int y, MarkerTileEntity* marker);
+
+    TextBoxUI& messageBox() { return *_message; }
+    RadioButtonUI& arrowButton(int direction) { return *_arrows[static_cast<size_t>(direction)]; }
+    ButtonUI& saveButton() { return *_saveButton; }
+    ButtonUI& closeButton() { return *_closeButton; }
+
+protected:
+    void construct() override;
+    void init() override;
+    void addChildren() override;
+    void addEventListeners() override;
+
+private:
+    void save();
+    bool markerInWorld() const;
+
+    int _markerX = 0;
+    int _markerY = 0;
+    MarkerTileEntity* _marker = nullptr;
+    std::shared_ptr<TextBoxUI> _message;
+    std::array<std::shared_ptr<RadioButtonUI>, ARROWS> _arrows;
+    std::shared_ptr<ButtonUI> _saveButton;
+    std::shared_ptr<ButtonUI> _closeButton;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,120 @@
+#include "ui/game/dialogs/TrapDialogUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Text.h"
+#include "assets/Images.h"
+#include "ui/base/UIStyle.h"
+#include "ui/game/dialogs/GameDialogParts.h"
+#include "worlds/World.h"
+#include "worlds/tile_entities/traps/TrapTileEntities.h"
+
+namespace tessaly {
+
+namespace parts = game_dialog_parts;
+
+namespace {
+constexpr int ROW_WIDTH = 200;
+constexpr int ROW_HEIGHT = 60;
+constexpr int CAPTION_HEIGHT = 20;
+constexpr int FRAME_TOP = 24;
+constexpr int FRAME_WIDTH = 166;
+constexpr int BUTTON_SIDE = 22;
+constexpr int SPINNER_WIDTH = 122;
+constexpr int SPINNER_HEIGHT = 28;
+constexpr int THREE_ROWS_Y[] = {46, 112, 176};
+constexpr int TWO_ROWS_Y[] = {80, 146};
+}  // namespace
+
+void TrapDialogUI::makeRow(Row which, const char* captionKey, int minimum, int maximum) {
+    SettingRow& r = _rows[which];
+    r.panel = UI::create<PanelUI>(_panel.get());
+    r.panel->setSize(ROW_WIDTH, ROW_HEIGHT);
+    r.caption = UI::create<LabelUI>(r.panel.get(), 0, 0);
+    r.caption->setAutoSize(false);
+    r.caption->setSize(ROW_WIDTH, CAPTION_HEIGHT);
+    r.caption->setAlign(LabelUI::CENTER_ALIGN);
+    r.caption->setSystemFont("Verdana", 12, 0xFFFFFF);
+    r.caption->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    r.caption->setText(Text::getValue(captionKey));
+    const int frameX = (ROW_WIDTH - FRAME_WIDTH) / 2;
+    auto frame = UI::create<PanelUI>(r.panel.get(), frameX, FRAME_TOP);
+    frame->setImage(Images::TRAP_SETTINGS);
+    r.minus = UI::create<RepeatButtonUI>(r.panel.get(), frameX, FRAME_TOP + (SPINNER_HEIGHT - BUTTON_SIDE) / 2);
+    r.minus->setImage(Images::BUTTON_MINUS);
+    r.minus->setSize(BUTTON_SIDE, BUTTON_SIDE);
+    r.plus = UI::create<RepeatButtonUI>(r.panel.get(), frameX + FRAME_WIDTH - BUTTON_SIDE,
+                                        FRAME_TOP + (SPINNER_HEIGHT - BUTTON_SIDE) / 2);
+    r.plus->setImage(Images::BUTTON_PLUS);
+    r.plus->setSize(BUTTON_SIDE, BUTTON_SIDE);
+    r.spinner = UI::create<NumericUpDownUI>(r.panel.get(), (ROW_WIDTH - SPINNER_WIDTH) / 2, FRAME_TOP);
+    r.spinner->setMinusButton(r.minus.get()).setPlusButton(r.plus.get()).setLargeIncrement(LARGE_STEP);
+    r.spinner->setMinimum(minimum).setMaximum(maximum);
+    r.spinner->setSize(SPINNER_WIDTH, SPINNER_HEIGHT);
+    r.spinner->valueText().setSystemFont("Verdana", 12, 0xFFFFFF);
+    r.spinner->valueText().addFilter(UIStyle::BLACK_STROKE_FILTER);
+    r.spinner->setValue(minimum);
+}
+
+void TrapDialogUI::addChildren() {
+    _panel = parts::panel(this, Images::TRAP_BACKGROUND);
+    makeRow(PERIOD_ROW, "ui_lbl_trap_time", MIN_TIME, MAX_TIME);
+    makeRow(OFFSET_ROW, "ui_lbl_trap_offset", MIN_OFFSET, MAX_OFFSET);
+    makeRow(DURATION_ROW, "ui_lbl_trap_duration", MIN_DURATION, MAX_DURATION);
+    _rows[DURATION_ROW].panel->setVisible(false);
+    _closeButton = parts::closeButton(*_panel);
+}
+
+void TrapDialogUI::addEventListeners() {
+    DialogUI::addEventListeners();
+    onClicked(*_closeButton, [this] { close(true); });
+}
+
+void TrapDialogUI::showTrap(TrapTileEntity* trap) {
+    _trap = trap;
+    _fireTrap = dynamic_cast<FireTrapTileEntity*>(trap) != nullptr;
+    const auto clamped = [](int v, int lo, int hi) { return std::clamp(v, lo, hi); };
+    if (_fireTrap) _rows[PERIOD_ROW].spinner->setMinimum(MIN_FIRE_TIME);
+    const int least = _fireTrap ? MIN_FIRE_TIME : MIN_TIME;
+    if (trap) {
+        _rows[PERIOD_ROW].spinner->setValue(clamped(trap->time, least, MAX_TIME));
+        _rows[OFFSET_ROW].spinner->setValue(clamped(trap->offsetTime, MIN_OFFSET, MAX_OFFSET));
+    } else {
+        _rows[PERIOD_ROW].spinner->setValue(least);
+    }
+    const int panelWidth = parts::bodyWidth(*_panel);
+    const auto place = [&](Row which, int y) { _rows[which].panel->setPosition((panelWidth - ROW_WIDTH) / 2, y); };
+    if (_fireTrap) {
+        auto* fire = static_cast<FireTrapTileEntity*>(trap);
+        _rows[DURATION_ROW].spinner->setValue(clamped(fire->duration / MS_PER_SECOND, MIN_DURATION, MAX_DURATION));
+        _rows[DURATION_ROW].panel->setVisible(true);
+        for (int i = 0; i < ROWS; ++i) place(static_cast<Row>(i), THREE_ROWS_Y[i]);
+    } else {
+        place(PERIOD_ROW, TWO_ROWS_Y[0]);
+        place(OFFSET_ROW, TWO_ROWS_Y[1]);
+    }
+    show();
+}
+
+bool TrapDialogUI::trapInWorld() const {
+    const World* w = GameComponent::world;
+    if (!_trap || !w) return false;
+    return std::any_of(w->tilesEntities.begin(), w->tilesEntities.end(),
+                       [this](const auto& entity) { return entity.get() == _trap; });
+}
+
+// Every way of closing writes the values: there is no cancel.
+void TrapDialogUI::dispose() {
+    if (!disposed() && trapInWorld()) {
+        _trap->time = static_cast<int>(std::lround(_rows[PERIOD_ROW].spinner->value()));
+        _trap->offsetTime = static_cast<int>(std::lround(_rows[OFFSET_ROW].spinner->value()));
+        if (auto* fire = dynamic_cast<FireTrapTileEntity*>(_trap))
+            fire->duration = static_cast<int>(std::lround(_rows[DURATION_ROW].spinner->value())) * MS_PER_SECOND;
+        _trap->reset();
+    }
+    _trap = nullptr;
+    DialogUI::dispose();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,127 @@
+#include "worlds/entities/mobs/FireBlobEntity.h"
+
+#include "KazruScreen.h"
+#include "assets/Sounds.h"
+#include "graphics/SpriteBatch.h"
+#include "graphics/SpriteEffect.h"
+#include "utils/Random.h"
+#include "worlds/Buff.h"
+#include "worlds/Knockback.h"
+#include "worlds/entities/mobs/MobLook.h"
+#include "worlds/entities/mobs/base/MobMoves.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr double CHANCE_NEUTRAL = 0.3;
+constexpr int BITE_DELAY = 30;
+constexpr int BURN_SECONDS = 5;
+constexpr int CEILING_JUMP_TILES = 2;
+// A rise of more than a tile into open space pulls it off the ceiling.
+constexpr double LETTING_GO_DISTANCE = 33;
+constexpr double CHANCE_LET_GO = 0.0004;
+constexpr double CHANCE_HOP = 0.03;
+
+}  // namespace
+
+FireBlobEntity::FireBlobEntity(double x, double y) : CombatMobEntity(x, y, 30, 29) {
+    setPosition(x, y);
+    textureRect = TextureRect{-23, -11, 76, 40};
+    const bool calm = Random::nextBool(CHANCE_NEUTRAL);
+    setStats({.name = "mob_fireblob", .level = 3, .type = PREDATOR_TYPE,
+              .enemies = calm ? 0 : HUMAN_TYPE | ANIMAL_TYPE | GNOME_TYPE, .defense = 16, .health = 78,
+              .moveSpeed = 1.4, .stepSoundMs = 250, .crit = 0.04, .damage = 22, .knockback = Knockback::VERY_WEAK,
+              .attackSpeed = 12, .reachTiles = 0.5, .visionTiles = 8, .idleSounds = &Sounds::FIREBLOB_IDLE,
+              .hitSounds = &Sounds::FIREBLOB_HIT, .deathSounds = &Sounds::FIREBLOB_DEATH,
+              .attackSounds = &Sounds::FIREBLOB_ATTACK});
+    neutral = calm;
+    _delayBeforeDamage = BITE_DELAY;
+    canSwim = true;
+    needOxygen = false;
+    canDamageFromMagma = false;
+    setLook("fireblob", 500, 400, 500);
+    _idleLightFrames = framesOf("fireblob_idle_light", MOBS_ATLAS);
+    _moveLightFrames = framesOf("fireblob_move_light", MOBS_ATLAS);
+    _attackLightFrames = framesOf("fireblob_attack_light", MOBS_ATLAS);
+    _partsIndeces = {0, 1, 2, 3};
+    _spreadParts.assign(_partsIndeces.size(), false);
+}
+
+int FireBlobEntity::maxJumpHeight() const {
+    return gravityReversed ? CEILING_JUMP_TILES : CombatMobEntity::maxJumpHeight();
+}
+
+bool FireBlobEntity::addBuff(Buff& buff, int seconds) {
+    if (&buff == Buff::burn) return false;
+    return CombatMobEntity::addBuff(buff, seconds);
+}
+
+const platform::Image* FireBlobEntity::getIcon() { return mobIcon("fireblob"); }
+
+Effect* FireBlobEntity::createHitEffect() { return startHitEffect(Effect::BLOOD_ORANGE, false); }
+
+const SoundVector* FireBlobEntity::getStepSounds(const Block&) { return &Sounds::STEP_SMALL_SPIDER; }
+
+void FireBlobEntity::attackCreature(CreatureEntity& creature) {
+    if (Buff::burn && Random::probability() < _chanceBurn) creature.addBuff(*Buff::burn, BURN_SECONDS);
+    CombatMobEntity::attackCreature(creature);
+}
+
+void FireBlobEntity::setOnCeiling(bool value) {
+    _onCeiling = value;
+    gravityReversed = value;
+}
+
+void FireBlobEntity::updateAI(int ms) {
+    CombatMobEntity::updateAI(ms);
+    if (_onCeiling) {
+        if (underliquid || fallingDistance > LETTING_GO_DISTANCE || Random::probability() < CHANCE_LET_GO)
+            setOnCeiling(false);
+    } else if (topCollided && !underliquid) {
+        setOnCeiling(true);
+    }
+}
+
+void FireBlobEntity::updateState() {
+    if (state == CHASE_STATE || state == ATTACK_STATE) return;
+    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
+    if (_target) {
+        state = CHASE_STATE;
+        setOnCeiling(false);
+        return;
+    }
+    updateState_IdleAndMove();
+    if (!_onCeiling && state == MOVE_STATE && onGround && Random::probability() < CHANCE_HOP) jump(maxJumpHeight());
+}
+
+void FireBlobEntity::render(SpriteBatch& batch) {
+    const Frames* body = &_attackFrames;
+    const Frames* glow = &_attackLightFrames;
+    int index = _attackAnim.currentFrame();
+    if (state != ATTACK_STATE) {
+        const bool standing = velocity.x == 0;
+        body = standing ? &_idleFrames : &_moveFrames;
+        glow = standing ? &_idleLightFrames : &_moveLightFrames;
+        index = standing ? _idleAnim.currentFrame() : _moveAnim.currentFrame();
+    }
+    const Texture2D* frame = frameAt(*body, index);
+    if (!frame) return;
+    drawLayer(batch, *frame, true);
+    if (const Texture2D* light = frameAt(*glow, index)) drawLayer(batch, *light, false);
+}
+
+void FireBlobEntity::drawLayer(SpriteBatch& batch, const Texture2D& frame, bool tinted) const {
+    const double viewX = screen ? screen->x : 0, viewY = screen ? screen->y : 0;
+    const TextureRect rect = *textureRect;
+    const bool left = direction == LEFT_DIRECTION;
+    // Upside down on the ceiling, the picture hangs from the box's top.
+    const double x = renderPosition.x - viewX + (left ? -(rect.width + rect.x - width) : rect.x);
+    const double y = renderPosition.y - viewY + (_onCeiling ? 0 : rect.y);
+    int flip = left ? SpriteEffect::FLIP_HORIZONTAL : SpriteEffect::NONE;
+    if (_onCeiling) flip |= SpriteEffect::FLIP_VERTICAL;
+    batch.draw(frame, static_cast<float>(x), static_cast<float>(y), 0, 0, -1, -1,
+               tinted ? (color & 0xFFFFFF) : SpriteBatch::WHITE, 1, flip);
+}
+
+}  // namespace tessaly

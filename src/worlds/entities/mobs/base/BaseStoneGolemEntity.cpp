@@ -1,0 +1,103 @@
+#include "worlds/entities/mobs/base/BaseStoneGolemEntity.h"
+
+#include "Collision.h"
+#include "assets/Sounds.h"
+#include "sounds/SoundManager.h"
+#include "utils/Random.h"
+#include "worlds/Buff.h"
+#include "worlds/entities/mobs/base/MobMoves.h"
+
+namespace tessaly {
+
+namespace {
+
+// The blow lands once the attack's animation shows this frame.
+constexpr int FRAME_ATTACK_DAMAGE = 4;
+
+bool refused(const Buff& buff) {
+    return &buff == Buff::web || &buff == Buff::stun || &buff == Buff::burn || &buff == Buff::poison;
+}
+
+}  // namespace
+
+BaseStoneGolemEntity::BaseStoneGolemEntity(double x, double y, int boxWidth, int boxHeight)
+    : CombatMobEntity(x, y, boxWidth, boxHeight) {
+    material = STONE_MATERIAL;
+    canDamageFromFall = false;
+    _frameAttackDamage = FRAME_ATTACK_DAMAGE;
+}
+
+bool BaseStoneGolemEntity::addBuff(Buff& buff, int seconds) {
+    if (refused(buff)) return false;
+    return CombatMobEntity::addBuff(buff, seconds);
+}
+
+Effect* BaseStoneGolemEntity::createHitEffect() { return startHitEffect(Effect::STONES, true); }
+
+const SoundVector* BaseStoneGolemEntity::getStepSounds(const Block&) { return &Sounds::BOSS_ROBOT_STEP; }
+
+void BaseStoneGolemEntity::updateAI(int ms) {
+    // An animation not running stands at frame 0, so only the running attack can reach the frame.
+    if (_attackProcess && (_attackAnim.currentFrame() >= _frameAttackDamage ||
+                           _brattleAttackAnim.currentFrame() >= _frameAttackDamage)) {
+        _attackProcess = false;
+        attack();
+    }
+    switch (state) {
+        case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
+        case CHASE_STATE: {
+            CreatureEntity* target = livingTarget();
+            if (!target) break;
+            if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
+                if (!canAttack()) break;
+                if (Random::probability() < _chanceBrattleAttack) {
+                    _stateAttack = BRATTLE_ATTACK;
+                    setAttackState(_brattleAttackAnim, _brattleAttackSpeed);
+                    if (_brattleSounds && _brattleSounds->length() > 0 && sounds)
+                        sounds->playRandomEffect(*_brattleSounds, center.x, position.y + height);
+                } else {
+                    _stateAttack = GENERAL_STATE_ATTACK;
+                    setAttackState(_attackAnim, _attackSpeed);
+                }
+                _attackProcess = true;
+            } else {
+                updateChase(ms);
+            }
+            break;
+        }
+        case ATTACK_STATE:
+            if (runningAttack().update(ms)) attackEnded();
+            break;
+        default: break;
+    }
+}
+
+void BaseStoneGolemEntity::attackCreature(CreatureEntity& creature) {
+    if (state == ATTACK_STATE) CombatMobEntity::attackCreature(creature);
+}
+
+bool BaseStoneGolemEntity::canAttackCreature(const CreatureEntity& creature) const {
+    if (state != ATTACK_STATE) return false;
+    if (_stateAttack == BRATTLE_ATTACK) return canBrattleAttack(creature);
+    return canAttackInMelee(_radiusAttack, _radiusAttack, creature);
+}
+
+bool BaseStoneGolemEntity::canBrattleAttack(const CreatureEntity& creature) const {
+    const int reach = static_cast<int>(_radiusAttack);
+    return Collision::entityWithRectangleCollision(creature, position.x - RADIUS_BRATTLE_X, position.y - reach,
+                                                   static_cast<int>(2 * RADIUS_BRATTLE_X) + width, height);
+}
+
+void BaseStoneGolemEntity::render(SpriteBatch& batch) {
+    if (state == ATTACK_STATE) {
+        if (_stateAttack == BRATTLE_ATTACK) {
+            drawWithGlow(batch, _brattleAttackFrames, _brattleAttackLightFrames, _brattleAttackAnim.currentFrame());
+        } else {
+            drawWithGlow(batch, _attackFrames, _attackLightFrames, _attackAnim.currentFrame());
+        }
+    } else {
+        drawIdleOrMoveWithGlow(batch, _idleLightFrames, _moveLightFrames);
+    }
+}
+
+}  // namespace tessaly

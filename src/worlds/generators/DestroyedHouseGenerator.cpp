@@ -1,0 +1,237 @@
+#include "worlds/generators/DestroyedHouseGenerator.h"
+
+#include <string>
+#include <vector>
+
+#include "utils/Random.h"
+#include "worlds/Item.h"
+#include "worlds/World.h"
+#include "worlds/generators/SurfaceSites.h"
+#include "worlds/generators/WorldGenerator.h"
+
+namespace tessaly {
+
+namespace {
+// House 1's row 7 lies in the candidate's row, its base remnant two rows below; house 2's row 6
+// does, with its crystal standing in the gap of its base.
+const std::vector<std::string> HOUSE1_CLEANER = {
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "* * @ @ @ @ @ @ @ @ @ * * *",
+    "* * * * @ @ @ @ @ @ @ * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+};
+
+const std::vector<std::string> HOUSE1_CLEANER_WALLS = {
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @ @ @ @ @ @",
+    "* * @ @ @ @ @ @ @ @ @ * * *",
+    "* * * * * * * @ * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+};
+
+const std::vector<std::string> HOUSE1_WALLS = {
+    "* * * * * * * * * @ @ @ @ @",
+    "* * * * * * * * @ @ @ @ @ @",
+    "* * * * * * * @ @ @ @ @ * *",
+    "* * * * * * @ @ @ @ @ @ * *",
+    "* * @ @ @ @ @ @ @ @ @ * * *",
+    "* * @ @ @ @ @ @ @ @ * * * *",
+    "* * @ @ @ @ @ @ @ * * * * *",
+    "* * * @ @ @ @ @ @ @ * * * *",
+    "* * * * @ G G G G G * * * *",
+    "* * * @ @ @ * * * G G * * *",
+    "* * * * * G G G G * * * * *",
+    "* * * * * * G G G * * * * *",
+    "* * * * * * G G G * * * * *",
+    "* * * * * * * G * * * * * *",
+};
+
+const std::vector<std::string> HOUSE1_BLOCKS = {
+    "* * * * * * * * * * * # # _",
+    "# # # # - * * * * * * # # #",
+    "- # - * * * * * * * * - # -",
+    "* * * * * * * * * * * - # *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* # * * * * * * * * * * * *",
+    "* # * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * # # # # * * * * *",
+    "* * * * * G G G G * * * * *",
+    "* * * * * * G G G * * * * *",
+    "* * * * * * G G * * * * * *",
+    "* * * * * * * G * * * * * *",
+};
+
+const std::vector<std::string> HOUSE1_TOP = {
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * + * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+    "* * * * * * * * * * * * * *",
+};
+
+const std::vector<std::string> HOUSE2_CLEANER = {
+    "@ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @",
+    "@ @ @ @ @ @ @ @ @",
+    "* * @ @ @ @ @ * *",
+    "* * @ @ @ @ @ * *",
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+};
+
+const std::vector<std::string> HOUSE2_WALLS = {
+    "* * * * * * * * *",
+    "* @ @ @ @ @ @ * *",
+    "* @ @ @ @ @ @ @ *",
+    "* @ @ @ @ @ @ @ *",
+    "* @ @ @ @ @ @ @ *",
+    "* @ @ @ @ @ @ @ *",
+    "* @ @ @ @ @ @ @ *",
+    "* @ @ @ @ @ @ @ *",
+    "* G * * * * * G *",
+    "* G G * * * G G *",
+    "* * G G G G G * *",
+    "* * * G G G * * *",
+};
+
+const std::vector<std::string> HOUSE2_BLOCKS = {
+    "* * * # # # * * *",
+    "* # # # # # # # *",
+    "- # * * * * * # *",
+    "* # * * * * * # *",
+    "* # * * * * * # *",
+    "* # * * * * * * *",
+    "* # * * * * * * *",
+    "* * _ * c * _ * *",
+    "* * # # * # # * *",
+    "* * * # # # * * *",
+    "* * * G * G * * *",
+    "* * * * G * * * *",
+};
+
+const std::vector<std::string> HOUSE2_TOP = {
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+    "* * * * * * + * *",
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+    "* * * * * * * * *",
+};
+
+void bindRuin(LayoutLayer& walls, LayoutLayer& blocks, LayoutLayer& top) {
+    walls.items("@", {Item::WALL_MOSS_STONE_BRICK, Item::WALL_STONE_BRICK}, {0.6, 1});
+    blocks.items("#", {Item::MOSS_STONE_BRICK, Item::STONE_BRICK}, {0.6, 1}).item("_-", Item::STONE_BRICK_PLATE);
+    top.item("+", Item::TORCH);
+}
+}  // namespace
+
+DestroyedHouseGenerator::DestroyedHouseGenerator(World& w)
+    : Generator(w),
+      house1CleanerTemplate(HOUSE1_CLEANER),
+      house1CleanerWallsTemplate(HOUSE1_CLEANER_WALLS),
+      house1WallsTemplate(HOUSE1_WALLS),
+      house1BlocksTemplate(HOUSE1_BLOCKS),
+      house1TopBlocksTemplate(HOUSE1_TOP),
+      house2CleanerWallsTemplate(HOUSE2_CLEANER),
+      house2WallsTemplate(HOUSE2_WALLS),
+      house2BlocksTemplate(HOUSE2_BLOCKS),
+      house2TopBlocksTemplate(HOUSE2_TOP) {
+    bindRuin(house1WallsTemplate, house1BlocksTemplate, house1TopBlocksTemplate);
+    house1WallsTemplate.item("G", Item::WALL_DIRT);
+    house1BlocksTemplate.item("G", Item::DIRT);
+    bindRuin(house2WallsTemplate, house2BlocksTemplate, house2TopBlocksTemplate);
+    // The small tower's funnel is of dirt blocks, with dirt walls behind three of them.
+    house2WallsTemplate.item("G", Item::DIRT);
+    house2BlocksTemplate.item("G", Item::WALL_DIRT).item("c", Item::CRYSTAL_LIFE);
+}
+
+void DestroyedHouseGenerator::generate() {
+    std::vector<SurfaceSites::Spot> points;
+    SurfaceSites::fillSidePoints(world, points, SurfaceSites::TakeRule::ONE_PER_COLUMN_NEW_ROW);
+    if (points.empty()) throw GenerationError("destroyed houses: no ground in the side ranges");
+    const auto draw = [&] { return points[static_cast<size_t>(Random::nextInt(0, static_cast<int>(points.size()) - 1))]; };
+    const std::vector<int>& banned = generator->bannedYBuildsCoord;
+    const int width = generator->buildsWidth;
+    for (int draws = 1;; ++draws) {
+        within(draws, MAX_DRAWS, "a dry site for the first house");
+        const auto p = draw();
+        if (!SurfaceSites::tooClose(p.x, banned, width, 1) && addHouse1(p.x, p.y)) break;
+    }
+    for (int draws = 1;; ++draws) {
+        within(draws, MAX_DRAWS, "a dry site for the second house");
+        const auto p = draw();
+        if (!SurfaceSites::tooClose(p.x, banned, width, 2) && addHouse2(p.x, p.y)) break;
+    }
+}
+
+bool DestroyedHouseGenerator::addHouse1(int x, int y) {
+    const int X = x - 6, Y = y - 7;
+    if (world.hasLiquids(X, Y, 14, 10)) return false;
+    generator->removeBlocks(X, Y - 10, 14, 10);
+    generator->removeWalls(X, Y - 10, 14, 10);
+    TemplateLayers{.cleaner = &house1CleanerTemplate.tiles,
+                   .cleanerWalls = &house1CleanerWallsTemplate.tiles,
+                   .walls = &house1WallsTemplate.tiles,
+                   .blocks = &house1BlocksTemplate.tiles,
+                   .top = &house1TopBlocksTemplate.tiles}
+        .stamp(X, Y, world);
+    generator->bannedYBuildsCoord.push_back(X);
+    return true;
+}
+
+bool DestroyedHouseGenerator::addHouse2(int x, int y) {
+    const int X = x - 4, Y = y - 6;
+    if (world.hasLiquids(X, Y, 9, 10)) return false;
+    generator->removeBlocks(X, Y - 9, 9, 10);
+    generator->removeWalls(X, Y - 10, 9, 10);
+    TemplateLayers{.cleaner = &house2CleanerWallsTemplate.tiles,
+                   .cleanerWalls = &house2CleanerWallsTemplate.tiles,
+                   .walls = &house2WallsTemplate.tiles,
+                   .blocks = &house2BlocksTemplate.tiles,
+                   .top = &house2TopBlocksTemplate.tiles}
+        .stamp(X, Y, world);
+    return true;
+}
+
+}  // namespace tessaly

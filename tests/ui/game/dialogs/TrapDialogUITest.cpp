@@ -1,0 +1,115 @@
+#include "ui/game/dialogs/TrapDialogUI.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ByteBuffer.h"
+#include "ui/SceneChecks.h"
+#include "ui/base/DialogEvent.h"
+#include "ui/game/dialogs/DialogPictures.h"
+#include "ui/game/player_dialog/PlayerDialogTestSupport.h"
+#include "worlds/Direction.h"
+#include "worlds/entities/colliders/traps/FireTrapEntity.h"
+#include "worlds/tile_entities/traps/TrapTileEntities.h"
+
+namespace tessaly {
+namespace {
+
+class TrapDialogUITest : public test::PlayerDialogFixture {
+protected:
+    void TearDown() override {
+        test::dialogs::closeDialog(dialog);
+        world.removeAllCreatures(true);
+        PlayerDialogFixture::TearDown();
+    }
+    template <class Kind>
+    Kind& trap() {
+        auto& made = static_cast<Kind&>(*world.addTileEntity(10, 10, std::make_unique<Kind>()));
+        made.setDirection(Direction::UP);
+        return made;
+    }
+    TrapDialogUI& open(TrapTileEntity& trap) {
+        dialog = UI::create<TrapDialogUI>(app.get());
+        dialog->addEventListener(DialogEvent::CLOSED, [this](platform::display::Event&) {
+            ++closes;
+            // As the game's road does: the values reach the trap when the dialog goes.
+            dialog->dispose();
+        });
+        dialog->showTrap(&trap);
+        frame();
+        return *dialog;
+    }
+    double rowTop(TrapDialogUI::Row row) { return dialog->row(row).y(); }
+
+    std::shared_ptr<TrapDialogUI> dialog;
+    int closes = 0;
+};
+
+TEST_F(TrapDialogUITest, AFireTrapOpensItsThreeRowsClampedAndStoresTheJetInMilliseconds) {
+    auto& fire = trap<FireTrapTileEntity>();
+    fire.time = 1;
+    fire.offsetTime = 70;
+    fire.duration = 3000;
+    fire.regionEnter();
+    auto jet = [&] { return static_cast<FireTrapEntity*>(fire.trap()); };
+    jet()->activate();
+    ASSERT_EQ(jet()->state(), FireTrapEntity::State::FIRE_ON);
+    auto& d = open(fire);
+    EXPECT_EQ(d.spinner(TrapDialogUI::PERIOD_ROW).value(), 2) << "a fire trap fires every 2 s at the most";
+    EXPECT_EQ(d.spinner(TrapDialogUI::PERIOD_ROW).minimum(), 2);
+    EXPECT_EQ(d.spinner(TrapDialogUI::PERIOD_ROW).maximum(), 60);
+    EXPECT_EQ(d.spinner(TrapDialogUI::OFFSET_ROW).value(), 60);
+    EXPECT_EQ(d.spinner(TrapDialogUI::DURATION_ROW).value(), 3);
+    EXPECT_TRUE(d.row(TrapDialogUI::DURATION_ROW).visible());
+    EXPECT_EQ(rowTop(TrapDialogUI::PERIOD_ROW), 46);
+    EXPECT_EQ(rowTop(TrapDialogUI::OFFSET_ROW), 112);
+    EXPECT_EQ(rowTop(TrapDialogUI::DURATION_ROW), 176);
+    test::scene::savePicture(stage, "game-dialog-trap-fire.png");
+    d.spinner(TrapDialogUI::DURATION_ROW).setValue(60);
+    clickOn(d.plusButton(TrapDialogUI::PERIOD_ROW));
+    frame();
+    EXPECT_EQ(fire.time, 1) << "nothing is written while it is open";
+    clickOn(d.closeButton());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(fire.time, 3);
+    EXPECT_EQ(fire.offsetTime, 60);
+    EXPECT_EQ(fire.duration, 60000);
+    ASSERT_NE(fire.trap(), nullptr);
+    EXPECT_EQ(jet()->state(), FireTrapEntity::State::NONE) << "the running jet stops: a fresh one waits";
+    // The whole minute fits the stored field.
+    platform::ByteBuffer bytes;
+    fire.save(bytes);
+    bytes.setPosition(0);
+    auto loaded = TileEntity::loadAndCreateTileEntity(bytes);
+    EXPECT_EQ(static_cast<FireTrapTileEntity&>(*loaded).duration, 60000);
+    fire.regionExit();
+}
+
+TEST_F(TrapDialogUITest, OtherTrapsShowPeriodAndOffsetOnlyAndAnyCloseStoresThem) {
+    auto& spikes = trap<SpikesTrapTileEntity>();
+    spikes.time = 0;  // a damaged record
+    spikes.offsetTime = 3;
+    auto& d = open(spikes);
+    EXPECT_FALSE(d.row(TrapDialogUI::DURATION_ROW).visible());
+    EXPECT_EQ(rowTop(TrapDialogUI::PERIOD_ROW), 80);
+    EXPECT_EQ(rowTop(TrapDialogUI::OFFSET_ROW), 146);
+    test::scene::savePicture(stage, "game-dialog-trap.png");
+    EXPECT_EQ(d.spinner(TrapDialogUI::PERIOD_ROW).value(), 1);
+    EXPECT_EQ(d.spinner(TrapDialogUI::OFFSET_ROW).value(), 3);
+    d.spinner(TrapDialogUI::PERIOD_ROW).setValue(99);
+    keyUp(DialogUI::E_KEY);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(spikes.time, 60) << "kept within its row's range";
+    EXPECT_EQ(spikes.offsetTime, 3);
+}
+
+TEST_F(TrapDialogUITest, ATrapGoneWhileItsDialogWasOpenIsLeftAlone) {
+    auto& arrows = trap<ArrowTrapTileEntity>();
+    auto& d = open(arrows);
+    world.removeTileEntity(10, 10, ArrowTrapTileEntity::TYPE);
+    clickOn(d.closeButton());
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(world.tilesEntities.empty());
+}
+
+}  // namespace
+}  // namespace tessaly
