@@ -77,6 +77,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
         addSpiderStrips(all);
         addZombieBossStrips(all);
         addStoneBossStrips(all);
+        addStoneGolemBossStrips(all);
     } else {
         addZombieStrips(all);
         addWaterCreatureStrips(all);

@@ -52,5 +52,6 @@ void addUfoStrips(std::vector<NamedPicture>& out);
 // The bosses of the "earth_unique_mobs" atlas, whose names may repeat other atlases' strips.
 void addZombieBossStrips(std::vector<NamedPicture>& out);
 void addStoneBossStrips(std::vector<NamedPicture>& out);
+void addStoneGolemBossStrips(std::vector<NamedPicture>& out);
 
 }  // namespace tessaly::imagegen

@@ -230,6 +230,16 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_UNIQUE_MOBS, "gargoyle_move_light", 6, 113, 90, "gargoyle_move"},
     CreatureStrip{EARTH_UNIQUE_MOBS, "gargoyle_attack_light", 6, 113, 90, "gargoyle_attack"},
     CreatureStrip{EARTH_UNIQUE_MOBS, "gargoyle_part", 4, 0, 0, ""},
+    // the stone golem lord, a golem in the boss's frame; its blows land on the fifth frame
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_idle", 4, 230, 190, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_move", 6, 230, 190, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_attack", 6, 230, 190, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_brattle", 6, 230, 190, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_idle_light", 4, 230, 190, "stone_golem_idle"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_move_light", 6, 230, 190, "stone_golem_move"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_attack_light", 6, 230, 190, "stone_golem_attack"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_brattle_light", 6, 230, 190, "stone_golem_brattle"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_part", 4, 0, 0, ""},
     // the flying machines; their attack picture flickers over its first three frames
     CreatureStrip{GENERAL_MOBS, "ufo_idle", 4, 400, 250, ""},
     CreatureStrip{GENERAL_MOBS, "ufo_move", 6, 400, 250, ""},

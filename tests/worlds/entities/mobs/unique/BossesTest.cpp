@@ -8,6 +8,7 @@
 #include "worlds/Buff.h"
 #include "worlds/entities/CreatureTestSupport.h"
 #include "worlds/entities/mobs/unique/UBigSpiderEntity.h"
+#include "worlds/entities/mobs/unique/UStoneGolemEntity.h"
 #include "worlds/entities/mobs/unique/UTransformerEntity.h"
 #include "worlds/entities/mobs/unique/UZombieEntity.h"
 #include "worlds/entities/mobs/unique/UfoEntity.h"
@@ -88,6 +89,10 @@ TEST_F(BossesTest, TheUfosHumIsUnplacedAtTenAndGoesWithIt) {
         EXPECT_DOUBLE_EQ(ufo->loop()->volume, UfoEntity::LOOP_VOLUME);
         EXPECT_EQ(sound.effects().size(), 1u);
         EXPECT_EQ(ufo->maxHealth(), 1200);
+        sound.update(0);
+        ASSERT_TRUE(ufo->loop()->transform);
+        EXPECT_NEAR(ufo->loop()->transform->volume, 7, 1e-9) << "0.7 of the effects' volume, ten times";
+        if (ufo->loop()->channel) EXPECT_EQ(ufo->loop()->channel->volume(), 1) << "at full, the mixer's top";
         world.removeCreature(ufo);
         steps(1);
         EXPECT_TRUE(sound.effects().empty());
@@ -210,6 +215,24 @@ TEST_F(BossesTest, TheTransformersLootIsCertainAndTheSwordUnworn) {
     }
     EXPECT_EQ(horns, 1);
     EXPECT_EQ(swords, 1);
+}
+
+TEST_F(BossesTest, TheBossesNobodyCreatesCarryTheirOwnStats) {
+    auto* golem = boss<UStoneGolemEntity>(30);
+    EXPECT_EQ(golem->maxHealth(), 280);
+    EXPECT_EQ(golem->defense, 44);
+    EXPECT_TRUE(golem->unique);
+    EXPECT_FALSE(golem->canKnockback);
+    EXPECT_NE(golem->enemiesTypes & CreatureEntity::HUMAN_TYPE, 0) << "it would hunt the player";
+    auto* gargoyle = boss<UGargoyleEntity>(40);
+    EXPECT_EQ(gargoyle->maxHealth(), 170);
+    EXPECT_EQ(gargoyle->material, CreatureEntity::STONE_MATERIAL);
+    gargoyle->percentDamage = 1;
+    gargoyle->dropLoot();
+    int horns = 0;
+    for (const auto& e : world.entitiesOnGround)
+        if (auto* item = dynamic_cast<ItemEntity*>(e.get()); item && item->itemStack->item == Item::HORN_GARGOYLE) ++horns;
+    EXPECT_EQ(horns, 1) << "a share of one drops it always";
 }
 
 }  // namespace
