@@ -1,7 +1,7 @@
 // Creatures at work: whole fixed steps of a busy band with 60 fighting mobs walking, jumping,
 // swimming and striking each other, the same with 60 creatures of the real families (golems,
-// coyotes, fire robots, fire blobs, demons, skeleton archers and fire worms) fighting and
-// shooting, and one ground decision of a walker against a wall.
+// coyotes, fire robots, fire blobs, demons, skeleton archers, fire worms, spiders and gnomes
+// in their packs) fighting and shooting, and one ground decision of a walker against a wall.
 // tessaly_bench --benchmark_filter=Mobs
 #include <benchmark/benchmark.h>
 
@@ -20,8 +20,12 @@
 #include "worlds/entities/mobs/FireBlobEntity.h"
 #include "worlds/entities/mobs/FireRobotEntity.h"
 #include "worlds/entities/mobs/FireWormEntity.h"
+#include "worlds/entities/mobs/GnomeAlchemistEntity.h"
+#include "worlds/entities/mobs/GnomeEntities.h"
 #include "worlds/entities/mobs/SkeletonArcherEntity.h"
+#include "worlds/entities/mobs/SpiderEntity.h"
 #include "worlds/entities/mobs/StoneGolemEntity.h"
+#include "worlds/entities/mobs/TinySpiderEntity.h"
 #include "worlds/Buff.h"
 
 namespace tessaly {
@@ -117,7 +121,7 @@ BENCHMARK(BM_MobsWalkingAndFightingFixedStep)->Unit(benchmark::kMicrosecond);
 // One of each family in turn, too tough to die within a run.
 std::unique_ptr<CombatMobEntity> familyMember(int i) {
     std::unique_ptr<CombatMobEntity> mob;
-    switch (i % 10) {
+    switch (i % 16) {
         case 0: mob = std::make_unique<StoneGolemEntity>(0, 0, StoneGolemEntity::GOOD_IDEOLOGY); break;
         case 1: mob = std::make_unique<StoneGolemEvilEntity>(); break;
         case 2: mob = std::make_unique<CoyoteEntity>(); break;
@@ -127,7 +131,13 @@ std::unique_ptr<CombatMobEntity> familyMember(int i) {
         case 6: mob = std::make_unique<DemonEntity>(); break;
         case 7: mob = std::make_unique<SkeletonArcherEntity>(); break;
         case 8: mob = std::make_unique<FireWormEntity>(); break;
-        default: mob = std::make_unique<DemonEntity>(); break;
+        case 9: mob = std::make_unique<SpiderEntity>(); break;
+        case 10: mob = std::make_unique<BigSpiderEntity>(); break;
+        case 11: mob = std::make_unique<TinySpiderEntity>(); break;
+        case 12: mob = std::make_unique<FedTinySpiderEntity>(); break;
+        case 13: mob = std::make_unique<GnomeWarriorEntity>(); break;
+        case 14: mob = std::make_unique<GnomeMinerEntity>(); break;
+        default: mob = std::make_unique<GnomeAlchemistEntity>(); break;
     }
     mob->setMaxHealth(1 << 30);
     mob->setHealth(1 << 30);

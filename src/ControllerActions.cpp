@@ -21,6 +21,7 @@
 #include "worlds/World.h"
 #include "worlds/active_items/ActiveItemInHand.h"
 #include "worlds/active_items/ToolActiveItems.h"
+#include "worlds/entities/PetEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/entities/projectiles/ArrowEntity.h"
 #include "worlds/items/ActivatedItems.h"
@@ -382,8 +383,18 @@ bool Controller::burnWeb() {
     return false;
 }
 
-// STAND-IN: pets and their food come with the pets; until then nobody is a pet.
-void Controller::feedPet(CreatureEntity&) {}
-bool Controller::isPet(const CreatureEntity*) const { return false; }
+// A press over a pet never attacks it: with food it will take, the pet eats one of the stack in
+// hand; with anything else nothing happens.
+void Controller::feedPet(CreatureEntity& creature) {
+    auto* pet = dynamic_cast<PetEntity*>(&creature);
+    if (!pet || !_itemStackInHand || !_itemInHand || !pet->canFeed(*_itemInHand)) return;
+    pet->feed(*_itemInHand);
+    --_itemStackInHand->count;
+    _action = FEED_PET_ACTION;
+    _player->feedPetAnimation();
+    if (sounds) sounds->playEffect(Sounds::PET_CHEW, pet->center.x, pet->center.y);
+}
+
+bool Controller::isPet(const CreatureEntity* creature) const { return dynamic_cast<const PetEntity*>(creature); }
 
 }  // namespace tessaly

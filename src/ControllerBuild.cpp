@@ -156,9 +156,8 @@ bool Controller::canDestroyBlock(int x, int y, const Block& block, int) const {
             if (dynamic_cast<const TreeItem*>(above->item) && (TreeItem::isRoot(aboveData) || TreeItem::isTrunk(aboveData)))
                 return false;
             if (dynamic_cast<const SpaceShipBlock*>(above) || dynamic_cast<const ShopBlock*>(above)) return false;
-            // STAND-IN: every gargoyle cell counts as its pedestal until the gargoyle's item
-            // tells its cells apart.
-            if (above == Block::GARGOYLE || above == Block::GARGOYLE_PEDESTAL || above == Block::TREASURE_CHEST)
+            if ((above == Block::GARGOYLE && GargoyleItem::isGargoylePedestal(aboveData)) ||
+                above == Block::GARGOYLE_PEDESTAL || above == Block::TREASURE_CHEST)
                 return false;
             if (above == Block::SLUG_COLUMN && !isColumn) return false;
         }

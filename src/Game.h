@@ -232,6 +232,7 @@ public:
     void foundCrystalLife(int x, int y) override;
     void selectCreature(CreatureEntity& creature) override;
     bool survivalGame() const override { return type == GameType::SURVIVAL; }
+    bool running() const override { return runned; }
 
     // --- what everyone reads ---
     // A GameType; water and magma turn to stone only in a survival game.

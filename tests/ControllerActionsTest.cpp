@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "Statistics.h"
 #include "support/ControllerFixture.h"
+#include "worlds/entities/pets/PetKinds.h"
 #include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/BuffEffect.h"
@@ -86,6 +87,33 @@ protected:
     BlasterpoweredenergyItem powered{1206};
     FuelItem fuel{1237};
 };
+
+TEST_F(ControllerActionsTest, APressOverAPetFeedsItFoodItTakesAndNeverStrikesIt) {
+    Item carrot(1300);  // the catalogue's carrot, for this test
+    Item* const catalogueCarrot = std::exchange(Item::CARROT, &carrot);
+    auto* pet = world.addCreature(std::make_unique<PetBannyEntity>(370, 310));
+    pet->energy = 100;
+    const auto press = [&] {
+        input.mouseX = pet->center.x - view.x;
+        input.mouseY = pet->center.y - view.y;
+        input.mouseDown = true;
+        player.handBusy = false;
+        controller.update(16);
+        input.mouseDown = false;
+        controller.update(16);
+    };
+    hold(carrot, 2);
+    press();
+    EXPECT_EQ(pet->energy, 220);
+    EXPECT_EQ(inventory.items[size_t(inventory.itemInHandIndex)]->count, 1);
+
+    SwordItem sword(1301);
+    hold(sword);
+    press();
+    EXPECT_EQ(pet->energy, 220);
+    EXPECT_EQ(pet->getHealth(), pet->maxHealth()) << "a press over a pet never attacks it";
+    Item::CARROT = catalogueCarrot;
+}
 
 TEST_F(ControllerActionsTest, ABareHandReachesNineAndAHalfPixelsAndHitsEachCreatureOnce) {
     // The player's front edge is at 348; the reach ends at 357.6.

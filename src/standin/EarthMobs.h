@@ -34,20 +34,10 @@ private:
     MOB(SheepEntity, 40, 34, ANIMAL_TYPE, 50, "sheep")                                      \
     MOB(ChickenEntity, 22, 24, ANIMAL_TYPE, 20, "chicken_1")                                \
     MOB(FenicEntity, 30, 24, ANIMAL_TYPE, 30, "fenic")                                      \
-    MOB(GnomeMinerEntity, 24, 40, GNOME_TYPE, 60, "gnome_miner")                            \
-    MOB(GnomeWarriorEntity, 24, 40, GNOME_TYPE | EVIL_TYPE, 90, "gnome_warrior_1")          \
     MOB(ZombieEntity, 24, 58, UNDEAD_TYPE | EVIL_TYPE, 80, "zombie")                        \
-    MOB(MadGnomeEntity, 24, 40, GNOME_TYPE | EVIL_TYPE, 70, "mad_gnome")                    \
-    MOB(TinySpiderEntity, 16, 10, ANIMAL_TYPE | EVIL_TYPE, 10, "spider_tiny")               \
-    MOB(FedTinySpiderEntity, 18, 12, ANIMAL_TYPE | EVIL_TYPE, 14, "spider_tiny")            \
-    MOB(SpiderEntity, 40, 22, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 60, "spider")        \
-    MOB(FedSpiderEntity, 44, 24, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 80, "spider")     \
     MOB(SpitZombieEntity, 24, 58, UNDEAD_TYPE | EVIL_TYPE, 90, "spit_zombie")               \
-    MOB(BigSpiderEntity, 80, 50, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 160, "big_spider")\
-    MOB(FedBigSpiderEntity, 86, 54, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 200, "big_spider")\
     MOB(ArmoredZombieEntity, 26, 58, UNDEAD_TYPE | EVIL_TYPE, 140, "armored_zombie")        \
-    MOB(EvilBigSpiderEntity, 86, 54, ANIMAL_TYPE | PREDATOR_TYPE | EVIL_TYPE, 260, "big_spider")\
-    MOB(FireZombieEntity, 24, 58, UNDEAD_TYPE | EVIL_TYPE, 160, "zombie_fire")              \
+    MOB(FireZombieEntity, 24, 58, UNDEAD_TYPE | EVIL_TYPE, 160, "zombie_fire")
 
 #define TESSALY_EARTH_MOB_CLASS(NAME_, W, H, FAMILY, HEALTH, ICON)           \
     class NAME_ : public SpawnedMob { /* STAND-IN */                        \

@@ -34,6 +34,8 @@ public:
     // Some kinds act by the kind of game: water and magma turn to stone only in a survival game,
     // and a trap's fireball hurts by its own measure there.
     virtual bool survivalGame() const = 0;
+    // Play has begun: what generation sets up does not wake while the world is being made.
+    virtual bool running() const = 0;
 };
 
 }  // namespace tessaly

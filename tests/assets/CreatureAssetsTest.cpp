@@ -40,12 +40,14 @@ const Atlas& atlasNamed(std::string_view name) {
     static std::map<std::string_view, Atlas> loaded;
     auto found = loaded.find(name);
     if (found != loaded.end()) return found->second;
-    const bool earth = name == imagegen::EARTH_MOBS, unique = name == imagegen::EARTH_UNIQUE_MOBS;
+    const bool earth = name == imagegen::EARTH_MOBS, npc = name == imagegen::NPC, unique = name == imagegen::EARTH_UNIQUE_MOBS;
     Atlas atlas{earth    ? Atlases::EARTH_MOBS.take()
+                : npc    ? Atlases::NPC.take()
                 : unique ? Atlases::EARTH_UNIQUE_MOBS.take()
                          : Atlases::GENERAL_MOBS.take(),
                 {}};
     const std::string text = earth    ? Atlases::EARTH_MOBS_XML.text()
+                             : npc    ? Atlases::NPC_XML.text()
                              : unique ? Atlases::EARTH_UNIQUE_MOBS_XML.text()
                                       : Atlases::GENERAL_MOBS_XML.text();
     pugi::xml_document document;
@@ -94,7 +96,7 @@ TEST(CreatureAssetsTest, EveryStripResolvesInItsAtlasWithAllItsFramesAtTheirSize
 }
 
 TEST(CreatureAssetsTest, TheCreatureAtlasesStaySmallForTheSoftwareRenderer) {
-    for (std::string_view name : {imagegen::EARTH_MOBS, imagegen::GENERAL_MOBS, imagegen::EARTH_UNIQUE_MOBS}) {
+    for (std::string_view name : {imagegen::EARTH_MOBS, imagegen::GENERAL_MOBS, imagegen::NPC, imagegen::EARTH_UNIQUE_MOBS}) {
         const Atlas& atlas = atlasNamed(name);
         EXPECT_LE(atlas.image.width, 2048) << name;
         EXPECT_LE(atlas.image.height, 2048) << name;
@@ -182,7 +184,7 @@ TEST(CreatureAssetsTest, EveryCreatureNameIsInEachLanguageTable) {
 
 // Every strip in rows, frame by frame, enlarged twice; a glowing layer shown over its body.
 TEST(CreatureAssetsTest, ContactSheetsOfEveryStrip) {
-    for (std::string_view name : {imagegen::EARTH_MOBS, imagegen::GENERAL_MOBS, imagegen::EARTH_UNIQUE_MOBS}) {
+    for (std::string_view name : {imagegen::EARTH_MOBS, imagegen::GENERAL_MOBS, imagegen::NPC, imagegen::EARTH_UNIQUE_MOBS}) {
         const Atlas& atlas = atlasNamed(name);
         std::vector<std::pair<std::string, std::vector<imagegen::Canvas>>> rows;
         for (const CreatureStrip& s : CREATURE_STRIPS) {

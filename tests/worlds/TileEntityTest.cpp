@@ -131,7 +131,7 @@ TEST_F(TileEntityTest, PayloadsHaveTheirStoredShapes) {
     // A home's stored flag is ignored when read.
     platform::ByteBuffer home(Bytes{0x00, 0x0B, 0x00, 0x01, 0x00, 0x02, 0x01, 0xFF, 0xFF, 0xFF, 0xFE});
     auto pet = TileEntity::loadAndCreateTileEntity(home);
-    EXPECT_EQ(static_cast<PetTileEntity&>(*pet).energy, -2);
+    EXPECT_EQ(static_cast<PetTileEntity&>(*pet).energy(), 0);  // an energy below none is clamped
     EXPECT_EQ(saved(*pet)[6], 0x00);
 }
 

@@ -98,6 +98,25 @@ Canvas sparkle() {
     return c;
 }
 
+// The guard post's scanner light: a green-cyan glow brightest down its middle and crossed by the
+// lines of its scan. The post shows it filling from the bottom as it charges; it is drawn untinted.
+Canvas guardLight() {
+    constexpr int W = 20, H = 24;
+    constexpr uint32_t GLOW = 0xFF3CF0C8;
+    constexpr uint32_t SCAN = 0xFFC8FFF0;
+    Canvas c(W, H);
+    for (int y = 0; y < H; ++y) {
+        const bool scanLine = y % 3 == 1;
+        for (int x = 0; x < W; ++x) {
+            const double fromMiddle = std::abs(x - (W - 1) / 2.0) / (W / 2.0);
+            // Stepped, not smooth: three bands of light either side of the middle.
+            const uint32_t alpha = fromMiddle < 0.35 ? 200 : fromMiddle < 0.7 ? 140 : 80;
+            c.set(x, y, withAlpha(scanLine ? SCAN : GLOW, scanLine ? std::min<uint32_t>(alpha + 40, 255) : alpha));
+        }
+    }
+    return c;
+}
+
 Canvas flake() {
     Canvas c(9, 9);
     uint32_t arm = withAlpha(WHITE, 200);
@@ -419,6 +438,7 @@ void effectsAtlas(SpriteList& out) {
     out.push_back({"tutorial_mouse_select", solid(17, 23, drawMouseLeft)});
     out.push_back({"tutorial_mouse_select_right", solid(17, 23, drawMouseRight)});
     out.push_back({"web", web()});
+    out.push_back({"mechanical_guard_light", guardLight()});
     addExplosionFrames(out);
     addEnergyBeamSprites(out);
 }
@@ -643,7 +663,7 @@ const std::vector<AtlasManifest>& atlasManifest() {
         {"PROJECTILES", projectilesAtlas},
         {"PLAYER", imagegenAtlas},
         {"FLY_SHIP", imagegenAtlas},
-        {"NPC", placeholderAtlas},
+        {"NPC", imagegenAtlas},
         {"GENERAL_MOBS", imagegenAtlas},
         {"COLLIDERS", collidersAtlas},
         {"EARTH_MOBS", imagegenAtlas},

@@ -100,6 +100,129 @@ Canvas fennec(Motion m, int f) {
     return c;
 }
 
+// The pet fennec lying down: frames 0 to 6 take it from standing to curled up with its tail
+// wrapped round its legs and its eyes shut, frames 7 to 13 breathe in its sleep. Waking plays
+// the lying down backwards.
+Canvas fennecAsleep(int f) {
+    Canvas c(50, 30);
+    const int ground = 28;
+    const double t = f <= 6 ? f / 6.0 : 1.0;  // how far it has lain down
+    const int breath = f > 6 && (f - 7) % 4 >= 2 ? 1 : 0;
+    const int drop = int(std::lround(7 * t));
+    const Ramp fur{pal::B5, pal::B4, pal::B3};
+    // the legs fold under the body as it sinks
+    if (drop < 6) {
+        leg(c, 18, 19 + drop, 18, ground, 2, fur.dark, pal::B2);
+        leg(c, 33, 19 + drop, 33, ground, 2, fur.dark, pal::B2);
+    }
+    c.ellipse(13, 12 + drop - breath, 23, 10 + breath, fur.light);
+    c.ellipse(17, 18 + drop, 15, std::max(1, 4 - drop), pal::Y2);
+    if (drop < 6) {
+        leg(c, 15, 19 + drop, 15, ground, 2, fur.mid, pal::B2);
+        leg(c, 30, 19 + drop, 30, ground, 2, fur.mid, pal::B2);
+    }
+    // the tail swings from behind round to the front of the body
+    const double tipX = 5 + 26 * t, tipY = 13 + 11 * t;
+    capsule(c, 14, 16 + drop, tipX, tipY, 3.2, fur.mid);
+    c.ellipse(int(std::lround(tipX - 3)), int(std::lround(tipY - 3)), 6, 6, pal::G6);
+    // the head lowers onto the front paws, the ears lie back
+    const int hy = drop + int(std::lround(2 * t));
+    const int ears = int(std::lround(3 * t));
+    c.polygon({{32, 10 + hy}, {33 - ears, 3 + hy + ears}, {37, 9 + hy}}, fur.light);
+    c.polygon({{37, 9 + hy}, {41 - ears, 3 + hy + ears}, {42, 10 + hy}}, fur.light);
+    c.ellipse(31, 8 + hy, 12, 10, fur.light);
+    c.polygon({{40, 12 + hy}, {47, 15 + hy}, {40, 17 + hy}}, fur.light);
+    c.set(47, 15 + hy, pal::INK);
+    if (t < 0.5) c.rect(39, 11 + hy, 1, 2, pal::INK);  // the eye, still open
+    else c.hline(38, 40, 12 + hy, pal::INK);          // shut
+    c.hline(36, 41, 16 + hy, pal::G6);
+    finishBody(c);
+    return c;
+}
+
+// --- the pets' bunny and purple critter --------------------------------------------------------
+
+enum class PetMotion { Idle, Move, Sit };
+
+// How far a pet of the sit strip has lain down (0 up, 1 asleep) and whether it breathes in, for a
+// strip whose first `down` frames lie it down and the rest breathe.
+struct Rest {
+    double t;
+    int breath;
+};
+Rest restOf(PetMotion m, int f, int down) {
+    if (m != PetMotion::Sit) return {0, 0};
+    if (f < down) return {f / double(down - 1), 0};
+    return {1, (f - down) % 4 >= 2 ? 1 : 0};
+}
+
+// The bluetail bunny sitting up, facing right, its feet on the frame's bottom: pale fur, long
+// ears and the blue tail it is named for.
+Canvas bunny(PetMotion m, int f) {
+    Canvas c(60, 60);
+    const Ramp fur{pal::G6, pal::G5, pal::G4};
+    const int rise[6] = {0, -3, -6, -5, -2, 0};
+    const int dy = m == PetMotion::Move ? rise[f] : 0;
+    const Rest r = restOf(m, f, 9);
+    const int low = int(std::lround(5 * r.t));  // it settles down onto its belly
+    const int stretch = m == PetMotion::Move && (f == 2 || f == 3) ? 3 : 0;
+    c.ellipse(17 - stretch, 54 + dy, 15, 5, fur.mid);                       // the hind foot
+    c.ellipse(13 - stretch, 41 + dy + low, 8, 8, pal::U3);                  // the blue tail
+    c.ellipse(17 - stretch, 36 + dy + low, 20, 21 - low - r.breath, fur.light);  // the haunch
+    c.ellipse(25, 31 + dy + low, 13, 24 - low, fur.light);                  // the chest
+    if (low < 4) c.rect(33 + stretch, 51 + dy, 4, 8 - (dy < 0 ? 2 : 0), fur.mid);  // the front paws
+    // the head, lowered as it falls asleep, and the ears laid back along the back
+    const int hy = dy + low + int(std::lround(3 * r.t));
+    const int twitch = m == PetMotion::Idle && f == 1 ? 2 : 0;
+    const double back = 12 * r.t;
+    capsule(c, 30, 24 + hy, 28 - back - twitch, 10 + hy + back * 0.9, 2.4, fur.light);
+    capsule(c, 34, 24 + hy, 37 - back, 11 + hy + back * 0.9, 2.4, fur.mid);
+    c.line(30, 22 + hy, int(std::lround(28.5 - back - twitch)), int(std::lround(13 + hy + back * 0.9)), pal::R4);
+    c.ellipse(27, 19 + hy, 16, 13, fur.light);
+    const int nose = m == PetMotion::Idle && f == 3 ? 1 : 0;
+    c.set(42, 26 + hy - nose, pal::R4);
+    if (r.t < 0.5) c.rect(37, 23 + hy, 2, 2, pal::INK);  // the eye
+    else c.hline(36, 39, 24 + hy, pal::INK);            // shut
+    finishBody(c);
+    return c;
+}
+
+// The purple critter: a round ball of fur with two little horns, big eyes and short feet, on the
+// bottom of its wide frame.
+Canvas purpleCritter(PetMotion m, int f) {
+    Canvas c(120, 80);
+    const Ramp fur{pal::P3, pal::P2, pal::P1};
+    const int bounce[6] = {0, -2, -5, -6, -3, 0};
+    const int dy = m == PetMotion::Move ? bounce[f] : (m == PetMotion::Idle && f == 2 ? 1 : 0);
+    const Rest r = restOf(m, f, 9);
+    const int squash = int(std::lround(7 * r.t)) - r.breath;  // flattened as it lies down
+    const int step = m == PetMotion::Move ? (f % 3) - 1 : 0;
+    if (squash < 5) {
+        c.ellipse(45 + step, 71 + dy, 12, 7, fur.dark);  // the feet
+        c.ellipse(64 - step, 71 + dy, 12, 7, fur.dark);
+    }
+    const int top = 40 + squash + dy;
+    c.ellipse(36, top, 48 + squash, 78 - top - (squash < 5 ? 3 : 0), fur.mid);  // the body
+    c.ellipse(41, top + 3, 36, 18, fur.light);                                    // the fluffy back
+    // the horns
+    c.polygon({{50, top + 4}, {53, top - 8}, {58, top + 3}}, pal::Y1);
+    c.polygon({{66, top + 3}, {72, top - 7}, {74, top + 5}}, pal::Y1);
+    // the face, to the right
+    const bool blink = m == PetMotion::Idle && f == 3;
+    if (r.t < 0.5 && !blink) {
+        c.ellipse(66, top + 12, 7, 9, pal::W);
+        c.ellipse(69, top + 15, 4, 5, pal::INK);
+        c.ellipse(76, top + 12, 6, 8, pal::W);
+        c.ellipse(78, top + 15, 3, 4, pal::INK);
+    } else {
+        c.hline(66, 72, top + 16, pal::INK);
+        c.hline(76, 81, top + 16, pal::INK);
+    }
+    c.hline(72, 76, top + 24, pal::R2);  // the mouth
+    finishBody(c);
+    return c;
+}
+
 // --- hen -------------------------------------------------------------------------------------
 
 struct Plumage {
@@ -275,6 +398,14 @@ void addAnimalStrips(std::vector<NamedPicture>& out) {
     strip("fenic_move", 6, [](int f) { return fennec(Motion::Move, f); });
     const Canvas fennecRest = fennec(Motion::Idle, 0);
     addParts(out, "fenic_part", {piece(fennecRest, 30, 0, 20, 20), piece(fennecRest, 28, 19, 6, 11)});
+    strip("fenic_sleep", 14, fennecAsleep);
+
+    strip("banny_idle", 4, [](int f) { return bunny(PetMotion::Idle, f); });
+    strip("banny_move", 6, [](int f) { return bunny(PetMotion::Move, f); });
+    strip("banny_sit", 19, [](int f) { return bunny(PetMotion::Sit, f); });
+    strip("purple_idle", 4, [](int f) { return purpleCritter(PetMotion::Idle, f); });
+    strip("purple_move", 6, [](int f) { return purpleCritter(PetMotion::Move, f); });
+    strip("purple_sit", 17, [](int f) { return purpleCritter(PetMotion::Sit, f); });
 
     for (int v = 0; v < 2; ++v) {
         const std::string n = "_" + std::to_string(v);

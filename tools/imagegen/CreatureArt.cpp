@@ -92,6 +92,8 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
         addGolemStrips(all);
         addCoyoteStrips(all);
         addUfoStrips(all);
+        addGuardDogStrips(all);
+        addNpcStrips(all);
     }
 
     std::vector<NamedPicture> out;

@@ -53,5 +53,7 @@ void addUfoStrips(std::vector<NamedPicture>& out);
 void addZombieBossStrips(std::vector<NamedPicture>& out);
 void addStoneBossStrips(std::vector<NamedPicture>& out);
 void addStoneGolemBossStrips(std::vector<NamedPicture>& out);
+void addGuardDogStrips(std::vector<NamedPicture>& out);
+void addNpcStrips(std::vector<NamedPicture>& out);
 
 }  // namespace tessaly::imagegen

@@ -19,6 +19,7 @@ struct CreatureStrip {
 inline constexpr std::string_view EARTH_MOBS = "EARTH_MOBS";
 inline constexpr std::string_view GENERAL_MOBS = "GENERAL_MOBS";
 inline constexpr std::string_view EARTH_UNIQUE_MOBS = "EARTH_UNIQUE_MOBS";
+inline constexpr std::string_view NPC = "NPC";
 
 // Frame counts: standing 4, walking 6 or 8, a blow 6; a glow layer as many as its body.
 inline constexpr std::array CREATURE_STRIPS = {
@@ -61,6 +62,39 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{GENERAL_MOBS, "fenic_idle", 4, 50, 30, ""},
     CreatureStrip{GENERAL_MOBS, "fenic_move", 6, 50, 30, ""},
     CreatureStrip{GENERAL_MOBS, "fenic_part", 2, 0, 0, ""},
+    // the pet fennec lies down over frames 0-6 and breathes asleep over 7-13
+    CreatureStrip{GENERAL_MOBS, "fenic_sleep", 14, 50, 30, ""},
+    // the pet bunny and the purple pet: they lie down over frames 0-8 and breathe asleep after
+    CreatureStrip{GENERAL_MOBS, "banny_idle", 4, 60, 60, ""},
+    CreatureStrip{GENERAL_MOBS, "banny_move", 6, 60, 60, ""},
+    CreatureStrip{GENERAL_MOBS, "banny_sit", 19, 60, 60, ""},
+    CreatureStrip{GENERAL_MOBS, "purple_idle", 4, 120, 80, ""},
+    CreatureStrip{GENERAL_MOBS, "purple_move", 6, 120, 80, ""},
+    CreatureStrip{GENERAL_MOBS, "purple_sit", 17, 120, 80, ""},
+    // the guard post's hound, its eye and flank lamp a layer of their own; packed is the last pack frame
+    CreatureStrip{GENERAL_MOBS, "big_dog_idle", 4, 170, 100, ""},
+    CreatureStrip{GENERAL_MOBS, "big_dog_idle_light", 4, 170, 100, "big_dog_idle"},
+    CreatureStrip{GENERAL_MOBS, "big_dog_move", 6, 170, 100, ""},
+    CreatureStrip{GENERAL_MOBS, "big_dog_move_light", 6, 170, 100, "big_dog_move"},
+    CreatureStrip{GENERAL_MOBS, "big_dog_attack", 6, 170, 100, ""},
+    CreatureStrip{GENERAL_MOBS, "big_dog_attack_light", 6, 170, 100, "big_dog_attack"},
+    CreatureStrip{GENERAL_MOBS, "big_dog_pack", 6, 170, 100, ""},
+    CreatureStrip{GENERAL_MOBS, "big_dog_pack_light", 6, 170, 100, "big_dog_pack"},
+    CreatureStrip{GENERAL_MOBS, "big_dog_part", 4, 0, 0, ""},
+    // the characters by the stations; the mechanic's turns run 14 frames each
+    CreatureStrip{NPC, "npc_robot_stand_0", 4, 60, 60, ""},
+    CreatureStrip{NPC, "npc_robot_move_0", 6, 60, 60, ""},
+    CreatureStrip{NPC, "npc_robot_stand_1", 4, 60, 60, ""},
+    CreatureStrip{NPC, "npc_robot_move_1", 6, 60, 60, ""},
+    CreatureStrip{NPC, "dwarf_idle", 4, 50, 60, ""},
+    CreatureStrip{NPC, "dwarf_move", 6, 50, 60, ""},
+    CreatureStrip{NPC, "mechanic_idle", 4, 76, 77, ""},
+    CreatureStrip{NPC, "mechanic_move", 6, 76, 77, ""},
+    CreatureStrip{NPC, "mechanic_idle_1", 14, 76, 77, ""},
+    CreatureStrip{NPC, "mechanic_idle_2", 14, 76, 77, ""},
+    CreatureStrip{NPC, "npc_trader_idle", 4, 50, 80, ""},
+    CreatureStrip{NPC, "npc_trader_move", 6, 50, 80, ""},
+    CreatureStrip{NPC, "npc_trader_idle_1", 6, 50, 80, ""},
     CreatureStrip{EARTH_MOBS, "chicken_idle_0", 4, 50, 40, ""},
     CreatureStrip{EARTH_MOBS, "chicken_move_0", 6, 50, 40, ""},
     CreatureStrip{EARTH_MOBS, "chicken_born_0", 8, 50, 40, ""},

@@ -13,6 +13,7 @@
 //   imagegen --earth-mobs DIR        the creatures' sub-textures of the "earth_mobs" atlas
 //   imagegen --general-mobs DIR      the creatures' sub-textures of the "general_mobs" atlas
 //   imagegen --earth-unique-mobs DIR the bosses' sub-textures of the "earth_unique_mobs" atlas
+//   imagegen --npc DIR               the characters' sub-textures of the "npc" atlas
 //   imagegen --creature-sheet FILE   every creature strip frame by frame, enlarged twice
 //            [TEXT]                  only those whose name contains TEXT
 //   imagegen --player-sheet FILE     the player sub-textures enlarged twice, for looking at
@@ -261,9 +262,11 @@ int writeAtlasOnly(int argc, char** argv) {
         else if (flag == "--earth-mobs") pictures = drawCreatureAtlas("EARTH_MOBS");
         else if (flag == "--general-mobs") pictures = drawCreatureAtlas("GENERAL_MOBS");
         else if (flag == "--earth-unique-mobs") pictures = drawCreatureAtlas("EARTH_UNIQUE_MOBS");
+        else if (flag == "--npc") pictures = drawCreatureAtlas("NPC");
         else if (flag == "--creature-sheet") {
             pictures = drawCreatureAtlas("EARTH_MOBS");
             for (auto& p : drawCreatureAtlas("GENERAL_MOBS")) pictures.push_back(std::move(p));
+            for (auto& p : drawCreatureAtlas("NPC")) pictures.push_back(std::move(p));
             // a glowing layer is shown over its body, as the game draws it
             std::map<std::string, const Canvas*> byName;
             for (const auto& p : pictures) byName[p.name] = &p.picture;

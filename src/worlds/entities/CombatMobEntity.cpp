@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Collision.h"
+#include "Text.h"
 #include "sounds/SoundManager.h"
 #include "utils/Random.h"
 #include "worlds/Ability.h"
@@ -63,6 +64,11 @@ void CombatMobEntity::updateState() {
 }
 
 void CombatMobEntity::updateAI(int ms) {
+    updateHitCountdown();
+    updateCombatState(ms);
+}
+
+void CombatMobEntity::updateHitCountdown() {
     if (_currenDelayBeforeDamage > 0) {
         --_currenDelayBeforeDamage;
         if (_currenDelayBeforeDamage == 0 && _pushStartAnim) {
@@ -70,6 +76,9 @@ void CombatMobEntity::updateAI(int ms) {
             attack();
         }
     }
+}
+
+void CombatMobEntity::updateCombatState(int ms) {
     switch (state) {
         case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
         case CHASE_STATE: {
@@ -244,7 +253,7 @@ void CombatMobEntity::attackEnded() {
 }
 
 void CombatMobEntity::setStats(const FighterStats& stats) {
-    name = stats.name;
+    name = Text::getValue(stats.name);
     setLevel(stats.level);
     type = stats.type;
     enemiesTypes |= stats.enemies;

@@ -6,7 +6,7 @@ namespace tessaly {
 
 // A fighting kind's row of stats, as its constructor sets them; reach and vision in tiles.
 struct FighterStats {
-    const char* name = "";
+    const char* name = "";  // the text key of its name
     int level = 0;
     int type = 0;
     int enemies = 0;
@@ -57,6 +57,10 @@ protected:
     void updateState() override;
     void updateAI(int ms) override;
 
+    // The pending blow's countdown, and the blow when it runs out.
+    void updateHitCountdown();
+    // The walk, the chase with its attack start, and the attack's end.
+    void updateCombatState(int ms);
     bool canAttack() const;
     bool canChase() const { return _forcedNeutralDelay == 0; }
     // Enters the attack: the cool-down starts, the mob faces its target.
@@ -85,7 +89,7 @@ protected:
     // Within the distance, backing off is due in the air, or where the ground twice the speed
     // behind still keeps the target in sight.
     bool backsOff(const CreatureEntity& target, double within) const;
-    bool isAttaker(const CreatureEntity& creature) const;
+    virtual bool isAttaker(const CreatureEntity& creature) const;
     // The row's stats, the reach drawn once.
     void setStats(const FighterStats& stats);
     // The standing, walking, attack and debris frames of "earth_mobs" by the prefix and their

@@ -278,15 +278,15 @@ const Texture2D* MobEntity::idleOrMoveFrame() const {
     return velocity.x == 0 ? frameAt(_idleFrames, _idleAnim.currentFrame()) : frameAt(_moveFrames, _moveAnim.currentFrame());
 }
 
-void MobEntity::drawFrame(SpriteBatch& batch, const Texture2D& frame, bool tinted) const {
+void MobEntity::drawFrame(SpriteBatch& batch, const Texture2D& frame, bool tinted, bool upsideDown) const {
     const double viewX = screen ? screen->x : 0, viewY = screen ? screen->y : 0;
     const TextureRect rect = textureRect.value_or(TextureRect{0, 0, frame.width, frame.height});
     const double rx = renderPosition.x - viewX, ry = renderPosition.y - viewY;
     const bool left = direction == LEFT_DIRECTION;
     const float x = static_cast<float>(left ? rx - (rect.width + rect.x - width) : rx + rect.x);
-    const float y = static_cast<float>(ry + rect.y);
-    batch.draw(frame, x, y, 0, 0, -1, -1, tinted ? (color & 0xFFFFFF) : SpriteBatch::WHITE, 1,
-               left ? SpriteEffect::FLIP_HORIZONTAL : 0);
+    const float y = static_cast<float>(upsideDown ? ry : ry + rect.y);
+    const int flip = (left ? SpriteEffect::FLIP_HORIZONTAL : 0) | (upsideDown ? SpriteEffect::FLIP_VERTICAL : 0);
+    batch.draw(frame, x, y, 0, 0, -1, -1, tinted ? (color & 0xFFFFFF) : SpriteBatch::WHITE, 1, flip);
 }
 
 void MobEntity::drawWithGlow(SpriteBatch& batch, const Frames& body, const Frames& glow, int index) const {

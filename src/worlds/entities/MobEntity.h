@@ -111,8 +111,9 @@ protected:
     std::unique_ptr<ParticleEntity> createCreaturePart(int launchKind, int partIndex, bool bleeds) override;
 
     // The drawing every kind shares: at the whole-pixel place by the texture rectangle, mirrored
-    // facing left, tinted with the sampled light, or untinted for a glow layer.
-    void drawFrame(SpriteBatch& batch, const Texture2D& frame, bool tinted = true) const;
+    // facing left, tinted with the sampled light, or untinted for a glow layer; upside down it is
+    // mirrored vertically and drawn at the box's top.
+    void drawFrame(SpriteBatch& batch, const Texture2D& frame, bool tinted = true, bool upsideDown = false) const;
     // The body frame of the index tinted, then the glow layer's frame of that index untinted.
     void drawWithGlow(SpriteBatch& batch, const Frames& body, const Frames& glow, int index) const;
     // The standing or walking frame, as idleOrMoveFrame picks it, with its glow layer.

@@ -175,7 +175,7 @@ void PlayerEntity::setGnomesCommander(CreatureEntity* commander) {
     for (const auto& creature : world->creatures) {
         if ((creature->type & GNOME_TYPE) == 0 || creature->leaving) continue;
         auto* gnome = dynamic_cast<CommanderMobEntity*>(creature.get());
-        if (!gnome || !gnome->canBeInTeam()) continue;
+        if (!gnome || !gnome->canBeInTeam) continue;
         if (!commander) gnome->setCommander(nullptr);
         else if (inGnomesReach(*gnome)) gnome->setCommander(commander);
     }
@@ -193,7 +193,7 @@ void PlayerEntity::informGnomesAboutAttack(CreatureEntity* attacker) {
     for (const auto& creature : world->creatures) {
         if ((creature->type & GNOME_TYPE) == 0 || !creature->visible || creature->leaving) continue;
         auto* gnome = dynamic_cast<CommanderMobEntity*>(creature.get());
-        if (gnome && gnome->canHelpInAttack() && inGnomesReach(*gnome)) gnome->addEnemy(attacker);
+        if (gnome && gnome->canHelpInAttack && inGnomesReach(*gnome)) gnome->addEnemy(attacker);
     }
 }
 

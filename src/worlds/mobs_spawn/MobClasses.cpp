@@ -9,7 +9,11 @@
 #include "worlds/entities/mobs/DemonEntity.h"
 #include "worlds/entities/mobs/FireBlobEntity.h"
 #include "worlds/entities/mobs/FireRobotEntity.h"
+#include "worlds/entities/mobs/GnomeEntities.h"
+#include "worlds/entities/mobs/MadGnomeEntity.h"
+#include "worlds/entities/mobs/SpiderEntity.h"
 #include "worlds/entities/mobs/StoneGolemEntity.h"
+#include "worlds/entities/mobs/TinySpiderEntity.h"
 #include "worlds/mobs_spawn/MobClass.h"
 
 namespace tessaly {
@@ -30,20 +34,20 @@ constexpr MobClass KINDS[] = {
     {"CoyoteEntity", &MobClass::make<CoyoteEntity>},
     box<ChickenEntity>("ChickenEntity"),
     box<FenicEntity>("FenicEntity"),
-    box<GnomeMinerEntity>("GnomeMinerEntity"),
-    box<GnomeWarriorEntity>("GnomeWarriorEntity"),
+    {"GnomeMinerEntity", &MobClass::make<GnomeMinerEntity>},
+    {"GnomeWarriorEntity", &MobClass::make<GnomeWarriorEntity>},
     box<ZombieEntity>("ZombieEntity"),
-    box<MadGnomeEntity>("MadGnomeEntity"),
-    box<TinySpiderEntity>("TinySpiderEntity"),
-    box<FedTinySpiderEntity>("FedTinySpiderEntity"),
-    box<SpiderEntity>("SpiderEntity"),
-    box<FedSpiderEntity>("FedSpiderEntity"),
+    {"MadGnomeEntity", &MobClass::make<MadGnomeEntity>},
+    {"TinySpiderEntity", &MobClass::make<TinySpiderEntity>},
+    {"FedTinySpiderEntity", &MobClass::make<FedTinySpiderEntity>},
+    {"SpiderEntity", &MobClass::make<SpiderEntity>},
+    {"FedSpiderEntity", &MobClass::make<FedSpiderEntity>},
     {"StoneGolemEntity", &MobClass::make<StoneGolemEntity>},
     box<SpitZombieEntity>("SpitZombieEntity"),
-    box<BigSpiderEntity>("BigSpiderEntity"),
-    box<FedBigSpiderEntity>("FedBigSpiderEntity"),
+    {"BigSpiderEntity", &MobClass::make<BigSpiderEntity>},
+    {"FedBigSpiderEntity", &MobClass::make<FedBigSpiderEntity>},
     box<ArmoredZombieEntity>("ArmoredZombieEntity"),
-    box<EvilBigSpiderEntity>("EvilBigSpiderEntity"),
+    {"EvilBigSpiderEntity", &MobClass::make<EvilBigSpiderEntity>},
     {"FireRobotEntity", &MobClass::make<FireRobotEntity>},
     {"FireBlobEntity", &MobClass::make<FireBlobEntity>},
     box<FireZombieEntity>("FireZombieEntity"),

@@ -6,6 +6,7 @@
 
 #include "KazruScreen.h"
 #include "standin/EarthMobs.h"  // STAND-IN: the prey are the mobs' boxes until the mobs land
+#include "worlds/entities/mobs/GnomeEntities.h"
 #include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/Tile.h"

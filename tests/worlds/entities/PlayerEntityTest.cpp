@@ -182,12 +182,12 @@ TEST_F(PlayerEntityTest, TheCrownLeadsNearbyGnomesAndTakingItOffLetsThemAllGo) {
     far->setCommander(near);
     inventory.armors[0] = worn(helmetWith({{Ability::FRIENDLY_FOR_GNOMES, 0}}));
     steps(1);
-    EXPECT_TRUE(near->commander.is(&player));
-    EXPECT_TRUE(far->commander.is(near)) << "out of reach keeps its own";
+    EXPECT_EQ(near->commander(), &player);
+    EXPECT_EQ(far->commander(), near) << "out of reach keeps its own";
     inventory.armors[0] = nullptr;
     steps(1);
-    EXPECT_FALSE(near->commander);
-    EXPECT_FALSE(far->commander) << "released at any distance";
+    EXPECT_EQ(near->commander(), nullptr);
+    EXPECT_EQ(far->commander(), nullptr) << "released at any distance";
 }
 
 }  // namespace

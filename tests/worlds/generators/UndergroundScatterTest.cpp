@@ -46,9 +46,10 @@ TEST_F(UndergroundScatterTest, NestsHangInTheOpenCavesOfTheMiddleDepthsWithCobwe
     cave(300, 380, 20, 10);  // below row 360: too deep
     world.setLiquid(105, 203, Liquids::WATER_ID);
     SpiderNestGenerator pass(world);
-    for (int i = 0; i < 10; ++i) pass.generate();
+    // Each nest fills its 4 x 4 box, with cobwebs round it: the two caves hold a few.
+    for (int i = 0; i < 4; ++i) pass.generate();
     const auto nests = entities(TileEntity::SPIDER_NEST_TYPE);
-    ASSERT_EQ(nests.size(), 10u);
+    ASSERT_EQ(nests.size(), 4u);
     for (TileEntity* nest : nests) {
         EXPECT_TRUE(nest->y >= 120 && nest->y <= 360) << nest->y;
         EXPECT_EQ(world.blockAt(nest->x, nest->y), Block::BIG_WEB);

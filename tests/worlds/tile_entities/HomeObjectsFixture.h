@@ -80,6 +80,13 @@ protected:
         for (int i = 0; i < w; ++i) world.setBlock(x + i, y, *Block::STONE);
     }
     int data(int x, int y) const { return world.tileAt(x, y).blockData(); }
+    // The block data of a rectangle row by row, -1 where a tile holds no block.
+    std::vector<int> dataOf(int x, int y, int w, int h) const {
+        std::vector<int> out;
+        for (int dy = 0; dy < h; ++dy)
+            for (int dx = 0; dx < w; ++dx) out.push_back(world.blockAt(x + dx, y + dy) ? data(x + dx, y + dy) : -1);
+        return out;
+    }
     const Block* blockAt(int x, int y) const { return world.blockAt(x, y); }
     // Mines the tile the way the player's last swing does.
     void mine(int x, int y) {

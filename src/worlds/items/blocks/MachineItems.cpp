@@ -161,25 +161,6 @@ void BurnerItem::endInteract(int x, int y, int data, CreatureEntity*) {
     playAt(Sounds::BURNER_FLAME, ox * T + 54, oy * T + 9);
 }
 
-// --- the gargoyle statue ---
-
-GargoyleItem::GargoyleItem(int n, Block* itemBlock) : StationItem(n, itemBlock, 3, 3) {}
-
-void GargoyleItem::setItem(int x, int y) {
-    StationItem::setItem(x, y);
-    theWorld().addTileEntity(x, y, std::make_unique<RobotPanelTileEntity>());
-}
-
-void GargoyleItem::removeItem(int x, int y, int data, bool drop) {
-    if (!holdsObject(x, y)) return;
-    StationItem::removeItem(x, y, data, drop);
-    theWorld().removeTileEntity(originX(x, data), originY(y, data), RobotPanelTileEntity::TYPE);
-}
-
-InteractData GargoyleItem::getInteractData(int x, int y, int data, CreatureEntity*) {
-    return interactWith<RobotPanelTileEntity>(originX(x, data), originY(y, data));
-}
-
 // --- chests ---
 
 ChestItem::ChestItem(int n, Block* itemBlock) : OnHardsBlockItem(n, itemBlock) {

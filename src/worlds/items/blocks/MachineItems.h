@@ -57,17 +57,6 @@ public:
     void endInteract(int x, int y, int data, CreatureEntity* creature) override;
 };
 
-// The 3 x 3 gargoyle statue with the robot panel at its top-left tile. Its spawner places and
-// removes it; it stands wherever it is put.
-class GargoyleItem : public StationItem<PartOffsets::Standard> {
-public:
-    GargoyleItem(int n, Block* itemBlock);
-    void checkPlaced(int, int, int) override {}
-    void setItem(int x, int y) override;
-    void removeItem(int x, int y, int data, bool drop = true) override;
-    InteractData getInteractData(int x, int y, int data, CreatureEntity* creature) override;
-};
-
 // The wooden and the golden chest, 2 x 1, facing left or right: bit 0 the column, bit 1 the
 // facing (1 right).
 class ChestItem : public OnHardsBlockItem {

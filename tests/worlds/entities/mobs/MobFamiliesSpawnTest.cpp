@@ -1,11 +1,16 @@
-// The spawner makes the real golems, coyotes, fire robots, fire blobs and demons by their names.
+// The spawner makes the real golems, coyotes, fire robots, fire blobs, demons, spiders and gnomes
+// by their names.
 #include <gtest/gtest.h>
 
 #include "worlds/entities/mobs/CoyoteEntity.h"
 #include "worlds/entities/mobs/DemonEntity.h"
 #include "worlds/entities/mobs/FireBlobEntity.h"
 #include "worlds/entities/mobs/FireRobotEntity.h"
+#include "worlds/entities/mobs/GnomeEntities.h"
+#include "worlds/entities/mobs/MadGnomeEntity.h"
+#include "worlds/entities/mobs/SpiderEntity.h"
 #include "worlds/entities/mobs/StoneGolemEntity.h"
+#include "worlds/entities/mobs/TinySpiderEntity.h"
 #include "worlds/mobs_spawn/MobClass.h"
 
 namespace tessaly {
@@ -25,6 +30,16 @@ TEST(MobFamiliesSpawnTest, TheSpawnerMakesEachKindByItsName) {
     EXPECT_TRUE(makes<FireRobotEntity>("FireRobotEntity"));
     EXPECT_TRUE(makes<FireBlobEntity>("FireBlobEntity"));
     EXPECT_TRUE(makes<DemonEntity>("DemonEntity"));
+    EXPECT_TRUE(makes<SpiderEntity>("SpiderEntity"));
+    EXPECT_TRUE(makes<FedSpiderEntity>("FedSpiderEntity"));
+    EXPECT_TRUE(makes<BigSpiderEntity>("BigSpiderEntity"));
+    EXPECT_TRUE(makes<FedBigSpiderEntity>("FedBigSpiderEntity"));
+    EXPECT_TRUE(makes<EvilBigSpiderEntity>("EvilBigSpiderEntity"));
+    EXPECT_TRUE(makes<TinySpiderEntity>("TinySpiderEntity"));
+    EXPECT_TRUE(makes<FedTinySpiderEntity>("FedTinySpiderEntity"));
+    EXPECT_TRUE(makes<GnomeWarriorEntity>("GnomeWarriorEntity"));
+    EXPECT_TRUE(makes<GnomeMinerEntity>("GnomeMinerEntity"));
+    EXPECT_TRUE(makes<MadGnomeEntity>("MadGnomeEntity"));
 }
 
 }  // namespace

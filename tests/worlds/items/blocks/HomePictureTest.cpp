@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "Context.h"
+#include "assets/Atlases.h"
+#include "worlds/entities/NpcEntity.h"
 #include "lighting/LightManager.h"
 #include "support/DrawnWorldFixture.h"
 #include "worlds/World.h"
@@ -133,6 +135,65 @@ TEST_F(HomePictureTest, EveryDoorShutAndOpenEitherWay) {
     use(X + 20, G - 7, right);
     draw("home_doors.png", true);
     EXPECT_GE(changedTilesShown(world, bare), 0.9) << "a door or an open leaf missing from the picture";
+}
+
+// The pet homes, the chicken house both ways and the guard post half charged, its scanner light
+// filled halfway up, in full light.
+TEST_F(HomePictureTest, HomesChickenHousesAndAHalfChargedGuardPost) {
+    constexpr int X = 400, G = 120;
+    for (int x = X - 2; x < X + 27; ++x)
+        for (int y = G - 12; y < G + 3; ++y) {
+            world.setWall(x, y, *Wall::PLANKED);
+            if (y >= G) world.setBlock(x, y, *Block::STONE);
+        }
+    screen->setPosition(X * Tile::SIZE, (G - 16) * Tile::SIZE);
+    place(Item::SURINOT_HOME, X + 1, G - 1);
+    place(Item::BLUETAIL_HOME, X + 4, G - 1);
+    place(Item::PURPLE_HOME, X + 7, G - 1);
+    place(Item::CHICKEN_HOUSE, X + 10, G - 2, Direction::LEFT);
+    place(Item::CHICKEN_HOUSE, X + 13, G - 2, Direction::RIGHT);
+    place(Item::MECHANICAL_GUARD, X + 17, G - 2);
+    auto* post = world.getTileEntity<MechanicalGuardTileEntity>(X + 17, G - 1);
+    ASSERT_TRUE(post);
+    post->regionEnter();
+    for (int i = 0; i < MechanicalGuardTileEntity::TIME_TO_ACTIVE / 2; ++i) post->update(2);
+    ASSERT_TRUE(post->light());
+    render(true);
+    const ViewShot half = shoot(world);
+    saveFrame("home_keepers.png");
+    post->regionExit();
+    render(true);
+    EXPECT_NE(shoot(world).pixels, half.pixels) << "the scanner light does not show";
+}
+
+// The stations and homes with the characters and pets they keep, grown in, at their places.
+TEST_F(HomePictureTest, StationsAndHomesWithTheirCharactersAndPets) {
+    manager.createAtlas("npc", Atlases::NPC.encoded(), Atlases::NPC_XML.text());
+    manager.createAtlas("general_mobs", Atlases::GENERAL_MOBS.encoded(), Atlases::GENERAL_MOBS_XML.text());
+    manager.createAtlas("earth_mobs", Atlases::EARTH_MOBS.encoded(), Atlases::EARTH_MOBS_XML.text());
+    constexpr int X = 460, G = 140;
+    for (int x = X - 4; x < X + 30; ++x)
+        for (int y = G - 12; y < G + 3; ++y) {
+            world.setWall(x, y, *Wall::PLANKED);
+            if (y >= G) world.setBlock(x, y, *Block::STONE);
+        }
+    screen->setPosition((X - 1) * Tile::SIZE, (G - 16) * Tile::SIZE);
+    place(Item::TECHNO_WORKBENCH, X + 1, G - 2);
+    place(Item::WORKSHOP, X + 7, G - 1);
+    place(Item::CHICKEN_HOUSE, X + 12, G - 2, Direction::RIGHT);
+    place(Item::SURINOT_HOME, X + 16, G - 1);
+    place(Item::BLUETAIL_HOME, X + 19, G - 1);
+    place(Item::PURPLE_HOME, X + 21, G - 1);
+    for (auto& keeper : world.tilesEntities) {
+        keeper->regionState = TileEntity::OVER_REGION_STATE;
+        keeper->update(2);
+    }
+    ASSERT_EQ(world.creatures.size(), 6u);
+    for (int step = 0; step < 40; ++step)
+        for (auto& creature : world.creatures) creature->update(16);
+    render(true);
+    saveFrame("home_keepers_alive.png");
+    for (auto& creature : world.creatures) EXPECT_FALSE(static_cast<NpcEntity&>(*creature).emergence().active());
 }
 
 }  // namespace

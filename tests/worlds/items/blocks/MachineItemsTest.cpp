@@ -11,15 +11,7 @@
 namespace tessaly {
 namespace {
 
-class MachineItemsTest : public test::HomeObjectsFixture {
-protected:
-    std::vector<int> dataOf(int x, int y, int w, int h) const {
-        std::vector<int> out;
-        for (int dy = 0; dy < h; ++dy)
-            for (int dx = 0; dx < w; ++dx) out.push_back(world.blockAt(x + dx, y + dy) ? data(x + dx, y + dy) : -1);
-        return out;
-    }
-};
+class MachineItemsTest : public test::HomeObjectsFixture {};
 
 TEST_F(MachineItemsTest, TheFurnaceStandsOnThreeSupportsWithItsTopLeftTileFree) {
     auto& furnace = blockItem(Item::FURNACE);

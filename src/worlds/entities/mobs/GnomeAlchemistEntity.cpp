@@ -1,0 +1,77 @@
+#include "worlds/entities/mobs/GnomeAlchemistEntity.h"
+
+#include "worlds/Buff.h"
+#include "worlds/World.h"
+#include "worlds/entities/mobs/MobLook.h"
+#include "worlds/entities/projectiles/WebEntity.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int THROW_MS = 500;
+// The potion leaves this far above the alchemist's head.
+constexpr double THROW_ABOVE = 6;
+// No blow and no knockback: the potion only freezes.
+constexpr FighterStats ALCHEMIST{.name = "mob_gnome_alchemist", .level = 2, .defense = 10, .health = 42,
+                                 .stepSoundMs = 330, .attackSpeed = 10, .reachTiles = 10, .visionTiles = 10};
+
+}  // namespace
+
+GnomeAlchemistEntity::GnomeAlchemistEntity() : BaseGnomeEntity(30, 43, ALCHEMIST) {
+    textureRect = TextureRect{-10, -17, 50, 60};
+    _icon = mobIcon("gnome_alchemist");
+    setLook("gnome_alchemist", 500, 500, 500);
+    _potionAttackFrames = _attackFrames;
+    _potionAttackAnim = Animation(THROW_MS, framesOr(_potionAttackFrames, DRAWN_ATTACK_FRAMES));
+}
+
+void GnomeAlchemistEntity::render(SpriteBatch& batch) { renderBody(batch, _potionAttackFrames, _potionAttackAnim); }
+
+bool GnomeAlchemistEntity::addBuff(Buff& buff, int seconds) {
+    if (&buff == Buff::freezing) return false;
+    return BaseGnomeEntity::addBuff(buff, seconds);
+}
+
+void GnomeAlchemistEntity::updateAI(int ms) {
+    updateSideCollision();
+    if (canBeInTeam && _initialState == NONE_ISTATE) checkFollow();
+    switch (state) {
+        case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
+        case FOLLOW_STATE: updateFollowState(); break;
+        case CHASE_STATE: {
+            const CreatureEntity* target = _target.get();
+            if (!target || !target->alive) {
+                state = IDLE_STATE;
+            } else if (canAttackInRanged(_radiusAttack, _radiusAttack, *target)) {
+                // In reach it stands, throwing whenever the cool-down allows.
+                if (canAttack()) {
+                    setAttackState(_potionAttackAnim, _potionAttackSpeed);
+                    throwPotion(*target);
+                }
+            } else {
+                updateChase(ms);
+            }
+            break;
+        }
+        case ATTACK_STATE:
+            if (_potionAttackAnim.update(ms)) {
+                const CreatureEntity* target = _target.get();
+                state = target && target->alive ? CHASE_STATE : IDLE_STATE;
+            }
+            break;
+        default: break;
+    }
+}
+
+void GnomeAlchemistEntity::throwPotion(const CreatureEntity& target) {
+    if (!world) return;
+    auto potion = std::make_unique<PotionFrostEntity>(0, 0);
+    const double fromX = center.x, fromY = position.y - THROW_ABOVE;
+    potion->setPosition(fromX - potion->width / 2.0, fromY - potion->height / 2.0);
+    potion->setOwner(this);
+    potion->setVelocityFromPoints(fromX, fromY, target.center.x, target.position.y);
+    world->addProjectile(std::move(potion));
+}
+
+}  // namespace tessaly

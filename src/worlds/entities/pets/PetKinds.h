@@ -1,0 +1,74 @@
+#pragma once
+// The pets of the three homes: the fennec, the bunny and the purple pet. They share one manner,
+// restless while they have energy and asleep where they stand without it, and differ in their
+// numbers, frames and sounds.
+#include <vector>
+
+#include "animation/FramesAnimation.h"
+#include "worlds/entities/PetEntity.h"
+
+namespace tessaly {
+
+class SleepingPetEntity : public PetEntity {
+public:
+    static constexpr int SLEEP_STATE = 2;
+    static constexpr int FALLING_ASLEEP = 0;
+    static constexpr int SLEEPING = 1;
+    static constexpr int WAKING = 2;
+
+    int sleepPhase() const { return _sleepState; }
+
+protected:
+    // A list of frames of the sleep set played over its seconds.
+    struct Sequence {
+        double seconds;
+        std::vector<int> frames;
+    };
+    struct Look {
+        int width, height;
+        TextureRect rect;
+        int health;
+        double speed;
+        const char* nameKey;
+        const char* iconKey;
+        const char* idleFrames;
+        int idleMs;
+        const char* moveFrames;
+        int moveMs;
+        const char* sleepFrames;
+        Sequence fallingAsleep, sleeping, waking;
+        const SoundVector* idleSounds;
+        const SoundVector* hitSounds;
+    };
+    SleepingPetEntity(double x, double y, const Look& look);
+
+    Effect* createHitEffect() override;
+    const SoundVector* getStepSounds(const Block& block) override;
+    void updateAI(int ms) override;
+    void updateState() override;
+    const Texture2D* currentFrame() const override;
+
+private:
+    Frames _sleepFrames;
+    // Never rewound: a list cut short goes on from where it stopped.
+    FramesAnimation _fallingAsleep, _sleeping, _waking;
+    int _sleepState = FALLING_ASLEEP;
+    int _sleepFrame = 0;
+};
+
+class PetFenicEntity final : public SleepingPetEntity {
+public:
+    PetFenicEntity(double x = 0, double y = 0);
+};
+
+class PetBannyEntity final : public SleepingPetEntity {
+public:
+    PetBannyEntity(double x = 0, double y = 0);
+};
+
+class PetPurpleEntity final : public SleepingPetEntity {
+public:
+    PetPurpleEntity(double x = 0, double y = 0);
+};
+
+}  // namespace tessaly

@@ -1,0 +1,54 @@
+#pragma once
+// The homes of the pets: each keeps one pet by its 2 x 1 home block while the home lies near the
+// view, and carries the pet's energy from one pet to the next, across absences and saves.
+#include <memory>
+
+#include "worlds/TileEntity.h"
+#include "worlds/entities/PetEntity.h"
+#include "worlds/tile_entities/KeptCreature.h"
+
+namespace tessaly {
+
+class PetTileEntity : public TileEntity {
+public:
+    // No pet has come from this home yet: the first one starts with its own energy.
+    static constexpr int NO_ENERGY = -1;
+
+    void load(platform::ByteBuffer& input) override;
+    void save(platform::ByteBuffer& output) const override;
+    void update(int tick) override;
+    void remove() override;
+
+    PetEntity* pet() const { return _spawnedPet.get(); }
+    // The kept pet's energy, else the energy remembered for the next one.
+    int energy() const;
+
+protected:
+    explicit PetTileEntity(int typeId);
+    // The home's pet, within three tiles of the home and growing in; not yet in the world.
+    virtual std::unique_ptr<PetEntity> createPet();
+
+private:
+    int _currentEnergy = NO_ENERGY;
+    KeptCreature<PetEntity> _spawnedPet{[this](PetEntity& pet) { _currentEnergy = pet.energy; }};
+};
+
+// The fennec's home.
+class PetSurinotTileEntity final : public PetTileEntity {
+public:
+    static constexpr int TYPE = PET_SURINOT_TYPE;
+    PetSurinotTileEntity() : PetTileEntity(TYPE) {}
+};
+// The bunny's home.
+class PetBluetailTileEntity final : public PetTileEntity {
+public:
+    static constexpr int TYPE = PET_BLUETAIL_TYPE;
+    PetBluetailTileEntity() : PetTileEntity(TYPE) {}
+};
+class PetPurpleTileEntity final : public PetTileEntity {
+public:
+    static constexpr int TYPE = PET_PURPLE_TYPE;
+    PetPurpleTileEntity() : PetTileEntity(TYPE) {}
+};
+
+}  // namespace tessaly
