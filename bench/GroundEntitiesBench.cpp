@@ -5,9 +5,7 @@
 
 #include <memory>
 
-#include "Context.h"
-#include "KazruScreen.h"
-#include "Game.h"
+#include "WorldScene.h"
 #include "utils/Random.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
@@ -16,28 +14,12 @@
 namespace tessaly {
 namespace {
 
-struct Scene {
+struct Scene : WorldScene<> {
     Scene() {
-        Context::provideAtlases(nullptr);
-        Context::provideLighting(nullptr);
-        Block::staticInit();
-        Context::provideWorld(&world);
-        Context::provideGame(&game);
-        world.create();
-        Context::provideScreen(&screen);
-        screen.setPosition(300 * Tile::SIZE, 250 * Tile::SIZE);
         item.texture = std::make_shared<Texture2D>();
         item.texture->width = item.texture->height = 32;
     }
-    ~Scene() {
-        world.removeAllEntitiesOnGround();
-        Context::provideScreen(nullptr);
-        Context::provideGame(nullptr);
-        Context::provideWorld(nullptr);
-    }
-    World world;
-    Game game;
-    KazruScreen screen;
+    ~Scene() { world.removeAllEntitiesOnGround(); }
     Item item{-1};
 };
 

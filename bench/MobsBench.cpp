@@ -8,9 +8,7 @@
 #include <memory>
 #include <random>
 
-#include "Context.h"
-#include "Game.h"
-#include "KazruScreen.h"
+#include "WorldScene.h"
 #include "worlds/World.h"
 #include "worlds/ai/TerrestrialAi.h"
 #include "worlds/blocks/Block.h"
@@ -56,16 +54,8 @@ public:
 
 // The current world with a screen in the middle of the grid, over a band of terraces: floors
 // every four rows with gaps, steps of one and two blocks and pools on some floors.
-struct Band {
+struct Band : WorldScene<> {
     Band() {
-        Context::provideAtlases(nullptr);
-        Context::provideLighting(nullptr);
-        Block::staticInit();
-        Context::provideWorld(&world);
-        Context::provideGame(&game);
-        world.create();
-        Context::provideScreen(&screen);
-        screen.setPosition(300 * Tile::SIZE, 250 * Tile::SIZE);
         // Penned in by walls and a bottom row inside the update band, so nobody wanders off.
         const int x0 = screen.tileX - 20, x1 = screen.endTileX + 20, y0 = screen.tileY - 10, y1 = screen.endTileY + 10;
         for (int y = y0; y <= y1; ++y)
@@ -80,14 +70,6 @@ struct Band {
         world.prepareToGame();
         world.update(0);
     }
-    ~Band() {
-        Context::provideScreen(nullptr);
-        Context::provideGame(nullptr);
-        Context::provideWorld(nullptr);
-    }
-    World world;
-    Game game;
-    KazruScreen screen;
 };
 
 void BM_MobsWalkingAndFightingFixedStep(benchmark::State& state) {

@@ -7,9 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "Context.h"
-#include "KazruScreen.h"
-#include "Game.h"
+#include "WorldScene.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/entities/MobEntity.h"
@@ -22,25 +20,9 @@ struct BenchWorld : World {
     using World::_atmoEffects;
 };
 
-// The current world with the block catalogue, a survival game and a screen in the middle of the
-// grid; everything is given back when it goes.
-struct Scene {
-    Scene() {
-        Context::provideAtlases(nullptr);
-        Context::provideLighting(nullptr);
-        Block::staticInit();
-        Context::provideWorld(&world);
-        Context::provideGame(&game);
-        world.create();
-        Context::provideScreen(&screen);
-        screen.setPosition(300 * Tile::SIZE, 250 * Tile::SIZE);
-        world.update(0);  // the first step's tile tick
-    }
-    ~Scene() {
-        Context::provideScreen(nullptr);
-        Context::provideGame(nullptr);
-        Context::provideWorld(nullptr);
-    }
+// The world's scene, whose first step's tile tick has run.
+struct Scene : WorldScene<BenchWorld> {
+    Scene() { world.update(0); }
     // The tick band around the view.
     int left() const { return screen.tileX - World::RADIUS_TILES_UPDATE; }
     int right() const { return screen.endTileX + World::RADIUS_TILES_UPDATE; }
@@ -62,10 +44,6 @@ struct Scene {
         }
         world.prepareToGame();
     }
-
-    BenchWorld world;
-    Game game;
-    KazruScreen screen;
 };
 
 void BM_WorldUpdateTileTickOfFloodedBand(benchmark::State& state) {

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "worlds/EnergyBeamType.h"
 #include "worlds/ItemCatalogue.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
@@ -215,11 +216,11 @@ const BlockRow BLOCK_ROWS[] = {
     {.n = 126, .constant = nullptr, .array = &Item::TOTEMS, .make = &make<TotemItem>, .blocks = {133}, .hit = "wood", .name = "block_totem"},
     {.n = 127, .constant = nullptr, .array = &Item::TOTEMS, .make = &make<TotemItem>, .blocks = {134}, .hit = "wood", .name = "block_totem"},
     {.n = 128, .constant = nullptr, .array = &Item::TOTEMS, .make = &make<TotemItem>, .blocks = {135}, .hit = "wood", .name = "block_totem"},
-    {.n = 130, .constant = &Item::ENERGY_BEAM_BLUE, .make = &make<EnergyBeamItem>, .blocks = {137}, .hit = "iron", .name = "block_energy_beam", .arg = EnergyBeamItem::BLUE},
-    {.n = 131, .constant = &Item::ENERGY_BEAM_GREEN, .make = &make<EnergyBeamItem>, .blocks = {137}, .hit = "iron", .name = "block_energy_beam", .arg = EnergyBeamItem::GREEN},
-    {.n = 132, .constant = &Item::ENERGY_BEAM_RED, .make = &make<EnergyBeamItem>, .blocks = {137}, .hit = "iron", .name = "block_energy_beam", .arg = EnergyBeamItem::RED},
-    {.n = 133, .constant = &Item::ENERGY_BEAM_ORANGE, .make = &make<EnergyBeamItem>, .blocks = {137}, .hit = "iron", .name = "block_energy_beam", .arg = EnergyBeamItem::ORANGE},
-    {.n = 134, .constant = &Item::ENERGY_BEAM_PURPLE, .make = &make<EnergyBeamItem>, .blocks = {137}, .hit = "iron", .name = "block_energy_beam", .arg = EnergyBeamItem::PURPLE},
+    {.n = 130, .constant = &Item::ENERGY_BEAM_BLUE, .make = &make<EnergyBeamItem>, .blocks = {137}, .hit = "iron", .name = "block_energy_beam", .arg = EnergyBeamType::BLUE},
+    {.n = 131, .constant = &Item::ENERGY_BEAM_GREEN, .make = &make<EnergyBeamItem>, .blocks = {137}, .hit = "iron", .name = "block_energy_beam", .arg = EnergyBeamType::GREEN},
+    {.n = 132, .constant = &Item::ENERGY_BEAM_RED, .make = &make<EnergyBeamItem>, .blocks = {137}, .hit = "iron", .name = "block_energy_beam", .arg = EnergyBeamType::RED},
+    {.n = 133, .constant = &Item::ENERGY_BEAM_ORANGE, .make = &make<EnergyBeamItem>, .blocks = {137}, .hit = "iron", .name = "block_energy_beam", .arg = EnergyBeamType::ORANGE},
+    {.n = 134, .constant = &Item::ENERGY_BEAM_PURPLE, .make = &make<EnergyBeamItem>, .blocks = {137}, .hit = "iron", .name = "block_energy_beam", .arg = EnergyBeamType::PURPLE},
     {.n = 135, .constant = &Item::MECHANICAL_GUARD, .make = &make<MechanicalGuardItem>, .blocks = {138}, .hit = "iron", .name = "block_mechanical_guard", .desc = "item_desc_mechanical_guard"},
     {.n = 138, .constant = &Item::WORKSHOP, .make = &make<WorkshopItem>, .blocks = {141}, .hit = "wood", .name = "block_workshop", .desc = "item_desc_med_station"},
     {.n = 139, .constant = nullptr, .array = &Item::CHALLENGE_PICTURES, .make = &make<MediumPictureItem>, .blocks = {142}, .hit = "wood", .name = "block_window", .desc = "block_window"},

@@ -168,7 +168,7 @@ TEST(CreatureAssetsTest, EveryCreatureNameIsInEachLanguageTable) {
         "mob_fenic", "mob_chicken", "mob_hare", "mob_spider", "mob_big_spider", "mob_evil_big_spider", "mob_tiny_spider",
         "mob_fed_spider", "mob_fed_big_spider", "mob_fed_tiny_spider", "mob_gnome_warrior", "mob_gnome_miner",
         "mob_gnome_alchemist", "mob_mad_gnome", "mob_stone_golem", "mob_coyote", "mob_fire_robot", "mob_demon",
-        "mob_fireblob", "mob_skeleton_archer", "mob_fire_worm"};
+        "mob_fireblob", "mob_skeleton_archer", "mob_fire_worm", "mob_mech_golem", "mob_mech_guard"};
     for (const char* code : {"en", "es", "fr", "ru", "ti", "vi", "zh"}) {
         SCOPED_TRACE(code);
         std::ifstream file(std::string(TESSALY_SOURCE_DIR) + "/data/lang/" + code + ".json");

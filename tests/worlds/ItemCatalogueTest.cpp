@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/Catalogues.h"
+#include "worlds/EnergyBeamType.h"
 #include "worlds/Knockback.h"
 #include "worlds/Modification.h"
 #include "worlds/items/ActivatedItems.h"
@@ -220,7 +221,7 @@ TEST_F(ItemCatalogueTest, WallAndBlockItemsTakeTheirIdsFromTheirNumbers) {
     EXPECT_EQ(static_cast<Item*>(Block::OPENED_WOOD_DOOR->item), Item::WOOD_DOOR);
     EXPECT_EQ(static_cast<Item*>(Block::FURNACE_PART->item), Item::FURNACE);
     EXPECT_EQ(static_cast<Item*>(Block::ENERGY_BEAM->item), Item::ENERGY_BEAM_PURPLE);
-    EXPECT_EQ(dynamic_cast<EnergyBeamItem&>(*Item::ENERGY_BEAM_RED).energyBeamType, EnergyBeamItem::RED);
+    EXPECT_EQ(dynamic_cast<EnergyBeamItem&>(*Item::ENERGY_BEAM_RED).energyBeamType, EnergyBeamType::RED);
     EXPECT_EQ(dynamic_cast<ArmsRacksItem&>(*Item::ARMS_RACKS_SECOND).rackHeight, 3);
 
     EXPECT_EQ(Item::SMALL_PICTURES.size(), 4u);

@@ -93,6 +93,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
         addCoyoteStrips(all);
         addUfoStrips(all);
         addGuardDogStrips(all);
+        addMechGolemStrips(all);
         addNpcStrips(all);
     }
 

@@ -54,6 +54,7 @@ void addZombieBossStrips(std::vector<NamedPicture>& out);
 void addStoneBossStrips(std::vector<NamedPicture>& out);
 void addStoneGolemBossStrips(std::vector<NamedPicture>& out);
 void addGuardDogStrips(std::vector<NamedPicture>& out);
+void addMechGolemStrips(std::vector<NamedPicture>& out);
 void addNpcStrips(std::vector<NamedPicture>& out);
 
 }  // namespace tessaly::imagegen

@@ -81,6 +81,22 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{GENERAL_MOBS, "big_dog_pack", 6, 170, 100, ""},
     CreatureStrip{GENERAL_MOBS, "big_dog_pack_light", 6, 170, 100, "big_dog_pack"},
     CreatureStrip{GENERAL_MOBS, "big_dog_part", 4, 0, 0, ""},
+    // the folding golems; packed is the last pack frame; the hostile one's shield, light
+    // itself and unoutlined, grows over 4 frames
+    CreatureStrip{GENERAL_MOBS, "mech_golem_evil_idle", 4, 148, 145, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_evil_move", 6, 148, 145, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_evil_attack", 6, 148, 145, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_evil_shield_on", 8, 148, 145, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_evil_push_bomb", 4, 148, 145, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_evil_push_bomb_end", 2, 148, 145, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_evil_pack", 6, 148, 145, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_evil_shield", 4, 116, 144, "", 0},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_evil_part", 5, 0, 0, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_good_idle", 4, 148, 145, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_good_move", 6, 148, 145, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_good_attack", 6, 148, 145, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_good_pack", 6, 148, 145, ""},
+    CreatureStrip{GENERAL_MOBS, "mech_golem_good_part", 5, 0, 0, ""},
     // the characters by the stations; the mechanic's turns run 14 frames each
     CreatureStrip{NPC, "npc_robot_stand_0", 4, 60, 60, ""},
     CreatureStrip{NPC, "npc_robot_move_0", 6, 60, 60, ""},

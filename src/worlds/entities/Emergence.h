@@ -6,7 +6,7 @@ namespace tessaly {
 
 class CreatureEntity;
 class SpriteBatch;
-class Texture2D;
+struct Texture2D;
 
 // How a kept creature comes and goes at its keeper: it grows from nothing with a bounce, or
 // shrinks to nothing, over 0.6 s, doing nothing else meanwhile.

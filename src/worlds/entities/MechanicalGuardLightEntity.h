@@ -5,7 +5,7 @@
 
 namespace tessaly {
 
-class Texture2D;
+struct Texture2D;
 
 // The guard post's scanner light: it fills from the bottom as the post charges, drawn untinted.
 class MechanicalGuardLightEntity : public DecorEntity {

@@ -152,8 +152,7 @@ bool CatacombsGenerator::addTower(int x, int y) {
         left = static_cast<int>(run.beg + run.length * 0.5 - KIOSK_WIDTH / 2);
     }
     if (n == 0 || world.hasHardBlocks(left, y - 1, KIOSK_WIDTH, 1)) return false;
-    generator->removeWalls(left - 1, y - 1, KIOSK_WIDTH + 2, n);
-    generator->removeBlocks(left - 1, y - 1, KIOSK_WIDTH + 2, n);
+    generator->clearRegion(left - 1, y - 1, KIOSK_WIDTH + 2, n);
     // Template row 5, the slab, lies in the row of the run that was found.
     const int top = y + n - 6;
     TemplateLayers{.cleaner = &wallsTemplate.tiles,

@@ -138,13 +138,9 @@ void CavesGenerator::beginSettling() {
     _cells.assign(static_cast<size_t>(_width) * _height, 0);
     _settling.assign(static_cast<size_t>(_width), 0);
     _drains = 0;
-    const int stone = Block::STONE->id;
     // Row by row through the tiles, which lie row by row.
     for (int y = 0; y < _height; ++y)
-        for (int x = 0; x < _width; ++x) {
-            const Tile& t = world.tileAt(x, y);
-            setFlags(x, y, static_cast<uint8_t>((t.liquidId() != 0 ? LIQUID : 0) | (t.blockId() == stone ? STONE : 0)));
-        }
+        for (int x = 0; x < _width; ++x) refresh(x, y);
 }
 
 void CavesGenerator::clearLiquid(int x, int y) {

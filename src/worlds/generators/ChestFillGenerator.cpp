@@ -60,6 +60,15 @@ const OreBand ORE_BANDS[] = {
     {OresGenerator::FIRE_IRON_BEG_Y, OresGenerator::FIRE_IRON_END_Y, 0.2, &Item::FIRE_IRON_ORE},
 };
 
+// One entry drawn from a list that is not empty, taken out of it.
+template <class T>
+T takeAny(std::vector<T>& from) {
+    const auto at = static_cast<size_t>(Random::nextInt(0, static_cast<int>(from.size()) - 1));
+    T taken = std::move(from[at]);
+    from.erase(from.begin() + static_cast<std::ptrdiff_t>(at));
+    return taken;
+}
+
 }  // namespace
 
 ChestFillGenerator::ChestFillGenerator(World& w) : Generator(w) {
@@ -159,15 +168,9 @@ std::vector<ChestFillGenerator::ChestItem> ChestFillGenerator::getFilteredChests
 void ChestFillGenerator::addSword(const std::vector<ChestItem>& live, const Item* sword, int begY, int endY) {
     std::vector<ChestItem> band = getFilteredChests(live, begY, endY);
     if (band.empty()) return;
-    const auto pick = [&band] {
-        const auto i = static_cast<size_t>(Random::nextInt(0, static_cast<int>(band.size()) - 1));
-        ChestItem chosen = band[i];
-        band.erase(band.begin() + static_cast<std::ptrdiff_t>(i));
-        return chosen;
-    };
-    pick().entity->addModItem(*sword, {Modification::SKILLFUL});
+    takeAny(band).entity->addModItem(*sword, {Modification::SKILLFUL});
     if (band.empty()) return;
-    pick().entity->addModItem(*sword, {Modification::BLUNT});
+    takeAny(band).entity->addModItem(*sword, {Modification::BLUNT});
 }
 
 void ChestFillGenerator::addItem(const std::vector<ChestItem>& live, const Item* item) {
@@ -186,11 +189,8 @@ void ChestFillGenerator::addTreasureKeys(std::vector<ChestItem> live) {
     if (static_cast<int>(live.size()) < TREASURE_KEYS && Context::logger)
         Context::logger->warning("Chest loot: {0} chests for {1} treasure keys", static_cast<int>(live.size()),
                                  TREASURE_KEYS);
-    for (int i = 0; i < TREASURE_KEYS && !live.empty(); ++i) {
-        const auto at = static_cast<size_t>(Random::nextInt(0, static_cast<int>(live.size()) - 1));
-        live[at].entity->addItem(std::make_shared<ItemStack>(Item::TREASURE_KEY, 0, 1));
-        live.erase(live.begin() + static_cast<std::ptrdiff_t>(at));
-    }
+    for (int i = 0; i < TREASURE_KEYS && !live.empty(); ++i)
+        takeAny(live).entity->addItem(std::make_shared<ItemStack>(Item::TREASURE_KEY, 0, 1));
 }
 
 void ChestFillGenerator::fillTreasureChests() {
@@ -198,11 +198,7 @@ void ChestFillGenerator::fillTreasureChests() {
     for (const TreasureChestItem& chest : _treasureChests) {
         if (!chest.entity) continue;
         chest.entity->addItem(std::make_shared<ItemStack>(Item::GOLD_BAR, 0, Random::nextInt(1, 20)));
-        for (int i = 0; i < 3 && !pool.empty(); ++i) {
-            const auto at = static_cast<size_t>(Random::nextInt(0, static_cast<int>(pool.size()) - 1));
-            chest.entity->addItem(std::make_shared<ItemStack>(*pool[at]));
-            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
-        }
+        for (int i = 0; i < 3 && !pool.empty(); ++i) chest.entity->addItem(std::make_shared<ItemStack>(*takeAny(pool)));
     }
 }
 

@@ -193,16 +193,15 @@ void DestroyedHouseGenerator::generate() {
     const auto draw = [&] { return points[static_cast<size_t>(Random::nextInt(0, static_cast<int>(points.size()) - 1))]; };
     const std::vector<int>& banned = generator->bannedYBuildsCoord;
     const int width = generator->buildsWidth;
-    for (int draws = 1;; ++draws) {
-        within(draws, MAX_DRAWS, "a dry site for the first house");
-        const auto p = draw();
-        if (!SurfaceSites::tooClose(p.x, banned, width, 1) && addHouse1(p.x, p.y)) break;
-    }
-    for (int draws = 1;; ++draws) {
-        within(draws, MAX_DRAWS, "a dry site for the second house");
-        const auto p = draw();
-        if (!SurfaceSites::tooClose(p.x, banned, width, 2) && addHouse2(p.x, p.y)) break;
-    }
+    const auto place = [&](size_t entries, const char* what, bool (DestroyedHouseGenerator::*add)(int, int)) {
+        for (int draws = 1;; ++draws) {
+            within(draws, MAX_DRAWS, what);
+            const auto p = draw();
+            if (!SurfaceSites::tooClose(p.x, banned, width, entries) && (this->*add)(p.x, p.y)) return;
+        }
+    };
+    place(1, "a dry site for the first house", &DestroyedHouseGenerator::addHouse1);
+    place(2, "a dry site for the second house", &DestroyedHouseGenerator::addHouse2);
 }
 
 bool DestroyedHouseGenerator::addHouse1(int x, int y) {

@@ -345,17 +345,13 @@ void LightHouseGenerator::addTower(int x, int y) {
     const int pier = _left ? 0 : x + widthTower;        // the pier's left column
     const int sea = _left ? 0 : world.tilesX - 13;      // the deep part of the basin
     const int shallow = _left ? 13 : world.tilesX - 20;  // the part under the pier's posts
-    g.removeWalls(x, y - 11, widthTower, 10);
-    g.removeBlocks(x, y - 11, widthTower, 10);
+    g.clearRegion(x, y - 11, widthTower, 10);
     // A level base for both, then the air over the pier and the rough basin.
     g.fillRegion_Block(site, y, widthPier + widthTower, 10, *Block::DIRT);
     g.fillRegion_Wall(site, y, widthPier + widthTower, 10, *Wall::DIRT);
-    g.removeWalls(pier, y - 21, widthPier, 21);
-    g.removeBlocks(pier, y - 21, widthPier, 21);
-    g.removeWalls(sea, y, 13, 15);
-    g.removeBlocks(sea, y, 13, 15);
-    g.removeWalls(shallow, y, 7, 7);
-    g.removeBlocks(shallow, y, 7, 7);
+    g.clearRegion(pier, y - 21, widthPier, 21);
+    g.clearRegion(sea, y, 13, 15);
+    g.clearRegion(shallow, y, 7, 7);
 
     TemplateLayers{.cleaner = &wallsTemplate.tiles,
                    .walls = &wallsTemplate.tiles,

@@ -183,6 +183,11 @@ void WorldGenerator::removeBlocks(int x, int y, int w, int h) {
             if (world.tileAt(cx, cy).blockId() != 0) removeBlock(cx, cy);
 }
 
+void WorldGenerator::clearRegion(int x, int y, int w, int h) {
+    removeWalls(x, y, w, h);
+    removeBlocks(x, y, w, h);
+}
+
 void WorldGenerator::fillRegion_Wall(int x, int y, int w, int h, const Wall& wall) {
     checkArea(x, y, w, h);
     for (int cx = x; cx < x + w; ++cx)

@@ -76,6 +76,8 @@ public:
     // The whole object the tile belongs to, without drop.
     void removeBlock(int x, int y);
     void removeBlocks(int x, int y, int w, int h);
+    // The walls, then the blocks.
+    void clearRegion(int x, int y, int w, int h);
     void fillRegion_Wall(int x, int y, int w, int h, const Wall& wall);
     // Per tile the first pair whose draw falls below its chance; none leaves the tile.
     void fillRegion_Walls(int x, int y, int w, int h, const WallChances& walls);

@@ -33,8 +33,7 @@ void EnergyBeamTileEntity::save(platform::ByteBuffer& output) const {
 int EnergyBeamTileEntity::countBimeLength(int x, int y, int direction, bool& twoSources) {
     const World* w = world;
     if (!w) return 0;
-    const int dx = direction == Direction::LEFT ? -1 : direction == Direction::RIGHT ? 1 : 0;
-    const int dy = direction == Direction::UP ? -1 : direction == Direction::DOWN ? 1 : 0;
+    const int dx = Direction::dx(direction), dy = Direction::dy(direction);
     for (int i = 1; i <= SCAN_TILES; ++i) {
         const int tx = x + dx * i, ty = y + dy * i;
         if (!w->inside(tx, ty)) return 0;

@@ -1,7 +1,5 @@
 #include "ui/game/dialogs/MarkerDialogUI.h"
 
-#include <algorithm>
-
 #include "Text.h"
 #include "assets/Images.h"
 #include "ui/base/UIStyle.h"
@@ -97,9 +95,7 @@ void MarkerDialogUI::addEventListeners() {
 
 bool MarkerDialogUI::markerInWorld() const {
     const World* w = GameComponent::world;
-    if (!_marker || !w || !w->inside(_markerX, _markerY)) return false;
-    return std::any_of(w->tilesEntities.begin(), w->tilesEntities.end(),
-                       [this](const auto& entity) { return entity.get() == _marker; });
+    return _marker && w && w->inside(_markerX, _markerY);
 }
 
 void MarkerDialogUI::setMarker(int x, int y, MarkerTileEntity* marker) {

@@ -7,6 +7,7 @@
 #include "ui/base/DialogUI.h"
 #include "ui/base/RadioButtonUI.h"
 #include "ui/base/TextBoxUI.h"
+#include "worlds/TileEntity.h"
 
 namespace tessaly {
 
@@ -42,7 +43,7 @@ private:
 
     int _markerX = 0;
     int _markerY = 0;
-    MarkerTileEntity* _marker = nullptr;
+    TileEntityHandle<MarkerTileEntity> _marker;
     std::shared_ptr<TextBoxUI> _message;
     std::array<std::shared_ptr<RadioButtonUI>, ARROWS> _arrows;
     std::shared_ptr<ButtonUI> _saveButton;

@@ -74,12 +74,11 @@ void TrapDialogUI::addEventListeners() {
 void TrapDialogUI::showTrap(TrapTileEntity* trap) {
     _trap = trap;
     _fireTrap = dynamic_cast<FireTrapTileEntity*>(trap) != nullptr;
-    const auto clamped = [](int v, int lo, int hi) { return std::clamp(v, lo, hi); };
     if (_fireTrap) _rows[PERIOD_ROW].spinner->setMinimum(MIN_FIRE_TIME);
     const int least = _fireTrap ? MIN_FIRE_TIME : MIN_TIME;
     if (trap) {
-        _rows[PERIOD_ROW].spinner->setValue(clamped(trap->time, least, MAX_TIME));
-        _rows[OFFSET_ROW].spinner->setValue(clamped(trap->offsetTime, MIN_OFFSET, MAX_OFFSET));
+        _rows[PERIOD_ROW].spinner->setValue(std::clamp(trap->time, least, MAX_TIME));
+        _rows[OFFSET_ROW].spinner->setValue(std::clamp(trap->offsetTime, MIN_OFFSET, MAX_OFFSET));
     } else {
         _rows[PERIOD_ROW].spinner->setValue(least);
     }
@@ -87,7 +86,7 @@ void TrapDialogUI::showTrap(TrapTileEntity* trap) {
     const auto place = [&](Row which, int y) { _rows[which].panel->setPosition((panelWidth - ROW_WIDTH) / 2, y); };
     if (_fireTrap) {
         auto* fire = static_cast<FireTrapTileEntity*>(trap);
-        _rows[DURATION_ROW].spinner->setValue(clamped(fire->duration / MS_PER_SECOND, MIN_DURATION, MAX_DURATION));
+        _rows[DURATION_ROW].spinner->setValue(std::clamp(fire->duration / MS_PER_SECOND, MIN_DURATION, MAX_DURATION));
         _rows[DURATION_ROW].panel->setVisible(true);
         for (int i = 0; i < ROWS; ++i) place(static_cast<Row>(i), THREE_ROWS_Y[i]);
     } else {
@@ -97,23 +96,16 @@ void TrapDialogUI::showTrap(TrapTileEntity* trap) {
     show();
 }
 
-bool TrapDialogUI::trapInWorld() const {
-    const World* w = GameComponent::world;
-    if (!_trap || !w) return false;
-    return std::any_of(w->tilesEntities.begin(), w->tilesEntities.end(),
-                       [this](const auto& entity) { return entity.get() == _trap; });
-}
-
 // Every way of closing writes the values: there is no cancel.
 void TrapDialogUI::dispose() {
-    if (!disposed() && trapInWorld()) {
-        _trap->time = static_cast<int>(std::lround(_rows[PERIOD_ROW].spinner->value()));
-        _trap->offsetTime = static_cast<int>(std::lround(_rows[OFFSET_ROW].spinner->value()));
-        if (auto* fire = dynamic_cast<FireTrapTileEntity*>(_trap))
+    if (TrapTileEntity* trap = _trap.get(); trap && !disposed()) {
+        trap->time = static_cast<int>(std::lround(_rows[PERIOD_ROW].spinner->value()));
+        trap->offsetTime = static_cast<int>(std::lround(_rows[OFFSET_ROW].spinner->value()));
+        if (auto* fire = dynamic_cast<FireTrapTileEntity*>(trap))
             fire->duration = static_cast<int>(std::lround(_rows[DURATION_ROW].spinner->value())) * MS_PER_SECOND;
-        _trap->reset();
+        trap->reset();
     }
-    _trap = nullptr;
+    _trap = {};
     DialogUI::dispose();
 }
 

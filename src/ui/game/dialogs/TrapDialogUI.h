@@ -8,6 +8,7 @@
 #include "ui/base/NumericUpDownUI.h"
 #include "ui/base/PanelUI.h"
 #include "ui/base/RepeatButtonUI.h"
+#include "worlds/TileEntity.h"
 
 namespace tessaly {
 
@@ -51,10 +52,8 @@ private:
         std::shared_ptr<NumericUpDownUI> spinner;
     };
     void makeRow(Row row, const char* captionKey, int minimum, int maximum);
-    // The trap still stands in the current world.
-    bool trapInWorld() const;
 
-    TrapTileEntity* _trap = nullptr;
+    TileEntityHandle<TrapTileEntity> _trap;
     bool _fireTrap = false;
     std::shared_ptr<PanelUI> _panel;
     std::array<SettingRow, ROWS> _rows;

@@ -10,6 +10,7 @@
 #include "sounds/SoundManager.h"
 #include "worlds/World.h"
 #include "worlds/entities/PlayerEntity.h"
+#include "worlds/entities/mobs/base/MachineParts.h"
 
 namespace tessaly {
 
@@ -64,26 +65,17 @@ void BigDogGuardEntity::update(int ms) {
     BaseBigDogEntity::update(ms);
 }
 
-bool BigDogGuardEntity::playerFights(const CreatureEntity& creature) const {
-    const PlayerEntity* player = thePlayer();
-    return player && std::any_of(player->enemies.begin(), player->enemies.end(),
-                                 [&](const auto& e) { return e.is(&creature); });
-}
-
 bool BigDogGuardEntity::isEnemy(const CreatureEntity& other) const {
-    return playerFights(other) || BaseBigDogEntity::isEnemy(other);
+    return machine::playerFights(other) || BaseBigDogEntity::isEnemy(other);
 }
 
 bool BigDogGuardEntity::isAttaker(const CreatureEntity& creature) const {
-    return playerFights(creature) || BaseBigDogEntity::isAttaker(creature);
+    return machine::playerFights(creature) || BaseBigDogEntity::isAttaker(creature);
 }
 
 const SoundVector* BigDogGuardEntity::getStepSounds(const Block&) { return &Sounds::STEP_MECH_GOLEM; }
 
-bool BigDogGuardEntity::atPost() const {
-    return Collision::rectWithRectCollision(center.x - AT_POST / 2.0, position.y, AT_POST, height,
-                                            _dislocationPoint.x - AT_POST / 2.0, _dislocationPoint.y, AT_POST, height);
-}
+bool BigDogGuardEntity::atPost() const { return machine::atPost(*this, _dislocationPoint, AT_POST); }
 
 void BigDogGuardEntity::updateAI(int ms) {
     switch (state) {

@@ -36,7 +36,6 @@ protected:
     bool isAttaker(const CreatureEntity& creature) const override;
 
 private:
-    bool playerFights(const CreatureEntity& creature) const;
     bool atPost() const;
     const Texture2D* bodyFrame(int& index, const Frames*& lights) const;
 

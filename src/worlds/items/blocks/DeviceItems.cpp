@@ -23,6 +23,10 @@ InteractData tileEntityAt(int x, int y, int type) {
 }
 
 bool acrossRow(int direction) { return direction == Direction::UP || direction == Direction::DOWN; }
+
+// Tile i of the saw line that starts at (x, y) across that facing.
+int lineX(int x, int direction, int i) { return acrossRow(direction) ? x + i : x; }
+int lineY(int y, int direction, int i) { return acrossRow(direction) ? y : y + i; }
 }  // namespace
 
 // --- facing traps ---
@@ -87,8 +91,8 @@ SawTrapItem::SawTrapItem(int n, Block* itemBlock) : TrapItem(n, itemBlock) {
 
 void SawTrapItem::firstTile(int x, int y, int data, int& fx, int& fy) {
     const int index = (data >> 2) & 3;
-    fx = acrossRow(data & 3) ? x - index : x;
-    fy = acrossRow(data & 3) ? y : y - index;
+    fx = lineX(x, data & 3, -index);
+    fy = lineY(y, data & 3, -index);
 }
 
 bool SawTrapItem::supported(int x, int y, int direction) {
@@ -108,9 +112,8 @@ bool SawTrapItem::canPlace(int x, int y) { return canPlaceDir(x, y, Direction::U
 
 bool SawTrapItem::canPlaceDir(int x, int y, int direction) {
     const World& w = theWorld();
-    const bool row = acrossRow(direction);
     for (int i = 0; i < LENGTH; ++i) {
-        const int tx = row ? x + i : x, ty = row ? y : y + i;
+        const int tx = lineX(x, direction, i), ty = lineY(y, direction, i);
         if (!w.inside(tx, ty) || w.blockAt(tx, ty)) return false;
     }
     return supported(x, y, direction);
@@ -118,8 +121,7 @@ bool SawTrapItem::canPlaceDir(int x, int y, int direction) {
 
 void SawTrapItem::setItemDir(int x, int y, int direction) {
     const int facing = direction & 3;
-    const bool row = acrossRow(facing);
-    for (int i = 0; i < LENGTH; ++i) theWorld().setBlock(row ? x + i : x, row ? y : y + i, *block, facing | i << 2);
+    for (int i = 0; i < LENGTH; ++i) theWorld().setBlock(lineX(x, facing, i), lineY(y, facing, i), *block, facing | i << 2);
     auto saw = std::make_unique<SawTrapTileEntity>();
     saw->setDirection(facing);
     theWorld().addTileEntity(x, y, std::move(saw));
@@ -127,9 +129,8 @@ void SawTrapItem::setItemDir(int x, int y, int direction) {
 
 bool SawTrapItem::wholeLine(int fx, int fy, int direction) const {
     const World& w = theWorld();
-    const bool row = acrossRow(direction);
     for (int i = 0; i < LENGTH; ++i) {
-        const int tx = row ? fx + i : fx, ty = row ? fy : fy + i;
+        const int tx = lineX(fx, direction, i), ty = lineY(fy, direction, i);
         if (!w.inside(tx, ty) || w.blockAt(tx, ty) != block) return false;
     }
     return true;
@@ -149,9 +150,8 @@ void SawTrapItem::removeItem(int x, int y, int data, bool drop) {
     firstTile(x, y, data, fx, fy);
     BlockItem::removeItem(x, y, data, drop);
     World& w = theWorld();
-    const bool row = acrossRow(data & 3);
     for (int i = 0; i < LENGTH; ++i) {
-        const int tx = row ? fx + i : fx, ty = row ? fy : fy + i;
+        const int tx = lineX(fx, data & 3, i), ty = lineY(fy, data & 3, i);
         if (holdsObject(tx, ty)) w.removeBlock(tx, ty, block);
     }
     w.removeTileEntity(fx, fy, SawTrapTileEntity::TYPE);

@@ -139,16 +139,11 @@ public:
     static void changeMarkerDirection(int x, int y, int direction);
 };
 
-// One colour of the emitter: every colour places the one beam block, with the facing in bits 0-1
-// and the colour in bits 2-5; the block drops the emitter of the colour its data holds.
+// One colour of the emitter (an EnergyBeamType): every colour places the one beam block, with the
+// facing in bits 0-1 and the colour in bits 2-5; the block drops the emitter of the colour its
+// data holds.
 class EnergyBeamItem final : public BlockItem {
 public:
-    static constexpr int BLUE = 0;
-    static constexpr int GREEN = 1;
-    static constexpr int RED = 2;
-    static constexpr int ORANGE = 3;
-    static constexpr int PURPLE = 4;
-
     EnergyBeamItem(int n, Block* itemBlock, int type);
     void setItem(int x, int y) override;
     void setItemDir(int x, int y, int direction) override;

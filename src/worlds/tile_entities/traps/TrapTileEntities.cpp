@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/ByteBuffer.h"
+#include "utils/MathEx.h"
 #include "worlds/Direction.h"
 #include "worlds/Tile.h"
 #include "worlds/World.h"
@@ -20,13 +21,6 @@ namespace tessaly {
 namespace {
 constexpr int T = Tile::SIZE;
 constexpr double UP_ANGLE = 270, DOWN_ANGLE = 90, LEFT_ANGLE = 180, RIGHT_ANGLE = 0;
-constexpr double TO_RADIANS = 3.14159265358979323846 / 180;
-
-// The tile in front of (x, y) in the facing.
-void ahead(int direction, int& dx, int& dy) {
-    dx = direction == Direction::LEFT ? -1 : direction == Direction::RIGHT ? 1 : 0;
-    dy = direction == Direction::UP ? -1 : direction == Direction::DOWN ? 1 : 0;
-}
 }  // namespace
 
 // --- the timetable ---
@@ -109,9 +103,7 @@ std::unique_ptr<TrapEntity> SpikesTrapTileEntity::createTrap(int direction) {
 }
 
 void SpikesTrapTileEntity::initTrap(TrapEntity& trap, int direction) {
-    int dx = 0, dy = 0;
-    ahead(direction, dx, dy);
-    trap.setPosition((x + dx) * T, (y + dy) * T);
+    trap.setPosition((x + Direction::dx(direction)) * T, (y + Direction::dy(direction)) * T);
 }
 
 void SpikesTrapTileEntity::update(int tick) {
@@ -216,7 +208,7 @@ void shootFromTrap(std::unique_ptr<ProjectileEntity> shot, int tx, int ty, int d
             break;
         default: break;
     }
-    shot->setVelocityFromAngle(angle * TO_RADIANS);
+    shot->setVelocityFromAngle(angle * MathEx::TO_RADIANS);
     shot->setPosition(px, py);
     w->addProjectile(std::move(shot));
 }

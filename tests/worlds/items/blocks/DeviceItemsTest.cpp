@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "worlds/Direction.h"
+#include "worlds/EnergyBeamType.h"
 #include "worlds/tile_entities/traps/TrapsFixture.h"
 
 namespace tessaly {
@@ -126,14 +127,14 @@ TEST_F(DeviceItemsTest, AMarkerStandsOrHangsAndKeepsItsArrowWhenItMovesToTheOthe
 TEST_F(DeviceItemsTest, AnEmitterKeepsFacingAndColourInItsDataAndDropsItsOwnColour) {
     world.setBlock(9, 10, *Block::STONE);
     auto& green = blockItem<EnergyBeamItem>(Item::ENERGY_BEAM_GREEN);
-    EXPECT_EQ(green.energyBeamType, EnergyBeamItem::GREEN);
+    EXPECT_EQ(green.energyBeamType, EnergyBeamType::GREEN);
     ASSERT_TRUE(green.canPlaceDir(10, 10, Direction::LEFT));
     green.setItemDir(10, 10, Direction::LEFT);
     EXPECT_EQ(data(10, 10), 6);
     auto* emitter = world.getTileEntity<EnergyBeamTileEntity>(10, 10);
     ASSERT_NE(emitter, nullptr);
     EXPECT_EQ(emitter->direction(), Direction::LEFT);
-    EXPECT_EQ(emitter->energyBeamType(), EnergyBeamItem::GREEN);
+    EXPECT_EQ(emitter->energyBeamType(), EnergyBeamType::GREEN);
     EXPECT_EQ(blockAt(10, 10)->item, Item::ENERGY_BEAM_PURPLE) << "the block's item is the last row";
     world.removeBlock(9, 10, Block::STONE);
     BlockItem::notifyNearestBlocks(9, 10);

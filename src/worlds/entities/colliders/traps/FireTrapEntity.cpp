@@ -19,11 +19,6 @@ namespace {
 constexpr int T = Tile::SIZE;
 constexpr uint32_t LIGHT_COLOR = 0xFFFFFF;
 constexpr double PARTICLE_LIFE[FireTrapEntity::MAX_LENGTH + 1] = {0, 0.1, 0.2, 0.34, 0.48, 0.6};
-
-void stepOf(int facing, int& dx, int& dy) {
-    dx = facing == Direction::LEFT ? -1 : facing == Direction::RIGHT ? 1 : 0;
-    dy = facing == Direction::UP ? -1 : facing == Direction::DOWN ? 1 : 0;
-}
 }  // namespace
 
 FireTrapEntity::FireTrapEntity(int facing) : TrapEntity(facing) {
@@ -37,8 +32,7 @@ FireTrapEntity::~FireTrapEntity() { release(); }
 int FireTrapEntity::freeLength(int tx, int ty, int facing) {
     const World* w = world;
     if (!w) return 0;
-    int dx = 0, dy = 0;
-    stepOf(facing, dx, dy);
+    const int dx = Direction::dx(facing), dy = Direction::dy(facing);
     int length = 0;
     for (int i = 1; i <= MAX_LENGTH; ++i) {
         const int x = tx + dx * i, y = ty + dy * i;
@@ -119,8 +113,7 @@ void FireTrapEntity::fireOn() {
             _emitter = e;
         }
     }
-    int dx = 0, dy = 0;
-    stepOf(_direction, dx, dy);
+    const int dx = Direction::dx(_direction), dy = Direction::dy(_direction);
     auto light = std::make_shared<FireLightEffect>(LIGHT_RADIUS, LIGHT_COLOR, LIGHT_LIGHTNESS);
     light->setPosition(tx + dx, ty + dy);
     light->setFire();

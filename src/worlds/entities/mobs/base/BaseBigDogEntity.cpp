@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "Text.h"
-#include "effects/Effect.h"
-#include "effects/EffectManager.h"
-#include "graphics/AtlasManager.h"
-#include "graphics/TextureAtlas.h"
-#include "utils/Random.h"
-#include "worlds/Buff.h"
 #include "worlds/Knockback.h"
 #include "worlds/Tile.h"
+#include "worlds/entities/mobs/base/MachineParts.h"
 
 namespace tessaly {
 
@@ -49,21 +44,10 @@ void BaseBigDogEntity::explosionDamage(int) {}
 void BaseBigDogEntity::trapDamage(int) {}
 
 bool BaseBigDogEntity::addBuff(Buff& buff, int seconds) {
-    if (&buff == Buff::web || &buff == Buff::stun || &buff == Buff::burn || &buff == Buff::poison) return false;
-    return CombatMobEntity::addBuff(buff, seconds);
+    return !machine::refuses(buff) && CombatMobEntity::addBuff(buff, seconds);
 }
 
-Effect* BaseBigDogEntity::createHitEffect() {
-    if (!effects) return nullptr;
-    Effect* details = effects->addEffect(Effect::DETAILS);
-    if (!details) return nullptr;
-    if (atlases) {
-        const char* chip = Random::nextBool() ? "particle_18" : "particle_19";
-        if (auto texture = atlases->getAtlas("effects")->texture(chip)) details->setTexture(texture);
-    }
-    details->setBaseColorDynamic();
-    return details;
-}
+Effect* BaseBigDogEntity::createHitEffect() { return machine::hitEffect(); }
 
 void BaseBigDogEntity::attackCreature(CreatureEntity& creature) {
     CombatMobEntity::attackCreature(creature);
