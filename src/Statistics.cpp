@@ -99,6 +99,8 @@ const BossCounter BOSS_COUNTERS[] = {
     {"UBigShadowSpiderEntity", &S::shadowMosquitonKilledCount},
     {"UShadowZombieEntity", &S::shadowTyrantKilledCount},
     {"UfoShadowEntity", &S::shadowImperatorKilledCount},
+    {"UGargoyleEntity", &S::gargoyleKilledCount},
+    {"UStoneGolemEntity", &S::uniqueStoneGolemKilledCount},
 };
 
 // The class name without its namespaces.

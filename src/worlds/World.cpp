@@ -94,7 +94,10 @@ World::~World() {
 
 // --- lifecycle ---
 
-void World::dispose() { disposeEffects(); }
+void World::dispose() {
+    disposeUniqueMobsSpawns();
+    disposeEffects();
+}
 
 void World::disposeEffects() {
     _effectLists.endAll();

@@ -185,6 +185,8 @@ public:
     UMobTileEntity* getUniqueMobSpawn(int type) const;
     void restoreHealthAllUniqueMobs();
     void removeAllAggressiveUniqueMobs();
+    // The spawners stop listening and forget their creatures: a disposed world creates nothing.
+    void disposeUniqueMobsSpawns();
 
     // --- grid ---
     Tile& tileAt(int x, int y) { return tiles[static_cast<size_t>(x + y * tilesX)]; }

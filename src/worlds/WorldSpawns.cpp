@@ -63,10 +63,13 @@ UMobTileEntity* World::addMultipleUniqueMobSpawn(int tx, int ty, int type) {
     return placeUniqueMobSpawn(tx, ty, type, true);
 }
 
+// By index under a step: waking the gargoyle spawner places its statue, which adds the panel's
+// tile entity and may take others out.
 void World::activateUniqueMobsSpawns(int) {
-    for (const auto& entity : tilesEntities)
-        if (auto* spawner = dynamic_cast<UMobTileEntity*>(entity.get()); spawner && !spawner->leaving && !spawner->active &&
-                                                                          spawner->canActivate())
+    Step step(*this);
+    for (size_t i = 0; i < tilesEntities.size(); ++i)
+        if (auto* spawner = dynamic_cast<UMobTileEntity*>(tilesEntities[i].get());
+            spawner && !spawner->leaving && !spawner->active && spawner->canActivate())
             spawner->activate();
 }
 
@@ -81,6 +84,11 @@ void World::restoreHealthAllUniqueMobs() {
     for (const auto& creature : creatures)
         if (auto* mob = dynamic_cast<MobEntity*>(creature.get()); mob && mob->unique && !mob->leaving)
             mob->health = mob->maxHealth();
+}
+
+void World::disposeUniqueMobsSpawns() {
+    for (size_t i = 0; i < tilesEntities.size(); ++i)
+        if (auto* spawner = dynamic_cast<UMobTileEntity*>(tilesEntities[i].get())) spawner->leaveWorld();
 }
 
 void World::removeAllAggressiveUniqueMobs() {

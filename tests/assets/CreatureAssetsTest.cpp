@@ -40,11 +40,16 @@ const Atlas& atlasNamed(std::string_view name) {
     static std::map<std::string_view, Atlas> loaded;
     auto found = loaded.find(name);
     if (found != loaded.end()) return found->second;
-    const bool earth = name == imagegen::EARTH_MOBS, npc = name == imagegen::NPC;
-    Atlas atlas{earth ? Atlases::EARTH_MOBS.take() : npc ? Atlases::NPC.take() : Atlases::GENERAL_MOBS.take(), {}};
-    const std::string text = earth ? Atlases::EARTH_MOBS_XML.text()
-                             : npc ? Atlases::NPC_XML.text()
-                                   : Atlases::GENERAL_MOBS_XML.text();
+    const bool earth = name == imagegen::EARTH_MOBS, npc = name == imagegen::NPC, unique = name == imagegen::EARTH_UNIQUE_MOBS;
+    Atlas atlas{earth    ? Atlases::EARTH_MOBS.take()
+                : npc    ? Atlases::NPC.take()
+                : unique ? Atlases::EARTH_UNIQUE_MOBS.take()
+                         : Atlases::GENERAL_MOBS.take(),
+                {}};
+    const std::string text = earth    ? Atlases::EARTH_MOBS_XML.text()
+                             : npc    ? Atlases::NPC_XML.text()
+                             : unique ? Atlases::EARTH_UNIQUE_MOBS_XML.text()
+                                      : Atlases::GENERAL_MOBS_XML.text();
     pugi::xml_document document;
     document.load_buffer(text.data(), text.size());
     for (pugi::xml_node n : document.document_element().children("SubTexture"))
@@ -91,7 +96,7 @@ TEST(CreatureAssetsTest, EveryStripResolvesInItsAtlasWithAllItsFramesAtTheirSize
 }
 
 TEST(CreatureAssetsTest, TheCreatureAtlasesStaySmallForTheSoftwareRenderer) {
-    for (std::string_view name : {imagegen::EARTH_MOBS, imagegen::GENERAL_MOBS, imagegen::NPC}) {
+    for (std::string_view name : {imagegen::EARTH_MOBS, imagegen::GENERAL_MOBS, imagegen::NPC, imagegen::EARTH_UNIQUE_MOBS}) {
         const Atlas& atlas = atlasNamed(name);
         EXPECT_LE(atlas.image.width, 2048) << name;
         EXPECT_LE(atlas.image.height, 2048) << name;
@@ -179,7 +184,7 @@ TEST(CreatureAssetsTest, EveryCreatureNameIsInEachLanguageTable) {
 
 // Every strip in rows, frame by frame, enlarged twice; a glowing layer shown over its body.
 TEST(CreatureAssetsTest, ContactSheetsOfEveryStrip) {
-    for (std::string_view name : {imagegen::EARTH_MOBS, imagegen::GENERAL_MOBS, imagegen::NPC}) {
+    for (std::string_view name : {imagegen::EARTH_MOBS, imagegen::GENERAL_MOBS, imagegen::NPC, imagegen::EARTH_UNIQUE_MOBS}) {
         const Atlas& atlas = atlasNamed(name);
         std::vector<std::pair<std::string, std::vector<imagegen::Canvas>>> rows;
         for (const CreatureStrip& s : CREATURE_STRIPS) {

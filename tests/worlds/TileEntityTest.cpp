@@ -39,7 +39,7 @@ void fill(TileEntity& entity) {
     if (auto* spawner = dynamic_cast<UMobTileEntity*>(&entity)) {
         spawner->active = true;
         spawner->respawnTimer = 1440;
-        spawner->spawnPositions = {{1, 2}, {3, 4}};
+        spawner->_pointsForSpawn = {{1, 2}, {3, 4}};
     }
 }
 
@@ -123,7 +123,7 @@ TEST_F(TileEntityTest, PayloadsHaveTheirStoredShapes) {
     EXPECT_EQ(static_cast<FireTrapTileEntity&>(*TileEntity::loadAndCreateTileEntity(in)).duration, 45000);
 
     UZombieTileEntity several;
-    several.spawnPositions = {{1, 1}, {2, 2}, {3, 3}};
+    several._pointsForSpawn = {{1, 1}, {2, 2}, {3, 3}};
     EXPECT_EQ(saved(several).size(), 6u + 21u);
     EXPECT_EQ(saved(UGnomeTileEntity{}).size(), 6u + 7u);
     EXPECT_EQ(saved(SpiderNestTileEntity{}).size(), 6u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Context.h"
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -157,7 +159,7 @@ TEST_F(WorldFileTest, SavedEditedAndReloadedWorldIsEqualCellByCell) {
     EXPECT_EQ(back.tilesEntities[0]->x * 1000 + back.tilesEntities[0]->y, 40041);
     auto* golem = back.getUniqueMobSpawn(TileEntity::STONE_GOLEM_TYPE);
     ASSERT_NE(golem, nullptr);
-    EXPECT_EQ(golem->spawnPositions.size(), 2u);
+    EXPECT_EQ(golem->_pointsForSpawn.size(), 2u);
     EXPECT_EQ(back.lastPlayerPositionInWorld().x, 320.7);
     EXPECT_EQ(back.lastPlayerDirectionInWorld(), -1);
     // The orb is not kept; both stacks come back at rest where they lay.
@@ -349,17 +351,12 @@ TEST_F(WorldSpawnTest, NoStoredPlaceMeansTheSpawnPointEveryTime) {
     back.despawnPlayer();
 }
 
-struct RequiringSpawner : UGargoyleTileEntity {
-    bool canActivate() const override { return allowed; }
-    bool allowed = false;
-};
-
 TEST_F(WorldSpawnTest, BossRegistry) {
     auto* golem = earth.addMultipleUniqueMobSpawn(10, 20, TileEntity::STONE_GOLEM_TYPE);
     EXPECT_EQ(earth.addMultipleUniqueMobSpawn(50, 60, TileEntity::STONE_GOLEM_TYPE), golem);
     EXPECT_EQ(golem->x * 100 + golem->y, 1020);
-    ASSERT_EQ(golem->spawnPositions.size(), 2u);
-    EXPECT_EQ(golem->spawnPositions[1].x, 50);
+    ASSERT_EQ(golem->_pointsForSpawn.size(), 2u);
+    EXPECT_EQ(golem->_pointsForSpawn[1].x, 50);
     auto* a = earth.addSingleUniqueMobSpawn(1, 2, TileEntity::GARGOYLE_TYPE);
     auto* b = earth.addSingleUniqueMobSpawn(3, 4, TileEntity::GARGOYLE_TYPE);
     EXPECT_NE(a, b);
@@ -368,18 +365,27 @@ TEST_F(WorldSpawnTest, BossRegistry) {
     EXPECT_THROW(earth.addSingleUniqueMobSpawn(1, 1, TileEntity::CHEST_TYPE), std::invalid_argument);
     EXPECT_THROW(earth.addSingleUniqueMobSpawn(1, 1, 40), std::out_of_range);
 
-    auto* waiting = static_cast<RequiringSpawner*>(earth.addTileEntity(7, 7, std::make_unique<RequiringSpawner>()));
+    // Each spawner waits for its own level of the player.
+    Context::provideWorld(&earth);
+    earth.setPlayer(&hero);
+    hero.level = 1;
     earth.activateUniqueMobsSpawns(1);
-    EXPECT_TRUE(golem->active && a->active && b->active);
-    EXPECT_FALSE(waiting->active);
-    waiting->allowed = true;
-    earth.activateUniqueMobsSpawns(2);
-    EXPECT_TRUE(waiting->active);
+    EXPECT_TRUE(a->active && b->active);
+    EXPECT_FALSE(golem->active);
+    hero.level = 7;
+    earth.activateUniqueMobsSpawns(7);
+    EXPECT_TRUE(golem->active);
+    earth.setPlayer(nullptr);
+    Context::provideWorld(nullptr);
 
     auto* friendly = earth.addSingleUniqueMobSpawn(9, 9, TileEntity::GNOME_MINER_TYPE);
     earth.removeAllAggressiveUniqueMobs();
-    ASSERT_EQ(earth.tilesEntities.size(), 1u);
-    EXPECT_EQ(earth.tilesEntities[0].get(), friendly);
+    // The gargoyles' statues keep their panels; of the spawners only the friendly one stays.
+    std::vector<const TileEntity*> spawners;
+    for (const auto& entity : earth.tilesEntities)
+        if (dynamic_cast<const UMobTileEntity*>(entity.get())) spawners.push_back(entity.get());
+    ASSERT_EQ(spawners.size(), 1u);
+    EXPECT_EQ(spawners[0], friendly);
 }
 
 TEST_F(WorldSpawnTest, RestoringBossHealthLeavesOthersAlone) {

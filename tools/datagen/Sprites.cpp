@@ -667,7 +667,7 @@ const std::vector<AtlasManifest>& atlasManifest() {
         {"GENERAL_MOBS", imagegenAtlas},
         {"COLLIDERS", collidersAtlas},
         {"EARTH_MOBS", imagegenAtlas},
-        {"EARTH_UNIQUE_MOBS", placeholderAtlas},
+        {"EARTH_UNIQUE_MOBS", imagegenAtlas},
         {"EARTH_SKY", imagegenAtlas},
     };
     return manifest;

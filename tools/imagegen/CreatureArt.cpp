@@ -72,21 +72,30 @@ int frameOf(const std::string& name, std::string_view prefix) {
 
 std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
     std::vector<NamedPicture> all;
-    addZombieStrips(all);
-    addWaterCreatureStrips(all);
-    addAnimalStrips(all);
-    addSpiderStrips(all);
-    addGnomeStrips(all);
-    addDemonStrips(all);
-    addFireRobotStrips(all);
-    addFireWormStrips(all);
-    addSkeletonStrips(all);
-    addFireBlobStrips(all);
-    addGolemStrips(all);
-    addCoyoteStrips(all);
-    addGuardDogStrips(all);
-    addMechGolemStrips(all);
-    addNpcStrips(all);
+    // The bosses' atlas reuses the families' names for its own, larger strips.
+    if (atlas == EARTH_UNIQUE_MOBS) {
+        addSpiderStrips(all);
+        addZombieBossStrips(all);
+        addStoneBossStrips(all);
+        addStoneGolemBossStrips(all);
+    } else {
+        addZombieStrips(all);
+        addWaterCreatureStrips(all);
+        addAnimalStrips(all);
+        addSpiderStrips(all);
+        addGnomeStrips(all);
+        addDemonStrips(all);
+        addFireRobotStrips(all);
+        addFireWormStrips(all);
+        addSkeletonStrips(all);
+        addFireBlobStrips(all);
+        addGolemStrips(all);
+        addCoyoteStrips(all);
+        addUfoStrips(all);
+        addGuardDogStrips(all);
+        addMechGolemStrips(all);
+        addNpcStrips(all);
+    }
 
     std::vector<NamedPicture> out;
     std::map<std::string_view, std::vector<Canvas>> strips;
@@ -95,7 +104,9 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
         const CreatureStrip* owner = nullptr;
         int frame = -1;
         for (const CreatureStrip& s : CREATURE_STRIPS)
-            if (int n = s.frames == 0 ? (p.name == s.prefix ? 0 : -1) : frameOf(p.name, s.prefix); n >= 0) owner = &s, frame = n;
+            if (int n = s.frames == 0 ? (p.name == s.prefix ? 0 : -1) : frameOf(p.name, s.prefix);
+                n >= 0 && !(owner && owner->atlas == atlas))
+                owner = &s, frame = n;
         if (!owner) {
             faults += p.name + ": drawn but in no strip of the creature table\n";
             continue;
@@ -110,7 +121,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
         if (s.atlas != atlas) continue;
         if (!s.over.empty()) {
             auto body = std::find_if(CREATURE_STRIPS.begin(), CREATURE_STRIPS.end(),
-                                     [&](const CreatureStrip& b) { return b.prefix == s.over; });
+                                     [&](const CreatureStrip& b) { return b.prefix == s.over && b.atlas == s.atlas; });
             if (body == CREATURE_STRIPS.end() || body->frames != s.frames)
                 faults += std::string(s.prefix) + ": not as many frames as the body it lies on\n";
         }

@@ -48,6 +48,11 @@ void addSkeletonStrips(std::vector<NamedPicture>& out);
 void addFireBlobStrips(std::vector<NamedPicture>& out);
 void addGolemStrips(std::vector<NamedPicture>& out);
 void addCoyoteStrips(std::vector<NamedPicture>& out);
+void addUfoStrips(std::vector<NamedPicture>& out);
+// The bosses of the "earth_unique_mobs" atlas, whose names may repeat other atlases' strips.
+void addZombieBossStrips(std::vector<NamedPicture>& out);
+void addStoneBossStrips(std::vector<NamedPicture>& out);
+void addStoneGolemBossStrips(std::vector<NamedPicture>& out);
 void addGuardDogStrips(std::vector<NamedPicture>& out);
 void addMechGolemStrips(std::vector<NamedPicture>& out);
 void addNpcStrips(std::vector<NamedPicture>& out);

@@ -18,6 +18,7 @@ struct CreatureStrip {
 
 inline constexpr std::string_view EARTH_MOBS = "EARTH_MOBS";
 inline constexpr std::string_view GENERAL_MOBS = "GENERAL_MOBS";
+inline constexpr std::string_view EARTH_UNIQUE_MOBS = "EARTH_UNIQUE_MOBS";
 inline constexpr std::string_view NPC = "NPC";
 
 // Frame counts: standing 4, walking 6 or 8, a blow 6; a glow layer as many as its body.
@@ -232,6 +233,78 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_MOBS, "demon_light_fire_breath", 8, 230, 180, "demon_fire_breath"},
     CreatureStrip{EARTH_MOBS, "demon_light_throw", 6, 230, 180, "demon_throw"},
     CreatureStrip{EARTH_MOBS, "demon_part", 3, 0, 0, ""},
+    // the flying spider bosses, their wings' veins and eyes glowing
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_idle", 4, 250, 206, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_move", 6, 250, 206, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_attack", 6, 250, 206, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_idle_light", 4, 250, 206, "mosquito_idle"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_move_light", 6, 250, 206, "mosquito_move"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_attack_light", 6, 250, 206, "mosquito_attack"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosqito_part", 4, 0, 0, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_shadow_idle", 4, 250, 206, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_shadow_move", 6, 250, 206, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_shadow_attack", 6, 250, 206, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_shadow_idle_light", 4, 250, 206, "mosquito_shadow_idle"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_shadow_move_light", 6, 250, 206, "mosquito_shadow_move"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosquito_shadow_attack_light", 6, 250, 206, "mosquito_shadow_attack"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "mosqito_shadow_part", 4, 0, 0, ""},
+    // the zombie bosses, a zombie enlarged twice; the head part carries its eyes as the fourth
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_idle", 4, 250, 160, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_move", 8, 250, 160, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_attack", 6, 250, 160, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_eye_idle", 4, 250, 160, "zombie_idle"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_eye_move", 8, 250, 160, "zombie_move"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_eye_attack", 6, 250, 160, "zombie_attack"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_part", 4, 0, 0, "", 3},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_shadow_idle", 4, 250, 160, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_shadow_move", 8, 250, 160, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_shadow_attack", 6, 250, 160, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_shadow_eye_idle", 4, 250, 160, "zombie_shadow_idle"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_shadow_eye_move", 8, 250, 160, "zombie_shadow_move"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_shadow_eye_attack", 6, 250, 160, "zombie_shadow_attack"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "zombie_shadow_part", 4, 0, 0, "", 3},
+    // the stone robot: its blow lands on the third attack picture, its stand-up ends on the 18th
+    CreatureStrip{EARTH_UNIQUE_MOBS, "transformer_idle", 4, 220, 160, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "transformer_move", 6, 220, 160, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "transformer_attack", 6, 220, 160, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "transformer_standup", 18, 220, 160, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "transformer_idle_light", 4, 220, 160, "transformer_idle"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "transformer_move_light", 6, 220, 160, "transformer_move"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "transformer_attack_light", 6, 220, 160, "transformer_attack"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "transformer_standup_light", 18, 220, 160, "transformer_standup"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "transformer_part", 4, 0, 0, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "gargoyle_idle", 4, 113, 90, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "gargoyle_move", 6, 113, 90, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "gargoyle_attack", 6, 113, 90, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "gargoyle_idle_light", 4, 113, 90, "gargoyle_idle"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "gargoyle_move_light", 6, 113, 90, "gargoyle_move"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "gargoyle_attack_light", 6, 113, 90, "gargoyle_attack"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "gargoyle_part", 4, 0, 0, ""},
+    // the stone golem lord, a golem in the boss's frame; its blows land on the fifth frame
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_idle", 4, 230, 190, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_move", 6, 230, 190, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_attack", 6, 230, 190, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_brattle", 6, 230, 190, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_idle_light", 4, 230, 190, "stone_golem_idle"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_move_light", 6, 230, 190, "stone_golem_move"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_attack_light", 6, 230, 190, "stone_golem_attack"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_brattle_light", 6, 230, 190, "stone_golem_brattle"},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_part", 4, 0, 0, ""},
+    // the flying machines; their attack picture flickers over its first three frames
+    CreatureStrip{GENERAL_MOBS, "ufo_idle", 4, 400, 250, ""},
+    CreatureStrip{GENERAL_MOBS, "ufo_move", 6, 400, 250, ""},
+    CreatureStrip{GENERAL_MOBS, "ufo_attack", 6, 400, 250, ""},
+    CreatureStrip{GENERAL_MOBS, "ufo_idle_light", 4, 400, 250, "ufo_idle"},
+    CreatureStrip{GENERAL_MOBS, "ufo_move_light", 6, 400, 250, "ufo_move"},
+    CreatureStrip{GENERAL_MOBS, "ufo_attack_light", 6, 400, 250, "ufo_attack"},
+    CreatureStrip{GENERAL_MOBS, "ufo_part", 4, 0, 0, ""},
+    CreatureStrip{GENERAL_MOBS, "ufo_shadow_idle", 4, 400, 250, ""},
+    CreatureStrip{GENERAL_MOBS, "ufo_shadow_move", 6, 400, 250, ""},
+    CreatureStrip{GENERAL_MOBS, "ufo_shadow_attack", 6, 400, 250, ""},
+    CreatureStrip{GENERAL_MOBS, "ufo_shadow_idle_light", 4, 400, 250, "ufo_shadow_idle"},
+    CreatureStrip{GENERAL_MOBS, "ufo_shadow_move_light", 6, 400, 250, "ufo_shadow_move"},
+    CreatureStrip{GENERAL_MOBS, "ufo_shadow_attack_light", 6, 400, 250, "ufo_shadow_attack"},
+    CreatureStrip{GENERAL_MOBS, "ufo_shadow_part", 4, 0, 0, ""},
 };
 
 }  // namespace tessaly::imagegen

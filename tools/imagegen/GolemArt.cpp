@@ -156,4 +156,24 @@ void addGolemStrips(std::vector<NamedPicture>& out) {
     }
 }
 
+// The stone golem lord: a golem of weathered brown stone in the boss's wider, taller frame, its box
+// over the same feet.
+void addStoneGolemBossStrips(std::vector<NamedPicture>& out) {
+    const Stone stone{{mix(pal::G5, pal::B4, 0.3), mix(pal::G4, pal::B3, 0.3), mix(pal::G3, pal::B2, 0.3)}, pal::N4, pal::W};
+    constexpr int W = 230, H = 190, DX = 16, DY = 30;
+    addStates(
+        out, "stone_golem", {{"idle", 4}, {"move", 6}, {"attack", 6}, {"brattle", 6}}, W, H,
+        [&](int s, int f, Canvas& body, Canvas& light) {
+            Canvas b(200, 160), l(200, 160);
+            drawGolem(b, l, stone, poseOf(s, f));
+            body.blit(b, DX, DY), light.blit(l, DX, DY);
+        },
+        [](const std::string& state) { return "stone_golem_" + state + "_light"; });
+    Canvas rest(200, 160), unused(200, 160);
+    drawGolem(rest, unused, stone, poseOf(0, 0));
+    addParts(out, "stone_golem_part",
+             {piece(rest, 92, 52, 28, 26), piece(rest, 100, 66, 34, 30), piece(rest, 110, 116, 26, 24),
+              piece(rest, 84, 90, 30, 28)});
+}
+
 }  // namespace tessaly::imagegen

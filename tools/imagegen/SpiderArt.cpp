@@ -2,6 +2,7 @@
 // abdomen behind, the head with its eyes and fangs in front, four legs a side bent high over the
 // body and stepping in two sets of four.
 #include <cmath>
+#include <vector>
 
 #include "CreatureArt.h"
 
@@ -16,13 +17,39 @@ struct SpiderKind {
     double s;           // the scale of the drawing
     Ramp body;
     Rgba eye, mark;
+    const char* parts = nullptr;  // the death parts' strip, when not prefix_part
+    bool winged = false;          // the flying bosses: wings, and eyes that glow
 };
 
 const SpiderKind KINDS[] = {
     {"spider", 76, 40, 31, 38, 1.0, {pal::G3, pal::G2, pal::G1}, pal::R3, pal::R2},
     {"big_spider", 180, 120, 90, 118, 2.4, {pal::B3, pal::B2, pal::B1}, pal::Y1, pal::O1},
     {"tiny_spider", 38, 20, 19, 18, 0.5, {pal::N3, pal::N2, pal::N1}, pal::R4, pal::Y1},
+    {"mosquito", 250, 206, 125, 200, 3.0, {pal::R3, pal::R2, pal::R1}, pal::Y2, pal::O2, "mosqito_part", true},
+    {"mosquito_shadow", 250, 206, 125, 200, 3.0, {pal::P3, pal::P2, pal::P1}, pal::C1, pal::U4, "mosqito_shadow_part", true},
 };
+
+// Two pairs of veined wings from the back, leaf-shaped, beating with the frame.
+void drawWings(Canvas& body, Canvas& glow, const SpiderKind& k, int frame) {
+    const double beat = std::sin(phaseOf(frame, 4));
+    const double bx = k.cx - 6 * k.s, by = k.ground - 22 * k.s;
+    for (int pair = 0; pair < 2; ++pair) {
+        const double angle = (-2.2 + 0.35 * pair + 0.3 * beat);  // up and back
+        const double len = (26 - pair * 6) * k.s, half = (6 - pair) * k.s;
+        const double dx = std::cos(angle), dy = std::sin(angle), nx = -dy, ny = dx;
+        std::vector<Pt> leaf;
+        for (int i = 0; i <= 8; ++i) {
+            const double t = i / 8.0, w = half * std::sin(t * 3.14159265358979323846);
+            leaf.push_back({int(bx + dx * len * t + nx * w), int(by + dy * len * t + ny * w)});
+        }
+        for (int i = 7; i >= 1; --i) {
+            const double t = i / 8.0, w = half * std::sin(t * 3.14159265358979323846);
+            leaf.push_back({int(bx + dx * len * t - nx * w), int(by + dy * len * t - ny * w)});
+        }
+        body.polygon(leaf, withAlpha(pair ? k.body.light : pal::G5, 170));
+        glow.line(int(bx), int(by), int(bx + dx * len * 0.9), int(by + dy * len * 0.9), withAlpha(k.eye, 150));
+    }
+}
 
 enum class Act { Idle, Move, Attack };
 
@@ -101,10 +128,25 @@ void drawSpider(Canvas& c, const SpiderKind& k, const SpiderPose& p) {
 void addSpiderStrips(std::vector<NamedPicture>& out) {
     for (const SpiderKind& k : KINDS) {
         const std::string prefix = k.prefix;
-        addStates(out, prefix, {{"idle", 4}, {"move", 6}, {"attack", 6}}, k.w, k.h, [&](int s, int f, Canvas& body, Canvas&) {
-            drawSpider(body, k, poseOf(Act(s), f));
-            finishBody(body);
-        });
+        const std::function<std::string(const std::string&)> glowStrip;
+        addStates(
+            out, prefix, {{"idle", 4}, {"move", 6}, {"attack", 6}}, k.w, k.h,
+            [&](int s, int f, Canvas& body, Canvas& glow) {
+                if (k.winged) drawWings(body, glow, k, f);
+                drawSpider(body, k, poseOf(Act(s), f));
+                finishBody(body);
+                if (k.winged) {  // the eyes again, glowing
+                    SpiderPose p = poseOf(Act(s), f);
+                    const double hx = 10 + p.lunge, hy = 11 + p.rise + 3 + p.rear * 0.4;
+                    const int e = int(std::lround(1.5 * k.s));
+                    const double r = 1.1 * k.s;
+                    glow.rect(int(k.cx + hx * k.s), int(k.ground - r - (hy + 1) * k.s), e, e, k.eye);
+                    glow.rect(int(k.cx + (hx - 2.5) * k.s), int(k.ground - r - (hy + 2) * k.s), e, e, k.eye);
+                }
+            },
+            k.winged ? std::function<std::string(const std::string&)>(
+                           [&](const std::string& state) { return prefix + "_" + state + "_light"; })
+                     : glowStrip);
         // the pieces: the abdomen, a leg, a bent leg's end, the head
         Canvas rest(k.w, k.h);
         drawSpider(rest, k, poseOf(Act::Idle, 0));
@@ -116,7 +158,7 @@ void addSpiderStrips(std::vector<NamedPicture>& out) {
         capsule(limb, m, limb.height() / 2.0, limb.width() - m, limb.height() / 2.0, r, k.body.mid);
         capsule(shin, m, m, shin.width() - m, shin.height() - m, r * 0.9, k.body.dark);
         finishBody(limb), finishBody(shin);
-        addParts(out, prefix + "_part",
+        addParts(out, k.parts ? std::string(k.parts) : prefix + "_part",
                  {piece(rest, ax, top, int(21 * k.s) + s, int(17 * k.s) + s), trimmed(limb), trimmed(shin),
                   piece(rest, int(k.cx + 4 * k.s), int(k.ground - 17 * k.s), int(9 * k.s) + 2 * s, int(12 * k.s) + s)});
     }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-enum class Kind { Zombie, Armoured, Fire, Spitter };
+enum class Kind { Zombie, Armoured, Fire, Spitter, Boss, Tyrant };
 
 struct Look {
     Ramp skin, shirt, trousers;
@@ -25,6 +25,8 @@ Look lookOf(Kind k) {
         case Kind::Armoured: return {{pal::N4, pal::N3, pal::N2}, {pal::R3, pal::R2, pal::R1}, {pal::G3, pal::G2, pal::G1}, pal::R3};
         case Kind::Fire: return {{pal::B2, pal::B1, pal::G1}, {pal::R2, pal::R1, pal::G1}, {pal::G2, pal::G1, pal::G1}, pal::Y2};
         case Kind::Spitter: return {{pal::N4, mix(pal::N4, pal::N3, 0.5), pal::N3}, {pal::P3, pal::P2, pal::P1}, {pal::B3, pal::B2, pal::B1}, pal::Y1};
+        case Kind::Boss: return {{pal::N3, pal::N2, pal::N1}, {pal::R3, pal::R2, pal::R1}, {pal::G3, pal::G2, pal::G1}, pal::Y1};
+        case Kind::Tyrant: return {{pal::G4, pal::G3, pal::G2}, {pal::P2, pal::P1, pal::G1}, {pal::G2, pal::G1, pal::INK}, pal::C1};
     }
     return {};
 }
@@ -32,7 +34,9 @@ Look lookOf(Kind k) {
 Build buildOf(Kind k) {
     switch (k) {
         case Kind::Zombie:
-        case Kind::Armoured: return {30, 62, 19, 5, 13, 19, 14, 15, 4, 1};
+        case Kind::Armoured:
+        case Kind::Boss:
+        case Kind::Tyrant: return {30, 62, 19, 5, 13, 19, 14, 15, 4, 1};
         case Kind::Fire: return {54, 78, 24, 4, 12, 21, 12, 14, 3, 1.25};
         case Kind::Spitter: return {40, 68, 15, 7, 22, 20, 17, 16, 5, 0.9};
     }
@@ -71,6 +75,11 @@ void head(Canvas& c, const Build& b, const Joints& j, const Pose& p, Kind k, con
             break;
         case Kind::Fire:
             c.rect(x + 2, y + 1, 3, 1, pal::G1), c.rect(x + w / 2, y, 3, 1, pal::G1);  // scorched skull
+            break;
+        case Kind::Boss:
+        case Kind::Tyrant:  // a crown of bone spikes grown through the scalp
+            for (int i = 0; i < 4; ++i) c.rect(x + 1 + i * 3, y - 3 - (i % 2) * 2, 2, 4 + (i % 2) * 2, pal::G6);
+            c.rect(x + w / 2, y + 2, 2, 2, pal::R2);
             break;
         case Kind::Spitter:
             c.ellipse(x + w - 8, y + h - 6, 9, 7, l.skin.light);  // the swollen throat
@@ -291,7 +300,62 @@ void kind(Kind k, const std::string& prefix, const std::string& glowName, bool g
     parts(k, prefix, out);
 }
 
+// The zombie bosses: a zombie's drawing enlarged twice into the boss's wide frame, its feet on
+// the frame's bottom and its box's middle at the frame's column 125, then shaded and outlined.
+constexpr int BOSS_W = 250, BOSS_H = 160, BOSS_SCALE = 2;
+
+Canvas enlarged(const Canvas& small, bool finish) {
+    Canvas big(BOSS_W, BOSS_H);
+    big.blit(small.scaled(BOSS_SCALE), 125 - 30 * BOSS_SCALE, BOSS_H - 64 * BOSS_SCALE);
+    if (finish) big.shade(0.22, 0.22), big.outline();
+    return big;
+}
+
+void bossKind(Kind k, const std::string& prefix, std::vector<NamedPicture>& out) {
+    struct State {
+        const char* name;
+        int frames;
+        Pose (*pose)(Kind, int);
+    };
+    for (const State& s : {State{"idle", 4, idlePose}, State{"move", 8, movePose}, State{"attack", 6, attackPose}}) {
+        for (int f = 0; f < s.frames; ++f) {
+            Canvas small(60, 64), eye(60, 64);
+            const Pose p = s.pose(k, f);
+            body(small, k, p);
+            eyes(eye, k, p);
+            const std::string n = std::to_string(f);
+            out.push_back({prefix + "_" + s.name + "_" + n, enlarged(small, true)});
+            out.push_back({prefix + "_eye_" + s.name + "_" + n, enlarged(eye, false)});
+        }
+    }
+    const Build b = buildOf(k);
+    const Look l = lookOf(k);
+    const Pose p = idlePose(k, 0);
+    const Joints j = place(b, p);
+    Canvas skull(60, 64), eye(60, 64), limb(60, 64), shin(60, 64);
+    head(skull, b, j, p, k, l);
+    eyes(eye, k, p);
+    arm(limb, b, 20, 20, 32, 24, l.skin.mid, l.shirt.mid, 0.4);
+    leg(shin, b, 10, 10, {12, 10 + b.legLen}, 0, l.trousers.mid, l.skin.mid);
+    std::vector<Canvas> big;
+    for (Canvas* c : {&skull, &limb, &shin, &eye}) {
+        Canvas e = c->scaled(BOSS_SCALE);
+        if (c != &eye) e.shade(0.22, 0.22), e.outline();
+        big.push_back(std::move(e));
+    }
+    const Box headBox = contentBox(big[0]);
+    out.push_back({prefix + "_part_0", big[0].region(headBox.x, headBox.y, headBox.w, headBox.h)});
+    out.push_back({prefix + "_part_1", trimmed(big[1])});
+    out.push_back({prefix + "_part_2", trimmed(big[2])});
+    out.push_back({prefix + "_part_3", big[3].region(headBox.x, headBox.y, headBox.w, headBox.h)});
+}
+
 }  // namespace
+
+void addZombieBossStrips(std::vector<NamedPicture>& out) {
+    bossKind(Kind::Boss, "zombie", out);
+    bossKind(Kind::Tyrant, "zombie_shadow", out);
+}
 
 void addZombieStrips(std::vector<NamedPicture>& out) {
     kind(Kind::Zombie, "zombie", "eye", false, out);

@@ -12,6 +12,7 @@
 //   imagegen --player DIR            the sub-textures of the "player" atlas, one PNG each
 //   imagegen --earth-mobs DIR        the creatures' sub-textures of the "earth_mobs" atlas
 //   imagegen --general-mobs DIR      the creatures' sub-textures of the "general_mobs" atlas
+//   imagegen --earth-unique-mobs DIR the bosses' sub-textures of the "earth_unique_mobs" atlas
 //   imagegen --npc DIR               the characters' sub-textures of the "npc" atlas
 //   imagegen --creature-sheet FILE   every creature strip frame by frame, enlarged twice
 //            [TEXT]                  only those whose name contains TEXT
@@ -260,6 +261,7 @@ int writeAtlasOnly(int argc, char** argv) {
         else if (flag == "--player") pictures = drawPlayerAtlas();
         else if (flag == "--earth-mobs") pictures = drawCreatureAtlas("EARTH_MOBS");
         else if (flag == "--general-mobs") pictures = drawCreatureAtlas("GENERAL_MOBS");
+        else if (flag == "--earth-unique-mobs") pictures = drawCreatureAtlas("EARTH_UNIQUE_MOBS");
         else if (flag == "--npc") pictures = drawCreatureAtlas("NPC");
         else if (flag == "--creature-sheet") {
             pictures = drawCreatureAtlas("EARTH_MOBS");

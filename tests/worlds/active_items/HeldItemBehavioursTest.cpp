@@ -119,10 +119,11 @@ TEST_F(HeldItemBehavioursTest, TheHornBeatsFasterAsTheBossNearsAndGoesOutBeyondI
 }
 
 TEST_F(HeldItemBehavioursTest, APointerGivesBackItsListenersAndNeverPointsAtTheGargoyle) {
+    // The spawner listens for its own creature's removal from the start.
+    spawner(110, 100, TileEntity::GARGOYLE_TYPE);
     const auto added = world.creatureAddedSignal.numListeners();
     const auto removed = world.creatureRemovedSignal.numListeners();
     const auto levels = player.levelUpSignal.numListeners();
-    spawner(110, 100, TileEntity::GARGOYLE_TYPE);
     {
         StickItem stickItem(1241);
         StickActiveItem stick(player, std::make_shared<ItemStack>(&stickItem));

@@ -42,16 +42,16 @@ TEST_F(LandmarksGenerationTest, EveryLandmarkStandsInTheGeneratedPlanet) {
     EXPECT_EQ(n[TileEntity::GNOME_WARRIOR_TYPE], 4 + 8) << "the village's and two in each underground house";
     EXPECT_EQ(n[TileEntity::GNOME_MINER_TYPE], 2);
     ASSERT_EQ(n[TileEntity::STONE_GOLEM_TYPE], 1) << "the sky islands";
-    EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::STONE_GOLEM_TYPE)->spawnPositions.size(), 3u);
+    EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::STONE_GOLEM_TYPE)->_pointsForSpawn.size(), 3u);
     // Lighthouse, catacombs, three houses, three islands, three fire mines, the ship's two, the
     // laboratories' eleven, and each underground house's one time in two.
     EXPECT_GE(n[TileEntity::CHEST_TYPE], 24);
     EXPECT_LE(n[TileEntity::CHEST_TYPE], 24 + 4);
     EXPECT_EQ(n[TileEntity::TREASURE_CHEST_TYPE], 10) << "nine and the first fire mine's";
     ASSERT_EQ(n[TileEntity::BIG_SPIDER_TYPE], 1) << "the spider-boss houses";
-    EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::BIG_SPIDER_TYPE)->spawnPositions.size(), 4u);
+    EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::BIG_SPIDER_TYPE)->_pointsForSpawn.size(), 4u);
     ASSERT_EQ(n[TileEntity::ZOMBIE_TYPE], 1) << "the fire mines";
-    EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::ZOMBIE_TYPE)->spawnPositions.size(), 4u);
+    EXPECT_EQ(planet->getUniqueMobSpawn(TileEntity::ZOMBIE_TYPE)->_pointsForSpawn.size(), 4u);
     int crystals = 0;
     for (int x = 0; x < 600; ++x)
         for (int y = 120; y < 380; ++y) crystals += planet->blockAt(x, y) == Block::CRYSTAL_LIFE;

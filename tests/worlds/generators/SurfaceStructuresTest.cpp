@@ -231,7 +231,7 @@ TEST_F(SurfaceStructuresTest, TheSkyIslandsKeepApartWithGoldChestsAndTheGolemsTh
         }
         const auto golems = entities(TileEntity::STONE_GOLEM_TYPE);
         ASSERT_EQ(golems.size(), 1u) << "one spawner";
-        EXPECT_EQ(static_cast<UMobTileEntity*>(golems[0])->spawnPositions.size(), 3u) << "a point on each island";
+        EXPECT_EQ(static_cast<UMobTileEntity*>(golems[0])->_pointsForSpawn.size(), 3u) << "a point on each island";
         const auto chests = fill.chests();
         ASSERT_EQ(chests.size(), 3u);
         const Item* garments[] = {Item::HOOD, Item::TRADER_JACKET, Item::TRADER_PANTS};

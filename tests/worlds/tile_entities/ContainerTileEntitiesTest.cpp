@@ -83,7 +83,7 @@ TEST_F(ContainerTileEntitiesTest, TheRobotPanelUsesUpItsSlotsAndWakesTheStatuesG
     panel->items[39] = stack(Item::GOLD_BAR, 5);
     panel->clear();
     for (const auto& slot : panel->items) EXPECT_EQ(slot, nullptr);
-    EXPECT_TRUE(gargoyle->woken);
+    EXPECT_NE(gargoyle->spawnedMob(), nullptr);
     EXPECT_FALSE(gnome->active);
 
     RobotPanelTileEntity alone;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "KazruScreen.h"
 #include "ui/SceneChecks.h"
 #include "ui/base/DialogEvent.h"
 #include "ui/game/dialogs/DialogPictures.h"
@@ -82,7 +83,6 @@ TEST_F(BookShadowsDialogUITest, EachEntryIsLockedBelowItsLevelThenRespawningOrAv
         State spider, shadowSpider;
         std::string name;  // of the spider's entry
     };
-    spider->requiredLevel = 5;
     const Case cases[] = {
         {4, false, 0, State::LOCKED, State::LOCKED, Text::getValue("ui_sbook_required_level", 5)},
         {4, true, 700, State::LOCKED, State::LOCKED, Text::getValue("ui_sbook_required_level", 5)},
@@ -116,6 +116,32 @@ TEST_F(BookShadowsDialogUITest, EachEntryIsLockedBelowItsLevelThenRespawningOrAv
         }
     }
     EXPECT_NE(Text::getValue("boss_spider"), "boss_spider") << "no name in the table";
+}
+
+TEST_F(BookShadowsDialogUITest, ABossKilledInTheWorldTurnsItsPageToReturning) {
+    KazruScreen view;
+    KazruScreen* previous = Context::screen;
+    Context::provideScreen(&view);
+    view.setPosition(0, 0);
+    world.addCreature(&player);
+    player.level = 5;
+    world.activateUniqueMobsSpawns(5);
+    spider->x = view.endTileX + 3;
+    spider->y = 10;
+    spider->update(0);
+    CreatureEntity* boss = spider->spawnedMob();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(openBook().mob(1).state(), State::AVAILABLE);
+    boss->health = 0;
+    boss->alive = false;
+    world.update(16);
+    EXPECT_EQ(openBook().mob(1).state(), State::RESPAWNING);
+    EXPECT_EQ(book->mob(1).nameLabel().text(), Text::getValue("ui_sbook_respawning", 24));
+    for (int i = 0; i < UMobTileEntity::TIME_TO_RESPAWN; ++i) spider->update(0);
+    EXPECT_EQ(openBook().mob(1).state(), State::AVAILABLE);
+    world.removeCreature(&player);
+    world.update(0);
+    Context::provideScreen(previous);
 }
 
 TEST_F(BookShadowsDialogUITest, ARespawningPortraitTurnsColourFromTheBottomUpKeepingOneRowOfEach) {

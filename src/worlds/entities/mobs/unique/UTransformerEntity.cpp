@@ -1,0 +1,167 @@
+#include "worlds/entities/mobs/unique/UTransformerEntity.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "assets/Sounds.h"
+#include "effects/Effect.h"
+#include "effects/EffectManager.h"
+#include "sounds/SoundManager.h"
+#include "worlds/Item.h"
+#include "worlds/Tile.h"
+#include "worlds/ItemStack.h"
+#include "worlds/Knockback.h"
+#include "worlds/World.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr const char* ATLAS = "earth_unique_mobs";
+
+// What the two stone bosses share.
+template <class Boss>
+void stoneBoss(Boss& boss, int& defense, int& damage, double& crit, int& knockback, int& attackSpeed) {
+    boss.type = CreatureEntity::ELEMENTAL_TYPE;
+    boss.addEnemiesTypes(CreatureEntity::HUMAN_TYPE, CreatureEntity::GNOME_TYPE);
+    boss.material = CreatureEntity::STONE_MATERIAL;
+    boss.level = 5;
+    boss.setMaxHealth(170);
+    boss.setHealth(170);
+    defense = 26;
+    damage = 34;
+    crit = 0.08;
+    knockback = Knockback::WEAK;
+    attackSpeed = 14;
+    boss.canSwim = false;
+    boss.immuneToArrows = true;
+}
+
+}  // namespace
+
+UTransformerEntity::UTransformerEntity(double x, double y) : BossLayers(x, y, 60, 114) {
+    setPosition(x, y);
+    textureRect = TextureRect{-80, -46, 220, 160};
+    stoneBoss(*this, defense, _damage, _crit, _knockback, _attackSpeed);
+    name = "boss_transformer";
+    _portrait = "robot_transformer";
+    _radiusAttack = toAttackRadius(1);
+    _radiusVision = 8 * Tile::SIZE;
+    setMoveSpeed(1.4);
+    _stepSoundSpeed = 300;
+    _frameAttackDamage = BLOW_FRAME;
+    loadStrips(ATLAS, {"transformer_idle", "transformer_move", "transformer_attack"},
+               {"transformer_idle_light", "transformer_move_light", "transformer_attack_light"}, 600, 600, 500);
+    _bornFrames = framesOf("transformer_standup", ATLAS);
+    _bornLightFrames = framesOf("transformer_standup_light", ATLAS);
+    _bornAnim = Animation(STAND_UP_MS, count(_bornFrames));
+    _partsFrames = framesOf("transformer_part", ATLAS);
+    _partsIndeces = {0, 1, 2, 2, 3, 3, 3, 3};
+    _spreadParts.assign(_partsIndeces.size(), false);
+    _hitSounds = &Sounds::BOSS_ROBOT_HIT;
+    _deathSounds = &Sounds::BOSS_ROBOT_DEATH;
+    _attackSounds = &Sounds::BOSS_ROBOT_ATTACK;
+    _idleSounds = &Sounds::BOSS_ROBOT_IDLE;
+    makeUnique();
+    if (sounds) sounds->playEffect(Sounds::BOSS_ROBOT_UNPACK, position.x, position.y);
+}
+
+void UTransformerEntity::update(int ms) {
+    BossLayers::update(ms);
+    if (!_startStandUpAnimation) return;
+    const bool passEnded = _bornAnim.update(ms);
+    if (passEnded || _bornAnim.currentFrame() >= STAND_UP_LAST_FRAME) _startStandUpAnimation = false;
+}
+
+void UTransformerEntity::updateState() {
+    BossLayers::updateState();
+    if (_startStandUpAnimation) state = IDLE_STATE;
+}
+
+void UTransformerEntity::updateAI(int ms) {
+    // A strip too short for the blow's picture lands it on its last one.
+    const int blowFrame = std::min(_frameAttackDamage, count(_attackFrames) - 1);
+    if (_attackProcess && _attackAnim.currentFrame() >= blowFrame) {
+        attack();
+        _attackProcess = false;
+        if (sounds) sounds->playRandomEffect(Sounds::SWING_LASER_SWORD, center.x, center.y);
+    }
+    switch (state) {
+        case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
+        case CHASE_STATE: {
+            const CreatureEntity* target = _target.get();
+            if (!target || !target->alive) {
+                state = IDLE_STATE;
+            } else if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
+                if (canAttack()) {
+                    setAttackState(_attackAnim, _attackSpeed);
+                    _attackProcess = true;
+                }
+            } else {
+                updateChase(ms);
+            }
+            break;
+        }
+        case ATTACK_STATE:
+            if (_attackAnim.update(ms)) {
+                const CreatureEntity* target = _target.get();
+                state = target && target->alive ? CHASE_STATE : IDLE_STATE;
+            }
+            break;
+        default: break;
+    }
+}
+
+void UTransformerEntity::render(SpriteBatch& batch) {
+    if (_startStandUpAnimation && state != ATTACK_STATE)
+        return drawLayers(batch, _bornFrames, _bornLightFrames, _bornAnim.currentFrame());
+    drawByState(batch, _attackAnim.currentFrame());
+}
+
+Effect* UTransformerEntity::createHitEffect() { return effects ? effects->addEffect(Effect::BLOOD_BLACK) : nullptr; }
+
+const SoundVector* UTransformerEntity::getStepSounds(const Block&) { return &Sounds::BOSS_ROBOT_STEP; }
+
+// Both certain, whoever dealt the damage; the sword unworn.
+void UTransformerEntity::dropLoot() {
+    BossLayers::dropLoot();
+    if (!world) return;
+    world->dropItem(center.x, center.y, Item::HORN_GARGOYLE, -direction);
+    auto sword = std::make_shared<ItemStack>(Item::SWORD_DEPTHS, 0, 1);
+    sword->setDurability(Item::SWORD_DEPTHS->durability);
+    world->dropLoot(center.x, center.y, std::move(sword));
+}
+
+UGargoyleEntity::UGargoyleEntity(double x, double y) : BossLayers(x, y, 72, 56) {
+    setPosition(x, y);
+    textureRect = TextureRect{-21, -34, 113, 90};
+    stoneBoss(*this, defense, _damage, _crit, _knockback, _attackSpeed);
+    name = "boss_gargoule";
+    _portrait = "gargoyle";
+    _radiusAttack = toAttackRadius(1);
+    _radiusVision = 8 * Tile::SIZE;
+    setMoveSpeed(1.8);
+    _stepSoundSpeed = 200;
+    loadStrips(ATLAS, {"gargoyle_idle", "gargoyle_move", "gargoyle_attack"},
+               {"gargoyle_idle_light", "gargoyle_move_light", "gargoyle_attack_light"}, 500, 400, 500);
+    _partsFrames = framesOf("gargoyle_part", ATLAS);
+    _partsIndeces = {0, 1, 2, 2, 3, 3, 3, 3};
+    _spreadParts.assign(_partsIndeces.size(), false);
+    _hitSounds = &Sounds::UGARGOYLE_HIT;
+    _deathSounds = &Sounds::UGARGOYLE_DEATH;
+    _attackSounds = &Sounds::UGARGOYLE_ATTACK;
+    makeUnique();
+}
+
+void UGargoyleEntity::render(SpriteBatch& batch) { drawByState(batch, _attackAnim.currentFrame()); }
+
+Effect* UGargoyleEntity::createHitEffect() { return effects ? effects->addEffect(Effect::BLOOD_BLACK) : nullptr; }
+
+const SoundVector* UGargoyleEntity::getStepSounds(const Block&) { return &Sounds::STEP_GARGOYLE; }
+
+void UGargoyleEntity::dropLoot() {
+    BossLayers::dropLoot();
+    dropGeneralItem(1, *Item::HORN_GARGOYLE);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,66 @@
+#include "worlds/tile_entities/u_mobs/UBossTileEntities.h"
+
+#include "Text.h"
+#include "utils/Random.h"
+#include "worlds/Tile.h"
+#include "worlds/World.h"
+#include "worlds/entities/MobEntity.h"
+#include "worlds/entities/mobs/unique/UBigSpiderEntity.h"
+#include "worlds/entities/mobs/unique/UZombieEntity.h"
+#include "worlds/entities/mobs/unique/UfoEntity.h"
+#include "worlds/mobs_spawn/MobClass.h"
+
+namespace tessaly {
+
+namespace {
+
+template <class Normal, class Shadow>
+std::unique_ptr<CreatureEntity> bossOf(bool shadow, double px, double py) {
+    if (shadow) return std::make_unique<Shadow>(px, py);
+    return std::make_unique<Normal>(px, py);
+}
+
+}  // namespace
+
+std::string UGolemTileEntity::getName(int variant) const {
+    return Text::getValue(variant == 0 ? "boss_ufo" : "boss_shadow_ufo");
+}
+std::unique_ptr<CreatureEntity> UGolemTileEntity::createMob(double px, double py) {
+    return bossOf<UfoEntity, UfoShadowEntity>(shadowCalled(), px, py);
+}
+
+std::string UBigSpiderTileEntity::getName(int variant) const {
+    return Text::getValue(variant == 0 ? "boss_spider" : "boss_shadow_mosquiton");
+}
+std::unique_ptr<CreatureEntity> UBigSpiderTileEntity::createMob(double px, double py) {
+    return bossOf<UBigSpiderEntity, UBigShadowSpiderEntity>(shadowCalled(), px, py);
+}
+
+std::string UZombieTileEntity::getName(int variant) const {
+    return Text::getValue(variant == 0 ? "boss_zombie" : "boss_shadow_tyrant");
+}
+std::unique_ptr<CreatureEntity> UZombieTileEntity::createMob(double px, double py) {
+    return bossOf<UZombieEntity, UShadowZombieEntity>(shadowCalled(), px, py);
+}
+
+void UZombieTileEntity::addMobToWorld(int tx, int ty) {
+    UMobTileEntity::addMobToWorld(tx, ty);
+    World* w = GameComponent::world;
+    if (!w || !spawnedMob()) return;
+    // Within a tile to either side of the spawn tile; no experience for any of them.
+    const auto escort = [&](const char* className, int count) {
+        const MobClass& kind = MobClass::named(className);
+        for (int i = 0; i < count; ++i) {
+            auto minion = kind.create();
+            if (!minion) return;
+            const int px = Random::nextInt((tx - 1) * Tile::SIZE, (tx + 1) * Tile::SIZE);
+            minion->setPosition(px, double(ty) * Tile::SIZE);
+            if (auto* mob = dynamic_cast<MobEntity*>(minion.get())) mob->empty = true;
+            w->addCreature(std::move(minion));
+        }
+    };
+    escort("ZombieEntity", ESCORT_ZOMBIES);
+    escort("ArmoredZombieEntity", ESCORT_ARMORED_ZOMBIES);
+}
+
+}  // namespace tessaly
