@@ -104,7 +104,7 @@ TEST_F(BuriedStructuresTest, FourFireMinesInTheMagmaRowsTheFirstWithTheDemonicSw
     EXPECT_EQ(sword->durability(), Item::DEMONIC_SWORD->durability);
     const auto zombies = entities(TileEntity::ZOMBIE_TYPE);
     ASSERT_EQ(zombies.size(), 1u) << "one spawner for the zombie boss";
-    const auto& points = static_cast<UMobTileEntity*>(zombies[0])->spawnPositions;
+    const auto& points = static_cast<UMobTileEntity*>(zombies[0])->_pointsForSpawn;
     ASSERT_EQ(points.size(), 4u);
     for (const auto& p : points) {
         // The point lies in row 4 of its mine, whose top row is in 400 .. 480.

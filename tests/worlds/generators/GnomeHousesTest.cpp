@@ -242,8 +242,8 @@ TEST_F(GnomeHousesTest, SpiderBossHouseLayoutsAndItsChannelEitherWay) {
         if (!mirrored) test::savePlanetMap(world, "spider_boss_house.png", 245, 195, 120, 20, 6);
         const auto* spiders = world.getUniqueMobSpawn(TileEntity::BIG_SPIDER_TYPE);
         ASSERT_NE(spiders, nullptr);
-        EXPECT_EQ(spiders->spawnPositions.size(), 1u);
-        EXPECT_EQ(spiders->spawnPositions[0].x, mirrored ? 300 + 16 : 300 + 10);
+        EXPECT_EQ(spiders->_pointsForSpawn.size(), 1u);
+        EXPECT_EQ(spiders->_pointsForSpawn[0].x, mirrored ? 300 + 16 : 300 + 10);
         // The channel, two high on the corridor's rows 2 and 3, runs out of the open end.
         const int from = mirrored ? 327 : 299, to = mirrored ? 360 : 253, step = mirrored ? 1 : -1;
         for (int x = from; x != to; x += step)

@@ -55,7 +55,7 @@ UZombieEntity::UZombieEntity(double x, double y, const Stats& s) : BossLayers(x,
     setMoveSpeed(s.speed);
     _stepSoundSpeed = 360;
     canSwim = false;
-    canBurn = false;
+    _canFieryLight = false;  // a boss never burns in the morning
     immuneToArrows = s.immuneToArrows;
     loadStrips(ATLAS, s.body, s.eyes, s.cycleMs, s.cycleMs, s.cycleMs);
     _partsFrames = framesOf(s.parts, ATLAS);
