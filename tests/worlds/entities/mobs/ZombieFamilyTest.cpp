@@ -129,6 +129,8 @@ TEST_F(ZombieFamilyTest, FireZombiesAndSpittersNeverBurnAndTheCrystalOfLifeSetsO
 }
 
 TEST_F(ZombieFamilyTest, TheSpittersLobPoisonsItsTarget) {
+    // The aim scatters by up to 20 px: a seeded source, so the lob is the same every run.
+    test::ScriptedRandom aim;
     world.gameTime = 0;
     SpitZombieEntity& spitter = zombieAt<SpitZombieEntity>(5);
     standPlayer(5 * 32 + 200, FLOOR_TOP);
