@@ -130,22 +130,28 @@ std::unique_ptr<CombatMobEntity> familyMember(int i) {
     return mob;
 }
 
-void BM_MobsOfEveryFamilyFixedStep(benchmark::State& state) {
-    Band band;
-    Buff::staticInit();
-    std::mt19937 random(7);
+// The creatures made by `member`, strewn over the band's five floors from a fixed seed and left to
+// settle for a second; false, with the benchmark told, when any was lost on the way.
+template <class Member>
+bool strew(Band& band, benchmark::State& state, unsigned seed, Member member) {
+    std::mt19937 random(seed);
     for (int i = 0; i < CREATURES; ++i) {
-        auto mob = familyMember(i);
+        auto mob = member(i);
         const int floor = static_cast<int>(random() % 5) * 4 + 3;
         const double x = band.screen.x + static_cast<double>(random() % 700);
         mob->setPosition(x, (band.screen.tileY + floor) * 32.0 - mob->height);
         band.world.addCreature(std::move(mob));
     }
     for (int i = 0; i < 60; ++i) band.world.update(16);
-    if (band.world.creatures.size() != CREATURES) {
-        state.SkipWithError("creatures were lost before timing");
-        return;
-    }
+    if (band.world.creatures.size() == CREATURES) return true;
+    state.SkipWithError("creatures were lost before timing");
+    return false;
+}
+
+void BM_MobsOfEveryFamilyFixedStep(benchmark::State& state) {
+    Band band;
+    Buff::staticInit();
+    if (!strew(band, state, 7, familyMember)) return;
     for (auto _ : state) {
         band.world.update(16);
         benchmark::ClobberMemory();
@@ -182,19 +188,7 @@ void BM_MobsNightCrowdFixedStep(benchmark::State& state) {
     Band band;
     Buff::staticInit();
     band.world.gameTime = 0;
-    std::mt19937 random(11);
-    for (int i = 0; i < CREATURES; ++i) {
-        auto mob = nightCrowdMember(i);
-        const int floor = static_cast<int>(random() % 5) * 4 + 3;
-        const double x = band.screen.x + static_cast<double>(random() % 700);
-        mob->setPosition(x, (band.screen.tileY + floor) * 32.0 - mob->height);
-        band.world.addCreature(std::move(mob));
-    }
-    for (int i = 0; i < 60; ++i) band.world.update(16);
-    if (band.world.creatures.size() != CREATURES) {
-        state.SkipWithError("creatures were lost before timing");
-        return;
-    }
+    if (!strew(band, state, 11, nightCrowdMember)) return;
     for (auto _ : state) {
         band.world.update(16);
         benchmark::ClobberMemory();
