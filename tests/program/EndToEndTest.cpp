@@ -142,12 +142,6 @@ TEST_F(EndToEndTest, TheLobbyIsLaidOutForTheSizeTheWindowKeptAfterTheFullScreenR
 // down somewhere else, leave with Escape and come back to both changes.
 class PlayTest : public test::ProgramFixture {
 protected:
-    void hold(SDL_Scancode sc, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.scancode = sc;
-        push(e);
-    }
     // The nearest column beside the player (right first) whose ground is soil three deep (the
     // first pickaxe's work), bare (no plant on it) and no lower than the ground under the feet,
     // so that the hole's bottom is in reach: (column, ground row), or (-1, -1).

@@ -34,45 +34,10 @@ protected:
         }
         return best;
     }
-    double gap(const CreatureEntity& c) const { return std::abs(c.center.x - player().center.x); }
     bool outOfView(const Entity& e) const {
         const KazruScreen& view = *Context::screen;
         return e.position.x + e.width <= view.x || e.position.x >= view.x + KazruScreen::WIDTH ||
                e.position.y + e.height <= view.y || e.position.y >= view.y + KazruScreen::HEIGHT;
-    }
-    void hold(SDL_Scancode sc, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.scancode = sc;
-        push(e);
-    }
-    // Clicks on the creature, a blow at a time with the pointer following it, until the test
-    // holds; with `chase`, the player runs after it between the blows.
-    Result strike(const Handle<CreatureEntity>& target, const std::function<bool()>& done, int bound, bool chase = false) {
-        SDL_Scancode held = SDL_SCANCODE_UNKNOWN;
-        auto walk = [&](SDL_Scancode key) {
-            if (key == held) return;
-            if (held != SDL_SCANCODE_UNKNOWN) hold(held, false);
-            if (key != SDL_SCANCODE_UNKNOWN) hold(key, true);
-            held = key;
-        };
-        Result result = ::testing::AssertionFailure() << "the blows never told";
-        for (int i = 0; i < bound; ++i) {
-            if (done()) {
-                result = ::testing::AssertionSuccess();
-                break;
-            }
-            if (CreatureEntity* c = target.get()) {
-                pointAt(c->center.x, c->center.y);
-                if (chase) walk(gap(*c) < 24 ? SDL_SCANCODE_UNKNOWN : c->center.x > player().center.x ? SDL_SCANCODE_D : SDL_SCANCODE_A);
-            }
-            if (i % 24 == 1) button(true);
-            if (i % 24 == 13) button(false);
-            frame();
-        }
-        button(false);
-        walk(SDL_SCANCODE_UNKNOWN);
-        return result;
     }
     // Stands the creature on ground six tiles from the player, on either side; false when
     // neither side has room for it.

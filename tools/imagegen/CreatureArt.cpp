@@ -78,6 +78,7 @@ std::vector<NamedPicture> drawCreatureAtlas(const std::string& atlas) {
         addZombieBossStrips(all);
         addStoneBossStrips(all);
         addStoneGolemBossStrips(all);
+        addGnomeChiefStrips(all);
     } else {
         addZombieStrips(all);
         addWaterCreatureStrips(all);

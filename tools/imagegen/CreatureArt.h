@@ -41,6 +41,8 @@ void addWaterCreatureStrips(std::vector<NamedPicture>& out);
 void addAnimalStrips(std::vector<NamedPicture>& out);
 void addSpiderStrips(std::vector<NamedPicture>& out);
 void addGnomeStrips(std::vector<NamedPicture>& out);
+// The gnome chief's, in the bosses' atlas.
+void addGnomeChiefStrips(std::vector<NamedPicture>& out);
 void addDemonStrips(std::vector<NamedPicture>& out);
 void addFireRobotStrips(std::vector<NamedPicture>& out);
 void addFireWormStrips(std::vector<NamedPicture>& out);

@@ -290,6 +290,10 @@ inline constexpr std::array CREATURE_STRIPS = {
     CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_attack_light", 6, 230, 190, "stone_golem_attack"},
     CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_brattle_light", 6, 230, 190, "stone_golem_brattle"},
     CreatureStrip{EARTH_UNIQUE_MOBS, "stone_golem_part", 4, 0, 0, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "gnome_idle", 4, 80, 60, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "gnome_move", 8, 80, 60, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "gnome_attack", 6, 80, 60, ""},
+    CreatureStrip{EARTH_UNIQUE_MOBS, "gnome_part", 3, 0, 0, ""},
     // the flying machines; their attack picture flickers over its first three frames
     CreatureStrip{GENERAL_MOBS, "ufo_idle", 4, 400, 250, ""},
     CreatureStrip{GENERAL_MOBS, "ufo_move", 6, 400, 250, ""},

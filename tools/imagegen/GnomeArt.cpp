@@ -1,5 +1,6 @@
 // The gnomes' strips: small bearded walkers in pointed caps, facing right, each with its trade in
-// its hand: the warrior's sword, the miner's pick, the alchemist's flask, the mad gnome's fuse.
+// its hand: the warrior's sword, the miner's pick, the alchemist's flask, the mad gnome's fuse, and
+// the chief's war hammer under a crowned cap.
 #include <cmath>
 
 #include "CreatureArt.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-enum class Trade { Warrior, Miner, Alchemist, Mad };
+enum class Trade { Warrior, Miner, Alchemist, Mad, Chief };
 
 struct GnomeLook {
     Ramp cap, beard, shirt, trousers;
@@ -26,6 +27,7 @@ GnomeLook lookOf(Trade t, int look) {
         case Trade::Miner: return {{pal::Y2, pal::Y1, pal::O1}, {pal::B4, pal::B3, pal::B2}, {pal::B4, pal::B3, pal::B2}, {pal::U3, pal::U2, pal::U1}, pal::Y2};
         case Trade::Alchemist: return {{pal::P3, pal::P2, pal::P1}, {pal::G6, pal::G5, pal::G4}, {pal::P2, pal::P1, pal::P1}, {pal::P2, pal::P1, pal::P1}, pal::C1};
         case Trade::Mad: return {{pal::N3, pal::N2, pal::N1}, {pal::Y1, pal::O2, pal::O1}, {pal::R3, pal::R2, pal::R1}, {pal::G3, pal::G2, pal::G1}, pal::R3};
+        case Trade::Chief: return {{pal::R4, pal::R3, pal::R2}, {pal::W, pal::G6, pal::G5}, {pal::P3, pal::P2, pal::P1}, {pal::U3, pal::U2, pal::U1}, pal::Y2};
     }
     return {};
 }
@@ -36,6 +38,7 @@ Build buildOf(Trade t) {
         case Trade::Miner: return {30, 48, 9, 5, 14, 12, 14, 13, 4, 0.7};
         case Trade::Alchemist: return {25, 58, 9, 5, 14, 12, 14, 13, 4, 0.7};
         case Trade::Mad: return {30, 62, 13, 5, 14, 15, 14, 13, 4, 0.8};
+        case Trade::Chief: return {40, 58, 11, 6, 17, 16, 15, 14, 4.5, 0.8};
     }
     return {};
 }
@@ -44,6 +47,7 @@ Pt frameSize(Trade t) {
     switch (t) {
         case Trade::Alchemist: return {50, 60};
         case Trade::Mad: return {60, 64};
+        case Trade::Chief: return {80, 60};
         default: return {60, 50};
     }
 }
@@ -53,9 +57,12 @@ void gnomeHead(Canvas& c, const Build& b, const Joints& j, Trade t, const GnomeL
     const int x = j.headX, y = j.headY, w = b.headW, h = b.headH;
     c.ellipse(x, y, w, h, pal::S1);
     c.ellipse(x + 2, y + h / 2 - 2, 3, 4, pal::S2);  // the ear
-    c.polygon({{x + 3, y + h / 2 + 1}, {x + w, y + h / 2 + 1}, {x + w - 1, y + h + 5}, {x + w / 2, y + h + 8}, {x + 2, y + h + 3}},
+    // The chief's beard falls to its belt.
+    const int beard = t == Trade::Chief ? 8 : 0;
+    c.polygon({{x + 3, y + h / 2 + 1}, {x + w, y + h / 2 + 1}, {x + w - 1, y + h + 5 + beard}, {x + w / 2, y + h + 8 + beard},
+               {x + 2, y + h + 3 + beard}},
               l.beard.mid);
-    c.line(x + w / 2, y + h / 2 + 3, x + w / 2 + 1, y + h + 5, l.beard.dark);
+    c.line(x + w / 2, y + h / 2 + 3, x + w / 2 + 1, y + h + 5 + beard, l.beard.dark);
     c.ellipse(x + w - 3, y + h / 2 - 2, 5, 4, pal::S2);  // the nose
     c.rect(x + w - 5, y + h / 2 - 4, 1, 2, pal::INK);    // the eye
     c.hline(x + w - 7, x + w - 4, y + h / 2 - 5, l.beard.dark);  // the brow
@@ -69,6 +76,15 @@ void gnomeHead(Canvas& c, const Build& b, const Joints& j, Trade t, const GnomeL
     c.hline(x - 1, x + w, y + 3, l.band);
     c.hline(x - 1, x + w, y + 4, l.band);
     if (t == Trade::Alchemist) c.set(x + 5, y - 3, pal::C1), c.set(x + 8, y, pal::Y2);
+    if (t == Trade::Chief) {  // a gold circlet with three points and a red stone over the band
+        c.rect(x - 1, y + 1, w + 2, 3, pal::Y2);
+        c.hline(x - 1, x + w, y + 3, pal::O1);
+        for (int p = 0; p < 3; ++p) {
+            const int px = x + 1 + p * (w - 3) / 2;
+            c.polygon({{px - 1, y + 1}, {px + 1, y - 3}, {px + 3, y + 1}}, pal::Y2);
+        }
+        c.rect(x + w / 2, y + 1, 2, 2, pal::R3);
+    }
 }
 
 // What the near hand holds, drawn at an angle (degrees, 0 pointing forward, -90 up).
@@ -99,6 +115,13 @@ void tool(Canvas& c, Trade t, double hx, double hy, double angle, bool thrown) {
             c.line(int(hx), int(hy), int(hx + 2), int(hy - 4), pal::B3);
             c.rect(int(hx + 2), int(hy - 6), 2, 2, pal::Y2);
             break;
+        case Trade::Chief: {  // a war hammer: a long haft and a square iron head across it
+            const double ex = hx + ux * 15, ey = hy + uy * 15;
+            capsule(c, hx - ux * 3, hy - uy * 3, ex, ey, 1.1, pal::B3);
+            capsule(c, ex - uy * 5, ey + ux * 5, ex + uy * 5, ey - ux * 5, 3, pal::G4);
+            capsule(c, ex - uy * 5, ey + ux * 5, ex + uy * 5, ey - ux * 5, 1.5, pal::G5);
+            break;
+        }
     }
 }
 
@@ -219,6 +242,11 @@ std::vector<Canvas> gnomeParts(Trade t, int look, Canvas* eyes) {
 }
 
 }  // namespace
+
+void addGnomeChiefStrips(std::vector<NamedPicture>& out) {
+    trade(Trade::Chief, "gnome", "", 0, out);
+    addParts(out, "gnome_part", gnomeParts(Trade::Chief, 0, nullptr));
+}
 
 void addGnomeStrips(std::vector<NamedPicture>& out) {
     for (int look = 0; look < 2; ++look) {

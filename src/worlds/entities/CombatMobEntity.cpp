@@ -275,11 +275,11 @@ void CombatMobEntity::setStats(const FighterStats& stats) {
     _attackSounds = stats.attackSounds;
 }
 
-void CombatMobEntity::setLook(const std::string& prefix, int idleMs, int moveMs, int attackMs) {
-    _idleFrames = framesOf(prefix + "_idle", MOBS_ATLAS);
-    _moveFrames = framesOf(prefix + "_move", MOBS_ATLAS);
-    _attackFrames = framesOf(prefix + "_attack", MOBS_ATLAS);
-    _partsFrames = framesOf(prefix + "_part", MOBS_ATLAS);
+void CombatMobEntity::setLook(const std::string& prefix, int idleMs, int moveMs, int attackMs, const char* atlas) {
+    _idleFrames = framesOf(prefix + "_idle", atlas);
+    _moveFrames = framesOf(prefix + "_move", atlas);
+    _attackFrames = framesOf(prefix + "_attack", atlas);
+    _partsFrames = framesOf(prefix + "_part", atlas);
     _idleAnim = Animation(idleMs, framesOr(_idleFrames, DRAWN_IDLE_FRAMES));
     _moveAnim = Animation(moveMs, framesOr(_moveFrames, DRAWN_MOVE_FRAMES));
     _attackAnim = Animation(attackMs, framesOr(_attackFrames, DRAWN_ATTACK_FRAMES));

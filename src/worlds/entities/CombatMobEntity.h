@@ -92,9 +92,9 @@ protected:
     virtual bool isAttaker(const CreatureEntity& creature) const;
     // The row's stats, the reach drawn once.
     void setStats(const FighterStats& stats);
-    // The standing, walking, attack and debris frames of "earth_mobs" by the prefix and their
-    // cycles in ms.
-    void setLook(const std::string& prefix, int idleMs, int moveMs, int attackMs);
+    // The standing, walking, attack and debris frames by the prefix, of "earth_mobs" unless
+    // another atlas is named, and their cycles in ms.
+    void setLook(const std::string& prefix, int idleMs, int moveMs, int attackMs, const char* atlas = MOBS_ATLAS);
     // The frames a sequence has, or the count its strip is drawn with while no atlas is loaded,
     // so that whatever is keyed to a frame keeps its timing without pictures.
     static int framesOr(const Frames& frames, int drawn);

@@ -1,5 +1,6 @@
-// Every creature kind the planet's spawn rules name, and what makes it: one row per kind. A kind
-// with nothing to make keeps a row with no factory, which the spawner skips.
+// Every creature kind the planet's spawn rules and the gnome settlements' spawners name, and what
+// makes it: one row per kind. A kind with nothing to make keeps a row with no factory, which the
+// spawner skips.
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "worlds/entities/mobs/DemonEntity.h"
 #include "worlds/entities/mobs/FireBlobEntity.h"
 #include "worlds/entities/mobs/FireRobotEntity.h"
+#include "worlds/entities/mobs/GnomeAlchemistEntity.h"
 #include "worlds/entities/mobs/GnomeEntities.h"
 #include "worlds/entities/mobs/MadGnomeEntity.h"
 #include "worlds/entities/mobs/PassiveAnimals.h"
@@ -16,6 +18,7 @@
 #include "worlds/entities/mobs/TinySpiderEntity.h"
 #include "worlds/entities/mobs/WaterCreatures.h"
 #include "worlds/entities/mobs/ZombieEntities.h"
+#include "worlds/entities/mobs/unique/UGnomeEntity.h"
 #include "worlds/mobs_spawn/MobClass.h"
 
 namespace tessaly {
@@ -49,6 +52,9 @@ constexpr MobClass KINDS[] = {
     {"FireZombieEntity", &MobClass::make<FireZombieEntity>},
     {"DemonEntity", &MobClass::make<DemonEntity>},
     {"StoneGolemEvilEntity", &MobClass::make<StoneGolemEvilEntity>},
+    // made only by the gnome settlements' spawners
+    {"UGnomeEntity", &MobClass::make<UGnomeEntity>},
+    {"GnomeAlchemistEntity", &MobClass::make<GnomeAlchemistEntity>},
 };
 
 }  // namespace

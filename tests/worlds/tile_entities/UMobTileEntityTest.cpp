@@ -6,7 +6,10 @@
 #include "platform/ByteBuffer.h"
 #include "worlds/tile_entities/BossWorldFixture.h"
 #include "worlds/ItemStack.h"
+#include "worlds/entities/mobs/GnomeAlchemistEntity.h"
+#include "worlds/entities/mobs/GnomeEntities.h"
 #include "worlds/entities/mobs/unique/UBigSpiderEntity.h"
+#include "worlds/entities/mobs/unique/UGnomeEntity.h"
 #include "worlds/entities/mobs/unique/UTransformerEntity.h"
 #include "worlds/entities/mobs/unique/UZombieEntity.h"
 #include "worlds/entities/mobs/unique/UfoEntity.h"
@@ -133,6 +136,22 @@ TEST_F(UMobTileEntityTest, GnomeSpawnersRespawnTenTimesFaster) {
     EXPECT_FALSE(s->respawning);
     EXPECT_TRUE(s->alive);
     EXPECT_EQ(s->getName(), Text::getValue("boss_gnome"));
+}
+
+TEST_F(UMobTileEntityTest, EachSettlementSpawnerMakesItsOwnGnome) {
+    const auto made = [&](auto* s) -> CreatureEntity* {
+        s->activate();
+        s->update(0);
+        return s->spawnedMob();
+    };
+    const int column = offScreenColumn();
+    auto* chief = dynamic_cast<UGnomeEntity*>(made(spawner<UGnomeTileEntity>(column, 10)));
+    ASSERT_NE(chief, nullptr);
+    EXPECT_TRUE(chief->unique);
+    EXPECT_EQ(chief->position.x, column * 32);
+    EXPECT_NE(dynamic_cast<GnomeAlchemistEntity*>(made(spawner<GnomeAlchemistTileEntity>(column + 2, 10))), nullptr);
+    EXPECT_NE(dynamic_cast<GnomeMinerEntity*>(made(spawner<GnomeMinerTileEntity>(column + 4, 10))), nullptr);
+    EXPECT_NE(dynamic_cast<GnomeWarriorEntity*>(made(spawner<GnomeWarriorTileEntity>(column + 6, 10))), nullptr);
 }
 
 TEST_F(UMobTileEntityTest, ASeveralPointSpawnerPicksEachPointAndStoresItAsItsTile) {

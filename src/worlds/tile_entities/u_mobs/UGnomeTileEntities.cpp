@@ -1,7 +1,5 @@
 #include "worlds/tile_entities/u_mobs/UGnomeTileEntities.h"
 
-#include <stdexcept>
-
 #include "Text.h"
 #include "worlds/entities/CreatureEntity.h"
 #include "worlds/mobs_spawn/MobClass.h"
@@ -11,12 +9,7 @@ namespace tessaly {
 std::string UGnomeSettlerTileEntity::getName(int) const { return Text::getValue(std::string(_nameKey)); }
 
 std::unique_ptr<CreatureEntity> UGnomeSettlerTileEntity::createMob(double px, double py) {
-    std::unique_ptr<CreatureEntity> gnome;
-    try {
-        gnome = MobClass::named(_className).create();
-    } catch (const std::out_of_range&) {
-        return nullptr;  // the family that makes it is not in the game yet
-    }
+    std::unique_ptr<CreatureEntity> gnome = MobClass::named(_className).create();
     if (gnome) gnome->setPosition(px, py);
     return gnome;
 }

@@ -17,7 +17,7 @@ protected:
         : UMobTileEntity(typeId, {.requiredLevel = 0, .aggressive = false, .speedOfRespawn = SPEED_OF_RESPAWN}),
           _className(className),
           _nameKey(nameKey) {}
-    // The registered creature class; nothing while its family is not built.
+    // A new creature of the registered class at the spawn point.
     std::unique_ptr<CreatureEntity> createMob(double px, double py) override;
 
 private:

@@ -1,5 +1,5 @@
-// The gnomes: doors, the player as leader by crown or bagpipes, the alchemist's frost and the
-// mad gnome's blast and chain.
+// The gnomes: doors, the player as leader by crown or bagpipes, the chief who leads nobody, the
+// alchemist's frost and the mad gnome's blast and chain.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "worlds/entities/mobs/MadGnomeEntity.h"
 #include "worlds/entities/mobs/MobFamilyFixture.h"
 #include "worlds/entities/mobs/SpiderEntity.h"
+#include "worlds/entities/mobs/unique/UGnomeEntity.h"
+#include "worlds/entities/ItemEntity.h"
 #include "worlds/entities/projectiles/WebEntity.h"
 
 namespace tessaly {
@@ -145,6 +147,61 @@ TEST_F(GnomeFamilyTest, AGnomeGreetsThePlayerTheFirstTimeHeComesWithinSixTilesBo
     standOnFloor(player, gnome.center.x + 150);
     steps(1);
     EXPECT_TRUE(gnome.hasGreeted());
+}
+
+TEST_F(GnomeFamilyTest, TheChiefLeadsNoneFollowsNoneYetTakesUpTheCrownWearersFight) {
+    standOnFloor(player, 800);
+    auto& chief = place<UGnomeEntity>(800 - 340);  // first in the world, so first to lead if it could
+    auto& warrior = place<GnomeWarriorEntity>(800 - 250);
+    auto& far = place<UGnomeEntity>(800 + 24 + 420);
+    steps(DECISION_STEPS);
+    EXPECT_FALSE(warrior.hasCommander()) << "the chief leads no pack";
+
+    wearCrown(true);
+    EXPECT_EQ(warrior.commander(), &player);
+    EXPECT_FALSE(chief.hasCommander()) << "nor does it follow the crown";
+    auto& sheep = place<test::Sheep>(800 + 40);
+    sheep.type = CreatureEntity::ANIMAL_TYPE;
+    player.creatureAttacking(1, sheep);
+    EXPECT_TRUE(chief.isEnemy(sheep)) << "it answers the call all the same";
+    EXPECT_FALSE(far.isEnemy(sheep)) << "beyond 12 tiles";
+}
+
+TEST_F(GnomeFamilyTest, AChiefHitByThePlayerHuntsHimFromAnywhereAndCallsItsPeople) {
+    auto& chief = place<UGnomeEntity>(300);
+    auto& near = place<GnomeMinerEntity>(300 + 30 + 300);
+    auto& far = place<GnomeMinerEntity>(300 + 30 + 420);
+    steps(DECISION_STEPS);
+    ASSERT_NE(chief.state, CombatMobEntity::CHASE_STATE) << "a person is no prey of a gnome";
+    chief.creatureAttacking(1, player);
+    EXPECT_TRUE(near.isEnemy(player));
+    EXPECT_FALSE(far.isEnemy(player));
+    steps(DECISION_STEPS);
+    EXPECT_EQ(chief.target(), &player) << "far beyond its sight";
+    EXPECT_EQ(chief.state, CombatMobEntity::CHASE_STATE);
+}
+
+TEST_F(GnomeFamilyTest, TheChiefsTorchFallsInAboutOneKillInTwentyOfThePlayersShare) {
+    auto& chief = place<UGnomeEntity>(300);
+    EXPECT_TRUE(chief.unique);
+    EXPECT_EQ(chief.maxHealth(), 54);
+    const auto torches = [&] {
+        int n = 0;
+        for (const auto& e : world.entitiesOnGround)
+            if (auto* item = dynamic_cast<ItemEntity*>(e.get()); item && !item->leaving && item->itemStack->item == Item::TORCH) ++n;
+        return n;
+    };
+    struct Case {
+        double share;
+        int least, most;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{0.5, 70, 130}, Case{1, 160, 240}}) {
+        world.removeAllEntitiesOnGround();
+        chief.percentDamage = c.share;
+        for (int i = 0; i < 4000; ++i) chief.dropLoot();
+        EXPECT_GE(torches(), c.least) << "share " << c.share;
+        EXPECT_LE(torches(), c.most) << "share " << c.share;
+    }
 }
 
 TEST_F(GnomeFamilyTest, TheAlchemistFreezesFromAfarStandsWhileCoolingAndNeverFreezesItself) {

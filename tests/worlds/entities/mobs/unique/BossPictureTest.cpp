@@ -7,6 +7,8 @@
 #include "support/ScriptedRandom.h"
 #include "worlds/entities/MobPictureFixture.h"
 #include "worlds/entities/mobs/unique/UBigSpiderEntity.h"
+#include "worlds/entities/mobs/unique/UGnomeEntity.h"
+#include "worlds/entities/mobs/unique/UStoneGolemEntity.h"
 #include "worlds/entities/mobs/unique/UTransformerEntity.h"
 #include "worlds/entities/mobs/unique/UZombieEntity.h"
 #include "worlds/entities/mobs/unique/UfoEntity.h"
@@ -24,9 +26,9 @@ protected:
         manager.createAtlas("general_mobs", Atlases::GENERAL_MOBS.encoded(), Atlases::GENERAL_MOBS_XML.text());
     }
     // The boss at column 4 and the player at column 11 on the floor; the boss is stepped until
-    // its blow is under way, or for a while.
+    // its blow is under way, or for a while. A boss that leaves people alone is struck first.
     template <class Boss>
-    void fight(const char* file, bool awaitAttack = true) {
+    void fight(const char* file, bool awaitAttack = true, bool provoke = false) {
         test::StandingPlayer player(100000);
         player.setPosition(11 * 32, FLOOR_TOP - player.height);
         world.setPlayer(&player);
@@ -35,6 +37,7 @@ protected:
         draws.repeat(0.5, 4000);
         auto* boss = world.addCreature(std::make_unique<Boss>(0, 0));
         boss->setPosition(4 * 32, FLOOR_TOP - boss->height);
+        if (provoke) boss->creatureAttacking(1, player);
         bool attacked = false;
         for (int i = 0; i < 900 && !attacked; ++i) {
             world.update(16);
@@ -62,6 +65,8 @@ TEST_F(BossPictureTest, TheZombieBossChops) { fight<UZombieEntity>("boss_zombie.
 TEST_F(BossPictureTest, TheShadowTyrantChops) { fight<UShadowZombieEntity>("boss_zombie_shadow.png"); }
 TEST_F(BossPictureTest, TheTransformerSwingsItsSword) { fight<UTransformerEntity>("boss_transformer.png"); }
 TEST_F(BossPictureTest, TheGargoyleClaws) { fight<UGargoyleEntity>("boss_gargoyle.png"); }
+TEST_F(BossPictureTest, TheGnomeChiefHammersWhoStruckIt) { fight<UGnomeEntity>("boss_gnome.png", true, true); }
+TEST_F(BossPictureTest, TheStoneGolemBossChops) { fight<UStoneGolemEntity>("boss_stone_golem.png"); }
 
 }  // namespace
 }  // namespace tessaly
