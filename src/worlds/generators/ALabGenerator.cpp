@@ -76,8 +76,10 @@ const std::string SOLID(1, TilesTemplate::SOLID);
 }  // namespace
 
 ALabGenerator::ALabGenerator(World& w, int smallTotal, int mediumTotal, int bigTotal)
-    : GnomeHouseGenerator(w, smallTotal, mediumTotal, bigTotal, 3, 8),
+    : GnomeHouseGenerator(w, smallTotal, mediumTotal, bigTotal, SECOND_OFFSET, THIRD_OFFSET),
       first(ALAB_CHECKER, ALAB_CLEANER, ALAB_CLEANER, ALAB_BLOCKS, ALAB_TOP),
+      second(stoneSecondStorey()),
+      third(stoneThirdStorey()),
       _leftChair(std::make_unique<LeftChairItem>(Block::CHAIR)) {
     bindChecker(first);
     first.wallsTemplate.items(SOLID, {Item::WALL_MOSS_STONE_BRICK, Item::WALL_STONE_BRICK}, {0.3, 1});
@@ -104,8 +106,7 @@ ALabGenerator::ALabGenerator(World& w, int smallTotal, int mediumTotal, int bigT
 ALabGenerator::~ALabGenerator() = default;
 
 std::vector<const GnomeHouseGenerator::Storey*> ALabGenerator::storeysOfNextHouse() const {
-    if (isSmallNext()) return {&first};
-    return {};
+    return storeysByKind(first, second, third);
 }
 
 }  // namespace tessaly

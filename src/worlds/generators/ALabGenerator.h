@@ -7,17 +7,23 @@ namespace tessaly {
 
 // The spider-boss houses: a long corridor under a stone-brick roof strewn with skulls, witches'
 // mushrooms and webs, a ladder down into a furnished hall, a side channel out of the corridor's
-// open end, and one more spawn point of the big-spider boss. No chest.
+// open end, and one more spawn point of the big-spider boss; no chest. Medium and big houses add
+// the stone storeys the underground houses share.
 class ALabGenerator final : public GnomeHouseGenerator {
 public:
+    // The lower storeys from the first storey's lowest open row down.
+    static constexpr int SECOND_OFFSET = 10;
+    static constexpr int THIRD_OFFSET = SECOND_OFFSET + 6;
+
     ALabGenerator(World& world, int smallTotal, int mediumTotal, int bigTotal);
     ~ALabGenerator() override;
     const char* name() const override { return "spider-boss houses"; }
 
     Storey first;
+    Storey second;
+    Storey third;
 
 protected:
-    // Only the first storey is drawn: the pass table builds one-storey houses alone.
     std::vector<const Storey*> storeysOfNextHouse() const override;
     bool drawsMirror() const override { return true; }
 

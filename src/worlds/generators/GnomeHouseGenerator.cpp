@@ -23,6 +23,15 @@ GnomeHouseGenerator::GnomeHouseGenerator(World& w, int smallTotal, int mediumTot
     : StructureGenerator(w), _smallHouseTotal(smallTotal), _mediumHouseTotal(mediumTotal), _bigHouseTotal(bigTotal),
       _offsets{0, secondOffset, thirdOffset} {}
 
+std::vector<const GnomeHouseGenerator::Storey*> GnomeHouseGenerator::storeysByKind(const Storey& first,
+                                                                                 const Storey& second,
+                                                                                 const Storey& third) const {
+    if (isSmallNext()) return {&first};
+    if (isMediumNext()) return {&first, &second};
+    if (isBigNext()) return {&first, &second, &third};
+    return {};
+}
+
 void GnomeHouseGenerator::bindChecker(Storey& storey) {
     storey.checkerTemplate.tiles.setCanPlaceTileCallback(
         [this](int x, int y, char symbol) { return onCanPlaceTile(x, y, symbol); });

@@ -52,7 +52,17 @@ protected:
     // The storeys of the next house, top first; empty when every total is reached.
     virtual std::vector<const Storey*> storeysOfNextHouse() const = 0;
     virtual bool drawsMirror() const = 0;
+    // By the kind of the next house: the first storey alone, with the second, or with both.
+    std::vector<const Storey*> storeysByKind(const Storey& first, const Storey& second, const Storey& third) const;
     void bindChecker(Storey& storey);
+
+    // The low hall and the big spider's hall under it that the spider-boss house and the
+    // underground houses share, bound to this pass. The second storey's top row lies on the
+    // first storey's lowest open row and its hatch opens the floor under it at column 8, the one
+    // column bare in all three first storeys (mirrored too), so nothing standing there falls;
+    // the third's top row lies on the second's floor.
+    Storey stoneSecondStorey();
+    Storey stoneThirdStorey();
 
     // The callbacks the legends bind.
     void addChest(int x, int y, bool supported);

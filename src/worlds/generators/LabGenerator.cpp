@@ -190,10 +190,7 @@ LabGenerator::LabGenerator(World& w, int smallTotal, int mediumTotal, int bigTot
 }
 
 std::vector<const GnomeHouseGenerator::Storey*> LabGenerator::storeysOfNextHouse() const {
-    if (isSmallNext()) return {&first};
-    if (isMediumNext()) return {&first, &second};
-    if (!isBigNext()) return {};
-    return {&first, &second, _bigHouseCount == _bigHouseTotal - 1 ? &thirdBook : &third};
+    return storeysByKind(first, second, _bigHouseCount == _bigHouseTotal - 1 ? thirdBook : third);
 }
 
 }  // namespace tessaly

@@ -83,8 +83,10 @@ const std::vector<std::string> HOUSE1_TOP = {
 }  // namespace
 
 UndergroundHouse1Generator::UndergroundHouse1Generator(World& w, int smallTotal, int mediumTotal, int bigTotal)
-    : GnomeHouseGenerator(w, smallTotal, mediumTotal, bigTotal, 3, 8),
+    : GnomeHouseGenerator(w, smallTotal, mediumTotal, bigTotal, SECOND_OFFSET, THIRD_OFFSET),
       first(HOUSE1_CHECKER, HOUSE1_CLEANER, HOUSE1_CLEANER, HOUSE1_BLOCKS, HOUSE1_TOP),
+      second(stoneSecondStorey()),
+      third(stoneThirdStorey()),
       _leftChair(std::make_unique<LeftChairItem>(Block::CHAIR)),
       _rightChair(std::make_unique<RightChairItem>(Block::CHAIR)),
       _rightBookcase(std::make_unique<RightBookcaseItem>(Block::BOOKCASE)),
@@ -114,8 +116,7 @@ UndergroundHouse1Generator::UndergroundHouse1Generator(World& w, int smallTotal,
 UndergroundHouse1Generator::~UndergroundHouse1Generator() = default;
 
 std::vector<const GnomeHouseGenerator::Storey*> UndergroundHouse1Generator::storeysOfNextHouse() const {
-    if (isSmallNext()) return {&first};
-    return {};
+    return storeysByKind(first, second, third);
 }
 
 }  // namespace tessaly

@@ -11,14 +11,19 @@ namespace tessaly {
 // bookcase, an alchemical table, a picture and, one time in two, a chest.
 class UndergroundHouse1Generator final : public GnomeHouseGenerator {
 public:
+    // The lower storeys from the first storey's lowest open row down.
+    static constexpr int SECOND_OFFSET = 11;
+    static constexpr int THIRD_OFFSET = SECOND_OFFSET + 6;
+
     UndergroundHouse1Generator(World& world, int smallTotal, int mediumTotal, int bigTotal);
     ~UndergroundHouse1Generator() override;
     const char* name() const override { return "underground house 1"; }
 
     Storey first;
+    Storey second;
+    Storey third;
 
 protected:
-    // Only the first storey is drawn: the pass table builds one-storey houses alone.
     std::vector<const Storey*> storeysOfNextHouse() const override;
     bool drawsMirror() const override { return false; }
 

@@ -82,8 +82,10 @@ const std::string SOLID(1, TilesTemplate::SOLID);
 }  // namespace
 
 UndergroundHouse2Generator::UndergroundHouse2Generator(World& w, int smallTotal, int mediumTotal, int bigTotal)
-    : GnomeHouseGenerator(w, smallTotal, mediumTotal, bigTotal, 3, 8),
+    : GnomeHouseGenerator(w, smallTotal, mediumTotal, bigTotal, SECOND_OFFSET, THIRD_OFFSET),
       first(HOUSE2_CHECKER, HOUSE2_CLEANER, HOUSE2_CLEANER, HOUSE2_BLOCKS, HOUSE2_TOP),
+      second(stoneSecondStorey()),
+      third(stoneThirdStorey()),
       _leftChair(std::make_unique<LeftChairItem>(Block::IRON_CHAIR)),
       _rightChair(std::make_unique<RightChairItem>(Block::IRON_CHAIR)) {
     bindChecker(first);
@@ -105,8 +107,7 @@ UndergroundHouse2Generator::UndergroundHouse2Generator(World& w, int smallTotal,
 UndergroundHouse2Generator::~UndergroundHouse2Generator() = default;
 
 std::vector<const GnomeHouseGenerator::Storey*> UndergroundHouse2Generator::storeysOfNextHouse() const {
-    if (isSmallNext()) return {&first};
-    return {};
+    return storeysByKind(first, second, third);
 }
 
 }  // namespace tessaly

@@ -11,14 +11,19 @@ namespace tessaly {
 // techno workbench and a chest, each there one time in two.
 class UndergroundHouse2Generator final : public GnomeHouseGenerator {
 public:
+    // The lower storeys from the first storey's lowest open row down.
+    static constexpr int SECOND_OFFSET = 11;
+    static constexpr int THIRD_OFFSET = SECOND_OFFSET + 6;
+
     UndergroundHouse2Generator(World& world, int smallTotal, int mediumTotal, int bigTotal);
     ~UndergroundHouse2Generator() override;
     const char* name() const override { return "underground house 2"; }
 
     Storey first;
+    Storey second;
+    Storey third;
 
 protected:
-    // Only the first storey is drawn: the pass table builds one-storey houses alone.
     std::vector<const Storey*> storeysOfNextHouse() const override;
     bool drawsMirror() const override { return false; }
 

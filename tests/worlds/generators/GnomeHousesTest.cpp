@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "support/ScriptedRandom.h"
 #include "worlds/Item.h"
 #include "worlds/Liquids.h"
+#include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/generators/ALabGenerator.h"
@@ -252,6 +257,138 @@ TEST_F(GnomeHousesTest, SpiderBossHouseLayoutsAndItsChannelEitherWay) {
         int chests = 0;
         for (const auto& e : world.tilesEntities) chests += e->type == TileEntity::CHEST_TYPE;
         EXPECT_EQ(chests, 0);
+    }
+}
+
+TEST_F(GnomeHousesTest, TheStoneMembersShareTheirLowerStoreys) {
+    ALabGenerator spider(world, 4, 0, 0);
+    UndergroundHouse1Generator house1(world, 2, 0, 0);
+    UndergroundHouse2Generator house2(world, 2, 0, 0);
+    std::vector<Fixed> second = {{1, 8, '-'}, {4, 8, '@'}, {5, 8, '@'}, {6, 11, '_'}, {6, 12, '_'}};
+    std::vector<Fixed> third = {{2, 6, 'u'}, {4, 14, '_'}, {4, 20, '_'}};
+    for (int r = 3; r <= 6; ++r) second.push_back({r, 22, '#'});
+    for (int r = 0; r <= 3; ++r) third.push_back({r, 1, '#'});
+    for (int c = 9; c <= 13; ++c) third.push_back({2, c, '-'});
+    test::expectLayouts({
+        {"second checker", &spider.second.checkerTemplate, 7, 24, {{'@', 111}, {'#', 34}}, "", {{0, 8, '@'}}, {}, true},
+        {"second cleaner", &spider.second.cleanerTemplate, 7, 24, {{'@', 122}}, "", {{0, 8, '@'}, {1, 8, '@'}}, {}, true},
+        {"second walls", &spider.second.wallsTemplate, 7, 24, {{'@', 122}}},
+        {"second blocks", &spider.second.blocksTemplate, 7, 24, {{'@', 31}, {'-', 4}, {'_', 2}, {'#', 4}}, "", second},
+        {"second top", &spider.second.topBlocksTemplate, 7, 24, {{'+', 2}, {'@', 74}}, "", {{5, 1, '*'}, {4, 8, '*'}}},
+        {"third checker", &spider.third.checkerTemplate, 6, 24, {{'@', 88}, {'#', 32}}, "", {}, {}, true},
+        {"third cleaner", &spider.third.cleanerTemplate, 6, 24, {{'@', 121}}, "", {{0, 1, '@'}}, {}, true},
+        {"third walls", &spider.third.wallsTemplate, 6, 24, {{'@', 121}}},
+        {"third blocks", &spider.third.blocksTemplate, 6, 24, {{'@', 37}, {'-', 5}, {'_', 2}, {'#', 4}, {'u', 1}}, "", third},
+        {"third top", &spider.third.topBlocksTemplate, 6, 24, {{'+', 2}, {'@', 74}, {'c', 1}}, "", {{3, 16, 'c'}, {2, 6, '*'}},
+         {{'c', {2, 1}}}},
+    });
+    using Storey = GnomeHouseGenerator::Storey;
+    const std::vector<std::pair<const Storey*, const Storey*>> alike = {{&spider.second, &house1.second},
+                                                                        {&spider.third, &house1.third},
+                                                                        {&spider.second, &house2.second},
+                                                                        {&spider.third, &house2.third}};
+    for (auto [mine, theirs] : alike)
+        for (auto layer : {&Storey::checkerTemplate, &Storey::cleanerTemplate, &Storey::wallsTemplate,
+                           &Storey::blocksTemplate, &Storey::topBlocksTemplate}) {
+            const LayoutLayer& l = mine->*layer;
+            const LayoutLayer& m = theirs->*layer;
+            ASSERT_EQ(l.height(), m.height());
+            EXPECT_EQ(l.bound, m.bound) << "the same legend";
+            for (int r = 0; r < l.height(); ++r)
+                for (int c = 0; c < l.width(); ++c) EXPECT_EQ(l.symbolAt(c, r), m.symbolAt(c, r)) << r << "," << c;
+        }
+}
+
+// Each stone member with other totals than the pass table's: a medium house, then a big one
+// with every chance won (rungs, plates, decoration), then a big one whose chest wins its flip.
+TEST_F(GnomeHousesTest, MediumAndBigStoneHousesJoinTheirStoreys) {
+    struct Member {
+        const char* name;
+        std::function<std::unique_ptr<GnomeHouseGenerator>()> make;
+        int second, third;
+        bool mirrored;
+        int hallColumn, hallRow;  // a tile of the first storey's lowest hall, unmirrored
+        int firstSpiders;
+    };
+    const std::vector<Member> members = {
+        {"spider-boss house", [&] { return std::make_unique<ALabGenerator>(world, 0, 1, 2); }, ALabGenerator::SECOND_OFFSET,
+         ALabGenerator::THIRD_OFFSET, false, 12, 7, 1},
+        {"spider-boss house mirrored", [&] { return std::make_unique<ALabGenerator>(world, 0, 1, 2); },
+         ALabGenerator::SECOND_OFFSET, ALabGenerator::THIRD_OFFSET, true, 12, 7, 1},
+        {"underground house 1", [&] { return std::make_unique<UndergroundHouse1Generator>(world, 0, 1, 2); },
+         UndergroundHouse1Generator::SECOND_OFFSET, UndergroundHouse1Generator::THIRD_OFFSET, false, 14, 10, 0},
+        {"underground house 2", [&] { return std::make_unique<UndergroundHouse2Generator>(world, 0, 1, 2); },
+         UndergroundHouse2Generator::SECOND_OFFSET, UndergroundHouse2Generator::THIRD_OFFSET, false, 13, 10, 0},
+    };
+    for (const Member& m : members) {
+        SCOPED_TRACE(m.name);
+        world.reset();
+        for (int x = 0; x < 600; ++x)
+            for (int y = 100; y < 450; ++y) world.tileAt(x, y).setBlockId(Block::STONE->id);
+        auto pass = m.make();
+        ChestFillGenerator chests(world);
+        pass->chestFill = &chests;
+        // Columns of the 24-wide lower storeys, and of the first storey (27 wide for the spider house).
+        const auto at = [&](int x, int c) { return m.mirrored ? x + 23 - c : x + c; };
+        const int firstWidth = m.firstSpiders ? 27 : 25;
+        const auto hall = [&](int x) { return m.mirrored ? x + firstWidth - 1 - m.hallColumn : x + m.hallColumn; };
+
+        const int mx = 100, my = 150;
+        {
+            test::ScriptedRandom won;
+            won.repeat(0, 200000);
+            ASSERT_TRUE(pass->addHouse(mx, my, m.mirrored));
+        }
+        EXPECT_EQ(pass->mediumHouseCount(), 1);
+        EXPECT_FALSE(world.hasHardBlock(at(mx, 8), my + m.second + 1)) << "the hatch in the first storey's floor";
+        EXPECT_EQ(idAt(at(mx, 8), my + m.second + 4), Block::MOSS_STONE_BRICK->id) << "the step under it";
+        EXPECT_EQ(idAt(at(mx, 11), my + m.second + 6), Block::STONE_BRICK_PLATE->id) << "the second storey's floor";
+        EXPECT_EQ(idAt(at(mx, 11), my + m.second + 7), Block::STONE->id) << "no third storey";
+
+        const int bx = 300, by = 200;
+        {
+            test::ScriptedRandom won;
+            won.repeat(0, 200000);
+            ASSERT_TRUE(pass->addHouse(bx, by, m.mirrored));
+        }
+        EXPECT_EQ(pass->bigHouseCount(), 1);
+        for (int r = 3; r <= 6; ++r) EXPECT_EQ(idAt(at(bx, 22), by + m.second + r), Block::LADDER->id) << "down, " << r;
+        for (int r = 0; r <= 3; ++r) EXPECT_EQ(idAt(at(bx, 1), by + m.third + r), Block::LADDER->id) << "up, " << r;
+        const auto* spiders = world.getUniqueMobSpawn(TileEntity::BIG_SPIDER_TYPE);
+        ASSERT_NE(spiders, nullptr);
+        ASSERT_EQ(spiders->_pointsForSpawn.size(), size_t(m.firstSpiders * 2 + 1)) << "one point in the third storey";
+        const auto boss = spiders->_pointsForSpawn.back();
+        EXPECT_EQ(boss.x, at(bx, 6));
+        EXPECT_EQ(boss.y, by + m.third + 2);
+        EXPECT_TRUE(chests.chests().empty()) << "lost its flip";
+        // From the first storey's hall down to the boss without passing a hard block.
+        std::set<std::pair<int, int>> seen = {{hall(bx), by + m.hallRow}};
+        std::deque<std::pair<int, int>> open(seen.begin(), seen.end());
+        while (!open.empty()) {
+            const auto [x, y] = open.front();
+            open.pop_front();
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < bx || nx >= bx + firstWidth || ny < by || ny > by + m.third + 5) continue;
+                if (world.hasHardBlock(nx, ny) || !seen.insert({nx, ny}).second) continue;
+                open.push_back({nx, ny});
+            }
+        }
+        EXPECT_TRUE(seen.count({boss.x, boss.y})) << "the storeys are joined";
+        EXPECT_TRUE(world.entitiesOnGround.empty()) << "nothing of the first storey lost its footing";
+
+        const int cx = 450, cy = 300;
+        {
+            test::ScriptedRandom chest;
+            chest.repeat(0.55, 200000);
+            ASSERT_TRUE(pass->addHouse(cx, cy, m.mirrored));
+        }
+        const auto registered = chests.chests();
+        const auto lower = std::ranges::find_if(registered, [&](const auto* c) { return c->y == cy + m.third + 3; });
+        ASSERT_NE(lower, registered.end()) << "the third storey's chest, registered";
+        EXPECT_EQ((*lower)->x, m.mirrored ? cx + 7 : cx + 16) << "its left tile on the symbol's tile";
+        for (int c : {0, 1}) EXPECT_EQ(idAt((*lower)->x + c, cy + m.third + 4), Block::STONE_BRICK->id) << "its support";
+        EXPECT_THROW(pass->addHouse(cx, cy - 60, m.mirrored), GenerationError) << "past the totals";
     }
 }
 

@@ -15,11 +15,14 @@
 #include "support/ScriptedRandom.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Wall.h"
+#include "worlds/generators/ALabGenerator.h"
 #include "worlds/generators/CatacombsGenerator.h"
 #include "worlds/generators/DestroyedHouseGenerator.h"
 #include "worlds/generators/FlyingIslandsGenerator.h"
 #include "worlds/generators/FriendlyHousesGenerator.h"
 #include "worlds/generators/LightHouseGenerator.h"
+#include "worlds/generators/UndergroundHouse1Generator.h"
+#include "worlds/generators/UndergroundHouse2Generator.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
 
 namespace tessaly {
@@ -125,6 +128,26 @@ TEST_F(StructurePictureTest, SkyIslands) {
     pass.addIsland2(134, 6);
     pass.addIsland3(162, 8);
     shoot("structure_sky_islands.png", 100, 4, 96, 28);
+}
+
+// The three stone gnome houses built big, each in a block of stone of its own, so that each
+// side channel ends at the gap beside its block.
+TEST_F(StructurePictureTest, BigStoneGnomeHouses) {
+    for (int x0 : {95, 135, 175})
+        for (int x = x0; x < x0 + 36; ++x)
+            for (int y = 145; y < 178; ++y) {
+                world.setBlock(x, y, *Block::STONE);
+                world.setWall(x, y, *Wall::STONE);
+            }
+    ALabGenerator spider(world, 0, 0, 1);
+    UndergroundHouse1Generator house1(world, 0, 0, 1);
+    UndergroundHouse2Generator house2(world, 0, 0, 1);
+    ASSERT_TRUE(spider.addHouse(101, 150, false));
+    ASSERT_TRUE(house1.addHouse(138, 150, false));
+    ASSERT_TRUE(house2.addHouse(178, 150, false));
+    shoot("structure_big_spider_boss_house.png", 95, 145, 36, 33);
+    shoot("structure_big_underground_house_1.png", 135, 145, 36, 33);
+    shoot("structure_big_underground_house_2.png", 175, 145, 36, 33);
 }
 
 // The same landmarks where a planet of a fixed seed put them.
