@@ -110,15 +110,8 @@ void BaseMechanicalGolemEntity::updateState() {
     }
 }
 
-void BaseMechanicalGolemEntity::chase(int ms) {
-    CreatureEntity* target = livingTarget();
-    if (!target) return;
-    if (!canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
-        updateChase(ms);
-        return;
-    }
-    if (inReach() || !canAttack()) return;
-    // Its blow needs no wind-up: it lands as the attack starts.
+void BaseMechanicalGolemEntity::attackInReach(CreatureEntity&) {
+    if (!canAttack()) return;
     setAttackState(_attackAnim, _attackSpeed);
     attack();
 }
@@ -134,7 +127,6 @@ void BaseMechanicalGolemEntity::updateAI(int ms) {
         case PACKED_STATE:
             if (getHealth() < maxHealth()) setHealth(getHealth() + 1);
             return;
-        case CHASE_STATE: chase(ms); return;
         default: updateCombatState(ms);
     }
 }

@@ -32,13 +32,13 @@ protected:
     const SoundVector* getStepSounds(const Block& block) override;
     void updateAI(int ms) override;
     void updateState() override;
+    // Its blow needs no wind-up: it lands as the attack starts.
+    void attackInReach(CreatureEntity& target) override;
 
     // States in which a decision leaves it alone.
     virtual bool busy() const;
     // A decision found nothing at all to look at.
     virtual void nothingInSight();
-    // In reach of its target, before the blow: true when the kind did something else instead.
-    virtual bool inReach() { return false; }
     // The body frame of the state, and its index.
     virtual const Texture2D* bodyFrame() const;
     void fold();
@@ -47,9 +47,6 @@ protected:
     static constexpr const char* ATLAS = "general_mobs";
     Frames _packFrames;
     Animation _packAnimation, _unpackAnimation;
-
-private:
-    void chase(int ms);
 };
 
 }  // namespace tessaly
