@@ -85,21 +85,29 @@ void CombatMobEntity::updateCombatState(int ms) {
             CreatureEntity* target = livingTarget();
             if (!target) break;
             if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
-                if (canAttack() && !_pushStartAnim) {
-                    setAttackState(_attackAnim, _attackSpeed);
-                    _pushStartAnim = true;
-                    _currenDelayBeforeDamage = _delayBeforeDamage;
-                }
+                attackInReach(*target);
             } else {
                 updateChase(ms);
             }
             break;
         }
-        case ATTACK_STATE:
-            if (_attackAnim.update(ms)) attackEnded();
-            break;
+        case ATTACK_STATE: updateAttack(ms); break;
         default: break;
     }
+}
+
+void CombatMobEntity::attackInReach(CreatureEntity&) {
+    if (canAttack() && !_pushStartAnim) windUp(_attackAnim, _attackSpeed);
+}
+
+void CombatMobEntity::updateAttack(int ms) {
+    if (_attackAnim.update(ms)) attackEnded();
+}
+
+void CombatMobEntity::windUp(Animation& animation, int attackSpeed) {
+    setAttackState(animation, attackSpeed);
+    _pushStartAnim = true;
+    _currenDelayBeforeDamage = _delayBeforeDamage;
 }
 
 bool CombatMobEntity::canAttack() const { return _attackDelay == 0 && !onLadder; }

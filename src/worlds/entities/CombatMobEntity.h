@@ -61,6 +61,13 @@ protected:
     void updateHitCountdown();
     // The walk, the chase with its attack start, and the attack's end.
     void updateCombatState(int ms);
+    // Each chase step with the target in melee reach: by default the wound-up blow starts once
+    // the cool-down is over and no blow is pending. Kinds with other attacks choose here.
+    virtual void attackInReach(CreatureEntity& target);
+    // Each step of an attack: by default its animation's end returns to the chase.
+    virtual void updateAttack(int ms);
+    // Enters the attack with the blow to land once the step countdown runs out.
+    void windUp(Animation& animation, int attackSpeed);
     bool canAttack() const;
     bool canChase() const { return _forcedNeutralDelay == 0; }
     // Enters the attack: the cool-down starts, the mob faces its target.

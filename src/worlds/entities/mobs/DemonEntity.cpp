@@ -103,36 +103,16 @@ void DemonEntity::attackCreature(CreatureEntity& creature) {
     CombatMobEntity::attackCreature(creature);
 }
 
-void DemonEntity::updateAI(int ms) {
-    if (_currenDelayBeforeDamage > 0 && --_currenDelayBeforeDamage == 0 && _pushStartAnim) {
-        _pushStartAnim = false;
-        attack();
-    }
-    switch (state) {
-        case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
-        case CHASE_STATE: {
-            CreatureEntity* target = livingTarget();
-            if (!target) break;
-            if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
-                if (Random::probability() < _chanceCatchUp && canCatchUp(*target)) {
-                    catchUp(*target);
-                } else if (canAttack()) {
-                    _stateAttack = GENERAL_STATE_ATTACK;
-                    setAttackState(_attackAnim, _attackSpeed);
-                    _pushStartAnim = true;
-                    _currenDelayBeforeDamage = _delayBeforeDamage;
-                }
-            } else {
-                updateChase(ms);
-            }
-            break;
-        }
-        case ATTACK_STATE: updateCombo(ms); break;
-        default: break;
+void DemonEntity::attackInReach(CreatureEntity& target) {
+    if (Random::probability() < _chanceCatchUp && canCatchUp(target)) {
+        catchUp(target);
+    } else if (canAttack()) {
+        _stateAttack = GENERAL_STATE_ATTACK;
+        windUp(_attackAnim, _attackSpeed);
     }
 }
 
-void DemonEntity::updateCombo(int ms) {
+void DemonEntity::updateAttack(int ms) {
     CreatureEntity* target = _target.get();
     const bool lives = target && target->alive;
     if (!lives) release();

@@ -42,15 +42,17 @@ public:
 protected:
     Effect* createHitEffect() override;
     const SoundVector* getStepSounds(const Block& block) override;
-    void updateAI(int ms) override;
     void attackCreature(CreatureEntity& creature) override;
+    // Now and then the combo's seizure instead of the plain blow.
+    void attackInReach(CreatureEntity& target) override;
+    // The combo's stages: the drag, the breath and the throw.
+    void updateAttack(int ms) override;
 
 private:
     bool canCatchUp(const CreatureEntity& creature) const;
     static bool canCatchUpCreature(const CreatureEntity& creature);
     // Where the caught creature's top-left corner is held, by the demon's facing.
     Point holdPoint(const CreatureEntity& creature) const;
-    void updateCombo(int ms);
     void catchUp(CreatureEntity& creature);
     void breatheFire(CreatureEntity& creature);
     void throwAway(CreatureEntity& creature);

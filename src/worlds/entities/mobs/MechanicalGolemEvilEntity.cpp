@@ -67,10 +67,9 @@ bool MechanicalGolemEvilEntity::busy() const {
     return BaseMechanicalGolemEntity::busy() || state == SHIELD_ON_STATE || state == PUSH_BOMB_STATE;
 }
 
-bool MechanicalGolemEvilEntity::inReach() {
-    if (!Random::nextBool(SHIELD_CHANCE)) return false;
-    shieldOn();
-    return true;
+void MechanicalGolemEvilEntity::attackInReach(CreatureEntity& target) {
+    if (Random::nextBool(SHIELD_CHANCE)) shieldOn();
+    else BaseMechanicalGolemEntity::attackInReach(target);
 }
 
 void MechanicalGolemEvilEntity::shieldOn() {

@@ -40,7 +40,7 @@ public:
 protected:
     void updateAI(int ms) override;
     bool busy() const override;
-    bool inReach() override;
+    void attackInReach(CreatureEntity& target) override;
     const Texture2D* bodyFrame() const override;
 
 private:

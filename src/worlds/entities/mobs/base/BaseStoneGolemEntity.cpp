@@ -43,33 +43,25 @@ void BaseStoneGolemEntity::updateAI(int ms) {
         _attackProcess = false;
         attack();
     }
-    switch (state) {
-        case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
-        case CHASE_STATE: {
-            CreatureEntity* target = livingTarget();
-            if (!target) break;
-            if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
-                if (!canAttack()) break;
-                if (Random::probability() < _chanceBrattleAttack) {
-                    _stateAttack = BRATTLE_ATTACK;
-                    setAttackState(_brattleAttackAnim, _brattleAttackSpeed);
-                    if (_brattleSounds && _brattleSounds->length() > 0 && sounds)
-                        sounds->playRandomEffect(*_brattleSounds, center.x, position.y + height);
-                } else {
-                    _stateAttack = GENERAL_STATE_ATTACK;
-                    setAttackState(_attackAnim, _attackSpeed);
-                }
-                _attackProcess = true;
-            } else {
-                updateChase(ms);
-            }
-            break;
-        }
-        case ATTACK_STATE:
-            if (runningAttack().update(ms)) attackEnded();
-            break;
-        default: break;
+    updateCombatState(ms);
+}
+
+void BaseStoneGolemEntity::attackInReach(CreatureEntity&) {
+    if (!canAttack()) return;
+    if (Random::probability() < _chanceBrattleAttack) {
+        _stateAttack = BRATTLE_ATTACK;
+        setAttackState(_brattleAttackAnim, _brattleAttackSpeed);
+        if (_brattleSounds && _brattleSounds->length() > 0 && sounds)
+            sounds->playRandomEffect(*_brattleSounds, center.x, position.y + height);
+    } else {
+        _stateAttack = GENERAL_STATE_ATTACK;
+        setAttackState(_attackAnim, _attackSpeed);
     }
+    _attackProcess = true;
+}
+
+void BaseStoneGolemEntity::updateAttack(int ms) {
+    if (runningAttack().update(ms)) attackEnded();
 }
 
 void BaseStoneGolemEntity::attackCreature(CreatureEntity& creature) {

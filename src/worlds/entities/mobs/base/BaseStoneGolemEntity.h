@@ -25,6 +25,9 @@ protected:
     Effect* createHitEffect() override;
     const SoundVector* getStepSounds(const Block& block) override;
     void updateAI(int ms) override;
+    // The slam or the plain blow, each timed by its own animation's frame.
+    void attackInReach(CreatureEntity& target) override;
+    void updateAttack(int ms) override;
     void attackCreature(CreatureEntity& creature) override;
     bool canAttackCreature(const CreatureEntity& creature) const override;
     // The slam's box: both sides, from the reach above the head down to the reach above the feet.

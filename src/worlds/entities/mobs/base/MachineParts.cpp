@@ -31,10 +31,21 @@ Effect* hitEffect() {
     return details;
 }
 
+namespace {
+const PlayerEntity* thePlayer() { return GameComponent::world ? GameComponent::world->player : nullptr; }
+}  // namespace
+
 bool playerFights(const CreatureEntity& creature) {
-    const PlayerEntity* player = GameComponent::world ? GameComponent::world->player : nullptr;
+    const PlayerEntity* player = thePlayer();
     return player && std::any_of(player->enemies.begin(), player->enemies.end(),
                                  [&](const auto& e) { return e.is(&creature); });
+}
+
+bool takesPlayersSide(CreatureEntity& guard) {
+    const PlayerEntity* player = thePlayer();
+    if (!player) return false;
+    guard.enemiesTypes = player->enemiesTypes;
+    return true;
 }
 
 bool atPost(const CreatureEntity& m, const Point& post, int width) {

@@ -16,6 +16,8 @@ bool refuses(const Buff& buff);
 Effect* hitEffect();
 // The creature stands in the player's list of enemies.
 bool playerFights(const CreatureEntity& creature);
+// The guard hunts the kinds the player counts as enemies; false while there is no player.
+bool takesPlayersSide(CreatureEntity& guard);
 // The column `width` px wide round the machine's centre meets the same column round its post.
 bool atPost(const CreatureEntity& machine, const Point& post, int width);
 
