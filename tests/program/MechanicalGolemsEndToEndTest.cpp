@@ -21,7 +21,7 @@ TEST_F(MechanicalGolemsEndToEndTest, TheHostileGolemUnfoldsAndComesForThePlayerB
     auto* guard = world->addCreature(std::make_unique<MechanicalGolemGuardEntity>());
     guard->setPosition(player().center.x - 110 - guard->width, feet - guard->height);
     guard->setDislocationPoint(guard->center.x, guard->position.y);
-    ASSERT_TRUE(runUntil([&] { return evil->state == MobEntity::IDLE_STATE || evil->state >= 2 && evil->state <= 3; },
+    ASSERT_TRUE(runUntil([&] { return evil->state == MobEntity::IDLE_STATE || (evil->state >= 2 && evil->state <= 3); },
                          120, "the hostile golem unfolded"));
     frames(10);
     EXPECT_TRUE(saveFrame("e2e_mech_golems.png"));

@@ -22,7 +22,7 @@ std::shared_ptr<const FrameList> warriorParts(int look, const char* atlasName) {
     auto parts = std::make_shared<FrameList>();
     if (!GameComponent::atlases) return parts;
     TextureAtlas* atlas = GameComponent::atlases->getAtlas(atlasName);
-    for (const std::string name : {"gnome_warrior_part_0_" + std::to_string(look), std::string("gnome_warrior_part_1"),
+    for (const std::string& name : {"gnome_warrior_part_0_" + std::to_string(look), std::string("gnome_warrior_part_1"),
                                    std::string("gnome_warrior_part_2")})
         parts->push_back(atlas->texture(name));
     return parts;

@@ -216,7 +216,9 @@ TEST_F(BookShadowsDialogUITest, DropsShowTheirItemsAndChancesAndTheBookClosesByI
         for (int i = 0; i < BookShadowsMobUI::MAX_DROPS; ++i) {
             const bool filled = size_t(i) < c.items.size();
             EXPECT_EQ(entry.dropSlot(i).visible(), filled);
-            if (filled) EXPECT_EQ(entry.dropSlot(i).itemStack()->item, c.items[size_t(i)]);
+            if (filled) {
+                EXPECT_EQ(entry.dropSlot(i).itemStack()->item, c.items[size_t(i)]);
+            }
         }
         auto at = centreOf(entry.dropSlot(0));
         move(at.x, at.y);

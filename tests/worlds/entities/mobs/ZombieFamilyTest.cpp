@@ -67,7 +67,9 @@ TEST_F(ZombieFamilyTest, DaylightSetsAZombieAlightFromSevenTillEightWhereAWallIs
         decide(z);
         EXPECT_EQ(z.burning(), c.burns);
         EXPECT_EQ(z.hasBuff(*Buff::fieryLight), c.burns);
-        if (c.burns) EXPECT_EQ(z.state, MobEntity::MOVE_STATE);
+        if (c.burns) {
+            EXPECT_EQ(z.state, MobEntity::MOVE_STATE);
+        }
         world.removeCreature(&z);
     }
 }

@@ -29,6 +29,16 @@ public:
     }
 };
 
+// The bosses with their blow open to the tests.
+struct BitingSpider : UBigSpiderEntity {
+    using UBigSpiderEntity::UBigSpiderEntity;
+    using UBigSpiderEntity::attackCreature;
+};
+struct StrikingZombie : UZombieEntity {
+    using UZombieEntity::UZombieEntity;
+    using UZombieEntity::attackCreature;
+};
+
 class BossesTest : public test::BossWorldFixture {
 protected:
     template <class Boss>
@@ -101,7 +111,7 @@ TEST_F(BossesTest, TheUfosHumIsUnplacedAtTenAndGoesWithIt) {
 }
 
 TEST_F(BossesTest, TheFlyingSpiderWebsWhatItSpotsUnlessAWallIsBetweenAndHovers) {
-    auto* spider = boss<UBigSpiderEntity>(30);
+    auto* spider = boss<BitingSpider>(30);
     // A fall from rest settles near 2.09 px a step.
     spider->setPosition(30 * 32, 2 * 32);
     double fastest = 0;
@@ -125,11 +135,7 @@ TEST_F(BossesTest, TheFlyingSpiderWebsWhatItSpotsUnlessAWallIsBetweenAndHovers) 
         test::ScriptedRandom draws({0.0, 0.99});
         spider->direction = CreatureEntity::RIGHT_DIRECTION;
         const int before = v->health;
-        static_cast<CombatMobEntity*>(spider)->target();
-        struct Bite : UBigSpiderEntity {
-            using UBigSpiderEntity::attackCreature;
-        };
-        static_cast<Bite*>(spider)->attackCreature(*v);
+        spider->attackCreature(*v);
         EXPECT_TRUE(v->hasBuff(*Buff::poison));
         EXPECT_EQ(v->health, before - 38);
     }
@@ -150,23 +156,20 @@ TEST_F(BossesTest, AWallBetweenTheSpiderAndItsTargetStopsTheWebNotTheChase) {
 }
 
 TEST_F(BossesTest, TheZombieBossThrowsItsVictimUpAndAlong) {
-    auto* zombie = boss<UZombieEntity>(30);
+    auto* zombie = boss<StrikingZombie>(30);
     stepUntil(60, [&] { return zombie->onGround; });
     Victim* v = victim(zombie->position.x + zombie->width + 60);
-    struct Blow : UZombieEntity {
-        using UZombieEntity::attackCreature;
-    };
     test::ScriptedRandom noCrit({0.99});
     zombie->direction = CreatureEntity::RIGHT_DIRECTION;
     v->velocity = {0, 0};
-    static_cast<Blow*>(zombie)->attackCreature(*v);
+    zombie->attackCreature(*v);
     EXPECT_EQ(v->health, 5000 - 49);
     EXPECT_DOUBLE_EQ(v->velocity.x, 22);
     EXPECT_DOUBLE_EQ(v->velocity.y, -10);
     // A creature that cannot be knocked back only takes the damage.
     v->canKnockback = false;
     v->velocity = {0, 0};
-    static_cast<Blow*>(zombie)->attackCreature(*v);
+    zombie->attackCreature(*v);
     EXPECT_DOUBLE_EQ(v->velocity.y, 0);
 
     // Its reach of 2.6 tiles: a victim 60 px beyond its box is struck in a chase.
