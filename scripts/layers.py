@@ -23,7 +23,7 @@ AREAS = {
     "": "core", "pre/": "core", "graphics/": "core", "animation/": "core",
     "assets/": "core", "sounds/": "core", "records/": "core",
     # The world and what draws and lights it.
-    "worlds/": "world", "lighting/": "world", "effects/": "world", "standin/": "world",
+    "worlds/": "world", "lighting/": "world", "effects/": "world",
     "Collision": "world", "EffectHelper": "world", "inventories/": "world", "InventoryBase": "world",
     # The running game and its progression.
     "Game": "game", "GameDialogs": "game", "GameSaves": "game", "GameData": "game",
@@ -31,8 +31,8 @@ AREAS = {
     "ControllerBuild": "game", "Hotkeys": "game", "WorldPreview": "game",
     "CreatureTooltipManager": "game", "other/": "game", "main/": "game", "data/": "game",
     "games/": "game", "achievs/": "game", "quests/": "game", "rewards/": "game", "tutorial/": "game",
-    # The interface, and the stand-in dialogs that open in place of the trap's and marker's.
-    "ui/": "ui", "standin/GameDialogs": "ui",
+    # The interface.
+    "ui/": "ui",
     # The composition root: it makes every service and screen, so it may include any of them.
     "main": "shell", "Program": "shell", "App": "shell",
 }

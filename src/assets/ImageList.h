@@ -305,10 +305,12 @@ inline constexpr std::string_view ACHIEVEMENT_ICON_KEYS[] = {
     "book_traveler",
 };
 
-// Pictures drawn from their names alone: the catalogue that says what they show is not built
-// yet, so each is a plausible stand-in to be redrawn once that catalogue exists.
+// Pictures drawn from their names alone, before the rows that say what they are existed. Every
+// one has its row now (its item's class and texts, its creature kind, its quest's texts), but
+// none was redrawn from that since: each is still a guess to check against its row. The hammer
+// Gromon and the axe Luminary, for two, are drawn as swords.
 inline constexpr std::string_view IMAGES_WAITING_FOR_CATALOGUE[] = {
-    // items whose look the item catalogue does not describe
+    // items, each a row of the item catalogue
     "ITEM_323_CLASS", "ITEM_324_CLASS", "ITEM_355_CLASS", "ITEM_356_CLASS", "ITEM_381_CLASS", "ITEM_382_CLASS",
     "ITEM_383_CLASS", "ITEM_384_CLASS", "ITEM_391_CLASS", "ITEM_394_CLASS", "ITEM_475_CLASS", "ITEM_1095_CLASS",
     "ITEM_1097_CLASS", "ITEM_1098_CLASS", "ITEM_1099_CLASS", "ITEM_1162_CLASS", "ITEM_1163_CLASS",
@@ -324,7 +326,7 @@ inline constexpr std::string_view IMAGES_WAITING_FOR_CATALOGUE[] = {
     "FEMALE_ARMOR_HEAD_1238_CLASS", "MALE_ARMOR_HEAD_1238_CLASS", "FEMALE_ARMOR_BODY_1239_CLASS",
     "MALE_ARMOR_BODY_1239_CLASS", "FEMALE_ARMOR_HAND_1239_CLASS", "MALE_ARMOR_HAND_1239_CLASS",
     "FEMALE_ARMOR_LEGS_1240_CLASS", "MALE_ARMOR_LEGS_1240_CLASS",
-    // creature kinds whose look the creature catalogue does not describe
+    // creature kinds: the purple pet, the transformer boss and the two ufo bosses
     "PURPLE_CLASS", "ROBOT_TRANSFORMER_CLASS", "U_BIG_UFO_CLASS", "U_BIG_SHADOW_UFO_CLASS",
     // quest pictures: what each shows follows the quest texts
     "QUEST_FIRST_NIGHT_CLASS", "QUEST_SPAWN_POINT_CLASS", "QUEST_HEALTH_AND_PROTECTION_CLASS",

@@ -11,9 +11,6 @@
 
 namespace tessaly {
 
-// The numbered sub-textures of one animation; shared by every user, never changed.
-using FrameList = std::vector<std::shared_ptr<Texture2D>>;
-
 // The atlases by name, and the frame sequences built from them once and cached.
 class AtlasManager : public IDisposable {
 public:

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <vector>
 
 namespace tessaly {
 
@@ -24,5 +26,8 @@ struct Texture2D {
     // Uniform in opaque white: the tint alone gives every pixel, with no texel to read.
     bool white = false;
 };
+
+// The numbered sub-textures of one animation; shared by every user, never changed.
+using FrameList = std::vector<std::shared_ptr<Texture2D>>;
 
 }  // namespace tessaly

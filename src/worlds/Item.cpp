@@ -12,17 +12,23 @@ namespace tessaly {
 
 namespace {
 
-// A picture the atlas lacks, or no atlas at all (a headless build), is no error.
-std::shared_ptr<Texture2D> picture(const std::string& name) {
+std::shared_ptr<Texture2D> atlasPicture(const std::string& name) {
     if (!GameComponent::atlases) return nullptr;
-    TextureAtlas* atlas = nullptr;
     try {
-        atlas = GameComponent::atlases->getAtlas(Item::ATLAS);
+        return GameComponent::atlases->getAtlas(Item::ATLAS)->texture(name);
     } catch (const std::exception&) {
         return nullptr;
     }
-    auto it = atlas->textures.find(name);
-    return it == atlas->textures.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const FrameList> atlasFrames(const std::string& prefix) {
+    static const auto none = std::make_shared<const FrameList>();
+    if (!GameComponent::atlases) return none;
+    try {
+        return GameComponent::atlases->getFrames(prefix, Item::ATLAS);
+    } catch (const std::exception&) {
+        return none;
+    }
 }
 
 struct Repair {
@@ -72,9 +78,25 @@ Item::Item(int itemId)
 }
 
 void Item::refreshPictures() {
+    for (const auto& own : _ownPictures) lookUp(own);
     if (id == -1) return;
-    texture = picture("item_" + std::to_string(id));
-    lightTexture = picture("item_light_" + std::to_string(id));
+    texture = atlasPicture("item_" + std::to_string(id));
+    lightTexture = atlasPicture("item_light_" + std::to_string(id));
+}
+
+void Item::ownPicture(std::shared_ptr<Texture2D>& field, std::string name) {
+    _ownPictures.push_back({&field, nullptr, std::move(name)});
+    lookUp(_ownPictures.back());
+}
+
+void Item::ownFrames(std::shared_ptr<const FrameList>& field, std::string prefix) {
+    _ownPictures.push_back({nullptr, &field, std::move(prefix)});
+    lookUp(_ownPictures.back());
+}
+
+void Item::lookUp(const OwnPicture& own) {
+    if (own.picture) *own.picture = atlasPicture(own.name);
+    else *own.frames = atlasFrames(own.name);
 }
 
 Item::~Item() {

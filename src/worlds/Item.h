@@ -84,7 +84,7 @@ public:
     Item& operator=(const Item&) = delete;
 
     // Looks the pictures up again, after the atlases were built anew.
-    virtual void refreshPictures();
+    void refreshPictures();
 
     // Empty keys throw "Wrong item name." / "Wrong item desc."; the key is kept either way.
     Item& setName(const std::string& key);
@@ -156,6 +156,24 @@ public:
     double crit;
     int damage;
     double damageRadius;
+
+protected:
+    // A picture, or the numbered sequence name_0, name_1, ..., of the items' atlas that a kind
+    // keeps in a field of its own: looked up now and again with the item's other pictures. A name
+    // the atlas lacks, or no atlas at all (a headless build), leaves no picture, an empty list.
+    void ownPicture(std::shared_ptr<Texture2D>& field, std::string name);
+    void ownFrames(std::shared_ptr<const FrameList>& field, std::string prefix);
+
+private:
+    // One of them: the field (of the item itself, which is never copied or moved) and its name.
+    struct OwnPicture {
+        std::shared_ptr<Texture2D>* picture;
+        std::shared_ptr<const FrameList>* frames;
+        std::string name;
+    };
+    static void lookUp(const OwnPicture& own);
+
+    std::vector<OwnPicture> _ownPictures;
 };
 
 }  // namespace tessaly

@@ -1003,7 +1003,7 @@ Canvas drawItemIcon(const ImageEntry& entry) { return itemIcon(entry.number); }
 namespace {
 // Items that shine in the dark: their bright pixels are drawn again untinted by the light.
 constexpr int GLOWING_ITEMS[] = {268, 298, 299, 315, 316, 320, 321, 357, 458, 1028, 1031, 1047, 1052, 1057,
-                                 1063, 1068, 1077, 1082, 1087, 1205, 1238, 1239, 1240};
+                                 1063, 1068, 1077, 1082, 1087, 1096, 1205, 1238, 1239, 1240};
 
 // The icon's brightest pixels, kept where they are; everything else clear.
 Canvas glowOf(const Canvas& icon) {

@@ -10,6 +10,7 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/entities/CharacterEntity.h"
 #include "worlds/items/BlockItem.h"
+#include "worlds/items/WeaponItems.h"
 #include "worlds/items/blocks/LightFixtureItems.h"
 
 namespace tessaly {
@@ -132,7 +133,8 @@ const PulsedLightEffect& SwordDepthsActiveItem::FRIENDLY_LIGHT_EFFECT() {
 SwordDepthsActiveItem::~SwordDepthsActiveItem() { removed(); }
 
 void SwordDepthsActiveItem::added() {
-    _swordLightTexture = _item && _item->lightTexture ? _item->lightTexture : held::picture("item_light_1096");
+    const auto* sword = dynamic_cast<const SwordDepthsItem*>(_item);
+    _swordLightTexture = sword ? sword->lightingTexture : nullptr;
 }
 
 void SwordDepthsActiveItem::removed() {

@@ -86,6 +86,7 @@ public:
     void renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) override;
 
     const PulsedLightEffect* light() const { return _friendlyLightEffect.get(); }
+    const Texture2D* glow() const { return _swordLightTexture.get(); }
 
 private:
     std::shared_ptr<Texture2D> _swordLightTexture;

@@ -5,31 +5,9 @@
 #include <cmath>
 
 #include "graphics/SpriteBatch.h"
-#include "graphics/TextureAtlas.h"
-#include "worlds/Item.h"
 #include "worlds/entities/CharacterEntity.h"
 
 namespace tessaly::held {
-
-
-std::shared_ptr<Texture2D> picture(const std::string& name) {
-    if (!GameComponent::atlases) return nullptr;
-    try {
-        TextureAtlas* atlas = GameComponent::atlases->getAtlas(Item::ATLAS);
-        return atlas ? atlas->texture(name) : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-std::shared_ptr<const FrameList> frames(const std::string& prefix) {
-    if (!GameComponent::atlases) return nullptr;
-    try {
-        return GameComponent::atlases->getFrames(prefix, Item::ATLAS);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
 
 const Texture2D* frameAt(const std::shared_ptr<const FrameList>& list, int index) {
     if (!list || index < 0 || index >= static_cast<int>(list->size())) return nullptr;

@@ -1,8 +1,7 @@
 #pragma once
 #include <memory>
-#include <string>
 
-#include "graphics/AtlasManager.h"
+#include "graphics/Texture2D.h"
 #include "utils/Point.h"
 
 namespace tessaly {
@@ -10,14 +9,11 @@ namespace tessaly {
 class CharacterEntity;
 class SpriteBatch;
 struct RenderItemInfo;
-struct Texture2D;
 
-// What the held-item behaviours share: their pictures from the "items" atlas (none without
-// atlases) and the two ways they place a picture on the holder.
+// What the held-item behaviours share: stepping through their items' frame lists and the two
+// ways they place a picture on the holder.
 namespace held {
 
-std::shared_ptr<Texture2D> picture(const std::string& name);
-std::shared_ptr<const FrameList> frames(const std::string& prefix);
 // The frame at the index, none outside the list.
 const Texture2D* frameAt(const std::shared_ptr<const FrameList>& list, int index);
 int frameCount(const std::shared_ptr<const FrameList>& list);

@@ -14,6 +14,7 @@
 #include "worlds/entities/CharacterEntity.h"
 #include "worlds/entities/mobs/base/BaseZombieEntity.h"
 #include "worlds/entities/MobEntity.h"
+#include "worlds/items/WeaponItems.h"
 
 namespace tessaly {
 
@@ -30,6 +31,12 @@ constexpr double LUMINARY_VOLUME = 0.6;
 constexpr double LUMINARY_FADE_IN = 0.01;
 constexpr double LUMINARY_OFFSET = 60;
 constexpr int PULSE_REACH = 192;
+
+void takeGlows(const Item* item, std::shared_ptr<Texture2D>& light, std::shared_ptr<Texture2D>& superLight) {
+    const auto* weapon = dynamic_cast<const HolyWeaponItem*>(item);
+    light = weapon ? weapon->lightingTexture : nullptr;
+    superLight = weapon ? weapon->superLightingTexture : nullptr;
+}
 }  // namespace
 
 // --- Gromon ---
@@ -39,11 +46,7 @@ GromonActiveItem::GromonActiveItem(CharacterEntity& character, ItemStackPtr stac
     hasSpecialAction = true;
 }
 
-void GromonActiveItem::added() {
-    // STAND-IN: the item's own glow textures, once the item kinds carry them.
-    _lightTexture = held::picture("gromon_light");
-    _superLightTexture = held::picture("gromon_super_light");
-}
+void GromonActiveItem::added() { takeGlows(_item, _lightTexture, _superLightTexture); }
 
 int GromonActiveItem::charge() const { return _itemStack ? _itemStack->additional() : 0; }
 
@@ -116,11 +119,16 @@ void GromonActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo
     if (!_item) return;
     if (_holyPowerActive) {
         held::drawAtHand(batch, _item->texture.get(), info, POWER_ROTATION, info.color, info.alpha);
-        held::drawAtHand(batch, _superLightTexture.get(), info, POWER_ROTATION, WHITE, 1);
+        held::drawAtHand(batch, glow(), info, POWER_ROTATION, WHITE, 1);
         return;
     }
     held::drawAtHand(batch, _item->texture.get(), info, info.rotation, info.color, info.alpha);
-    if (charge() == RECHARGE_COUNT) held::drawAtHand(batch, _lightTexture.get(), info, info.rotation, WHITE, 1);
+    held::drawAtHand(batch, glow(), info, info.rotation, WHITE, 1);
+}
+
+const Texture2D* GromonActiveItem::glow() const {
+    if (_holyPowerActive) return _superLightTexture.get();
+    return charge() == RECHARGE_COUNT ? _lightTexture.get() : nullptr;
 }
 
 // --- Luminary ---
@@ -137,11 +145,7 @@ LuminaryActiveItem::LuminaryActiveItem(CharacterEntity& character, ItemStackPtr 
 
 LuminaryActiveItem::~LuminaryActiveItem() { clearEffects(); }
 
-void LuminaryActiveItem::added() {
-    // STAND-IN: the item's own glow textures, once the item kinds carry them.
-    _lightTexture = held::picture("luminary_light");
-    _superLightTexture = held::picture("luminary_super_light");
-}
+void LuminaryActiveItem::added() { takeGlows(_item, _lightTexture, _superLightTexture); }
 
 void LuminaryActiveItem::removed() { clearEffects(); }
 
@@ -211,7 +215,11 @@ void LuminaryActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemIn
     if (!_item) return;
     const double rotation = _holyPowerActive ? 0 : info.rotation;
     held::drawAtHand(batch, _item->texture.get(), info, rotation, info.color, info.alpha);
-    held::drawAtHand(batch, (_holyPowerActive ? _superLightTexture : _lightTexture).get(), info, rotation, WHITE, 1);
+    held::drawAtHand(batch, glow(), info, rotation, WHITE, 1);
+}
+
+const Texture2D* LuminaryActiveItem::glow() const {
+    return (_holyPowerActive ? _superLightTexture : _lightTexture).get();
 }
 
 }  // namespace tessaly

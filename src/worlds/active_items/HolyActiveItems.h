@@ -32,6 +32,9 @@ public:
 
     int charge() const;
     bool powerActive() const { return _holyPowerActive; }
+    // The glow drawn over the hammer now: the bright one while the power acts, the plain one
+    // once fully charged, else none.
+    const Texture2D* glow() const;
 
 private:
     void setCharge(int value);
@@ -64,6 +67,8 @@ public:
     void endActivateSpecialAction() override;
 
     bool powerActive() const { return _holyPowerActive; }
+    // The glow drawn over the axe now: the bright one while it shines.
+    const Texture2D* glow() const;
     const FireLightEffect* light() const { return _holyLightEffect.get(); }
     const SoundEffect* sound() const { return _holySoundEffect.get(); }
 

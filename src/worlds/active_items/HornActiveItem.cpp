@@ -13,6 +13,7 @@
 #include "worlds/active_items/HeldItemDrawing.h"
 #include "worlds/entities/CharacterEntity.h"
 #include "worlds/entities/PlayerEntity.h"
+#include "worlds/items/ActivatedItems.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
 #include "worlds/entities/MobEntity.h"
 
@@ -38,11 +39,11 @@ const PulsedLightEffect& StickActiveItem::CANDLE_LIGHT_EFFECT() {
 
 HornActiveItem::HornActiveItem(CharacterEntity& character, ItemStackPtr stack)
     : BossPointerActiveItem(character, std::move(stack),
-                            Kind{DISTANCE_FOR_HORN, &Effect::HORN_POINTER, 0, &HORN_LIGHT_EFFECT, "horn_light", 0, false}) {}
+                            Kind{DISTANCE_FOR_HORN, &Effect::HORN_POINTER, 0, &HORN_LIGHT_EFFECT, 0, false}) {}
 
 StickActiveItem::StickActiveItem(CharacterEntity& character, ItemStackPtr stack)
     : BossPointerActiveItem(character, std::move(stack),
-                            Kind{DISTANCE_FOR_STICK, &Effect::STICK_POINTER, 20, &CANDLE_LIGHT_EFFECT, "candle_fire", -30, true}) {}
+                            Kind{DISTANCE_FOR_STICK, &Effect::STICK_POINTER, 20, &CANDLE_LIGHT_EFFECT, -30, true}) {}
 
 BossPointerActiveItem::BossPointerActiveItem(CharacterEntity& character, ItemStackPtr stack, const Kind& kind)
     : ActiveItemInHand(character, std::move(stack)), _kind(kind) {}
@@ -54,8 +55,8 @@ void BossPointerActiveItem::added() {
         _enabled = false;
         return;
     }
-    // STAND-IN: the item's own glow texture, once the item kinds carry it.
-    _hornLightTexture = held::picture(_kind.glow);
+    const auto* power = dynamic_cast<const HeldPowerItem*>(_item);
+    _hornLightTexture = power ? power->lightingTexture : nullptr;
     findUniqueMobsPoints();
     listen(true);
     if (_kind.candle && !_character.underliquid) lightCandle();

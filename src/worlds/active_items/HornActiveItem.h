@@ -41,6 +41,7 @@ public:
     int heartbeatDelay() const { return _hornSoundDelay; }
     const Effect* pointer() const { return _hornEffect.get(); }
     const PulsedLightEffect* light() const { return _hornLightEffect.get(); }
+    const Texture2D* glow() const { return _hornLightTexture.get(); }
 
 protected:
     struct Kind {
@@ -48,7 +49,6 @@ protected:
         const EffectInfo* pointerEffect;
         double pointerRaise;            // pixels above the hand
         const PulsedLightEffect& (*light)();
-        const char* glow;
         double rotationOffset;          // degrees added to the record's rotation
         bool candle;                    // the light is a candle, lit out of liquid, steady
     };

@@ -1,7 +1,6 @@
 #include "worlds/active_items/ToolActiveItems.h"
 
 #include <cmath>
-#include <string>
 
 #include "KazruScreen.h"
 #include "Input.h"
@@ -14,6 +13,8 @@
 #include "worlds/active_items/HeldItemDrawing.h"
 #include "worlds/entities/CharacterEntity.h"
 #include "worlds/entities/PlayerEntity.h"
+#include "worlds/items/ActivatedItems.h"
+#include "worlds/items/ToolItems.h"
 
 namespace tessaly {
 
@@ -44,10 +45,9 @@ DrillActiveItem::DrillActiveItem(CharacterEntity& character, ItemStackPtr stack)
 PoweredToolActiveItem::~PoweredToolActiveItem() { removed(); }
 
 void PoweredToolActiveItem::added() {
-    const std::string id = std::to_string(_item ? _item->id : 0);
-    // STAND-IN: the item's own frame lists, once the item kinds carry them.
-    _torchFrames = held::frames("item_" + id);
-    _torchFramesLight = held::frames("item_light_" + id);
+    const auto* tool = dynamic_cast<const PoweredToolFrames*>(_item);
+    _torchFrames = tool ? tool->frames : nullptr;
+    _torchFramesLight = tool ? tool->framesLight : nullptr;
     _torchOn = true;
     _torchAnim.reset();
     _torchAnimLight.reset();
@@ -67,11 +67,18 @@ void PoweredToolActiveItem::update(int ms) {
 
 void PoweredToolActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) {
     if (!_torchOn) return;
-    const Texture2D* frame = held::frameAt(_torchFrames, _torchAnim.currentFrame());
+    const Texture2D* frame = bladeFrame();
     if (!frame && _item) frame = _item->texture.get();  // no motion frames: the still tool
     held::drawArmAimed(batch, frame, _character, info, info.color, info.alpha);
-    held::drawArmAimed(batch, held::frameAt(_torchFramesLight, _torchAnimLight.currentFrame()), _character, info,
-                       WHITE, info.alpha);
+    held::drawArmAimed(batch, lightFrame(), _character, info, WHITE, info.alpha);
+}
+
+const Texture2D* PoweredToolActiveItem::bladeFrame() const {
+    return held::frameAt(_torchFrames, _torchAnim.currentFrame());
+}
+
+const Texture2D* PoweredToolActiveItem::lightFrame() const {
+    return held::frameAt(_torchFramesLight, _torchAnimLight.currentFrame());
 }
 
 // --- flame thrower ---
@@ -148,8 +155,8 @@ void FlameThrowerActiveItem::renderBehindHand(SpriteBatch& batch, const RenderIt
 // --- bagpipes ---
 
 void BagpipesActiveItem::added() {
-    // The bag is the item's own picture.
-    if (_item) _bagTexture = _item->texture;
+    const auto* bagpipes = dynamic_cast<const BagpipesItem*>(_item);
+    _bagTexture = bagpipes ? bagpipes->bagTexture : nullptr;
 }
 
 void BagpipesActiveItem::update(int) { _character.handFrame = BAGPIPES_IN_HAND_FRAME; }

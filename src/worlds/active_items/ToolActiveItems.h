@@ -28,7 +28,9 @@ public:
     void renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) override;
 
     const SoundEffect* motor() const { return _chainsowSound.get(); }
-    int frame() const { return _torchAnim.currentFrame(); }
+    // The frames of the item's two lists showing now; none once a list has run out of frames.
+    const Texture2D* bladeFrame() const;
+    const Texture2D* lightFrame() const;
 
 protected:
     PoweredToolActiveItem(CharacterEntity& character, ItemStackPtr stack, const Sound& motor);
@@ -100,6 +102,7 @@ public:
     void renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) override;
 
     double bagRotation() const;
+    const Texture2D* bag() const { return _bagTexture.get(); }
 
 private:
     std::shared_ptr<Texture2D> _bagTexture;

@@ -29,26 +29,31 @@ void showTeleportArrival(PlayerEntity& player);
 
 // The legendary items that act while held, through their held behaviour. They have no use of
 // their own: the left button strikes and mines with them as with anything else in the hand.
+// Each glows in hand with `lightingTexture`.
 class HeldPowerItem : public Item {
 public:
-    HeldPowerItem(int itemId, ActiveItemKind kind) : Item(itemId) {
+    HeldPowerItem(int itemId, ActiveItemKind kind, const char* lighting) : Item(itemId) {
         maxStackSize = 1;
         speed = 15;
         rotationOffset = 30;
         activeItem = kind;
+        ownPicture(lightingTexture, lighting);
     }
+
+    std::shared_ptr<Texture2D> lightingTexture;
 };
 
 class HornItem : public HeldPowerItem {
 public:
-    explicit HornItem(int itemId) : HeldPowerItem(itemId, ActiveItemKind::HORN) {}
+    explicit HornItem(int itemId) : HeldPowerItem(itemId, ActiveItemKind::HORN, "horn_light") {}
 };
 
 class StickItem : public HeldPowerItem {
 public:
-    explicit StickItem(int itemId) : HeldPowerItem(itemId, ActiveItemKind::STICK) {}
+    explicit StickItem(int itemId) : HeldPowerItem(itemId, ActiveItemKind::STICK, "candle_fire") {}
 };
 
+// The bag is drawn on its own at the hand, tilted with the head: `bagTexture`.
 class BagpipesItem : public ActivatedItem {
 public:
     explicit BagpipesItem(int itemId) : ActivatedItem(itemId) {
@@ -56,7 +61,10 @@ public:
         setPositionInHand(4, 8);
         useAnimType = NONE_USE_ANIM_TYPE;
         activeItem = ActiveItemKind::BAGPIPES;
+        ownPicture(bagTexture, "item_1116");
     }
+
+    std::shared_ptr<Texture2D> bagTexture;
 };
 
 // Kind 0 a firework, 1 a sticky dynamite.

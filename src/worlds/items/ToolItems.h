@@ -58,9 +58,20 @@ public:
     double getBaseDestroy(const Block& block) const override { return block.material == Material::WOOD ? destroy : 0; }
 };
 
-class SawItem : public AxeItem {
+// The saw's running blade and the drill's turning bit, played while the tool is in hand: the
+// sequences "item_" + id and "item_light_" + id, the light frames drawn untinted.
+struct PoweredToolFrames {
+    std::shared_ptr<const FrameList> frames;
+    std::shared_ptr<const FrameList> framesLight;
+};
+
+class SawItem : public AxeItem, public PoweredToolFrames {
 public:
-    explicit SawItem(int itemId) : AxeItem(itemId) { activeItem = ActiveItemKind::SAW; }
+    explicit SawItem(int itemId) : AxeItem(itemId) {
+        activeItem = ActiveItemKind::SAW;
+        ownFrames(frames, "item_" + std::to_string(id));
+        ownFrames(framesLight, "item_light_" + std::to_string(id));
+    }
 };
 
 // Mines walls with `destroyWall`.
@@ -96,9 +107,13 @@ public:
     }
 };
 
-class DrillItem : public PickaxeItem {
+class DrillItem : public PickaxeItem, public PoweredToolFrames {
 public:
-    explicit DrillItem(int itemId) : PickaxeItem(itemId) { activeItem = ActiveItemKind::DRILL; }
+    explicit DrillItem(int itemId) : PickaxeItem(itemId) {
+        activeItem = ActiveItemKind::DRILL;
+        ownFrames(frames, "item_" + std::to_string(id));
+        ownFrames(framesLight, "item_light_" + std::to_string(id));
+    }
     double getBaseDestroy(const Block& block) const override {
         switch (block.material) {
             case Material::EARTH:

@@ -41,19 +41,42 @@ public:
     using MeleeWeaponItem::MeleeWeaponItem;
 };
 
+// Its blade's glow, drawn untinted over it in hand.
 class SwordDepthsItem : public MeleeWeaponItem {
 public:
-    explicit SwordDepthsItem(int itemId) : MeleeWeaponItem(itemId) { activeItem = ActiveItemKind::SWORD_DEPTHS; }
+    explicit SwordDepthsItem(int itemId) : MeleeWeaponItem(itemId) {
+        activeItem = ActiveItemKind::SWORD_DEPTHS;
+        ownPicture(lightingTexture, "item_light_1096");
+    }
+
+    std::shared_ptr<Texture2D> lightingTexture;
 };
 
-class GromonItem : public MeleeWeaponItem {
+// The holy weapons glow in hand, brighter (`superLightingTexture`) while their special action
+// runs.
+class HolyWeaponItem : public MeleeWeaponItem {
 public:
-    explicit GromonItem(int itemId) : MeleeWeaponItem(itemId) { activeItem = ActiveItemKind::GROMON; }
+    HolyWeaponItem(int itemId, ActiveItemKind kind, const char* lighting, const char* superLighting)
+        : MeleeWeaponItem(itemId) {
+        activeItem = kind;
+        ownPicture(lightingTexture, lighting);
+        ownPicture(superLightingTexture, superLighting);
+    }
+
+    std::shared_ptr<Texture2D> lightingTexture;
+    std::shared_ptr<Texture2D> superLightingTexture;
 };
 
-class LuminaryItem : public MeleeWeaponItem {
+class GromonItem : public HolyWeaponItem {
 public:
-    explicit LuminaryItem(int itemId) : MeleeWeaponItem(itemId) { activeItem = ActiveItemKind::LUMINARY; }
+    explicit GromonItem(int itemId)
+        : HolyWeaponItem(itemId, ActiveItemKind::GROMON, "gromon_light", "gromon_super_light") {}
+};
+
+class LuminaryItem : public HolyWeaponItem {
+public:
+    explicit LuminaryItem(int itemId)
+        : HolyWeaponItem(itemId, ActiveItemKind::LUMINARY, "luminary_light", "luminary_super_light") {}
 };
 
 // Shoots one unit of its ammunition type per use, with `strengthShot`.

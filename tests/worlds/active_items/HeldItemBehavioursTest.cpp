@@ -2,10 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <memory>
 
+#include "Context.h"
 #include "assets/Sounds.h"
+#include "graphics/AtlasManager.h"
 #include "inventories/CharacterInventory.h"
 #include "sounds/SoundManager.h"
+#include "support/NoAtlases.h"
 #include "worlds/Liquids.h"
 #include "worlds/TileEntity.h"
 #include "worlds/active_items/CarriedLightActiveItems.h"
@@ -266,6 +271,116 @@ TEST_F(HeldItemBehavioursTest, ATorchIsNeitherLitNorDrawnUnderWaterAndLightsAgai
     EXPECT_EQ(player.handFrame, TorchActiveItem::TORCH_IN_HAND_FRAME);
     held.removed();
     EXPECT_EQ(lightsOf(0xFFFFFF), 0);
+}
+
+// Fixture pictures standing for an atlas's: only their identity matters.
+struct Pictures {
+    std::shared_ptr<Texture2D> light = std::make_shared<Texture2D>();
+    std::shared_ptr<Texture2D> superLight = std::make_shared<Texture2D>();
+    static std::shared_ptr<const FrameList> list(int n) {
+        FrameList frames;
+        for (int i = 0; i < n; ++i) frames.push_back(std::make_shared<Texture2D>());
+        return std::make_shared<const FrameList>(std::move(frames));
+    }
+};
+
+TEST_F(HeldItemBehavioursTest, TheSawPlaysItsItemsOwnTwoFrameListsEachAtItsOwnLength) {
+    SawItem saw(1051);
+    saw.frames = Pictures::list(3);
+    saw.framesLight = Pictures::list(2);
+    SawActiveItem held(player, std::make_shared<ItemStack>(&saw));
+    held.added();
+    const int blades[] = {0, 1, 2, 0};
+    const int lights[] = {0, 1, 0, 1};
+    for (int step = 0; step < 4; ++step) {
+        EXPECT_EQ(held.bladeFrame(), (*saw.frames)[static_cast<size_t>(blades[step])].get()) << step;
+        EXPECT_EQ(held.lightFrame(), (*saw.framesLight)[static_cast<size_t>(lights[step])].get()) << step;
+        held.update(SawActiveItem::FRAME_TIME);
+    }
+}
+
+TEST_F(HeldItemBehavioursTest, EachGlowingBehaviourDrawsTheGlowItsItemCarries) {
+    Pictures p;
+    SwordDepthsItem sword(1096);
+    sword.lightingTexture = p.light;
+    HornItem hornItem(1110);
+    hornItem.lightingTexture = p.light;
+    StickItem stickItem(1241);
+    stickItem.lightingTexture = p.light;
+    BagpipesItem pipes(1116);
+    pipes.bagTexture = p.light;
+    GromonItem hammer(1162);
+    LuminaryItem axe(1163);
+    for (HolyWeaponItem* weapon : std::initializer_list<HolyWeaponItem*>{&hammer, &axe}) {
+        weapon->lightingTexture = p.light;
+        weapon->superLightingTexture = p.superLight;
+    }
+
+    SwordDepthsActiveItem blade(player, std::make_shared<ItemStack>(&sword));
+    HornActiveItem horn(player, std::make_shared<ItemStack>(&hornItem));
+    StickActiveItem stick(player, std::make_shared<ItemStack>(&stickItem));
+    BagpipesActiveItem bagpipes(player, std::make_shared<ItemStack>(&pipes));
+    for (ActiveItemInHand* held : std::initializer_list<ActiveItemInHand*>{&blade, &horn, &stick, &bagpipes}) held->added();
+    EXPECT_EQ(blade.glow(), p.light.get());
+    EXPECT_EQ(horn.glow(), p.light.get());
+    EXPECT_EQ(stick.glow(), p.light.get());
+    EXPECT_EQ(bagpipes.bag(), p.light.get());
+
+    GromonActiveItem gromon(player, std::make_shared<ItemStack>(&hammer));
+    gromon.added();
+    EXPECT_EQ(gromon.glow(), nullptr) << "no glow until fully charged";
+    for (int i = 0; i < 125; ++i) gromon.update(16);  // 2000 ms
+    EXPECT_EQ(gromon.glow(), p.light.get());
+    gromon.activateSpecialAction();
+    EXPECT_EQ(gromon.glow(), p.superLight.get());
+
+    LuminaryActiveItem luminary(player, std::make_shared<ItemStack>(&axe));
+    luminary.added();
+    EXPECT_EQ(luminary.glow(), p.light.get());
+    luminary.activateSpecialAction();
+    EXPECT_EQ(luminary.glow(), p.superLight.get());
+    luminary.endActivateSpecialAction();
+    EXPECT_EQ(luminary.glow(), p.light.get());
+    horn.removed();
+    stick.removed();
+}
+
+TEST_F(HeldItemBehavioursTest, WithoutAnItemsAtlasTheKindsCarryNoPicturesAndTheirBehavioursStillRun) {
+    AtlasManager withoutItems;  // other atlases may exist; asking it for "items" throws
+    struct Case {
+        const char* what;
+        AtlasManager* atlases;
+    } cases[] = {{"no atlases", nullptr}, {"no items atlas", &withoutItems}};
+    test::NoAtlases restore;
+    for (const auto& c : cases) {
+        Context::provideAtlases(c.atlases);
+        SawItem saw(1051);
+        DrillItem drill(1062);
+        SwordDepthsItem sword(1096);
+        GromonItem hammer(1162);
+        LuminaryItem axe(1163);
+        HornItem hornItem(1110);
+        StickItem stickItem(1241);
+        BagpipesItem pipes(1116);
+        for (const PoweredToolFrames* tool : {static_cast<PoweredToolFrames*>(&saw), static_cast<PoweredToolFrames*>(&drill)}) {
+            ASSERT_TRUE(tool->frames && tool->framesLight) << c.what;
+            EXPECT_TRUE(tool->frames->empty() && tool->framesLight->empty()) << c.what;
+        }
+        EXPECT_FALSE(sword.lightingTexture || hammer.lightingTexture || hammer.superLightingTexture ||
+                     axe.lightingTexture || axe.superLightingTexture || hornItem.lightingTexture ||
+                     stickItem.lightingTexture || pipes.bagTexture)
+            << c.what;
+
+        SawActiveItem sawHeld(player, std::make_shared<ItemStack>(&saw));
+        StickActiveItem stick(player, std::make_shared<ItemStack>(&stickItem));
+        for (ActiveItemInHand* held : std::initializer_list<ActiveItemInHand*>{&sawHeld, &stick}) {
+            held->added();
+            held->update(SawActiveItem::FRAME_TIME);
+        }
+        EXPECT_EQ(sawHeld.bladeFrame(), nullptr) << c.what;
+        EXPECT_EQ(stick.glow(), nullptr) << c.what;
+        stick.removed();
+    }
 }
 
 }  // namespace

@@ -227,7 +227,6 @@ FlameEntity::FlameEntity(double x, double y, double strength, ArrowItem* item)
                        FLAME_TEXTURE_ID}) {}
 
 void FlameEntity::setFlameLength(double seconds) const {
-    // STAND-IN: the character's flame length lives on the player once the character lands.
     if (PlayerEntity* player = worldPlayer()) player->flameLenght = seconds;
 }
 

@@ -5,7 +5,6 @@
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
 #include "worlds/World.h"
-#include "worlds/active_items/HeldItemDrawing.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/TreeBlocks.h"
@@ -81,12 +80,7 @@ void MountedFixtureItem::checkPlaced(int x, int y, int data) {
 
 LampItem::LampItem(int n, Block* itemBlock) : MountedFixtureItem(n, itemBlock) {
     activeItem = ActiveItemKind::LAMP;
-    lampTexture = held::picture("lamp");
-}
-
-void LampItem::refreshPictures() {
-    MountedFixtureItem::refreshPictures();
-    lampTexture = held::picture("lamp");
+    ownPicture(lampTexture, "lamp");
 }
 
 int LampItem::mounting(int x, int y) const {
@@ -100,12 +94,7 @@ int LampItem::mounting(int x, int y) const {
 
 TorchItem::TorchItem(int n, Block* itemBlock) : MountedFixtureItem(n, itemBlock) {
     activeItem = ActiveItemKind::TORCH;
-    frames = held::frames("torch_anim_" + std::to_string(id));
-}
-
-void TorchItem::refreshPictures() {
-    MountedFixtureItem::refreshPictures();
-    frames = held::frames("torch_anim_" + std::to_string(id));
+    ownFrames(frames, "torch_anim_" + std::to_string(id));
 }
 
 int TorchItem::mounting(int x, int y) const { return torchMounting(x, y, true); }

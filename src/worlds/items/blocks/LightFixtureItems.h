@@ -38,7 +38,6 @@ public:
 
     LampItem(int n, Block* itemBlock);
     int mounting(int x, int y) const override;
-    void refreshPictures() override;
 
     // The carried lamp's picture.
     std::shared_ptr<Texture2D> lampTexture;
@@ -58,7 +57,6 @@ public:
 
     TorchItem(int n, Block* itemBlock);
     int mounting(int x, int y) const override;
-    void refreshPictures() override;
 
     // The flame in the hand, "torch_anim_" and the item's id.
     std::shared_ptr<const FrameList> frames;
