@@ -422,13 +422,14 @@ void swordDepths(Scene& s) {
 void eighthLevel(Scene& s) {
     outdoors(s, false, 33);
     // a peak climbed, its flag flying, and the badge of the eighth level over it
-    Canvas hill(120, 46);
-    hill.polygon({{0, 45}, {60, 0}, {119, 45}}, pal::G3);
+    Canvas hill(120, 40);
+    hill.polygon({{0, 39}, {60, 0}, {119, 39}}, pal::G3);
     hill.polygon({{60, 0}, {48, 9}, {56, 8}, {62, 12}, {68, 7}, {73, 10}}, pal::G6);
-    hill.polygon({{60, 0}, {119, 45}, {90, 45}}, pal::G2);
+    hill.polygon({{60, 0}, {119, 39}, {90, 39}}, pal::G2);
     s.stand(finished(hill), 140, 3);
-    s.c.rect(139, s.groundAt(140) - 58, 2, 14, pal::B2);
-    s.c.polygon({{141, s.groundAt(140) - 58}, {152, s.groundAt(140) - 55}, {141, s.groundAt(140) - 52}}, pal::R3);
+    const int peak = s.groundAt(140) - 40;
+    s.c.rect(139, peak - 12, 2, 14, pal::B2);
+    s.c.polygon({{141, peak - 12}, {152, peak - 9}, {141, peak - 6}}, pal::R3);
     Canvas badge = finished(questSign("8_level"), 2);
     s.glow(52, 24, 24, pal::U4, 140);
     s.put(badge, 36, 6);
