@@ -306,9 +306,9 @@ inline constexpr std::string_view ACHIEVEMENT_ICON_KEYS[] = {
 };
 
 // Pictures drawn from their names alone, before the rows that say what they are existed. Every
-// one has its row now (its item's class and texts, its creature kind, its quest's texts), but
-// none was redrawn from that since: each is still a guess to check against its row. The hammer
-// Gromon and the axe Luminary, for two, are drawn as swords.
+// one has its row now (its item's class and texts), but none was redrawn from that since: each is
+// still a guess to check against its row. The hammer Gromon and the axe Luminary, for two, are
+// drawn as swords.
 inline constexpr std::string_view IMAGES_WAITING_FOR_CATALOGUE[] = {
     // items, each a row of the item catalogue
     "ITEM_323_CLASS", "ITEM_324_CLASS", "ITEM_355_CLASS", "ITEM_356_CLASS", "ITEM_381_CLASS", "ITEM_382_CLASS",
@@ -326,14 +326,6 @@ inline constexpr std::string_view IMAGES_WAITING_FOR_CATALOGUE[] = {
     "FEMALE_ARMOR_HEAD_1238_CLASS", "MALE_ARMOR_HEAD_1238_CLASS", "FEMALE_ARMOR_BODY_1239_CLASS",
     "MALE_ARMOR_BODY_1239_CLASS", "FEMALE_ARMOR_HAND_1239_CLASS", "MALE_ARMOR_HAND_1239_CLASS",
     "FEMALE_ARMOR_LEGS_1240_CLASS", "MALE_ARMOR_LEGS_1240_CLASS",
-    // creature kinds: the purple pet, the transformer boss and the two ufo bosses
-    "PURPLE_CLASS", "ROBOT_TRANSFORMER_CLASS", "U_BIG_UFO_CLASS", "U_BIG_SHADOW_UFO_CLASS",
-    // quest pictures: what each shows follows the quest texts
-    "QUEST_FIRST_NIGHT_CLASS", "QUEST_SPAWN_POINT_CLASS", "QUEST_HEALTH_AND_PROTECTION_CLASS",
-    "QUEST_LEVEL_UP_CLASS", "QUEST_MINE_ORES_CLASS", "QUEST_METALL_ITEMS_CLASS", "QUEST_RANGED_ATTACK_CLASS",
-    "QUEST_GARDENER_CLASS", "QUEST_ALCHEMIST_CLASS", "QUEST_PET_CLASS", "QUEST_BOOK_SHADOWS_CLASS",
-    "QUEST_PLANET_CORE_CLASS", "QUEST_KILL_GARGOYLE_CLASS", "QUEST_SHOP_CLASS", "QUEST_SHOP_EXHANGE_CLASS",
-    "QUEST_SWORD_DEPTHS_CLASS", "QUEST_8_LEVEL_CLASS", "QUEST_KILL_SHADOWS_CLASS",
 };
 
 }  // namespace tessaly

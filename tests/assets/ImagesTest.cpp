@@ -268,6 +268,17 @@ TEST_F(BoundImages, PicturesThatUsersPairOrRepeatFitEachOther) {
     for (const auto& bar : Images::ITEM_DURABILITY) EXPECT_EQ(bar.height, Images::ITEM_DURABILITY[0].height);
 }
 
+// A quest's picture is a whole scene: a translucent stroke set straight onto it leaves a hole the
+// dialog shows through.
+TEST_F(BoundImages, QuestPicturesAreOpaqueEverywhere) {
+    for (const auto& [key, picture] : Images::QUESTS) {
+        const auto& rgba = picture.image().rgba;
+        size_t holes = 0;
+        for (size_t i = 3; i < rgba.size(); i += 4) holes += rgba[i] != 255;
+        EXPECT_EQ(holes, 0u) << key;
+    }
+}
+
 TEST_F(BoundImages, NoTwoEntriesShareAPicture) {
     std::map<std::tuple<int, int, size_t>, std::vector<std::string>> seen;
     for (const auto& [name, p] : everyPicture()) {

@@ -43,6 +43,10 @@ Canvas itemShape(int itemId);
 Canvas itemIcon(int itemId);
 // A creature's 18 x 20 portrait figure on a clear ground, before enlargement.
 Canvas mobFigure(const std::string& key);
+// A glowing ball of experience `side` pixels across: a dark rim, the body, a bright core and a glint.
+Canvas experienceOrb(int side, Rgba rim, Rgba body, Rgba core);
+// The 16 x 16 sign of a quest: the item it is about, or a drawn sign.
+Canvas questSign(const std::string& quest);
 // Shading, a dark outline and whole-number enlargement: the finish of every small sprite.
 Canvas finish(Canvas small, int factor, bool shading = true);
 // A material's three tones by a word of its name ("IRON", "GOLD", ...).

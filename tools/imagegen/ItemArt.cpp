@@ -1018,9 +1018,6 @@ Canvas glowOf(const Canvas& icon) {
 }
 }  // namespace
 
-namespace {
-// A glowing ball of experience: a dark rim, the body, a bright core and a glint, at 10 (or 12)
-// pixels a side before doubling.
 Canvas experienceOrb(int side, Rgba rim, Rgba body, Rgba core) {
     Canvas c(side, side);
     c.ellipse(0, 0, side, side, rim);
@@ -1029,14 +1026,13 @@ Canvas experienceOrb(int side, Rgba rim, Rgba body, Rgba core) {
     c.set(side / 2 - 2, 2, pal::W);
     c.set(side / 2 - 1, 2, pal::W);
     c.set(side / 2 - 3, 3, pal::W);
-    return finish(c, 2, false);
+    return c;
 }
-}  // namespace
 
 std::vector<NamedPicture> drawItemsAtlas() {
     std::vector<NamedPicture> out;
-    out.push_back({"experience_mob", experienceOrb(10, pal::N2, pal::N3, pal::N4)});
-    out.push_back({"experience_boss", experienceOrb(12, pal::O1, pal::Y1, pal::Y2)});
+    out.push_back({"experience_mob", finish(experienceOrb(10, pal::N2, pal::N3, pal::N4), 2, false)});
+    out.push_back({"experience_boss", finish(experienceOrb(12, pal::O1, pal::Y1, pal::Y2), 2, false)});
     for (const auto& row : ITEM_ROWS) {
         Canvas icon = itemIcon(row.id);
         out.push_back({"item_" + std::to_string(row.id), icon});

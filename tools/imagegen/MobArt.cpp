@@ -136,6 +136,22 @@ void critter(Canvas& c, Rgba fur, Rgba light, bool longEars) {
     c.ellipse(6, 13, 6, 5, light);
 }
 
+// A flying saucer: its glass dome with the pilot inside over a lens of a hull with a ring of
+// lights, the emitter glowing below between two folded legs.
+void saucer(Canvas& c, Ramp hull, Ramp dome, Rgba lights, Rgba glow) {
+    c.line(4, 13, 2, 17, hull.dark), c.line(13, 13, 15, 17, hull.dark);
+    c.ellipse(0, 9, 18, 6, hull.mid);
+    c.ellipse(3, 12, 12, 4, hull.dark);
+    c.hline(1, 16, 11, hull.light);
+    for (int x = 2; x < 17; x += 4) c.set(x, 11, lights);
+    c.ellipse(4, 3, 10, 9, dome.mid);
+    c.ellipse(5, 4, 4, 3, dome.light);
+    c.ellipse(9, 5, 4, 6, dome.dark);  // the pilot
+    c.set(9, 7, lights), c.set(11, 7, lights);
+    c.ellipse(6, 15, 6, 3, hull.dark);
+    c.ellipse(6, 17, 6, 3, withAlpha(glow, 200));
+}
+
 const std::map<std::string, Draw>& kinds() {
     static const std::map<std::string, Draw> all = {
         {"zombie", [](Canvas& c) { zombie(c, pal::N3, pal::U2); }},
@@ -218,9 +234,18 @@ const std::map<std::string, Draw>& kinds() {
              robot(c, pal::R3, pal::Y2, pal::O2);
              c.polygon({{6, 4}, {12, 4}, {9, -3}}, pal::O2);
          }},
-        {"robot_transformer", [](Canvas& c) {
-             robot(c, pal::G3, pal::R3, pal::R3);
-             c.rect(1, 3, 3, 8, pal::G2), c.rect(14, 3, 3, 8, pal::G2);
+        {"robot_transformer", [](Canvas& c) {  // the carved stone robot: horned, a glowing visor and core
+             c.rect(1, 14, 16, 6, pal::G3);
+             c.rect(2, 15, 14, 1, pal::G2);
+             c.rect(5, 17, 8, 3, pal::G4);
+             c.rect(8, 18, 2, 2, pal::C1);
+             c.rect(1, 13, 6, 2, pal::N2);  // moss on the shoulder
+             c.rect(7, 12, 4, 2, pal::G2);
+             c.roundRect(4, 3, 11, 10, 2, pal::G3);
+             c.rect(2, 1, 4, 4, pal::G2);  // the horn
+             c.rect(5, 7, 9, 2, pal::G1);
+             c.hline(7, 12, 7, pal::C1);
+             c.line(14, 19, 17, 10, pal::C1), c.line(15, 19, 17, 13, pal::W);  // the sword's blade
          }},
         {"npc_robot_0", [](Canvas& c) { robot(c, pal::U4, pal::C1, pal::N3); }},
         {"npc_robot_1", [](Canvas& c) { robot(c, pal::Y1, pal::U3, pal::R3); }},
@@ -301,12 +326,14 @@ const std::map<std::string, Draw>& kinds() {
              critter(c, pal::W, rgb(0xffc6e0), true);
              c.rect(12, 1, 3, 2, pal::R3);  // a bow on one ear
          }},
-        {"purple", [](Canvas& c) {
-             c.ellipse(2, 5, 14, 14, pal::P2);
-             c.ellipse(4, 6, 6, 4, pal::P3);
-             eyes(c, 5, 10, 10, pal::W, 3, 3);
-             c.set(6, 11, pal::INK), c.set(11, 11, pal::INK);
-             c.rect(7, 15, 4, 1, pal::P1);
+        {"purple", [](Canvas& c) {  // a ball of fur with two yellow horns, big eyes and short feet
+             c.ellipse(3, 16, 5, 4, pal::P1), c.ellipse(10, 16, 5, 4, pal::P1);
+             c.ellipse(1, 5, 16, 13, pal::P2);
+             c.ellipse(3, 5, 12, 5, pal::P3);
+             c.polygon({{4, 7}, {5, 1}, {8, 6}}, pal::Y1), c.polygon({{10, 6}, {13, 1}, {14, 7}}, pal::Y1);
+             c.ellipse(5, 8, 4, 5, pal::W), c.ellipse(10, 8, 4, 5, pal::W);
+             c.rect(7, 10, 2, 2, pal::INK), c.rect(12, 10, 2, 2, pal::INK);
+             c.hline(8, 11, 14, pal::R2);
          }},
         {"fish", [](Canvas& c) {
              c.ellipse(2, 6, 12, 9, pal::O2);
@@ -326,20 +353,8 @@ const std::map<std::string, Draw>& kinds() {
              eyes(c, 6, 10, 8, pal::R3);
              c.hline(7, 10, 12, pal::INK);
          }},
-        {"u_big_ufo", [](Canvas& c) {
-             c.ellipse(5, 3, 8, 8, pal::U4);
-             c.ellipse(0, 8, 18, 6, pal::G4);
-             c.hline(2, 15, 11, pal::G2);
-             for (int x = 3; x < 16; x += 4) c.set(x, 10, pal::Y2);
-             c.polygon({{6, 14}, {11, 14}, {14, 19}, {3, 19}}, withAlpha(pal::Y2, 140));
-         }},
-        {"u_big_shadow_ufo", [](Canvas& c) {
-             c.ellipse(5, 3, 8, 8, pal::P3);
-             c.ellipse(0, 8, 18, 6, pal::P1);
-             c.hline(2, 15, 11, pal::G1);
-             for (int x = 3; x < 16; x += 4) c.set(x, 10, pal::C1);
-             c.polygon({{6, 14}, {11, 14}, {14, 19}, {3, 19}}, withAlpha(pal::C1, 140));
-         }},
+        {"u_big_ufo", [](Canvas& c) { saucer(c, {pal::G5, pal::G4, pal::G3}, {pal::U4, pal::U3, pal::U2}, pal::Y1, pal::U4); }},
+        {"u_big_shadow_ufo", [](Canvas& c) { saucer(c, {pal::P3, pal::P2, pal::P1}, {pal::R4, pal::R3, pal::R2}, pal::R3, pal::P3); }},
     };
     return all;
 }

@@ -83,6 +83,15 @@ Canvas starSign(Ramp r, int points = 5) {
     return c;
 }
 
+// --- tutorial ----------------------------------------------------------------------------------
+
+Canvas arrowGlyph(bool right) {
+    Canvas a = glyph({"....#...", "....##..", "########", "#########", "########", "....##..", "....#..."}, pal::Y1);
+    return right ? a : a.flippedH();
+}
+
+}  // namespace
+
 Canvas questSign(const std::string& quest) {
     int item = questItem(quest);
     if (item) return itemShape(item);
@@ -102,23 +111,6 @@ Canvas questSign(const std::string& quest) {
     c.blit(m.region(1, 0, 16, 16), 0, 0);
     return c;
 }
-
-Rgba questSky(const std::string& q) {
-    if (q == "first_night" || q == "kill_shadows" || q == "book_shadows") return rgb(0x1c1a40);
-    if (q == "mine_ores" || q == "planet_core" || q == "sword_depths" || q == "kill_gargoyle") return rgb(0x2a2230);
-    if (q == "gardener" || q == "pet") return rgb(0x8ad0f8);
-    if (q == "shop" || q == "shop_exhange") return rgb(0xf0b070);
-    return rgb(0x5a8ad8);
-}
-
-// --- tutorial ----------------------------------------------------------------------------------
-
-Canvas arrowGlyph(bool right) {
-    Canvas a = glyph({"....#...", "....##..", "########", "#########", "########", "....##..", "....#..."}, pal::Y1);
-    return right ? a : a.flippedH();
-}
-
-}  // namespace
 
 Canvas drawBuffIcon(const ImageEntry& s) {
     Canvas c(12, 12);
@@ -173,48 +165,6 @@ Canvas drawQuestIcon(const ImageEntry& s) {
     Canvas c(18, 18);
     medal(c, 18, {pal::B5, pal::B4, pal::B2});
     c.blit(shaded(questSign(quest)), 1, 1);
-    return c.scaled(2);
-}
-
-Canvas drawQuestPicture(const ImageEntry& s) {
-    std::string quest = s.text.substr(std::string("quest_").size());
-    const int W = s.width / 2, H = s.height / 2;  // 230 x 70, doubled
-    Canvas c(W, H);
-    Rgba sky = questSky(quest);
-    for (int y = 0; y < H; ++y) c.hline(0, W - 1, y, mix(sky, pal::W, 0.25 * y / H));
-    Dice d(hashName(quest));
-    bool dark = sky.r < 80 && sky.g < 80;
-    if (dark)
-        for (int i = 0; i < 40; ++i) c.set(d.range(0, W - 1), d.range(0, H / 2), withAlpha(pal::W, uint8_t(d.range(120, 255))));
-    else
-        for (int i = 0; i < 3; ++i) {
-            int x = d.range(10, W - 40), y = d.range(4, 16);
-            c.ellipse(x, y, 22, 8, withAlpha(pal::W, 200)), c.ellipse(x + 8, y - 4, 14, 8, withAlpha(pal::W, 200));
-        }
-    // rolling ground
-    for (int x = 0; x < W; ++x) {
-        int g = int(H - 16 + 4 * std::sin(x * 0.05 + d.range(0, 3)));
-        for (int y = g; y < H; ++y) c.set(x, y, y < g + 3 ? pal::N3 : (dark ? pal::G1 : pal::B3));
-    }
-    // the quest's sign, large, and a little scene beside it
-    Canvas sign = shaded(questSign(quest)).scaled(3);
-    c.blit(sign, 24, H - 12 - sign.height());
-    for (int i = 0; i < 4; ++i) {
-        Canvas extra = shaded(itemShape(std::vector<int>{281, 280, 275, 276, 278, 474}[d.range(0, 5)]));
-        c.blit(extra, 90 + i * 32 + d.range(0, 8), H - 14 - 16);
-    }
-    if (quest.rfind("kill_", 0) == 0 || quest == "sword_depths" || quest == "ranged_attack") {
-        const char* foeKey = quest == "kill_gargoyle"   ? "gargoyle"
-                             : quest == "ranged_attack" ? "zombie"
-                             : quest == "sword_depths"  ? "u_big_spider"
-                                                        : "u_big_shadow_spider";
-        Canvas foe = shaded(mobFigure(foeKey));
-        c.blit(foe.scaled(2), W - 60, H - 12 - 40);
-    } else {
-        Canvas hero = shaded(mobFigure(quest == "pet" ? "hare" : quest == "shop" || quest == "shop_exhange" ? "npc_trader" : "npc_dwarf"));
-        c.blit(hero.scaled(2), W - 60, H - 12 - 40);
-    }
-    c.frame(0, 0, W, H, pal::INK);
     return c.scaled(2);
 }
 
