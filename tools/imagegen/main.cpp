@@ -14,7 +14,8 @@
 //   imagegen --general-mobs DIR      the creatures' sub-textures of the "general_mobs" atlas
 //   imagegen --earth-unique-mobs DIR the bosses' sub-textures of the "earth_unique_mobs" atlas
 //   imagegen --npc DIR               the characters' sub-textures of the "npc" atlas
-//   imagegen --creature-sheet FILE   every creature strip frame by frame, enlarged twice
+//   imagegen --creature-sheet FILE   every creature strip frame by frame, enlarged twice, but the
+//                                    bosses' (the tests write a sheet of those)
 //            [TEXT]                  only those whose name contains TEXT
 //   imagegen --player-sheet FILE     the player sub-textures enlarged twice, for looking at
 //            [--filter TEXT]         only those whose name contains TEXT; "people" composes
@@ -271,8 +272,9 @@ int writeAtlasOnly(int argc, char** argv) {
             std::map<std::string, const Canvas*> byName;
             for (const auto& p : pictures) byName[p.name] = &p.picture;
             std::vector<NamedPicture> lit;
+            // The bosses' atlas reuses the families' names and stays out of this sheet.
             for (const CreatureStrip& s : CREATURE_STRIPS)
-                for (int f = 0; !s.over.empty() && f < s.frames; ++f) {
+                for (int f = 0; s.atlas != EARTH_UNIQUE_MOBS && !s.over.empty() && f < s.frames; ++f) {
                     const std::string n = "_" + std::to_string(f);
                     Canvas both = *byName.at(std::string(s.over) + n);
                     both.blit(*byName.at(std::string(s.prefix) + n), 0, 0);
