@@ -744,6 +744,49 @@ Canvas nest() {
     return c;
 }
 
+// A carved and painted block of a totem pole, as wide as its tile so that a stack reads as one
+// pole: an eagle with spread wings, a bear with bared teeth, a frog and an owl, each in its wood.
+Canvas totem(int kind) {
+    const Ramp woods[] = {{pal::B4, pal::B3, pal::B2}, {pal::B3, pal::B2, pal::B1}, {pal::B5, pal::B4, pal::B3},
+                          {pal::S2, pal::B3, pal::B2}};
+    const Ramp paint[] = {RED, BLUE, GREEN, YELLOW};
+    const Ramp w = woods[kind], a = paint[kind];
+    Canvas c(16, 16);
+    c.rect(3, 1, 10, 14, w.mid);
+    c.vline(3, 1, 14, w.light), c.vline(12, 1, 14, w.dark);
+    c.hline(3, 12, 1, w.light), c.hline(3, 12, 14, w.dark);  // the cut ends
+    switch (kind) {
+        case 0:  // eagle: wings out to the sides, a hooked beak
+            c.polygon({{3, 5}, {0, 3}, {0, 9}, {3, 9}}, a.mid), c.polygon({{12, 5}, {15, 3}, {15, 9}, {12, 9}}, a.mid);
+            c.vline(0, 4, 8, a.dark), c.vline(15, 4, 8, a.dark);
+            c.rect(5, 4, 2, 2, pal::W), c.rect(9, 4, 2, 2, pal::W), c.set(6, 5, pal::INK), c.set(9, 5, pal::INK);
+            c.polygon({{6, 7}, {9, 7}, {8, 11}, {7, 11}}, pal::Y1), c.hline(6, 9, 7, pal::O2);
+            c.hline(4, 11, 13, a.mid);
+            break;
+        case 1:  // bear: ears on the top, a wide mouth of teeth
+            c.rect(3, 0, 2, 2, w.dark), c.rect(11, 0, 2, 2, w.dark);
+            c.rect(5, 4, 2, 2, a.mid), c.rect(9, 4, 2, 2, a.mid), c.set(6, 5, pal::INK), c.set(9, 5, pal::INK);
+            c.rect(7, 7, 2, 2, pal::INK);
+            c.rect(5, 10, 6, 3, pal::INK);
+            for (int x = 5; x < 11; x += 2) c.set(x, 10, pal::W), c.set(x + 1, 12, pal::W);
+            break;
+        case 2:  // frog: round eyes on its brow, a long smile
+            c.ellipse(4, 2, 4, 4, a.mid), c.ellipse(8, 2, 4, 4, a.mid);
+            c.rect(5, 3, 2, 2, pal::Y2), c.rect(9, 3, 2, 2, pal::Y2), c.set(6, 4, pal::INK), c.set(9, 4, pal::INK);
+            c.line(4, 9, 6, 11, pal::INK), c.hline(6, 9, 11, pal::INK), c.line(9, 11, 11, 9, pal::INK);
+            c.hline(4, 11, 13, a.dark);
+            break;
+        default:  // owl: great ringed eyes, a small beak, tufts on top
+            c.set(4, 0, w.dark), c.set(11, 0, w.dark);
+            c.ellipse(4, 3, 4, 4, a.mid), c.ellipse(8, 3, 4, 4, a.mid);
+            c.rect(5, 4, 2, 2, pal::INK), c.rect(9, 4, 2, 2, pal::INK), c.set(5, 4, pal::W), c.set(9, 4, pal::W);
+            c.polygon({{7, 7}, {8, 7}, {8, 10}, {7, 10}}, pal::O1);
+            for (int x = 4; x < 12; x += 2) c.set(x, 12, w.dark), c.set(x + 1, 11, w.dark);  // carved feathers
+            break;
+    }
+    return c;
+}
+
 Canvas furniture(const ItemRow& row) {
     std::string n = row.name, k = row.kind;
     uint64_t seed = hashName(n);
@@ -841,7 +884,12 @@ Canvas furniture(const ItemRow& row) {
     if (n == "BOOK_OF_MEMORIES") return shape("book", WOOD, WOOD, Ramp{pal::U3, pal::U2, pal::U1});
     if (n == "BOOK_OF_MEMORIES_PART2") return shape("book", WOOD, WOOD, Ramp{pal::N3, pal::N2, pal::N1});
     if (n == "BOOK_SHADOWS") return shape("book", WOOD, WOOD, PURPLE);
-    if (n == "MECHANICAL_GUARD") return shape("guard", IRON);
+    if (n == "MECHANICAL_GUARD") {  // a clockwork sentry: the winding key stands out of its back
+        Canvas c = shape("guard", IRON);
+        c.set(12, 4, pal::O1);
+        c.rect(13, 2, 2, 5, pal::Y1), c.set(14, 2, pal::O1), c.set(14, 6, pal::O1);
+        return c;
+    }
     if (n == "GARLANDS") return shape("garland", WOOD);
     if (n == "CHRISTMAS_TREE") return shape("xmas_tree_small", WOOD).region(-2, -3, 16, 16);
     if (n == "BIG_CHRISTMAS_TREE") return shape("xmas_tree", WOOD);
@@ -856,13 +904,7 @@ Canvas furniture(const ItemRow& row) {
     if (n == "SLUG") return shape("slug", WOOD);
     if (n == "WEB") return shape("web", WOOD);
     if (n == "PERESVET") return peresvetShape(5);
-    if (starts(n, "TOTEMS_")) {
-        int i = n.back() - '0';
-        Ramp tones[] = {Ramp{pal::B4, pal::B3, pal::B2}, Ramp{pal::G5, pal::G4, pal::G3},
-                        Ramp{pal::N4, pal::N3, pal::N2}, Ramp{pal::R4, pal::R3, pal::R2}};
-        Ramp accents[] = {RED, BLUE, YELLOW, PURPLE};
-        return shape("totem", tones[i], WOOD, accents[i]);
-    }
+    if (starts(n, "TOTEMS_")) return totem(n.back() - '0');
     if (starts(n, "ENERGY_BEAM_")) return shape("beam", IRON, WOOD, colourWord(n));
     if (k == "BannerItem") return shape("banner", WOOD, WOOD, colourWord(n));
     if (n == "BOUQUET_ROSES") return shape("bouquet", WOOD, WOOD, RED);
