@@ -305,27 +305,4 @@ inline constexpr std::string_view ACHIEVEMENT_ICON_KEYS[] = {
     "book_traveler",
 };
 
-// Pictures drawn from their names alone, before the rows that say what they are existed. Every
-// one has its row now (its item's class and texts), but none was redrawn from that since: each is
-// still a guess to check against its row. The hammer Gromon and the axe Luminary, for two, are
-// drawn as swords.
-inline constexpr std::string_view IMAGES_WAITING_FOR_CATALOGUE[] = {
-    // items, each a row of the item catalogue
-    "ITEM_323_CLASS", "ITEM_324_CLASS", "ITEM_355_CLASS", "ITEM_356_CLASS", "ITEM_381_CLASS", "ITEM_382_CLASS",
-    "ITEM_383_CLASS", "ITEM_384_CLASS", "ITEM_391_CLASS", "ITEM_394_CLASS", "ITEM_475_CLASS", "ITEM_1095_CLASS",
-    "ITEM_1097_CLASS", "ITEM_1098_CLASS", "ITEM_1099_CLASS", "ITEM_1162_CLASS", "ITEM_1163_CLASS",
-    "ITEM_1169_CLASS", "ITEM_1170_CLASS", "ITEM_1171_CLASS", "ITEM_1172_CLASS", "ITEM_1238_CLASS",
-    "ITEM_1239_CLASS", "ITEM_1240_CLASS", "ITEM_1241_CLASS",
-    // worn pieces of those sets
-    "FEMALE_ARMOR_HEAD_1095_CLASS", "MALE_ARMOR_HEAD_1095_CLASS", "FEMALE_ARMOR_HEAD_1097_CLASS",
-    "MALE_ARMOR_HEAD_1097_CLASS", "FEMALE_ARMOR_BODY_1098_CLASS", "MALE_ARMOR_BODY_1098_CLASS",
-    "FEMALE_ARMOR_HAND_1098_CLASS", "MALE_ARMOR_HAND_1098_CLASS", "FEMALE_ARMOR_LEGS_1099_CLASS",
-    "MALE_ARMOR_LEGS_1099_CLASS", "FEMALE_ARMOR_HEAD_1169_CLASS", "MALE_ARMOR_HEAD_1169_CLASS",
-    "FEMALE_ARMOR_BODY_1170_CLASS", "MALE_ARMOR_BODY_1170_CLASS", "FEMALE_ARMOR_HAND_1170_CLASS",
-    "MALE_ARMOR_HAND_1170_CLASS", "FEMALE_ARMOR_LEGS_1171_CLASS", "MALE_ARMOR_LEGS_1171_CLASS",
-    "FEMALE_ARMOR_HEAD_1238_CLASS", "MALE_ARMOR_HEAD_1238_CLASS", "FEMALE_ARMOR_BODY_1239_CLASS",
-    "MALE_ARMOR_BODY_1239_CLASS", "FEMALE_ARMOR_HAND_1239_CLASS", "MALE_ARMOR_HAND_1239_CLASS",
-    "FEMALE_ARMOR_LEGS_1240_CLASS", "MALE_ARMOR_LEGS_1240_CLASS",
-};
-
 }  // namespace tessaly

@@ -1,6 +1,5 @@
 #include "assets/ImageManifest.h"
 
-#include <algorithm>
 #include <cctype>
 #include <unordered_map>
 
@@ -21,15 +20,9 @@ std::vector<int> keysOf(const int (&list)[N]) {
     return std::vector<int>(list, list + N);
 }
 
-bool waits(const std::string& resource) {
-    return std::find(std::begin(IMAGES_WAITING_FOR_CATALOGUE), std::end(IMAGES_WAITING_FOR_CATALOGUE),
-                     resource) != std::end(IMAGES_WAITING_FOR_CATALOGUE);
-}
-
 std::vector<ImageEntry> build() {
     std::vector<ImageEntry> all;
     auto add = [&](ImageEntry entry) {
-        entry.waitsForCatalogue = waits(entry.resource);
         all.push_back(std::move(entry));
     };
 #define X(name, family, w, h, frames, fixed, facts) \

@@ -24,7 +24,6 @@ struct ImageEntry {
     int frames = 0;          // 0: a plain picture; n: a vertical strip of n frames, 1 px apart
     bool fixedSize = false;  // the users require this size
     std::string facts;
-    bool waitsForCatalogue = false;
 
     int pictureWidth() const { return width; }
     int pictureHeight() const { return frames > 0 ? frames * height + frames - 1 : height; }

@@ -119,8 +119,6 @@ TEST(ImageManifest, HoldsEveryBindingOnceWithTheCountsOfTheCatalogue) {
                              "MALE_ARMOR_HAND_1078_CLASS", "QUEST_8_LEVEL_CLASS", "ALCHEMIST_CLASS"})
         EXPECT_TRUE(names.count(name)) << name;
     EXPECT_FALSE(names.count("MALE_HAIR_0_0_CLASS"));  // male style 0 is bald
-    for (std::string_view waiting : IMAGES_WAITING_FOR_CATALOGUE)
-        EXPECT_TRUE(names.count(std::string(waiting))) << waiting << " is no binding";
 }
 
 TEST_F(BoundImages, EverySlotHoldsAPicture) {

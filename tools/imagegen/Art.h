@@ -56,6 +56,8 @@ Ramp materialRamp(const std::string& name);
 Canvas smallToolShape(const std::string& tool, const std::string& material);
 // The 16 x 16 shape of the item with this catalogue name; an empty canvas when there is none.
 Canvas itemShapeNamed(const std::string& name);
+// The peresvet plant with its leaves opened 0 (a shut bud) to 5 steps.
+Canvas peresvetShape(int open);
 // The 14 x 14 face of a block or wall material ("STONE", "BRICK", ...) at (1, 1) of 16 x 16.
 Canvas materialSurface(const std::string& material, uint64_t seed);
 

@@ -526,6 +526,8 @@ void headPiece(Canvas& c, const Figure& f, int dy, int id) {
     if (id == 1073 || id == 1208) c.hline(x - 2, x + w + 1, y + h * 35 / 100 + 1, m.light);  // stitched or carved brim
     if (id == 1076) c.rect(x + w - 7, ey - 1, 5, 2, pal::G1);  // the obsidian's eye slit
     if (id == 1097) c.rect(x + w - 8, ey - 1, 6, 2, pal::INK);
+    if (id == 1097 || id == 1238)  // the set's trim along the brim: the sky metal's red, the shadow set's gold
+        c.rect(x - 2, y + h * 30 / 100, w + 4, 2, id == 1097 ? pal::R2 : pal::Y1);
 }
 
 // --- glows -------------------------------------------------------------------------------------
@@ -538,7 +540,7 @@ Rgba glowColour(Glow g) {
         case Glow::Techno: return pal::C1;
         case Glow::Atom: return pal::U4;
         case Glow::Gold: return pal::Y2;
-        case Glow::Ninja: return pal::R3;
+        case Glow::Ninja: return pal::Y2;  // the shadow set's gold seams
     }
     return pal::W;
 }
@@ -584,7 +586,7 @@ void helmetGlow(Canvas& c, const Figure& f, int dy, const std::string& kind) {
     else if (kind == "atom") c.rect(x + w / 2 - 1, ey - 1, w / 2 + 3, 4, pal::U4);
     else if (kind == "techno") c.hline(x - 2, x + w + 1, y + h * 35 / 100, pal::C1);
     else if (kind == "gold") c.ellipse(x + 3, y - 2, w / 3, 3, pal::Y2);
-    else if (kind == "ninja") c.polygon({{x + 1, y + 4}, {x - 6, y - 6}, {x - 1, y - 1}}, pal::R3);
+    else if (kind == "ninja") c.hline(x - 2, x + w + 1, y + h * 30 / 100, glowColour(Glow::Ninja));
 }
 
 // --- one picture of a sequence -----------------------------------------------------------------
@@ -660,7 +662,8 @@ Canvas drawPlayerPeople() {
         {true, 0, 1, 0, 0, 0, 0},          {false, 0, 0, 2, 0, 0, 0},         {true, 2, 2, 3, 1074, 1079, 1084},
         {false, 3, 1, 1, 1075, 1080, 1085}, {true, 4, 3, 3, 1183, 1184, 1185}, {false, 1, 3, 4, 1113, 1114, 1115},
         {true, 3, 4, 2, 1169, 1170, 1171},  {false, 2, 4, 0, 1238, 1239, 1240}, {true, 1, 0, 0, 1221, 1222, 1223},
-        {false, 4, 2, 3, 0, 1125, 1126}};
+        {false, 4, 2, 3, 0, 1125, 1126},   {true, 0, 0, 0, 1097, 1098, 1099}, {false, 3, 0, 1, 1169, 1170, 1171},
+        {true, 2, 0, 0, 1238, 1239, 1240}, {false, 1, 0, 0, 1095, 1098, 1099}};
     Canvas sheet(FRAME_W * FRAMES, FRAME_H * int(people.size()));
     sheet.fill(rgb(0x6a8caf));
     for (size_t row = 0; row < people.size(); ++row) {

@@ -1,5 +1,6 @@
 // Item icons: a 16 x 16 shape per item, shaded from the top left, outlined and doubled.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,10 @@ const Ramp BLACK{pal::G3, pal::G2, pal::G1};
 const Ramp GREY{pal::G5, pal::G4, pal::G2};
 const Ramp SKIN{pal::S1, pal::S2, pal::B3};
 const Ramp CYAN{pal::U4, pal::C1, pal::U2};
+struct ArmourSet {
+    Ramp main, trim;
+};
+
 const Ramp PINK{rgb(0xffc6e0), rgb(0xf07ab8), rgb(0xa83a78)};
 
 Canvas shape(const std::string& name, Ramp m, Ramp h = WOOD, Ramp s = RED) {
@@ -408,6 +413,13 @@ Canvas potion(const std::string& n) {
     return c;
 }
 
+// The three sets drawn for their own looks: the sky metal's dark iron bound in red, the
+// experimental suit's white shell with its blue-green lights, and the shadow set's deep violet
+// with gold seams that shine in the dark.
+const ArmourSet ZARTANE{{pal::G4, pal::G3, pal::G2}, {pal::R3, pal::R2, pal::R1}};
+const ArmourSet PROTO{{pal::G6, pal::G5, pal::G3}, {pal::C1, pal::U3, pal::U2}};
+const ArmourSet ANAPTAN{{pal::P2, pal::P1, pal::G1}, {pal::Y2, pal::Y1, pal::O1}};
+
 Ramp toolMaterial(const std::string& n) {
     if (starts(n, "FIRE_IRON")) return FIRE;
     if (starts(n, "WOOD")) return WOOD;
@@ -417,11 +429,47 @@ Ramp toolMaterial(const std::string& n) {
     if (starts(n, "GOLD")) return GOLD;
     if (starts(n, "DIAMOND")) return DIAMOND;
     if (starts(n, "LEATHER")) return LEATHER;
-    if (starts(n, "ZARTANE")) return Ramp{pal::G5, pal::G3, pal::R1};
-    if (starts(n, "PROTO")) return Ramp{pal::U4, pal::G4, pal::U1};
-    if (starts(n, "ANAPTAN")) return Ramp{pal::Y2, pal::C1, pal::P1};
+    if (starts(n, "ZARTANE")) return ZARTANE.main;
+    if (starts(n, "PROTO")) return PROTO.main;
+    if (starts(n, "ANAPTAN")) return ANAPTAN.main;
     if (starts(n, "SPACE_MARINE")) return Ramp{pal::N4, pal::N2, pal::N1};
     return IRON;
+}
+
+// A piece of one of the drawn sets: the common shapes of its part in the set's metal, with the
+// set's trim where its worn pieces carry it (the brow, the chest's core and belt, the knees).
+Canvas setPiece(const ItemRow& row, const ArmourSet& set) {
+    const std::string n = row.name;
+    const Ramp m = set.main, t = set.trim;
+    if (has(n, "HELMET")) {
+        if (&set == &ZARTANE) {
+            Canvas c = shape("horned_helmet", m);
+            c.hline(5, 10, 5, t.mid);
+            c.set(6, 7, pal::O2), c.set(9, 7, pal::O2);  // the eyes' glow in the slits
+            return c;
+        }
+        if (&set == &PROTO) {
+            Canvas c = shape("visor_helmet", m);
+            c.hline(4, 11, 9, t.dark);
+            return c;
+        }
+        Canvas c = shape("winged_helmet", m);
+        c.replace(pal::Y1, t.light);
+        c.hline(5, 10, 5, t.mid);
+        return c;
+    }
+    if (has(n, "CHAINMAIL")) {
+        Canvas c = shape("chestplate", m);
+        c.hline(4, 11, 10, t.dark);                          // the belt
+        c.rect(7, 4, 2, 2, t.mid), c.set(7, 4, t.light);  // the core
+        c.set(3, 3, t.mid), c.set(12, 3, t.mid);             // the pauldrons' rims
+        return c;
+    }
+    Canvas c = shape("greaves", m);
+    c.hline(5, 10, 2, t.dark);  // the belt
+    c.rect(5, 6, 2, 2, t.mid), c.rect(9, 6, 2, 2, t.mid);  // the knee plates
+    c.set(5, 6, t.light), c.set(9, 6, t.light);
+    return c;
 }
 
 Canvas armour(const ItemRow& row) {
@@ -444,12 +492,72 @@ Canvas armour(const ItemRow& row) {
     if (n == "SCOTTISH_SKIRT") return shape("kilt", IRON, WOOD, Ramp{pal::N3, pal::N2, pal::N1});
     if (n == "TRADER_JACKET") return shape("jacket", IRON, WOOD, Ramp{pal::Y1, pal::O1, pal::B2});
     if (n == "TRADER_PANTS") return shape("pants", IRON, WOOD, Ramp{pal::B4, pal::B3, pal::B2});
-    if (n == "ZARTANE_HELMET") return shape("horned_helmet", m);
-    if (n == "PROTO_HELMET" || n == "SPACE_MARINE_HELMET") return shape("visor_helmet", m);
-    if (n == "ANAPTAN_HELMET") return shape("winged_helmet", m);
+    if (const ArmourSet* set = starts(n, "ZARTANE") ? &ZARTANE : starts(n, "PROTO") ? &PROTO : starts(n, "ANAPTAN") ? &ANAPTAN : nullptr)
+        return setPiece(row, *set);
+    if (n == "SPACE_MARINE_HELMET") return shape("visor_helmet", m);
     if (k.find("Head") != std::string::npos || k.find("Helmet") != std::string::npos) return shape("helmet", m);
     if (k.find("Legs") != std::string::npos) return shape("greaves", m);
     return shape("chestplate", m);
+}
+
+// The holy war hammer: a long haft, grip at the bottom left, and a heavy steel head across its
+// top end, bound in gold, a pale rune glowing at its heart.
+Canvas warHammer() {
+    Canvas c(16, 16);
+    c.thickLine(1, 14, 8, 7, 2, pal::B2);
+    c.line(1, 14, 8, 7, pal::B3);
+    c.set(1, 14, pal::Y1), c.set(2, 14, pal::Y1), c.set(1, 13, pal::O1);  // the pommel
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int along = x + y, across = x - y;  // the head runs along x + y
+            if (across < 2 || across > 9 || along < 6 || along > 22) continue;
+            Rgba p = pal::G5;
+            if (along <= 7) p = pal::G6;        // the lit striking face
+            else if (along >= 21) p = pal::G4;  // the far face
+            else if (across >= 8) p = pal::G4;  // the underside
+            if (along == 9 || along == 10 || along == 18 || along == 19) p = across >= 8 ? pal::O1 : pal::Y1;  // gold bands
+            c.set(x, y, p);
+        }
+    for (Pt q : {Pt{9, 5}, Pt{10, 4}, Pt{8, 6}, Pt{9, 4}}) c.set(q.x, q.y, pal::U4);  // the rune
+    c.set(9, 5, pal::W);
+    return c;
+}
+
+// The holy battle axe: a broad crescent of pale gold on one side of a gilded haft, a spike
+// on the other, its edge the brightest of it.
+Canvas battleAxe() {
+    Canvas c(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            // u across the haft (negative to the upper left), v along it from the head's middle
+            const double u = ((x - 8.5) + (y - 7.5)) / 2.0, v = ((x - 8.5) - (y - 7.5)) / 2.0;
+            if (u < -6.2 || u > 0) continue;
+            if (std::abs(v) > 1.0 + 0.55 * -u) continue;
+            const double edge = -6.2 + 0.36 * v * v;  // the curved cutting edge
+            if (u < edge) continue;
+            c.set(x, y, u < edge + 1 ? pal::W : (v > 0.5 ? pal::Y2 : pal::Y1));
+        }
+    c.line(11, 9, 13, 11, pal::G5);  // the back spike
+    c.thickLine(1, 14, 11, 4, 2, pal::O1);
+    c.line(1, 14, 11, 4, pal::Y1);
+    c.set(12, 2, pal::W), c.set(12, 3, pal::Y2);  // the top point
+    return c;
+}
+
+// The world breaker: a blade wider and longer than any sword's, reaching corner to corner, a
+// red fire along its fuller and a heavy crossguard.
+Canvas greatsword() {
+    Canvas c(16, 16);
+    c.thickLine(4, 11, 14, 1, 3, pal::G5);
+    c.line(5, 11, 15, 1, pal::G3);
+    c.line(4, 10, 14, 0, pal::G6);
+    c.line(6, 9, 13, 2, pal::R3);  // the fuller's fire
+    c.set(10, 5, pal::O2), c.set(8, 7, pal::O2);
+    c.thickLine(2, 8, 7, 13, 2, pal::R2);  // the crossguard
+    c.set(2, 8, pal::Y1), c.set(7, 13, pal::Y1);
+    c.thickLine(1, 14, 3, 12, 2, pal::G2);  // the grip
+    c.set(0, 15, pal::Y1);
+    return c;
 }
 
 Canvas weapon(const ItemRow& row) {
@@ -476,21 +584,9 @@ Canvas weapon(const ItemRow& row) {
         return c;
     }
     if (n == "SWORD_DEPTHS") return shape("sword", Ramp{pal::C1, pal::U3, pal::U1}, Ramp{pal::P3, pal::P2, pal::P1});
-    if (n == "GROMON") {
-        Canvas c = shape("sword", Ramp{pal::G5, pal::P2, pal::P1}, WOOD);
-        c.thickLine(7, 8, 13, 2, 2, pal::P2);
-        return c;
-    }
-    if (n == "LUMINARY") {
-        Canvas c = shape("sword", Ramp{pal::W, pal::Y2, pal::Y1}, GOLD);
-        c.set(14, 0, pal::Y2), c.set(15, 1, pal::Y2), c.set(11, 1, pal::Y2);
-        return c;
-    }
-    if (n == "EXTERMINATUS") {
-        Canvas c = shape("sword", Ramp{pal::G6, pal::G4, pal::R2}, Ramp{pal::R3, pal::R2, pal::R1});
-        c.thickLine(6, 9, 13, 2, 2, pal::G4);
-        return c;
-    }
+    if (n == "GROMON") return warHammer();
+    if (n == "LUMINARY") return battleAxe();
+    if (n == "EXTERMINATUS") return greatsword();
     if (n == "SCYTHE") {
         Canvas c(16, 16);
         c.thickLine(3, 14, 11, 2, 1, pal::B3);
@@ -603,7 +699,7 @@ Canvas consumable(const ItemRow& row) {
     if (n == "BAGPIPES") return shape("bagpipes", WOOD);
     if (n == "FIREWORK") return shape("rocket", WOOD);
     if (n == "STICKY_DYNAMITE") return shape("dynamite", WOOD);
-    if (n == "STICK_SHADOW") return shape("wand", PURPLE);
+    if (n == "STICK_SHADOW") return shape("staff", PURPLE, BLACK);  // its candle flame burns between the prongs
     if (n == "BAILER") return shape("scoop", IRON, WOOD);
     if (n == "PICKER") return shape("picker", IRON, WOOD);
     if (n == "SHEARS") return shape("shears", IRON);
@@ -616,6 +712,79 @@ Canvas consumable(const ItemRow& row) {
     }
     if (std::string(row.kind).find("SeedItem") != std::string::npos) return seedBag(n);
     return Canvas();
+}
+
+// The med station: a white cabinet with the red cross on its door and a screen that keeps the
+// pulse of whoever stands beside it.
+Canvas medStation() {
+    Canvas c(16, 16);
+    c.rect(1, 4, 14, 9, pal::G6);
+    c.hline(1, 14, 4, pal::W);
+    c.hline(1, 14, 12, pal::G4);
+    c.vline(8, 5, 11, pal::G5);  // the seam between the door and the drawers
+    c.rect(4, 6, 2, 6, pal::R3), c.rect(2, 8, 6, 2, pal::R3);  // the cross
+    c.rect(10, 6, 4, 3, pal::U1);  // the screen and its pulse
+    c.set(10, 7, pal::C1), c.set(11, 7, pal::C1), c.set(12, 6, pal::C1), c.set(13, 8, pal::C1);
+    c.hline(10, 13, 10, pal::G4), c.set(11, 11, pal::G3);  // a drawer and its knob
+    c.rect(2, 13, 2, 2, pal::G3), c.rect(12, 13, 2, 2, pal::G3);  // the feet
+    return c;
+}
+
+// The bluetail's nest: a bowl woven of twigs with two blue eggs in its hollow and a tail
+// feather caught in its rim.
+Canvas nest() {
+    Canvas c(16, 16);
+    c.line(11, 7, 14, 2, pal::U3), c.line(12, 7, 15, 3, pal::U2), c.set(14, 2, pal::U4);  // the feather
+    c.ellipse(1, 7, 14, 7, pal::B3);
+    for (int x = 2; x < 14; x += 3) c.line(x, 8, x + 2, 12, pal::B2), c.line(x + 1, 12, x + 3, 9, pal::B4);
+    c.ellipse(3, 6, 10, 4, pal::B1);  // the hollow
+    c.ellipse(4, 5, 4, 4, pal::U3), c.ellipse(7, 5, 4, 4, pal::U4);
+    c.set(8, 5, pal::W);
+    c.hline(1, 14, 8, pal::B4);  // the rim, over the eggs' lower halves
+    return c;
+}
+
+// A carved and painted block of a totem pole, as wide as its tile so that a stack reads as one
+// pole: an eagle with spread wings, a bear with bared teeth, a frog and an owl, each in its wood.
+Canvas totem(int kind) {
+    const Ramp woods[] = {{pal::B4, pal::B3, pal::B2}, {pal::B3, pal::B2, pal::B1}, {pal::B5, pal::B4, pal::B3},
+                          {pal::S2, pal::B3, pal::B2}};
+    const Ramp paint[] = {RED, BLUE, GREEN, YELLOW};
+    const Ramp w = woods[kind], a = paint[kind];
+    Canvas c(16, 16);
+    c.rect(3, 1, 10, 14, w.mid);
+    c.vline(3, 1, 14, w.light), c.vline(12, 1, 14, w.dark);
+    c.hline(3, 12, 1, w.light), c.hline(3, 12, 14, w.dark);  // the cut ends
+    switch (kind) {
+        case 0:  // eagle: wings out to the sides, a hooked beak
+            c.polygon({{3, 5}, {0, 3}, {0, 9}, {3, 9}}, a.mid), c.polygon({{12, 5}, {15, 3}, {15, 9}, {12, 9}}, a.mid);
+            c.vline(0, 4, 8, a.dark), c.vline(15, 4, 8, a.dark);
+            c.rect(5, 4, 2, 2, pal::W), c.rect(9, 4, 2, 2, pal::W), c.set(6, 5, pal::INK), c.set(9, 5, pal::INK);
+            c.polygon({{6, 7}, {9, 7}, {8, 11}, {7, 11}}, pal::Y1), c.hline(6, 9, 7, pal::O2);
+            c.hline(4, 11, 13, a.mid);
+            break;
+        case 1:  // bear: ears on the top, a wide mouth of teeth
+            c.rect(3, 0, 2, 2, w.dark), c.rect(11, 0, 2, 2, w.dark);
+            c.rect(5, 4, 2, 2, a.mid), c.rect(9, 4, 2, 2, a.mid), c.set(6, 5, pal::INK), c.set(9, 5, pal::INK);
+            c.rect(7, 7, 2, 2, pal::INK);
+            c.rect(5, 10, 6, 3, pal::INK);
+            for (int x = 5; x < 11; x += 2) c.set(x, 10, pal::W), c.set(x + 1, 12, pal::W);
+            break;
+        case 2:  // frog: round eyes on its brow, a long smile
+            c.ellipse(4, 2, 4, 4, a.mid), c.ellipse(8, 2, 4, 4, a.mid);
+            c.rect(5, 3, 2, 2, pal::Y2), c.rect(9, 3, 2, 2, pal::Y2), c.set(6, 4, pal::INK), c.set(9, 4, pal::INK);
+            c.line(4, 9, 6, 11, pal::INK), c.hline(6, 9, 11, pal::INK), c.line(9, 11, 11, 9, pal::INK);
+            c.hline(4, 11, 13, a.dark);
+            break;
+        default:  // owl: great ringed eyes, a small beak, tufts on top
+            c.set(4, 0, w.dark), c.set(11, 0, w.dark);
+            c.ellipse(4, 3, 4, 4, a.mid), c.ellipse(8, 3, 4, 4, a.mid);
+            c.rect(5, 4, 2, 2, pal::INK), c.rect(9, 4, 2, 2, pal::INK), c.set(5, 4, pal::W), c.set(9, 4, pal::W);
+            c.polygon({{7, 7}, {8, 7}, {8, 10}, {7, 10}}, pal::O1);
+            for (int x = 4; x < 12; x += 2) c.set(x, 12, w.dark), c.set(x + 1, 11, w.dark);  // carved feathers
+            break;
+    }
+    return c;
 }
 
 Canvas furniture(const ItemRow& row) {
@@ -639,7 +808,7 @@ Canvas furniture(const ItemRow& row) {
         c.rect(5, 3, 2, 2, pal::C1);
         return c;
     }
-    if (n == "WORKSHOP") return shape("workshop", WOOD);
+    if (n == "WORKSHOP") return medStation();
     if (n == "FURNACE") return shape("furnace", STONE);
     if (n == "ANVIL") return shape("anvil", IRON);
     if (n == "ALCHEMICAL_TABLE") return shape("alchemy_table", WOOD);
@@ -711,11 +880,16 @@ Canvas furniture(const ItemRow& row) {
     }
     if (n == "PURPLE_HOME") return shape("house", WOOD, WOOD, PURPLE);
     if (n == "SURINOT_HOME") return shape("house", WOOD, WOOD, Ramp{pal::B4, pal::B3, pal::B2});
-    if (n == "BLUETAIL_HOME") return shape("house", WOOD, WOOD, BLUE);
+    if (n == "BLUETAIL_HOME") return nest();
     if (n == "BOOK_OF_MEMORIES") return shape("book", WOOD, WOOD, Ramp{pal::U3, pal::U2, pal::U1});
     if (n == "BOOK_OF_MEMORIES_PART2") return shape("book", WOOD, WOOD, Ramp{pal::N3, pal::N2, pal::N1});
     if (n == "BOOK_SHADOWS") return shape("book", WOOD, WOOD, PURPLE);
-    if (n == "MECHANICAL_GUARD") return shape("guard", IRON);
+    if (n == "MECHANICAL_GUARD") {  // a clockwork sentry: the winding key stands out of its back
+        Canvas c = shape("guard", IRON);
+        c.set(12, 4, pal::O1);
+        c.rect(13, 2, 2, 5, pal::Y1), c.set(14, 2, pal::O1), c.set(14, 6, pal::O1);
+        return c;
+    }
     if (n == "GARLANDS") return shape("garland", WOOD);
     if (n == "CHRISTMAS_TREE") return shape("xmas_tree_small", WOOD).region(-2, -3, 16, 16);
     if (n == "BIG_CHRISTMAS_TREE") return shape("xmas_tree", WOOD);
@@ -729,14 +903,8 @@ Canvas furniture(const ItemRow& row) {
     if (n == "SLUG_EGGS") return shape("eggs", WOOD);
     if (n == "SLUG") return shape("slug", WOOD);
     if (n == "WEB") return shape("web", WOOD);
-    if (n == "PERESVET") return shape("vine", WOOD);
-    if (starts(n, "TOTEMS_")) {
-        int i = n.back() - '0';
-        Ramp tones[] = {Ramp{pal::B4, pal::B3, pal::B2}, Ramp{pal::G5, pal::G4, pal::G3},
-                        Ramp{pal::N4, pal::N3, pal::N2}, Ramp{pal::R4, pal::R3, pal::R2}};
-        Ramp accents[] = {RED, BLUE, YELLOW, PURPLE};
-        return shape("totem", tones[i], WOOD, accents[i]);
-    }
+    if (n == "PERESVET") return peresvetShape(5);
+    if (starts(n, "TOTEMS_")) return totem(n.back() - '0');
     if (starts(n, "ENERGY_BEAM_")) return shape("beam", IRON, WOOD, colourWord(n));
     if (k == "BannerItem") return shape("banner", WOOD, WOOD, colourWord(n));
     if (n == "BOUQUET_ROSES") return shape("bouquet", WOOD, WOOD, RED);
@@ -951,6 +1119,23 @@ std::string plateMaterial(const std::string& n) {
 }
 
 }  // namespace
+
+// The peresvet, its leaves opened `open` steps of 5 around a yellow heart: shut (0 or 1) it is a
+// green bud. The world's plant opens through these steps; the icon shows it open.
+Canvas peresvetShape(int open) {
+    Canvas c(16, 16);
+    c.line(8, 15, 8, 7, pal::N2);
+    c.set(7, 11, pal::N3), c.set(9, 12, pal::N3);
+    if (open <= 1) c.ellipse(6, 3, 5, 5, pal::N3);
+    else
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 2 * M_PI / 5 - M_PI / 2;
+            c.ellipse(7 + int(std::lround(open * 0.7 * std::cos(a))), 5 + int(std::lround(open * 0.7 * std::sin(a))), 3, 3,
+                      pal::N4);
+        }
+    c.set(8, 6, pal::Y2);
+    return c;
+}
 
 Ramp materialRamp(const std::string& name) { return toolMaterial(name); }
 

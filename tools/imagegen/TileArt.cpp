@@ -986,18 +986,7 @@ Canvas crystalLife() {
 Canvas peresvet() {
     Canvas sheet(10 * T, T);
     for (int k = 0; k < 10; ++k) {
-        Canvas c(T, T);
-        c.line(8, 15, 8, 7, pal::N2);
-        c.set(7, 11, pal::N3), c.set(9, 12, pal::N3);
-        int open = std::min(5, (k * 5 + 8) / 9);  // frame 0 a shut bud, frame 9 wide open
-        if (open <= 1) c.ellipse(6, 3, 5, 5, pal::N3);
-        else
-            for (int i = 0; i < 5; ++i) {
-                double a = i * 2 * M_PI / 5 - M_PI / 2;
-                c.ellipse(7 + int(std::lround(open * 0.7 * std::cos(a))), 5 + int(std::lround(open * 0.7 * std::sin(a))), 3, 3,
-                          pal::N4);
-            }
-        c.set(8, 6, pal::Y2);
+        Canvas c = peresvetShape(std::min(5, (k * 5 + 8) / 9));  // frame 0 a shut bud, frame 9 wide open
         c.outline();
         put(sheet, c, k, 0);
     }

@@ -239,12 +239,12 @@ Canvas portraitSheet() {
 }
 
 std::string manifestText() {
-    std::string out = "resource\tcontainer\tfamily\tsize\tframes\tfixed\twaits for catalogue\tfacts\n";
+    std::string out = "resource\tcontainer\tfamily\tsize\tframes\tfixed\tfacts\n";
     for (const auto& s : imageManifest()) {
         out += s.resource + "\t" + s.container + "\t" + imageFamilyName(s.family) + "\t" +
                std::to_string(s.pictureWidth()) + "x" + std::to_string(s.pictureHeight()) + "\t" +
                std::to_string(s.frames) + "\t" + (s.fixedSize ? "yes" : "no") + "\t" +
-               (s.waitsForCatalogue ? "yes" : "no") + "\t" + s.facts + "\n";
+               s.facts + "\n";
     }
     return out;
 }
