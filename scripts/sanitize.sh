@@ -29,5 +29,6 @@ done
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export LD_PRELOAD="$preload"
 ctest --test-dir build-sanitize --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 900
-echo "The whole binary as one process under the sanitizers:"
-(cd build-sanitize/tests && ./tessaly_tests --gtest_shuffle --gtest_brief=1)
+seed=$(( $(date +%s) % 99999 + 1 ))
+echo "The whole binary as one process under the sanitizers, shuffled with seed $seed:"
+(cd build-sanitize/tests && ./tessaly_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)
