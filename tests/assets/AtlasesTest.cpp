@@ -15,6 +15,7 @@
 #include "graphics/AtlasManager.h"
 #include "graphics/AtlasTestSupport.h"
 #include "platform/PngEncoder.h"
+#include "support/Catalogues.h"
 
 namespace tessaly::test {
 namespace {
@@ -136,6 +137,40 @@ std::vector<uint32_t> itemIcon(int id) {
             if (fx < 32 && fy < 32) icon[size_t(fy) * 32 + size_t(fx)] = uint32_t(p[3]) << 24 | p[0] << 16 | p[1] << 8 | p[2];
         }
     return icon;
+}
+
+// The hand holds an item by its grip point, so the picture the hand draws must reach it: a grip
+// beyond the picture, or on the empty ground of one drawn larger for it, floats the item away
+// from the hand.
+TEST(AtlasesTest, EveryHeldItemsPictureHasItsGripPointOnTheItem) {
+    test::buildItemCatalogues();
+    static const auto textures = subTextures(Atlases::ITEMS_XML);
+    const platform::Image atlas = Atlases::ITEMS.take();
+    int checked = 0;
+    for (const Item* item : Item::ITEMS) {
+        if (!item || !item->positionInHand) continue;
+        const auto found = textures.find("item_" + std::to_string(item->id));
+        if (found == textures.end()) continue;  // held by its block's picture
+        SCOPED_TRACE(item->id);
+        ++checked;
+        const SubTexture& t = found->second;
+        const int width = t.frameWidth ? t.frameWidth : t.width, height = t.frameHeight ? t.frameHeight : t.height;
+        const HandPosition grip = *item->positionInHand;
+        // a point on the picture's rectangle, its far edges included
+        EXPECT_TRUE(grip.x >= 0 && grip.y >= 0 && grip.x <= width && grip.y <= height)
+            << "grip " << grip.x << "," << grip.y << " outside the " << width << " x " << height << " picture";
+        if (width <= 32 && height <= 32) continue;
+        // a picture drawn larger for its grip carries its hilt there
+        bool drawn = false;
+        for (int y = grip.y - 3; y <= grip.y + 3 && !drawn; ++y)
+            for (int x = grip.x - 3; x <= grip.x + 3 && !drawn; ++x) {
+                const int ax = x + t.frameX, ay = y + t.frameY;  // within the trimmed picture
+                if (ax < 0 || ay < 0 || ax >= t.width || ay >= t.height) continue;
+                drawn = atlas.rgba[(size_t(t.y + ay) * atlas.width + size_t(t.x + ax)) * 4 + 3] != 0;
+            }
+        EXPECT_TRUE(drawn) << "nothing drawn within 3 pixels of the grip " << grip.x << "," << grip.y;
+    }
+    EXPECT_GT(checked, 50);
 }
 
 double lightness(uint32_t argb) { return 0.3 * (argb >> 16 & 0xFF) + 0.59 * (argb >> 8 & 0xFF) + 0.11 * (argb & 0xFF); }

@@ -41,6 +41,9 @@ Canvas drawLightingFrame(const ImageEntry& entry);
 Canvas itemShape(int itemId);
 // An item's finished 32 x 32 icon.
 Canvas itemIcon(int itemId);
+// The item's picture in the items atlas, drawn by the hand with its grip point on the hand: the
+// icon, or for weapons whose grip lies beyond the icon a larger drawing with the hilt there.
+Canvas heldItemPicture(int itemId);
 // A creature's 18 x 20 portrait figure on a clear ground, before enlargement.
 Canvas mobFigure(const std::string& key);
 // A glowing ball of experience `side` pixels across: a dark rim, the body, a bright core and a glint.

@@ -93,8 +93,9 @@ public:
     Canvas scaled(int factor) const;
     Canvas flippedH() const;
     Canvas region(int x, int y, int w, int h) const;
-    // Every n-th pixel, for looking at a large picture in a contact sheet only: the game's own
-    // pictures are drawn at their size and never shrunk.
+    // Every n-th pixel, or each pixel repeated: for looking at a large picture in a contact sheet,
+    // and for a small shape drawn larger before its finish. The game's own pictures are never
+    // shrunk.
     Canvas sampled(int w, int h) const;
 
     // Text in the named font, antialiased, top-left at (x, y); returns the drawn width.

@@ -94,7 +94,7 @@ Canvas candleFlame() {
 
 void addHeldItemPictures(std::vector<NamedPicture>& out) {
     for (int id : {1051, 1062}) {
-        const Canvas icon = itemIcon(id);
+        const Canvas icon = heldItemPicture(id);
         for (int f = 0; f < MOTION_FRAMES; ++f) {
             Canvas frame = moving(icon, f, id == 1062);
             out.push_back({"item_light_" + std::to_string(id) + "_" + std::to_string(f), shine(frame)});
@@ -107,11 +107,11 @@ void addHeldItemPictures(std::vector<NamedPicture>& out) {
     }
     out.push_back({"lamp", lamp()});
     out.push_back({"candle_fire", candleFlame()});
-    out.push_back({"horn_light", glowOver(itemIcon(1110), pal::Y1, 230)});
-    out.push_back({"gromon_light", glowOver(itemIcon(1162), pal::U4, 150)});
-    out.push_back({"gromon_super_light", glowOver(itemIcon(1162), pal::W, 255)});
-    out.push_back({"luminary_light", glowOver(itemIcon(1163), pal::Y1, 150)});
-    out.push_back({"luminary_super_light", glowOver(itemIcon(1163), pal::Y2, 255)});
+    out.push_back({"horn_light", glowOver(heldItemPicture(1110), pal::Y1, 230)});
+    out.push_back({"gromon_light", glowOver(heldItemPicture(1162), pal::U4, 150)});
+    out.push_back({"gromon_super_light", glowOver(heldItemPicture(1162), pal::W, 255)});
+    out.push_back({"luminary_light", glowOver(heldItemPicture(1163), pal::Y1, 150)});
+    out.push_back({"luminary_super_light", glowOver(heldItemPicture(1163), pal::Y2, 255)});
 }
 
 }  // namespace tessaly::imagegen

@@ -2,11 +2,17 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Art.h"
+#include "worlds/Buff.h"
+#include "worlds/Item.h"
+#include "worlds/Modification.h"
+#include "worlds/blocks/Block.h"
+#include "worlds/blocks/Wall.h"
 
 namespace tessaly::imagegen {
 
@@ -589,9 +595,10 @@ Canvas weapon(const ItemRow& row) {
     if (n == "EXTERMINATUS") return greatsword();
     if (n == "SCYTHE") {
         Canvas c(16, 16);
-        c.thickLine(3, 14, 11, 2, 1, pal::B3);
-        c.polygon({{11, 2}, {4, 1}, {1, 3}, {6, 3}, {10, 4}}, pal::G5);
-        c.line(1, 3, 6, 3, pal::P2);
+        // the snath's foot is its leftmost point: the hand holds it at the picture's left edge
+        c.thickLine(1, 14, 12, 2, 1, pal::B3);
+        c.polygon({{12, 2}, {5, 1}, {2, 3}, {7, 3}, {11, 4}}, pal::G5);
+        c.line(2, 3, 7, 3, pal::P2);
         return c;
     }
     if (n == "ALLIGATOR") {
@@ -1175,6 +1182,60 @@ Canvas itemShape(int itemId) {
 
 Canvas itemIcon(int itemId) { return finish(itemShape(itemId), 2); }
 
+namespace {
+// Where the catalogue puts the hand on the item's picture, if it is ever held.
+std::optional<HandPosition> gripOf(int itemId) {
+    static const bool built = [] {
+        Wall::staticInit();
+        Block::staticInit();
+        Modification::staticInit();
+        Buff::staticInit();
+        Item::staticInit();
+        return true;
+    }();
+    (void)built;
+    const Item* item = Item::ITEMS.at(size_t(itemId));
+    return item ? item->positionInHand : std::nullopt;
+}
+
+// The shape's pixel nearest its bottom-left corner, where handles end, and the cell above and
+// right of it: the middle of the grip rather than the pommel.
+Pt hiltOf(const Canvas& shape) {
+    Pt end{0, shape.height() - 1};
+    int best = -shape.width();
+    for (int y = 0; y < shape.height(); ++y)
+        for (int x = 0; x < shape.width(); ++x)
+            if (!shape.get(x, y).clear() && y - x > best) best = y - x, end = {x, y};
+    return {end.x + 1, end.y - 1};
+}
+}  // namespace
+
+Canvas heldItemPicture(int itemId) {
+    const std::optional<HandPosition> grip = gripOf(itemId);
+    if (!grip || (grip->x <= 32 && grip->y <= 32)) return itemIcon(itemId);
+    // The long weapons hold their hand far down the picture: the shape is drawn larger, to a
+    // picture a little taller than the grip, before shading and outline, so the outline stays as
+    // thin as every other item's; then moved to put its hilt on the grip.
+    const Canvas shape = itemShape(itemId);
+    const Pt hilt = hiltOf(shape);
+    const double wanted = (grip->y / 2.0 + 1.5) / shape.height();
+    const int quarters = std::max(4, int(std::lround(wanted * 4)));
+    const int side = shape.width() * quarters / 4;
+    const Canvas large = shape.sampled(side, side);
+    int minX = side, minY = side, maxX = 0, maxY = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (!large.get(x, y).clear())
+                minX = std::min(minX, x), minY = std::min(minY, y), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
+    const double scale = quarters / 4.0;
+    // Never cut the item: a grip nearer the edge than the hilt moves the hand a pixel along it.
+    const int dx = std::max(1 - minX, int(std::lround(grip->x / 2.0 - (hilt.x + 0.5) * scale)));
+    const int dy = std::max(1 - minY, int(std::lround(grip->y / 2.0 - (hilt.y + 0.5) * scale)));
+    Canvas c(std::max(dx + maxX + 2, (grip->x + 1) / 2 + 1), std::max(dy + maxY + 2, (grip->y + 1) / 2 + 1));
+    c.blit(large, dx, dy);
+    return finish(c, 2);
+}
+
 Canvas itemShapeNamed(const std::string& name) {
     for (const auto& r : ITEM_ROWS)
         if (name == r.name) return itemShape(r.id);
@@ -1219,7 +1280,8 @@ std::vector<NamedPicture> drawItemsAtlas() {
     out.push_back({"experience_mob", finish(experienceOrb(10, pal::N2, pal::N3, pal::N4), 2, false)});
     out.push_back({"experience_boss", finish(experienceOrb(12, pal::O1, pal::Y1, pal::Y2), 2, false)});
     for (const auto& row : ITEM_ROWS) {
-        Canvas icon = itemIcon(row.id);
+        // The atlas holds what the hand draws; the interface's slots show the 32 x 32 icon.
+        Canvas icon = heldItemPicture(row.id);
         out.push_back({"item_" + std::to_string(row.id), icon});
         if (std::find(std::begin(GLOWING_ITEMS), std::end(GLOWING_ITEMS), row.id) != std::end(GLOWING_ITEMS))
             out.push_back({"item_light_" + std::to_string(row.id), glowOf(icon)});

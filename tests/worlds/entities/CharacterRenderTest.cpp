@@ -87,6 +87,23 @@ protected:
         return c;
     }
 
+    // The back buffer's top-left w x h, every pixel a 3 x 3 block, for a person to look at.
+    void saveEnlarged(const std::string& file, int sw, int sh) {
+        std::vector<uint32_t> argb = gpu().readBackBuffer();
+        const int w = gpu().backBufferWidth(), k = 3;
+        platform::Image big;
+        big.width = sw * k, big.height = sh * k;
+        big.rgba.resize(size_t(big.width) * big.height * 4);
+        for (int y = 0; y < big.height; ++y)
+            for (int x = 0; x < big.width; ++x) {
+                uint32_t p = argb[size_t(y / k) * w + x / k];
+                uint8_t* o = &big.rgba[(size_t(y) * big.width + x) * 4];
+                o[0] = uint8_t(p >> 16), o[1] = uint8_t(p >> 8), o[2] = uint8_t(p), o[3] = 255;
+            }
+        std::vector<uint8_t> png = platform::encodePng(big);
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+
     std::vector<Quad> quads() const {
         std::vector<Quad> out;
         const float* v = batch->vertexData();
@@ -292,23 +309,41 @@ TEST_F(CharacterRenderTest, PictureOfCharactersStandingWalkingAndMining) {
         }
     batch->render();
     saveFrame("character_poses.png");
-    // and enlarged: every pixel a 3 x 3 block
-    std::vector<uint32_t> argb = gpu().readBackBuffer();
-    const int w = gpu().backBufferWidth(), sw = 680, sh = 510, k = 3;
-    platform::Image big;
-    big.width = sw * k, big.height = sh * k;
-    big.rgba.resize(size_t(big.width) * big.height * 4);
-    for (int y = 0; y < big.height; ++y)
-        for (int x = 0; x < big.width; ++x) {
-            uint32_t p = argb[size_t(y / k) * w + x / k];
-            uint8_t* o = &big.rgba[(size_t(y) * big.width + x) * 4];
-            o[0] = uint8_t(p >> 16), o[1] = uint8_t(p >> 8), o[2] = uint8_t(p), o[3] = 255;
-        }
-    std::vector<uint8_t> png = platform::encodePng(big);
-    std::ofstream("character_poses_x3.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    saveEnlarged("character_poses_x3.png", 680, 510);
     // something was drawn where the first character stands
     EXPECT_NE(pixel(20 + 14, 30 + 40) & 0xFFFFFF, pixel(2, 2) & 0xFFFFFF);
+}
+
+// The long weapons, whose grip lies far down their pictures, swung by both genders facing
+// opposite ways: the hilt belongs in the hand, not above the head.
+TEST_F(CharacterRenderTest, PictureOfCharactersSwingingLongWeapons) {
+    manager.createAtlas("items", Atlases::ITEMS.encoded(), Atlases::ITEMS_XML.text());
+    const int weapons[] = {1067, 1234, 1162, 1172};
+    std::vector<std::unique_ptr<SwordItem>> held;
+    for (int id : weapons) {
+        auto sword = std::make_unique<SwordItem>(3000 + id % 1000);  // the row's picture and grip
+        sword->canUseInHand = true;
+        sword->texture = manager.getAtlas("items")->texture("item_" + std::to_string(id));
+        ASSERT_TRUE(sword->texture) << id;
+        sword->positionInHand = Item::ITEMS[size_t(id)]->positionInHand;
+        held.push_back(std::move(sword));
+    }
+    screen->setPosition(0, 0);
+    for (size_t row = 0; row < held.size(); ++row)
+        for (int column = 0; column < 8; ++column) {  // four frames of the swing each
+            auto c = dressed(column < 4, 0, 0, 0);
+            c->setTweens(0.8);
+            c->setPosition(60 + column * 90, 95 + int(row) * 140);
+            c->itemInHand = held[row].get();
+            c->startHandAnimation(held[row].get(), Item::STRIKE_ANIM_TYPE, 10, 0, {});
+            c->animate(1 + (column % 4) * 3);
+            c->direction = column < 4 ? 1 : -1;
+            c->render(*batch);
+        }
+    batch->render();
+    saveFrame("character_long_weapons.png");
+    saveEnlarged("character_long_weapons_x3.png", 800, 640);
+    EXPECT_NE(pixel(60 + 14, 95 + 40) & 0xFFFFFF, pixel(2, 2) & 0xFFFFFF);
 }
 
 }  // namespace
