@@ -26,9 +26,10 @@ for lib in dri/swrast_dri.so libEGL_mesa.so.0; do
     done
 done
 
+# Drawn before the preload: the plain tools would run under the leak checker too.
+seed=$(( $(date +%s) % 99999 + 1 ))
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export LD_PRELOAD="$preload"
 ctest --test-dir build-sanitize --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 900
-seed=$(( $(date +%s) % 99999 + 1 ))
 echo "The whole binary as one process under the sanitizers, shuffled with seed $seed:"
 (cd build-sanitize/tests && ./tessaly_tests --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1)
