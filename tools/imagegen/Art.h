@@ -46,9 +46,11 @@ Canvas itemIcon(int itemId);
 Canvas heldItemPicture(int itemId);
 // A creature's 18 x 20 portrait figure on a clear ground, before enlargement.
 Canvas mobFigure(const std::string& key);
+// A spider of a round body `size` pixels across on legs reaching the sides of an 18 x 20 figure.
+Canvas spiderFigure(Rgba body, Rgba eye, int size);
 // A glowing ball of experience `side` pixels across: a dark rim, the body, a bright core and a glint.
 Canvas experienceOrb(int side, Rgba rim, Rgba body, Rgba core);
-// The 16 x 16 sign of a quest: the item it is about, or a drawn sign.
+// The 16 x 16 sign of a quest, shaded and outlined: what it asks for, an item, two or a creature.
 Canvas questSign(const std::string& quest);
 // Shading, a dark outline and whole-number enlargement: the finish of every small sprite.
 Canvas finish(Canvas small, int factor, bool shading = true);

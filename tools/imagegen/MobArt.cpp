@@ -361,6 +361,12 @@ const std::map<std::string, Draw>& kinds() {
 
 }  // namespace
 
+Canvas spiderFigure(Rgba body, Rgba eye, int size) {
+    Canvas c(18, 20);
+    spider(c, body, eye, size);
+    return c;
+}
+
 Canvas mobFigure(const std::string& key) {
     auto it = kinds().find(key);
     if (it == kinds().end()) throw std::runtime_error("no portrait for " + key);

@@ -430,7 +430,7 @@ void eighthLevel(Scene& s) {
     const int peak = s.groundAt(140) - 40;
     s.c.rect(139, peak - 12, 2, 14, pal::B2);
     s.c.polygon({{141, peak - 12}, {152, peak - 9}, {141, peak - 6}}, pal::R3);
-    Canvas badge = finished(questSign("8_level"), 2);
+    Canvas badge = questSign("8_level").scaled(2);
     s.glow(52, 24, 24, pal::U4, 140);
     s.put(badge, 36, 6);
     s.stand(item(1059), 200), s.stand(item(1064), 220);

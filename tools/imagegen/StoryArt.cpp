@@ -60,10 +60,10 @@ Canvas buffGlyph(int id) {
 // The item most of a quest is about (0: a drawn sign instead).
 int questItem(const std::string& quest) {
     static const std::map<std::string, int> items = {
-        {"first_night", 298}, {"spawn_point", 295}, {"health_and_protection", 1088}, {"level_up", 0},
-        {"mine_ores", 1025}, {"metall_items", 1029}, {"ranged_attack", 1069}, {"gardener", 275},
-        {"alchemist", 294}, {"pet", 1109}, {"book_shadows", 338}, {"planet_core", 0},
-        {"kill_gargoyle", 340}, {"shop", 370}, {"shop_exhange", 346}, {"sword_depths", 1096},
+        {"first_night", 298}, {"spawn_point", 295}, {"health_and_protection", 0}, {"level_up", 0},
+        {"mine_ores", 1025}, {"metall_items", 0}, {"ranged_attack", 1069}, {"gardener", 275},
+        {"alchemist", 294}, {"pet", 463}, {"book_shadows", 338}, {"planet_core", 0},
+        {"kill_gargoyle", 340}, {"shop", 0}, {"shop_exhange", 0}, {"sword_depths", 1162},
         {"8_level", 0}, {"kill_shadows", 0},
     };
     auto it = items.find(quest);
@@ -90,9 +90,15 @@ Canvas arrowGlyph(bool right) {
     return right ? a : a.flippedH();
 }
 
-}  // namespace
+// Two things a quest asks for, the front one over the back one, each keeping its own outline.
+Canvas pairSign(const Canvas& back, Pt at, const Canvas& front, Pt frontAt) {
+    Canvas c(16, 16);
+    c.blit(shaded(back), at.x, at.y);
+    c.blit(shaded(front), frontAt.x, frontAt.y);
+    return c;
+}
 
-Canvas questSign(const std::string& quest) {
+Canvas plainQuestSign(const std::string& quest) {
     int item = questItem(quest);
     if (item) return itemShape(item);
     if (quest == "level_up") return starSign({pal::Y2, pal::Y1, pal::O1});
@@ -101,15 +107,27 @@ Canvas questSign(const std::string& quest) {
         c.ring(6, 4, 4, 4, 1, pal::W), c.ring(6, 8, 4, 4, 1, pal::W);
         return c;
     }
-    if (quest == "planet_core") {
+    if (quest == "planet_core") {  // westward, to where the sun sets past the land's edge
         Canvas c(16, 16);
-        c.ellipse(2, 2, 12, 12, pal::R2), c.ellipse(4, 4, 8, 8, pal::O2), c.ellipse(6, 6, 4, 4, pal::Y2);
+        c.ellipse(5, 1, 10, 10, pal::R2), c.ellipse(6, 2, 8, 8, pal::O2), c.ellipse(8, 4, 4, 4, pal::Y2);
+        c.blit(arrowGlyph(false), 1, 8);
         return c;
     }
-    Canvas c(16, 16);  // kill_shadows: a shadow's head
-    Canvas m = mobFigure("u_shadow_zombie");
-    c.blit(m.region(1, 0, 16, 16), 0, 0);
-    return c;
+    if (quest == "shop") {  // the giant spider, drawn smaller than its portrait so its legs show
+        Canvas c = spiderFigure(pal::R1, pal::Y2, 10);
+        c.rect(7, 12, 4, 3, pal::R3);
+        return c.region(1, 2, 16, 16);
+    }
+    // the bosses' heads: the zombie chief, a shadow
+    return mobFigure(quest == "shop_exhange" ? "u_zombie" : "u_shadow_zombie").region(1, 0, 16, 16);
+}
+
+}  // namespace
+
+Canvas questSign(const std::string& quest) {
+    if (quest == "health_and_protection") return pairSign(itemShape(1073), {-1, -1}, itemShape(1107), {5, 4});
+    if (quest == "metall_items") return pairSign(itemShape(1196), {-1, -1}, smallToolShape("sword", "BRONZE"), {4, 4});
+    return shaded(plainQuestSign(quest));
 }
 
 Canvas drawBuffIcon(const ImageEntry& s) {
@@ -164,7 +182,7 @@ Canvas drawQuestIcon(const ImageEntry& s) {
     std::string quest = s.text.substr(std::string("quest_icon_").size());
     Canvas c(18, 18);
     medal(c, 18, {pal::B5, pal::B4, pal::B2});
-    c.blit(shaded(questSign(quest)), 1, 1);
+    c.blit(questSign(quest), 1, 1);
     return c.scaled(2);
 }
 
