@@ -215,7 +215,7 @@ TEST_F(UMobTileEntityTest, TheShadowStickCallsTheShadowBossesAndTheZombieBossBri
         ASSERT_NE(boss, nullptr);
         const bool shadow = dynamic_cast<UBigShadowSpiderEntity*>(boss) || dynamic_cast<UfoShadowEntity*>(boss);
         EXPECT_EQ(shadow, c.stick);
-        EXPECT_EQ(s->getName(c.stick ? 1 : 0), Text::getValue(boss->name));
+        EXPECT_EQ(s->getName(c.stick ? 1 : 0), boss->name);
         world.removeTileEntityByRef(s);
         world.removeCreature(boss);
     }

@@ -1,6 +1,7 @@
 #include "worlds/entities/mobs/unique/UBigSpiderEntity.h"
 
 #include "EffectHelper.h"
+#include "Text.h"
 #include "assets/Sounds.h"
 #include "effects/Effect.h"
 #include "sounds/SoundManager.h"
@@ -43,7 +44,7 @@ UBigSpiderEntity::UBigSpiderEntity(double x, double y, const Stats& s) : BaseMas
     level = s.level;
     type = PREDATOR_TYPE;
     addEnemiesTypes(HUMAN_TYPE, ANIMAL_TYPE, GNOME_TYPE);
-    name = s.name;
+    name = Text::getValue(s.name);
     _portrait = s.portrait;
     setMaxHealth(s.health);
     setHealth(s.health);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Text.h"
 #include "assets/Sounds.h"
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
@@ -43,7 +44,7 @@ UTransformerEntity::UTransformerEntity(double x, double y) : BossLayers(x, y, 60
     setPosition(x, y);
     textureRect = TextureRect{-80, -46, 220, 160};
     stoneBoss(*this, defense, _damage, _crit, _knockback, _attackSpeed);
-    name = "boss_transformer";
+    name = Text::getValue("boss_transformer");
     _portrait = "robot_transformer";
     _radiusAttack = toAttackRadius(1);
     _radiusVision = 8 * Tile::SIZE;
@@ -136,7 +137,7 @@ UGargoyleEntity::UGargoyleEntity(double x, double y) : BossLayers(x, y, 72, 56) 
     setPosition(x, y);
     textureRect = TextureRect{-21, -34, 113, 90};
     stoneBoss(*this, defense, _damage, _crit, _knockback, _attackSpeed);
-    name = "boss_gargoule";
+    name = Text::getValue("boss_gargoule");
     _portrait = "gargoyle";
     _radiusAttack = toAttackRadius(1);
     _radiusVision = 8 * Tile::SIZE;

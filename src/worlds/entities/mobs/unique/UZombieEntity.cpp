@@ -1,5 +1,6 @@
 #include "worlds/entities/mobs/unique/UZombieEntity.h"
 
+#include "Text.h"
 #include "assets/Sounds.h"
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
@@ -40,7 +41,7 @@ UZombieEntity::UZombieEntity(double x, double y, const Stats& s) : BossLayers(x,
     level = s.level;
     type = UNDEAD_TYPE;
     addEnemiesTypes(HUMAN_TYPE, GNOME_TYPE, ELEMENTAL_TYPE, DEMON_TYPE);
-    name = s.name;
+    name = Text::getValue(s.name);
     _portrait = s.portrait;
     setMaxHealth(s.health);
     setHealth(s.health);

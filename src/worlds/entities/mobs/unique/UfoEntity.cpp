@@ -1,5 +1,6 @@
 #include "worlds/entities/mobs/unique/UfoEntity.h"
 
+#include "Text.h"
 #include "assets/Sounds.h"
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
@@ -48,7 +49,7 @@ UfoEntity::UfoEntity(double x, double y, const Stats& s)
     level = s.level;
     type = PREDATOR_TYPE;
     addEnemiesTypes(HUMAN_TYPE, ANIMAL_TYPE, GNOME_TYPE);
-    name = s.name;
+    name = Text::getValue(s.name);
     _portrait = s.portrait;
     setMaxHealth(s.health);
     setHealth(s.health);

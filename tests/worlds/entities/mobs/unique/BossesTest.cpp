@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Text.h"
 #include "sounds/SoundEffect.h"
 #include "sounds/SoundManager.h"
 #include "support/ScriptedRandom.h"
@@ -218,6 +219,20 @@ TEST_F(BossesTest, TheTransformersLootIsCertainAndTheSwordUnworn) {
     }
     EXPECT_EQ(horns, 1);
     EXPECT_EQ(swords, 1);
+}
+
+TEST_F(BossesTest, EachBossShowsItsNameFromTheLanguageTable) {
+    const auto nameOf = [](const CreatureEntity* b) { return b->name; };
+    EXPECT_EQ(nameOf(boss<UBigSpiderEntity>(10)), Text::getValue("boss_spider"));
+    EXPECT_EQ(nameOf(boss<UBigShadowSpiderEntity>(14)), Text::getValue("boss_shadow_mosquiton"));
+    EXPECT_EQ(nameOf(boss<UZombieEntity>(18)), Text::getValue("boss_zombie"));
+    EXPECT_EQ(nameOf(boss<UShadowZombieEntity>(22)), Text::getValue("boss_shadow_tyrant"));
+    EXPECT_EQ(nameOf(boss<UfoEntity>(26)), Text::getValue("boss_ufo"));
+    EXPECT_EQ(nameOf(boss<UfoShadowEntity>(30)), Text::getValue("boss_shadow_ufo"));
+    EXPECT_EQ(nameOf(boss<UTransformerEntity>(34)), Text::getValue("boss_transformer"));
+    EXPECT_EQ(nameOf(boss<UGargoyleEntity>(38)), Text::getValue("boss_gargoule"));
+    EXPECT_EQ(nameOf(boss<UStoneGolemEntity>(42)), Text::getValue("boss_golem"));
+    EXPECT_NE(Text::getValue("boss_zombie"), "boss_zombie") << "no name in the table";
 }
 
 TEST_F(BossesTest, TheBossesNobodyCreatesCarryTheirOwnStats) {
