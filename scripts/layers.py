@@ -7,6 +7,9 @@ of the largest loop of units that depend on each other, a unit being a .cpp with
     scripts/layers.py            the two figures and the upward includes by pair of layers
     scripts/layers.py --list     every upward include, file by file
     scripts/layers.py --loop     the units of the largest loop
+    scripts/layers.py --max-loop N --max-upward M
+                                 exits non-zero when either figure is past its bound (the suite
+                                 runs it so, so that a figure in a note is today's)
 """
 import os
 import re
@@ -117,6 +120,12 @@ def loops(nodes, graph):
     return out
 
 
+def bound(name):
+    if name not in sys.argv:
+        return None
+    return int(sys.argv[sys.argv.index(name) + 1])
+
+
 def main():
     files, edges = read_graph()
     rank = {name: i for i, name in enumerate(LAYERS)}
@@ -141,7 +150,14 @@ def main():
         print(f"  {low_layer} -> {high_layer}: {n}")
     print(f"upward includes: {len(upward)}")
     print(f"largest loop: {len(largest)} units")
+    failed = False
+    for name, figure in (("--max-loop", len(largest)), ("--max-upward", len(upward))):
+        limit = bound(name)
+        if limit is not None and figure > limit:
+            print(f"{name} {limit}: the figure is {figure}", file=sys.stderr)
+            failed = True
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -71,10 +71,16 @@ std::shared_ptr<Dialog> openDialog(App* app, std::function<void(bool)> closed = 
 }
 }  // namespace
 
+void Context::provideApp(App* value) {
+    app = value;
+    services = value;
+}
+
 App::App(bool startOnStage) : _startOnStage(startOnStage) { Context::provideApp(this); }
 
 App::~App() {
     if (_started) platform::LocalStore::setProblemListener(nullptr);
+    if (Context::services == this) Context::services = nullptr;
     if (Context::app != this) return;
     // The run ends with the application: what it provided and the run's values go with it.
     Context::withdraw(Context::logger, logger);
@@ -336,7 +342,11 @@ void App::changeLanguage(const std::string& code, bool store) {
         std::string reason;
         if (!_languageRecord->flushOrReport(&reason)) settingNotStored(reason);
     }
-    if (gameProcess) gameProcess->reinitForLanguage();
+    if (gameProcess) {
+        // The waiting screen's caption in the new language's title font.
+        if (_waitingScreen) _waitingScreen->_captionLabel->setFont(Fonts::ZANTROKE, 32, 0xFFFFFF);
+        gameProcess->reinitForLanguage();
+    }
     if (lobby) lobby->updateLanguageLogo(_choosedLanguage);
 }
 
@@ -392,6 +402,10 @@ void App::showSaveFailed(const std::string& reason, std::function<void()> retry,
                         Text::getValue(kept ? "error_save_failed" : "error_save_failed_none_kept", reason),
                         Text::getValue("ui_btn_leave_unsaved"));
     if (Context::sounds) Context::sounds->play(Sounds::ERROR);
+}
+
+void App::showCharacterPage() {
+    if (lobby) lobby->showCharacterPage();
 }
 
 void App::showLanguageDialog() { openDialog<LanguageDialogUI>(this)->showLanguage(); }

@@ -9,6 +9,7 @@
 #include "utils/Connection.h"
 #include "assets/Sound.h"
 #include "platform/display/Sprite.h"
+#include "ui/AppServices.h"
 
 namespace tessaly {
 
@@ -29,7 +30,7 @@ class Runtime;
 
 // The application: start-up from the choice of language to the lobby, then the switchboard
 // between the lobby and a running game, and the root of the whole interface.
-class App : public platform::display::Sprite {
+class App : public platform::display::Sprite, public AppServices {
 public:
     static constexpr int LOADING_WAITING = 1;
     static constexpr int SAVING_WAITING = 2;
@@ -50,21 +51,23 @@ public:
     std::string fontBig() const;
     std::string fontMidd = "Avdira";
 
-    virtual bool soundEnabled() const;
-    virtual void setSoundEnabled(bool value);
+    const std::string& language() const override { return _choosedLanguage; }
+    bool soundEnabled() const override;
+    void setSoundEnabled(bool value) override;
     // Text and fonts of the current language. A table that cannot be loaded gives English in its
     // place (the current code becomes "en"), the player is told why, and the result is false;
     // a broken English table throws, naming the file.
     bool initText();
     // The choice is stored only once its table has loaded.
-    virtual void changeLanguage(const std::string& code, bool store = false);
+    void changeLanguage(const std::string& code, bool store = false) override;
     void showWaiting(int kind);
     void hideWaiting();
     // `closed` runs once the player closed it (at once when another error dialog is open).
     void showErrorDialog(const std::string& message, std::function<void()> closed = nullptr);
     void showOk(const std::string& message);
-    virtual void showConfirm(const std::string& caption, const std::string& message, std::function<void(bool)> callback);
-    virtual void showLanguageDialog();
+    void showConfirm(const std::string& caption, const std::string& message,
+                     std::function<void(bool)> callback) override;
+    void showLanguageDialog() override;
     // A save the player asked for failed: the reason, the previous save kept, and three ways on
     // (try again, leave for the lobby unsaved, or close the dialog and play on).
     void showSaveFailed(const std::string& reason, std::function<void()> retry, std::function<void()> leaveUnsaved,
@@ -83,10 +86,11 @@ public:
     // else when the lobby opens or before a game that was loading starts) and logs the line as
     // a warning.
     void tellPlayer(const std::string& textKey, std::vector<NoticeArg> args, const std::string& logLine);
-    virtual void startGame();
-    virtual void startNewGame();
+    void startGame() override;
+    void startNewGame() override;
     void quitGame();
-    virtual void loadPlayerData(std::function<void()> onComplete);
+    void loadPlayerData(std::function<void()> onComplete) override;
+    void showCharacterPage() override;
 
     // The system language code mapped to one of the game's seven; "en" for any other.
     static std::string languageFromSystem(const std::string& systemCode);

@@ -11,6 +11,7 @@
 
 namespace tessaly {
 
+class AppServices;
 class Console;
 class ILogger;
 
@@ -22,6 +23,8 @@ public:
     Context() = delete;
 
     static inline App* app = nullptr;
+    // The same application as the interface sees it.
+    static inline AppServices* services = nullptr;
     static inline Console* console = nullptr;
     static inline ILogger* logger = nullptr;
     static inline platform::GpuSurface*& gpuSurface = GameComponent::gpuSurface;
@@ -43,7 +46,8 @@ public:
     static inline std::optional<nlohmann::json> savedCustomize;
     static inline bool gameWasLoaded = false;
 
-    static void provideApp(App* value) { app = value; }
+    // Sets both app and services; defined beside the application, which alone knows it is both.
+    static void provideApp(App* value);
     static void provideConsole(Console* value) { console = value; }
     static void provideLogger(ILogger* value) { logger = value; }
     static void provideGpuSurface(platform::GpuSurface* value) { gpuSurface = value; }

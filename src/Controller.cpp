@@ -33,7 +33,7 @@
 #include "worlds/items/ToolItems.h"
 #include "worlds/items/WeaponItems.h"
 #include "worlds/blocks/FurnitureBlocks.h"
-#include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/tile_entities/ContainerTileEntities.h"
 
 namespace tessaly {
 

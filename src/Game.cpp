@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "App.h"
 #include "Camera.h"
 #include "Context.h"
 #include "Controller.h"

@@ -3,7 +3,6 @@
 #include <exception>
 #include <filesystem>
 
-#include "App.h"
 #include "Camera.h"
 #include "Context.h"
 #include "worlds/Experience.h"
@@ -29,8 +28,6 @@
 #include "PlanetType.h"
 #include "games/SurvivalGame.h"
 #include "worlds/earth/EarthWorld.h"
-#include "ui/general/WaitingScreenUI.h"
-#include "utils/Fonts.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 
@@ -259,11 +256,7 @@ void GameProcess::world_OnWorldCreated() {
     if (callback) callback();
 }
 
-void GameProcess::reinitForLanguage() {
-    if (auto* shell = Context::app; shell && shell->_waitingScreen)
-        shell->_waitingScreen->_captionLabel->setFont(Fonts::ZANTROKE, 32, 0xFFFFFF);
-    reinitCatalogueTexts();
-}
+void GameProcess::reinitForLanguage() { reinitCatalogueTexts(); }
 
 void GameProcess::reinitCatalogueTexts() {
     for (int id = 1; id < 256; ++id)

@@ -16,6 +16,7 @@
 #include "worlds/blocks/TreeBlocks.h"
 #include "worlds/items/TreeItems.h"
 #include "worlds/items/BlockItemKinds.h"
+#include "worlds/entities/ItemEntity.h"
 #include "worlds/entities/projectiles/ArrowEntity.h"
 #include "worlds/items/ActivatedItems.h"
 #include "worlds/items/ProjectileItems.h"

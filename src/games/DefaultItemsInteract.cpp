@@ -11,7 +11,9 @@
 #include "worlds/Recipe.h"
 #include "worlds/Tile.h"
 #include "worlds/items/BlockItemKinds.h"
-#include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/tile_entities/ContainerTileEntities.h"
+#include "worlds/tile_entities/FurnaceTileEntity.h"
+#include "worlds/tile_entities/traps/TrapTileEntities.h"
 
 namespace tessaly {
 

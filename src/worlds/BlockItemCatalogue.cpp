@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "worlds/EnergyBeamType.h"
-#include "worlds/ItemCatalogue.h"
+#include "worlds/Catalogues.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/items/BlockItemKinds.h"

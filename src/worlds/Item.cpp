@@ -5,8 +5,7 @@
 #include "Text.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/TextureAtlas.h"
-#include "worlds/entities/CharacterEntity.h"
-#include "worlds/ItemCatalogue.h"
+#include "worlds/Catalogues.h"
 
 namespace tessaly {
 
@@ -69,9 +68,9 @@ const Points REPAIR_POINTS[] = {
 
 Item::Item(int itemId)
     : id(itemId),
-      crit(CharacterEntity::HAND_CRIT),
-      damage(CharacterEntity::HAND_DAMAGE),
-      damageRadius(CharacterEntity::HAND_DAMAGE_RADIUS) {
+      crit(HAND_CRIT),
+      damage(HAND_DAMAGE),
+      damageRadius(HAND_DAMAGE_RADIUS) {
     if (id == -1) return;
     ITEMS.at(size_t(id)) = this;
     refreshPictures();

@@ -41,6 +41,11 @@ struct HandPosition {
 // chained setters; the item kinds derive from it and are told apart by class tests.
 class Item : public GameComponent {
 public:
+    // The bare hand's blow; an item given no figures of its own hits like it.
+    static constexpr int HAND_DAMAGE = 1;
+    static constexpr double HAND_DAMAGE_RADIUS = 0.3;
+    static constexpr double HAND_CRIT = 0.01;
+
     static constexpr int NONE_USE_ANIM_TYPE = 0;
     static constexpr int STRIKE_ANIM_TYPE = 1;
     static constexpr int CONSUME_ANIM_TYPE = 2;

@@ -1,4 +1,4 @@
-#include "worlds/ItemCatalogue.h"
+#include "worlds/Catalogues.h"
 
 #include <memory>
 #include <optional>

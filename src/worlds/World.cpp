@@ -13,16 +13,16 @@
 #include "worlds/generators/WorldGenerator.h"
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
-#include "worlds/entities/PlayerEntity.h"
 #include "utils/GameError.h"
 #include "utils/Random.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/items/BlockItem.h"
-#include "worlds/entities/MobEntity.h"
-#include "worlds/entities/NpcEntity.h"
 #include "worlds/mobs_spawn/MobsSpawner.h"
+#include "worlds/entities/colliders/ColliderEntity.h"
+#include "worlds/entities/particles/ParticleEntity.h"
+#include "worlds/entities/projectiles/ProjectileEntity.h"
 
 namespace tessaly {
 
@@ -51,11 +51,6 @@ void sweepDrawn(DrawList& list) {
     std::erase_if(list, [](const auto* member) { return member->leaving; });
 }
 
-constexpr int EXPLOSION_PUSH = 20;
-constexpr int EXPLOSION_DAMAGE_PER_FORCE = 40;
-constexpr uint32_t EXPLOSION_LIGHT_COLOR = 0xFFD8B2;
-constexpr int EXPLOSION_LIGHT_RADIUS = 15;
-constexpr double EXPLOSION_DEBRIS_SCALE = 1.5;
 constexpr int HOUSE_WALLS_DEEP_ROW = 400;
 
 bool givesLowerSupport(const Block& block, int data) {
@@ -282,9 +277,7 @@ void World::updateAll(List& list, int ms) {
 
 // The draw lists and the colliders' targets first: they point at members the lists still hold.
 void World::sweepLists() {
-    sweepDrawn(_charactersRender);
-    sweepDrawn(_mobsRender);
-    sweepDrawn(_uniqueMobsRender);
+    sweepCreaturesDrawn();
     sweepDrawn(_rearDecorsRender);
     sweepDrawn(_frontDecorsRender);
     for (auto& collider : colliders)
@@ -314,7 +307,7 @@ void World::update(int ms) {
     {
         Step step(*this);
         updateGroundEntities(ms, band);
-        if (player && player->active && player->health > 0) player->update(ms);
+        updatePlayer(ms);
         updateCreatures(ms, band);
         updateAll(particles, ms);
         updateAll(entities, ms);
@@ -373,15 +366,12 @@ void World::updateGroundEntities(int ms, const UpdateBand& band) {
 void World::updateCreatures(int ms, const UpdateBand& band) {
     for (size_t i = 0; i < creatures.size(); ++i) {
         CreatureEntity* c = creatures[i].get();
-        if (c == player || c->leaving) continue;
+        if (isPlayer(c) || c->leaving) continue;
         // Leaving the band takes a creature out quietly: no death, no loot.
         if (outside(*c, band)) c->active = false;
         if (c->active) c->update(ms);
         if (c->leaving || (c->active && c->alive)) continue;  // its update may have had it removed
-        if (!c->alive) {
-            c->death();
-            if (auto* mob = dynamic_cast<MobEntity*>(c)) mob->dropLoot();
-        }
+        if (!c->alive) creatureDied(*c);
         removeCreature(c);
     }
 }
@@ -768,23 +758,6 @@ void World::enlistCreature(Owned<CreatureEntity> creature) {
     creatureAddedSignal.dispatch(c);
 }
 
-void World::fileForDrawing(CreatureEntity& c) {
-    if (auto* mob = dynamic_cast<MobEntity*>(&c)) {
-        (mob->unique ? _uniqueMobsRender : _mobsRender).push_back(mob);
-    } else if (auto* character = dynamic_cast<CharacterEntity*>(&c)) {
-        if (dynamic_cast<PlayerEntity*>(character)) {
-            _charactersRender.push_back(character);
-        } else {
-            _charactersRender.insert(_charactersRender.begin(), character);
-        }
-    }
-}
-
-void World::addCreature(PlayerEntity* thePlayer) {
-    require(thePlayer, ADD_CREATURE_ERROR);
-    enlistCreature(Owned<CreatureEntity>(thePlayer, EntityDeleter{true}));
-}
-
 void World::removeCreature(CreatureEntity* creature) {
     require(creature, REMOVE_CREATURE_ERROR);
     letGo(creature);
@@ -835,44 +808,6 @@ ProjectileEntity* World::addProjectile(std::unique_ptr<ProjectileEntity> project
     return p;
 }
 
-// --- drops ---
-
-void World::dropEntity(std::unique_ptr<Entity> entity) { entitiesOnGround.emplace_back(entity.release()); }
-
-void World::dropTileItem(int tx, int ty, Item* item, int data) {
-    dropEntity(std::make_unique<ItemEntity>(tx * Tile::SIZE, ty * Tile::SIZE,
-                                            std::make_shared<ItemStack>(item, static_cast<uint32_t>(data), 1),
-                                            ItemEntity::TILE_ACCELERATION_TYPE));
-}
-
-void World::dropTileEntityItem(int tx, int ty, std::shared_ptr<ItemStack> stack) {
-    dropEntity(std::make_unique<ItemEntity>(tx * Tile::SIZE, ty * Tile::SIZE, std::move(stack),
-                                            ItemEntity::TILE_ACCELERATION_TYPE));
-}
-
-void World::dropProjectileItem(int x, int y, Item* item) {
-    dropEntity(std::make_unique<ItemEntity>(x, y, std::make_shared<ItemStack>(item, 0, 1),
-                                            ItemEntity::DROP_ACCELERATION_TYPE, 0));
-}
-
-void World::dropLoot(double x, double y, std::shared_ptr<ItemStack> stack, int direction) {
-    dropEntity(std::make_unique<ItemEntity>(x, y, std::move(stack), ItemEntity::LOOT_ACCELERATION_TYPE, direction));
-}
-
-void World::dropPlayerItem(std::shared_ptr<ItemStack> stack) {
-    dropEntity(std::make_unique<ItemEntity>(player->center.x, player->center.y, std::move(stack),
-                                            ItemEntity::DROP_ACCELERATION_TYPE, player->direction));
-}
-
-void World::dropItem(double x, double y, Item* item, int direction) {
-    dropEntity(std::make_unique<ItemEntity>(x, y, std::make_shared<ItemStack>(item, 0, 1),
-                                            ItemEntity::LOOT_ACCELERATION_TYPE, direction));
-}
-
-void World::dropExperience(double x, double y, int amount, double share, bool unique) {
-    dropEntity(std::make_unique<ExperienceEntity>(x, y, amount, share, unique));
-}
-
 // --- clock and clean-ups ---
 
 void World::addGameTime(int hours, int minutes) {
@@ -897,58 +832,10 @@ void World::setEntitiesOnGround(std::vector<Owned<Entity>> list) {
     for (auto& entity : list) entitiesOnGround.push_back(std::move(entity));
 }
 
-void World::removeAllCreatures(bool includeNpcs) {
-    Step step(*this);
-    for (size_t i = creatures.size(); i-- > 0;) {
-        CreatureEntity* c = creatures[i].get();
-        if (includeNpcs || !dynamic_cast<NpcEntity*>(c)) leave(*c);
-    }
-}
-
 void World::removeAllEntitiesOnGround() { letGoAll(entitiesOnGround); }
 void World::removeAllTileEntities() { letGoAll(tilesEntities); }
 void World::removeAllParticles() { letGoAll(particles); }
 void World::removeAllProjectiles() { letGoAll(projectiles); }
 void World::removeAllGeneralEntities() { letGoAll(entities); }
-
-// --- explosions ---
-
-void World::explosion(int tx, int ty, int force, CreatureEntity* cause) {
-    const double r = force * Tile::SIZE;
-    const double cx = tx * Tile::SIZE + Tile::HALF_SIZE;
-    const double cy = ty * Tile::SIZE + Tile::HALF_SIZE;
-    const bool byPlayer = dynamic_cast<PlayerEntity*>(cause) != nullptr;
-    // By index: a creature's death may set off a nested blast over the same list.
-    for (size_t i = 0; i < creatures.size(); ++i) {
-        CreatureEntity* c = creatures[i].get();
-        if (c->leaving) continue;
-        const double corners[4][2] = {{c->position.x, c->position.y},
-                                      {c->position.x + c->width, c->position.y},
-                                      {c->position.x, c->position.y + c->height},
-                                      {c->position.x + c->width, c->position.y + c->height}};
-        bool inBlast = false;
-        for (const auto& p : corners) inBlast = inBlast || std::hypot(p[0] - cx, p[1] - cy) <= r;
-        if (!inBlast) continue;
-        const double d = std::min(std::hypot(c->center.x - cx, c->center.y - cy), r);
-        const double k = r > 0 ? (r - d) / r : 0;
-        c->addVelocity(EXPLOSION_PUSH * k, cx - c->center.x >= 0 ? -1 : 1, EXPLOSION_PUSH * k, -1);
-        const int damage = static_cast<int>(force * EXPLOSION_DAMAGE_PER_FORCE * k);
-        // A corpse already lying in the blast is no kill of this blast.
-        const bool wasAlive = c->alive;
-        c->explosionDamage(damage);
-        if (byPlayer) c->explosionDynamiteDamage(damage);
-        if (wasAlive && !c->alive && player) player->onKilledCreature(*c);
-    }
-    // The blast's body: fire thrown out, smoke rolling up in the light around it, stones flying.
-    EffectHelper::worldEffect(Effect::EXPLOSION_FIRE, cx, cy, false, false);
-    EffectHelper::worldEffect(Effect::EXPLOSION_SMOKE, cx, cy);
-    if (Effect* stones = EffectHelper::worldEffect(Effect::STONES, cx, cy)) stones->setScale(EXPLOSION_DEBRIS_SCALE);
-    if (lighting) {
-        auto flash = std::make_shared<FlashLightEffect>(EXPLOSION_LIGHT_RADIUS, EXPLOSION_LIGHT_COLOR, 1.0, 0.1);
-        flash->setPosition(tx, ty);
-        lighting->addEffect(std::move(flash));
-    }
-    if (sounds) sounds->playEffect(Sounds::EXPLOSION, cx, cy, SoundManager::BLAST_VOLUME);
-}
 
 }  // namespace tessaly

@@ -15,7 +15,8 @@
 #include "worlds/Liquids.h"
 #include "worlds/Tile.h"
 #include "worlds/TileEntity.h"
-#include "worlds/entities/Entities.h"
+#include "worlds/entities/CreatureEntity.h"
+#include "worlds/entities/Entity.h"
 
 namespace tessaly {
 
@@ -26,11 +27,17 @@ class ByteBuffer;
 class Block;
 class BlockItem;
 class CharacterEntity;
+class ColliderEntity;
 class Effect;
+class ExperienceEntity;
 class Item;
+class ItemEntity;
+class ItemStack;
 class MobEntity;
 class MobsSpawner;
+class ParticleEntity;
 class PlayerEntity;
+class ProjectileEntity;
 class SpriteBatch;
 class UMobTileEntity;
 class Wall;
@@ -421,6 +428,8 @@ private:
     // Each gets its remove(), as when its block goes.
     void removeAllTileEntities();
     void fileForDrawing(CreatureEntity& creature);
+    void sweepCreaturesDrawn();
+    bool isPlayer(const CreatureEntity* creature) const;
     void dropEntity(std::unique_ptr<Entity> entity);
 
     // The parts of the fixed step, in the order it runs them. Every list is walked by index, so
@@ -430,7 +439,10 @@ private:
         double left, top, right, bottom;
     };
     void updateGroundEntities(int ms, const UpdateBand& band);
+    void updatePlayer(int ms);
     void updateCreatures(int ms, const UpdateBand& band);
+    // Its death and, for a mob, its loot.
+    void creatureDied(CreatureEntity& creature);
     void updateProjectiles(int ms, const UpdateBand& band);
     void updateDecors(int ms, const UpdateBand& band);
     void updateColliders(int ms);

@@ -5,6 +5,7 @@
 
 #include "records/Damage.h"
 #include "platform/ByteBuffer.h"
+#include "worlds/entities/ItemEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/ItemStack.h"
 #include "worlds/World.h"

@@ -18,6 +18,9 @@
 #include "worlds/blocks/PlateBlock.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/entities/MobEntity.h"
+#include "worlds/entities/colliders/ColliderEntity.h"
+#include "worlds/entities/particles/ParticleEntity.h"
+#include "worlds/entities/projectiles/ProjectileEntity.h"
 
 namespace tessaly {
 

@@ -3,7 +3,7 @@
 
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/World.h"
-#include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/tile_entities/UMobTileEntity.h"
 #include "worlds/entities/MobEntity.h"
 
 namespace tessaly {

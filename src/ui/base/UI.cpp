@@ -8,7 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/display/Shape.h"
 #include "sounds/SoundManager.h"
-#include "App.h"
+#include "ui/AppServices.h"
 #include "ui/base/ToolTipUI.h"
 
 namespace tessaly {
@@ -36,7 +36,7 @@ void UI::staticRelease() {
 
 const std::string& UI::language() {
     static const std::string ENGLISH = "en";
-    return Context::app ? Context::app->_choosedLanguage : ENGLISH;
+    return Context::services ? Context::services->language() : ENGLISH;
 }
 
 void UI::endOfFrame() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "App.h"
+#include "ui/AppServices.h"
 #include "Context.h"
 #include "Game.h"
 #include "KazruScreen.h"
@@ -48,17 +48,17 @@ void BottomPanelUI::addChildren() {
 }
 
 void BottomPanelUI::syncSoundButton() {
-    if (Context::app) _soundButton->setSelected(Context::app->soundEnabled());
+    if (Context::services) _soundButton->setSelected(Context::services->soundEnabled());
 }
 
 void BottomPanelUI::addEventListeners() {
     keep(_soundButton->connect(Event::SELECT, [this](Event&) {
-        if (Context::app && Context::app->soundEnabled() != _soundButton->selected())
-            Context::app->setSoundEnabled(_soundButton->selected());
+        if (Context::services && Context::services->soundEnabled() != _soundButton->selected())
+            Context::services->setSoundEnabled(_soundButton->selected());
     }));
     onClicked(*_languageButton, [] {
         // For the running program only: the lobby's choice stays the stored one.
-        if (Context::app) Context::app->changeLanguage(nextLanguage(Context::app->_choosedLanguage));
+        if (Context::services) Context::services->changeLanguage(nextLanguage(Context::services->language()));
     });
     onClicked(*_zoomButton, [] {
         if (Context::screen) Context::screen->ZoomInOut();

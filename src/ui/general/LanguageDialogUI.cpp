@@ -4,7 +4,7 @@
 #include "Text.h"
 #include "assets/Images.h"
 #include "assets/Sounds.h"
-#include "App.h"
+#include "ui/AppServices.h"
 #include "ui/base/PanelUI.h"
 #include "platform/display/Filters.h"
 #include "ui/base/UIStyle.h"
@@ -62,13 +62,13 @@ void LanguageDialogUI::addEventListeners() {
 }
 
 void LanguageDialogUI::choose(const std::string& code) {
-    if (Context::app) Context::app->changeLanguage(code, true);
+    if (Context::services) Context::services->changeLanguage(code, true);
     close(false);
 }
 
 void LanguageDialogUI::showLanguage() {
     if (_marked == Languages::COUNT) {
-        _marked = Languages::indexOf(Context::app ? Context::app->_choosedLanguage : "en");
+        _marked = Languages::indexOf(Context::services ? Context::services->language() : "en");
         (*buttons()[_marked])->addFilter(std::make_shared<platform::display::GlowFilter>(0xFFD75E, 1, 8, 8, 5, 1));
     }
     show();

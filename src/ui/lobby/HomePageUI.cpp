@@ -7,7 +7,7 @@
 #include "assets/Sounds.h"
 #include "platform/Browser.h"
 #include "platform/display/Event.h"
-#include "App.h"
+#include "ui/AppServices.h"
 #include "ui/lobby/LobbyLayout.h"
 #include "ui/lobby/LobbyScreenUI.h"
 
@@ -24,7 +24,7 @@ void HomePageUI::init() {
 void HomePageUI::addChildren() {
     // The lobby opens in the chosen language: only its frames of the art are drawn.
     _mainScreen = std::make_shared<MainScreenArt>(
-        LobbyScreenUI::languageFrame(Context::app ? Context::app->_choosedLanguage : Languages::ALL[0].code));
+        LobbyScreenUI::languageFrame(Context::services ? Context::services->language() : Languages::ALL[0].code));
     addChild(_mainScreen);
     _restartButton = UI::create<ButtonUI>(this);
     _restartButton->setImage(Images::LOBBY_DELSAVE_BUTTON);
@@ -86,14 +86,14 @@ void HomePageUI::setLanguageFrame(int frame) {
 void HomePageUI::onStart() {
     playSound(&Sounds::BUTTON_CLICK);
     Context::savingType = SavingType::LOCAL;
-    Context::app->startGame();
+    Context::services->startGame();
 }
 
 void HomePageUI::onCharacter() {
     playSound(&Sounds::BUTTON_CLICK);
     Context::savingType = SavingType::LOCAL;
-    Context::app->loadPlayerData([] {
-        if (Context::app->lobby) Context::app->lobby->showCharacterPage();
+    Context::services->loadPlayerData([] {
+        if (Context::services) Context::services->showCharacterPage();
     });
 }
 
@@ -103,12 +103,12 @@ void HomePageUI::onQuit() {
 }
 
 void HomePageUI::onRestart() {
-    Context::app->showConfirm(Text::getValue("ui_confirm_recreate"), Text::getValue("ui_confirm_recreate_msg"),
+    Context::services->showConfirm(Text::getValue("ui_confirm_recreate"), Text::getValue("ui_confirm_recreate_msg"),
                               [](bool ok) {
-                                  if (ok) Context::app->startNewGame();
+                                  if (ok) Context::services->startNewGame();
                               });
 }
 
-void HomePageUI::onLanguage() { Context::app->showLanguageDialog(); }
+void HomePageUI::onLanguage() { Context::services->showLanguageDialog(); }
 
 }  // namespace tessaly

@@ -7,7 +7,7 @@
 #include "platform/Window.h"
 #include "platform/display/Event.h"
 #include "sounds/SoundManager.h"
-#include "App.h"
+#include "ui/AppServices.h"
 #include "Languages.h"
 #include "ui/lobby/LobbyArt.h"
 
@@ -58,10 +58,10 @@ void LobbyScreenUI::addChildren() {
 
 void LobbyScreenUI::construct() {
     ScreenUI::construct();
-    if (Context::app) _soundButton->setSelected(Context::app->soundEnabled());
+    if (Context::services) _soundButton->setSelected(Context::services->soundEnabled());
     showHomePage();
     startMusic();
-    if (Context::app) updateLanguageLogo(Context::app->_choosedLanguage);
+    if (Context::services) updateLanguageLogo(Context::services->language());
 }
 
 void LobbyScreenUI::addEventListeners() {
@@ -69,7 +69,7 @@ void LobbyScreenUI::addEventListeners() {
     keep(_fullscreenButton->connect(MouseEvent::CLICK, [this](Event&) { toggleFullScreen(); }));
     keep(_creditsButton->connect(MouseEvent::CLICK, [this](Event&) { showCreditsPage(); }));
     keep(_soundButton->connect(MouseEvent::CLICK, [this](Event&) {
-        if (Context::app) Context::app->setSoundEnabled(_soundButton->selected());
+        if (Context::services) Context::services->setSoundEnabled(_soundButton->selected());
     }));
 }
 

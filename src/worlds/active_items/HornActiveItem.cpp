@@ -14,7 +14,8 @@
 #include "worlds/entities/CharacterEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/items/ActivatedItems.h"
-#include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/tile_entities/UMobTileEntity.h"
+#include "worlds/tile_entities/u_mobs/UGargoyleTileEntity.h"
 #include "worlds/entities/MobEntity.h"
 
 namespace tessaly {

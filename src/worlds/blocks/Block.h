@@ -51,6 +51,9 @@ public:
     // One item may bind several blocks (a door binds its closed and opened block).
     virtual void setItem(BlockItem* value);
     virtual bool isUnbreakable() const;
+    // Whether a block may be placed against a tile of this one with this data, though it is
+    // neither hard nor a wall (a tree's trunk).
+    virtual bool holdsPlacedBeside(int /*data*/) const { return false; }
 
     // The sheet cell a tile with this data draws: the kind's own rule, else the variant column.
     TextureCell textureCell(int data) const;

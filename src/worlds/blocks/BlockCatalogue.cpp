@@ -2,7 +2,7 @@
 
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
-#include "worlds/ItemCatalogue.h"
+#include "worlds/Catalogues.h"
 #include "worlds/blocks/AnimatedBlocks.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/DoorBlocks.h"

@@ -7,8 +7,9 @@
 #include "worlds/Item.h"
 #include "worlds/World.h"
 #include "worlds/blocks/FarmBlocks.h"
-#include "worlds/generators/EarthWorldGenerator.h"
+#include "worlds/generators/WorldGenerator.h"
 #include "worlds/generators/TreesGenerator.h"
+#include "worlds/items/TreeItems.h"
 #include "worlds/WorldNotices.h"
 
 namespace tessaly {
@@ -64,8 +65,7 @@ void TreeSeedlingBlock::growTree(int x, int y) {
     w.removeBlock(x, y, this);
     if (w.inside(x, y + 1)) w.removeBlock(x, y + 1, this);
     const int size = Random::nextInt(1, 3);
-    auto* earth = dynamic_cast<EarthWorldGenerator*>(w.generator.get());
-    TreesGenerator* trees = earth ? earth->trees.get() : nullptr;
+    TreesGenerator* trees = w.generator ? w.generator->treesPass() : nullptr;
     const int g = y + 2;
     bool grown = false;
     if (trees) {
@@ -105,6 +105,8 @@ int TreeBlock::getDroppedItemCount(int) const {
 }
 
 Item* TreeBlock::getDroppedItem(int, int index) const { return index >= 3 ? Item::RESIN : Item::WOOD; }
+
+bool TreeBlock::holdsPlacedBeside(int data) const { return TreeItem::isTrunk(data); }
 
 int LeavesBlock::getDroppedItemCount(int) const {
     return Random::probability() < CHANCE_DROP_TREE_SEEDLING ? 1 : 0;

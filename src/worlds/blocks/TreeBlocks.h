@@ -47,6 +47,7 @@ public:
     void setTexturePosition(int data, TextureCell& cell) const override;
     int getDroppedItemCount(int data) const override;
     Item* getDroppedItem(int data, int index = 0) const override;
+    bool holdsPlacedBeside(int data) const override;
 };
 
 class LeavesBlock : public Block {

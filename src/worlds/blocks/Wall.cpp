@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "utils/Random.h"
-#include "worlds/ItemCatalogue.h"
+#include "worlds/Catalogues.h"
 #include "worlds/blocks/TilesTexture.h"
 
 namespace tessaly {

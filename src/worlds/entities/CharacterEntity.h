@@ -39,10 +39,10 @@ public:
     static constexpr int FRAME_OFFSET_X = -11;
     static constexpr int FRAME_OFFSET_Y = -20;
 
-    static constexpr int HAND_DAMAGE = 1;
+    static constexpr int HAND_DAMAGE = Item::HAND_DAMAGE;
     static constexpr int HAND_KNOCKBACK = 1;
-    static constexpr double HAND_DAMAGE_RADIUS = 0.3;
-    static constexpr double HAND_CRIT = 0.01;
+    static constexpr double HAND_DAMAGE_RADIUS = Item::HAND_DAMAGE_RADIUS;
+    static constexpr double HAND_CRIT = Item::HAND_CRIT;
     static constexpr double LAND_DISTANCE = 96;
 
     static constexpr int BASE_HEALTH = 100;

@@ -13,7 +13,7 @@
 #include "worlds/Buff.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
-#include "worlds/entities/Entities.h"
+#include "worlds/entities/projectiles/ProjectileEntity.h"
 #include "worlds/entities/particles/ParticleEntity.h"
 
 namespace tessaly {

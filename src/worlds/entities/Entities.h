@@ -12,6 +12,7 @@
 
 namespace tessaly {
 
-// The entity kinds the world keeps in its lists, each in its own file.
+// The entity kinds the world keeps in its lists, each in its own file, for tests: the game's
+// code includes the kind it needs.
 
 }  // namespace tessaly

@@ -15,7 +15,7 @@
 #include "worlds/Ability.h"
 #include "worlds/Buff.h"
 #include "worlds/World.h"
-#include "worlds/entities/Entities.h"
+#include "worlds/entities/projectiles/ProjectileEntity.h"
 #include "worlds/WorldNotices.h"
 #include "worlds/entities/CommanderMobEntity.h"
 #include "worlds/entities/MobEntity.h"

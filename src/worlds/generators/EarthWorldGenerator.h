@@ -20,6 +20,8 @@ public:
     // layouts and legends exist before the first one runs.
     void generate() override;
 
+    TreesGenerator* treesPass() override { return trees.get(); }
+    ChestFillGenerator* chestFillPass() override { return chestFill.get(); }
     std::unique_ptr<TreesGenerator> trees;
     // Made anew by generate, before the passes that register their chests with it.
     std::unique_ptr<ChestFillGenerator> chestFill;

@@ -11,7 +11,7 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/generators/SurfaceSites.h"
 #include "worlds/generators/WorldGenerator.h"
-#include "worlds/items/BlockItemKinds.h"
+#include "worlds/items/blocks/FurnitureItems.h"
 
 namespace tessaly {
 

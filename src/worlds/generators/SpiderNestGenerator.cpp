@@ -7,7 +7,8 @@
 #include "worlds/Item.h"
 #include "worlds/World.h"
 #include "worlds/items/BlockItem.h"
-#include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/tile_entities/ContainerTileEntities.h"
+#include "worlds/tile_entities/SpiderNestTileEntity.h"
 
 namespace tessaly {
 

@@ -4,7 +4,7 @@
 
 #include "worlds/World.h"
 #include "worlds/generators/ChestFillGenerator.h"
-#include "worlds/generators/EarthWorldGenerator.h"
+#include "worlds/generators/WorldGenerator.h"
 #include "worlds/items/BlockItem.h"
 #include "worlds/tile_entities/ContainerTileEntities.h"
 
@@ -12,8 +12,7 @@ namespace tessaly {
 
 namespace {
 ChestFillGenerator* planetChests(WorldGenerator* generator) {
-    auto* earth = dynamic_cast<EarthWorldGenerator*>(generator);
-    return earth ? earth->chestFill.get() : nullptr;
+    return generator ? generator->chestFillPass() : nullptr;
 }
 }  // namespace
 

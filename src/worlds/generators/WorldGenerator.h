@@ -13,6 +13,8 @@ namespace tessaly {
 
 class Block;
 class BlockItem;
+class ChestFillGenerator;
+class TreesGenerator;
 class Wall;
 class World;
 
@@ -42,6 +44,10 @@ public:
     virtual void init() {}
     // Builds the queue and returns at once: the first call runs on the next frame.
     virtual void generate();
+    // The passes reached after their own turn: the trees (a seedling grows by them) and the
+    // chest filling (a structure hands it its chests); a generator without them has none.
+    virtual TreesGenerator* treesPass() { return nullptr; }
+    virtual ChestFillGenerator* chestFillPass() { return nullptr; }
 
     // Sent once, when the last call of the last entry has run; what its listeners throw does
     // not restart generation, it goes on to the frame's own error handling.

@@ -6,9 +6,7 @@
 #include "graphics/AtlasManager.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
-#include "worlds/blocks/TreeBlocks.h"
 #include "worlds/items/HitParticles.h"
-#include "worlds/items/TreeItems.h"
 
 namespace tessaly {
 
@@ -86,9 +84,8 @@ bool BlockItem::hasBlockOnSide(int x, int y) const {
         const int ny = y + side[1];
         if (!GameComponent::world->inside(nx, ny)) continue;
         if (GameComponent::world->hasWallOrHardBlock(nx, ny)) return true;
-        if (dynamic_cast<const TreeBlock*>(GameComponent::world->blockAt(nx, ny)) &&
-            TreeItem::isTrunk(GameComponent::world->tileAt(nx, ny).blockData()))
-            return true;
+        const Block* beside = GameComponent::world->blockAt(nx, ny);
+        if (beside && beside->holdsPlacedBeside(GameComponent::world->tileAt(nx, ny).blockData())) return true;
     }
     return false;
 }

@@ -6,7 +6,7 @@
 #include "utils/Random.h"
 #include "worlds/Modification.h"
 #include "worlds/World.h"
-#include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/tile_entities/u_mobs/UGargoyleTileEntity.h"
 
 namespace tessaly {
 

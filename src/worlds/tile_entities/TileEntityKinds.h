@@ -1,5 +1,7 @@
 #pragma once
-// Every registered tile-entity kind, each built in its own file.
+// Every registered tile-entity kind, each built in its own file: for the table of kinds
+// (TileEntityKinds.cpp) and for tests. The game's code includes the one kind it needs, so that
+// the kinds and the world below them do not all include each other.
 
 #include "worlds/TileEntity.h"
 #include "worlds/tile_entities/ContainerTileEntities.h"

@@ -19,7 +19,7 @@
 #include "worlds/TileEntity.h"
 #include "worlds/World.h"
 #include "worlds/entities/PlayerEntity.h"
-#include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/tile_entities/UMobTileEntity.h"
 
 namespace tessaly {
 

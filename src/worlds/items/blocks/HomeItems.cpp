@@ -11,7 +11,8 @@
 #include "worlds/WorldNotices.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/FurnitureBlocks.h"
-#include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/tile_entities/ContainerTileEntities.h"
+#include "worlds/tile_entities/SpiderNestTileEntity.h"
 
 namespace tessaly {
 

@@ -9,7 +9,8 @@
 #include "worlds/Tile.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
-#include "worlds/tile_entities/TileEntityKinds.h"
+#include "worlds/tile_entities/ContainerTileEntities.h"
+#include "worlds/tile_entities/FurnaceTileEntity.h"
 
 namespace tessaly {
 

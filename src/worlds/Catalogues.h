@@ -6,6 +6,9 @@ namespace tessaly {
 
 class Item;
 
+// The builders of the catalogues. Their rows, which name every kind, live in sources that
+// nothing includes (ItemCatalogue.cpp, BlockItemCatalogue.cpp, BlockCatalogue.cpp).
+
 // Builds every catalogue row of Item once per process, in ascending id; a later call binds the
 // wall and block items to the walls and blocks built since.
 void buildItemCatalogue();

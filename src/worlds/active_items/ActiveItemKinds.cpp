@@ -1,3 +1,4 @@
+// The maker of every held item that acts in the hand: the only place that names them all.
 #include "worlds/active_items/ActiveItemInHand.h"
 
 #include <array>
