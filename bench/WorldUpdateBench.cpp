@@ -10,6 +10,7 @@
 #include "WorldScene.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/entities/MobEntity.h"
 
 namespace tessaly {

@@ -4,6 +4,7 @@
 
 #include "lighting/LightManager.h"
 #include "support/WorldFixture.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
 #include "worlds/TileEntity.h"
 

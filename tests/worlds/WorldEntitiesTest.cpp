@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "support/WorldFixture.h"
 #include "worlds/entities/NpcEntity.h"

@@ -11,6 +11,7 @@
 #include "Game.h"
 #include "records/Damage.h"
 #include "main/GameLoader.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "support/WorldFixture.h"
 #include "worlds/WorldPartialData.h"

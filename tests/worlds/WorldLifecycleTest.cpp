@@ -8,6 +8,7 @@
 #include "support/PassQueue.h"
 #include "support/WorldFixture.h"
 #include "worlds/earth/EarthWorld.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/entities/MobEntity.h"
 
 namespace tessaly {

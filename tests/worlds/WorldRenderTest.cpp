@@ -13,6 +13,7 @@
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
+#include "worlds/entities/Entities.h"
 
 namespace tessaly {
 namespace {

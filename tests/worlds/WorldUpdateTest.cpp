@@ -12,6 +12,7 @@
 #include "Game.h"
 #include "support/CatalogueSlots.h"
 #include "support/NoAtlases.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/mobs_spawn/MobsSpawner.h"
 #include "utils/Random.h"
 #include "worlds/World.h"

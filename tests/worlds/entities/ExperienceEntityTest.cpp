@@ -2,6 +2,7 @@
 
 #include "platform/ByteBuffer.h"
 #include "utils/Random.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/entities/GroundTestSupport.h"
 
 namespace tessaly {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Game.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "inventories/CharacterInventory.h"
 #include "worlds/entities/CreatureTestSupport.h"

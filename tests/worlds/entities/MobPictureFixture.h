@@ -9,6 +9,7 @@
 #include "support/DrawnWorldFixture.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/entities/PlayerEntity.h"
 
 namespace tessaly::test {

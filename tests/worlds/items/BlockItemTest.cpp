@@ -5,6 +5,7 @@
 
 #include "support/WorldFixture.h"
 #include "worlds/blocks/TreeBlocks.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/items/WallItem.h"
 
 namespace tessaly {

@@ -4,6 +4,7 @@
 #include "Controller.h"
 #include "utils/Random.h"
 #include "worlds/Liquids.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/entities/projectiles/ArrowEntity.h"
 #include "worlds/entities/projectiles/ShotsTestSupport.h"
 #include "worlds/items/ProjectileItems.h"

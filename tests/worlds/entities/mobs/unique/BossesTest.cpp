@@ -8,6 +8,7 @@
 #include "support/ScriptedRandom.h"
 #include "worlds/Buff.h"
 #include "worlds/entities/CreatureTestSupport.h"
+#include "worlds/entities/Entities.h"
 #include "worlds/entities/mobs/unique/UBigSpiderEntity.h"
 #include "worlds/entities/mobs/unique/UStoneGolemEntity.h"
 #include "worlds/entities/mobs/unique/UTransformerEntity.h"
