@@ -13,7 +13,6 @@ namespace {
 
 constexpr int ANIMAL_ENEMIES = CreatureEntity::UNDEAD_TYPE | CreatureEntity::PREDATOR_TYPE | CreatureEntity::DEMON_TYPE;
 constexpr int CHICKEN_JUMP_TILES = 3;
-constexpr int LAYING_MS = 800;
 constexpr int FLIGHT_MS = 500;
 
 
@@ -132,7 +131,7 @@ ChickenEntity::ChickenEntity(int variant, double x, double y)
     const std::string v = std::to_string(variant);
     _bornFrames = framesOf("chicken_born_" + v, "earth_mobs");
     _flyFrames = framesOf("chicken_jump_" + v, "earth_mobs");
-    _bornAnim = cycleOver(LAYING_MS, _bornFrames, false);
+    _laying = EggLaying(_bornFrames ? static_cast<int>(_bornFrames->size()) : 0);
     _flyAnim = cycleOver(FLIGHT_MS, _flyFrames);
 }
 
@@ -146,32 +145,22 @@ void ChickenEntity::updateState() {
         direction = Random::nextBool() ? LEFT_DIRECTION : RIGHT_DIRECTION;
     } else if (Random::probability() < LAY_CHANCE && velocity.x == 0) {
         state = BORN_STATE;
-        _bornAnim.play();
-        _eggDropped = false;
+        _laying.start();
     }
 }
 
 void ChickenEntity::updateAI(int ms) {
-    if (!onGround && (velocity.y > 1 || velocity.y < -1)) velocity.y -= FLUTTER;
+    EggLaying::flutter(velocity.y, onGround);
     if (state == MOVE_STATE) {
         _flyAnim.update(ms);
         pushOn();
-    } else if (state == BORN_STATE) {
-        if (_bornAnim.update(ms)) {
-            state = IDLE_STATE;
-        } else if (_bornAnim.currentFrame() == EGG_FRAME && !_eggDropped) {
-            _eggDropped = true;
-            spawnEgg();
-        }
+    } else if (state == BORN_STATE && _laying.update(ms, *this, direction)) {
+        state = IDLE_STATE;
     }
 }
 
-void ChickenEntity::spawnEgg() {
-    if (world && Item::EGG) world->dropItem(center.x, center.y, Item::EGG, -direction);
-}
-
 const Texture2D* ChickenEntity::stateFrame() const {
-    if (state == BORN_STATE) return frameAt(_bornFrames, _bornAnim.currentFrame());
+    if (state == BORN_STATE) return frameAt(_bornFrames, _laying.currentFrame());
     if (state == MOVE_STATE && !onGround) return frameAt(_flyFrames, _flyAnim.currentFrame());
     return PassiveAnimalEntity::stateFrame();
 }

@@ -18,7 +18,7 @@ UStoneGolemEntity::UStoneGolemEntity(double x, double y) : BaseStoneGolemEntity(
     setStats({.name = "boss_golem", .level = 8, .type = ELEMENTAL_TYPE,
               .enemies = UNDEAD_TYPE | DEMON_TYPE | HUMAN_TYPE | GNOME_TYPE, .defense = 44, .health = 280,
               .moveSpeed = 0.9, .stepSoundMs = 500, .crit = 0.08, .damage = 58, .knockback = Knockback::HEAVY,
-              .attackSpeed = 16, .reachTiles = 1.8, .visionTiles = 8, .combatType = CHOP_COMBAT_TYPE,
+              .attackSpeed = 16, .reachTiles = 1.8, .exactReach = true, .visionTiles = 8, .combatType = CHOP_COMBAT_TYPE,
               .idleSounds = &Sounds::STONE_GOLEM_IDLE, .hitSounds = &Sounds::STONE_GOLEM_HIT,
               .deathSounds = &Sounds::STONE_GOLEM_DEATH, .attackSounds = &Sounds::STONE_GOLEM_ATTACK});
     _brattleAttackSpeed = 20;

@@ -20,20 +20,20 @@ namespace {
 
 constexpr const char* ATLAS = "earth_unique_mobs";
 
-// What the two stone bosses share.
-template <class Boss>
-void stoneBoss(Boss& boss, int& defense, int& damage, double& crit, int& knockback, int& attackSpeed) {
-    boss.type = CreatureEntity::ELEMENTAL_TYPE;
-    boss.addEnemiesTypes(CreatureEntity::HUMAN_TYPE, CreatureEntity::GNOME_TYPE);
+constexpr int ENEMIES = CreatureEntity::HUMAN_TYPE | CreatureEntity::GNOME_TYPE;
+
+constexpr FighterStats TRANSFORMER{.name = "boss_transformer", .level = 5, .type = CreatureEntity::ELEMENTAL_TYPE,
+                                   .enemies = ENEMIES, .defense = 26, .health = 170, .moveSpeed = 1.4,
+                                   .stepSoundMs = 300, .crit = 0.08, .damage = 34, .knockback = Knockback::WEAK,
+                                   .attackSpeed = 14, .reachTiles = 1, .exactReach = true, .visionTiles = 8};
+constexpr FighterStats GARGOYLE{.name = "boss_gargoule", .level = 5, .type = CreatureEntity::ELEMENTAL_TYPE,
+                                .enemies = ENEMIES, .defense = 26, .health = 170, .moveSpeed = 1.8,
+                                .stepSoundMs = 200, .crit = 0.08, .damage = 34, .knockback = Knockback::WEAK,
+                                .attackSpeed = 14, .reachTiles = 1, .exactReach = true, .visionTiles = 8};
+
+// Stone: it sinks, and arrows break on it.
+void stoneBody(MobEntity& boss) {
     boss.material = CreatureEntity::STONE_MATERIAL;
-    boss.level = 5;
-    boss.setMaxHealth(170);
-    boss.setHealth(170);
-    defense = 26;
-    damage = 34;
-    crit = 0.08;
-    knockback = Knockback::WEAK;
-    attackSpeed = 14;
     boss.canSwim = false;
     boss.immuneToArrows = true;
 }
@@ -43,13 +43,9 @@ void stoneBoss(Boss& boss, int& defense, int& damage, double& crit, int& knockba
 UTransformerEntity::UTransformerEntity(double x, double y) : BossLayers(x, y, 60, 114) {
     setPosition(x, y);
     textureRect = TextureRect{-80, -46, 220, 160};
-    stoneBoss(*this, defense, _damage, _crit, _knockback, _attackSpeed);
-    name = Text::getValue("boss_transformer");
+    setStats(TRANSFORMER);
+    stoneBody(*this);
     _portrait = "robot_transformer";
-    _radiusAttack = toAttackRadius(1);
-    _radiusVision = 8 * Tile::SIZE;
-    setMoveSpeed(1.4);
-    _stepSoundSpeed = 300;
     _frameAttackDamage = BLOW_FRAME;
     loadStrips(ATLAS, {"transformer_idle", "transformer_move", "transformer_attack"},
                {"transformer_idle_light", "transformer_move_light", "transformer_attack_light"}, 600, 600, 500);
@@ -87,30 +83,14 @@ void UTransformerEntity::updateAI(int ms) {
         _attackProcess = false;
         if (sounds) sounds->playRandomEffect(Sounds::SWING_LASER_SWORD, center.x, center.y);
     }
-    switch (state) {
-        case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
-        case CHASE_STATE: {
-            const CreatureEntity* target = _target.get();
-            if (!target || !target->alive) {
-                state = IDLE_STATE;
-            } else if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
-                if (canAttack()) {
-                    setAttackState(_attackAnim, _attackSpeed);
-                    _attackProcess = true;
-                }
-            } else {
-                updateChase(ms);
-            }
-            break;
-        }
-        case ATTACK_STATE:
-            if (_attackAnim.update(ms)) {
-                const CreatureEntity* target = _target.get();
-                state = target && target->alive ? CHASE_STATE : IDLE_STATE;
-            }
-            break;
-        default: break;
-    }
+    BossLayers::updateAI(ms);
+}
+
+// The blow waits for its picture, not for the step countdown.
+void UTransformerEntity::attackInReach(CreatureEntity&) {
+    if (!canAttack()) return;
+    setAttackState(_attackAnim, _attackSpeed);
+    _attackProcess = true;
 }
 
 void UTransformerEntity::render(SpriteBatch& batch) {
@@ -136,13 +116,9 @@ void UTransformerEntity::dropLoot() {
 UGargoyleEntity::UGargoyleEntity(double x, double y) : BossLayers(x, y, 72, 56) {
     setPosition(x, y);
     textureRect = TextureRect{-21, -34, 113, 90};
-    stoneBoss(*this, defense, _damage, _crit, _knockback, _attackSpeed);
-    name = Text::getValue("boss_gargoule");
+    setStats(GARGOYLE);
+    stoneBody(*this);
     _portrait = "gargoyle";
-    _radiusAttack = toAttackRadius(1);
-    _radiusVision = 8 * Tile::SIZE;
-    setMoveSpeed(1.8);
-    _stepSoundSpeed = 200;
     loadStrips(ATLAS, {"gargoyle_idle", "gargoyle_move", "gargoyle_attack"},
                {"gargoyle_idle_light", "gargoyle_move_light", "gargoyle_attack_light"}, 500, 400, 500);
     _partsFrames = framesOf("gargoyle_part", ATLAS);
