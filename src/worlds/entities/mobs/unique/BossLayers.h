@@ -13,14 +13,16 @@
 namespace tessaly {
 
 // One boss's row: its fighting stats, its portrait, the strips of body and glow for standing,
-// walking and attacking with their one cycle, and what sets it apart from its base.
+// walking and attacking with their cycles in ms, and what sets it apart from its base.
 struct BossRow {
     FighterStats fight;
     const char* portrait = "";
     const char* body[3] = {};
     const char* glow[3] = {};
     const char* parts = "";
-    int cycleMs = 500;
+    int idleMs = 500;
+    int moveMs = 500;
+    int attackMs = 500;
     // The highest jump in tiles; 0 keeps its base's.
     int jumpTiles = 0;
     bool swims = true;
@@ -75,7 +77,7 @@ protected:
     void setBoss(const BossRow& row, const char* atlas) {
         this->setStats(row.fight);
         _portrait = row.portrait;
-        loadStrips(atlas, row.body, row.glow, row.cycleMs, row.cycleMs, row.cycleMs);
+        loadStrips(atlas, row.body, row.glow, row.idleMs, row.moveMs, row.attackMs);
         this->_partsFrames = Base::framesOf(row.parts, atlas);
         if (row.jumpTiles > 0) this->setMaxJumpHeight(row.jumpTiles);
         this->canSwim = row.swims;

@@ -14,7 +14,6 @@ namespace tessaly {
 namespace {
 
 constexpr const char* ATLAS = "earth_unique_mobs";
-constexpr int CYCLE_MS = 500;
 constexpr int POISON_SECONDS = 60;
 
 constexpr int ENEMIES = CreatureEntity::HUMAN_TYPE | CreatureEntity::ANIMAL_TYPE | CreatureEntity::GNOME_TYPE;
@@ -29,7 +28,6 @@ const BossRow SPIDER{
     .body = {"mosquito_idle", "mosquito_move", "mosquito_attack"},
     .glow = {"mosquito_idle_light", "mosquito_move_light", "mosquito_attack_light"},
     .parts = "mosqito_part",
-    .cycleMs = CYCLE_MS,
     .jumpTiles = 6};
 const BossRow SHADOW_SPIDER{
     .fight = {.name = "boss_shadow_mosquiton", .level = 11, .type = CreatureEntity::PREDATOR_TYPE,
@@ -42,7 +40,6 @@ const BossRow SHADOW_SPIDER{
     .body = {"mosquito_shadow_idle", "mosquito_shadow_move", "mosquito_shadow_attack"},
     .glow = {"mosquito_shadow_idle_light", "mosquito_shadow_move_light", "mosquito_shadow_attack_light"},
     .parts = "mosqito_shadow_part",
-    .cycleMs = CYCLE_MS,
     .jumpTiles = 6,
     .swims = false,
     .immuneToArrows = true};

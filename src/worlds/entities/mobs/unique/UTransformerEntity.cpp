@@ -22,44 +22,51 @@ constexpr const char* ATLAS = "earth_unique_mobs";
 
 constexpr int ENEMIES = CreatureEntity::HUMAN_TYPE | CreatureEntity::GNOME_TYPE;
 
-constexpr FighterStats TRANSFORMER{.name = "boss_transformer", .level = 5, .type = CreatureEntity::ELEMENTAL_TYPE,
-                                   .enemies = ENEMIES, .defense = 26, .health = 170, .moveSpeed = 1.4,
-                                   .stepSoundMs = 300, .crit = 0.08, .damage = 34, .knockback = Knockback::WEAK,
-                                   .attackSpeed = 14, .reachTiles = 1, .exactReach = true, .visionTiles = 8};
-constexpr FighterStats GARGOYLE{.name = "boss_gargoule", .level = 5, .type = CreatureEntity::ELEMENTAL_TYPE,
-                                .enemies = ENEMIES, .defense = 26, .health = 170, .moveSpeed = 1.8,
-                                .stepSoundMs = 200, .crit = 0.08, .damage = 34, .knockback = Knockback::WEAK,
-                                .attackSpeed = 14, .reachTiles = 1, .exactReach = true, .visionTiles = 8};
-
-// Stone: it sinks, and arrows break on it.
-void stoneBody(MobEntity& boss) {
-    boss.material = CreatureEntity::STONE_MATERIAL;
-    boss.canSwim = false;
-    boss.immuneToArrows = true;
-}
+// Stone: they sink, and arrows break on them.
+const BossRow TRANSFORMER{
+    .fight = {.name = "boss_transformer", .level = 5, .type = CreatureEntity::ELEMENTAL_TYPE, .enemies = ENEMIES,
+              .defense = 26, .health = 170, .moveSpeed = 1.4, .stepSoundMs = 300, .crit = 0.08, .damage = 34,
+              .knockback = Knockback::WEAK, .attackSpeed = 14, .reachTiles = 1, .exactReach = true,
+              .visionTiles = 8, .idleSounds = &Sounds::BOSS_ROBOT_IDLE, .hitSounds = &Sounds::BOSS_ROBOT_HIT,
+              .deathSounds = &Sounds::BOSS_ROBOT_DEATH, .attackSounds = &Sounds::BOSS_ROBOT_ATTACK},
+    .portrait = "robot_transformer",
+    .body = {"transformer_idle", "transformer_move", "transformer_attack"},
+    .glow = {"transformer_idle_light", "transformer_move_light", "transformer_attack_light"},
+    .parts = "transformer_part",
+    .idleMs = 600,
+    .moveMs = 600,
+    .attackMs = 500,
+    .swims = false,
+    .immuneToArrows = true};
+const BossRow GARGOYLE{
+    .fight = {.name = "boss_gargoule", .level = 5, .type = CreatureEntity::ELEMENTAL_TYPE, .enemies = ENEMIES,
+              .defense = 26, .health = 170, .moveSpeed = 1.8, .stepSoundMs = 200, .crit = 0.08, .damage = 34,
+              .knockback = Knockback::WEAK, .attackSpeed = 14, .reachTiles = 1, .exactReach = true,
+              .visionTiles = 8, .hitSounds = &Sounds::UGARGOYLE_HIT, .deathSounds = &Sounds::UGARGOYLE_DEATH,
+              .attackSounds = &Sounds::UGARGOYLE_ATTACK},
+    .portrait = "gargoyle",
+    .body = {"gargoyle_idle", "gargoyle_move", "gargoyle_attack"},
+    .glow = {"gargoyle_idle_light", "gargoyle_move_light", "gargoyle_attack_light"},
+    .parts = "gargoyle_part",
+    .idleMs = 500,
+    .moveMs = 400,
+    .attackMs = 500,
+    .swims = false,
+    .immuneToArrows = true};
 
 }  // namespace
 
 UTransformerEntity::UTransformerEntity(double x, double y) : BossLayers(x, y, 60, 114) {
     setPosition(x, y);
     textureRect = TextureRect{-80, -46, 220, 160};
-    setStats(TRANSFORMER);
-    stoneBody(*this);
-    _portrait = "robot_transformer";
+    setBoss(TRANSFORMER, ATLAS);
+    material = STONE_MATERIAL;
     _frameAttackDamage = BLOW_FRAME;
-    loadStrips(ATLAS, {"transformer_idle", "transformer_move", "transformer_attack"},
-               {"transformer_idle_light", "transformer_move_light", "transformer_attack_light"}, 600, 600, 500);
     _bornFrames = framesOf("transformer_standup", ATLAS);
     _bornLightFrames = framesOf("transformer_standup_light", ATLAS);
     _bornAnim = Animation(STAND_UP_MS, count(_bornFrames));
-    _partsFrames = framesOf("transformer_part", ATLAS);
     _partsIndeces = {0, 1, 2, 2, 3, 3, 3, 3};
     _spreadParts.assign(_partsIndeces.size(), false);
-    _hitSounds = &Sounds::BOSS_ROBOT_HIT;
-    _deathSounds = &Sounds::BOSS_ROBOT_DEATH;
-    _attackSounds = &Sounds::BOSS_ROBOT_ATTACK;
-    _idleSounds = &Sounds::BOSS_ROBOT_IDLE;
-    makeUnique();
     if (sounds) sounds->playEffect(Sounds::BOSS_ROBOT_UNPACK, position.x, position.y);
 }
 
@@ -116,18 +123,10 @@ void UTransformerEntity::dropLoot() {
 UGargoyleEntity::UGargoyleEntity(double x, double y) : BossLayers(x, y, 72, 56) {
     setPosition(x, y);
     textureRect = TextureRect{-21, -34, 113, 90};
-    setStats(GARGOYLE);
-    stoneBody(*this);
-    _portrait = "gargoyle";
-    loadStrips(ATLAS, {"gargoyle_idle", "gargoyle_move", "gargoyle_attack"},
-               {"gargoyle_idle_light", "gargoyle_move_light", "gargoyle_attack_light"}, 500, 400, 500);
-    _partsFrames = framesOf("gargoyle_part", ATLAS);
+    setBoss(GARGOYLE, ATLAS);
+    material = STONE_MATERIAL;
     _partsIndeces = {0, 1, 2, 2, 3, 3, 3, 3};
     _spreadParts.assign(_partsIndeces.size(), false);
-    _hitSounds = &Sounds::UGARGOYLE_HIT;
-    _deathSounds = &Sounds::UGARGOYLE_DEATH;
-    _attackSounds = &Sounds::UGARGOYLE_ATTACK;
-    makeUnique();
 }
 
 void UGargoyleEntity::render(SpriteBatch& batch) { drawByState(batch, _attackAnim.currentFrame()); }

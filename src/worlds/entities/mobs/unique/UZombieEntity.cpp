@@ -28,7 +28,6 @@ const BossRow ZOMBIE{
     .body = {"zombie_idle", "zombie_move", "zombie_attack"},
     .glow = {"zombie_eye_idle", "zombie_eye_move", "zombie_eye_attack"},
     .parts = "zombie_part",
-    .cycleMs = 500,
     .swims = false};
 const BossRow TYRANT{
     .fight = {.name = "boss_shadow_tyrant", .level = 12, .type = CreatureEntity::UNDEAD_TYPE, .enemies = ENEMIES,
@@ -41,7 +40,9 @@ const BossRow TYRANT{
     .body = {"zombie_shadow_idle", "zombie_shadow_move", "zombie_shadow_attack"},
     .glow = {"zombie_shadow_eye_idle", "zombie_shadow_eye_move", "zombie_shadow_eye_attack"},
     .parts = "zombie_shadow_part",
-    .cycleMs = 400,
+    .idleMs = 400,
+    .moveMs = 400,
+    .attackMs = 400,
     .swims = false,
     .immuneToArrows = true};
 

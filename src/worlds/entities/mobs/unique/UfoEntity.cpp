@@ -15,7 +15,6 @@ namespace tessaly {
 namespace {
 
 constexpr const char* ATLAS = "general_mobs";
-constexpr int CYCLE_MS = 500;
 // A flicker over the first three attack pictures, 28 ms each.
 constexpr double FLICKER_SECONDS = 0.46;
 const std::vector<int> FLICKER = {0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1};
@@ -32,7 +31,6 @@ const BossRow UFO{
     .body = {"ufo_idle", "ufo_move", "ufo_attack"},
     .glow = {"ufo_idle_light", "ufo_move_light", "ufo_attack_light"},
     .parts = "ufo_part",
-    .cycleMs = CYCLE_MS,
     .jumpTiles = 6,
     .immuneToArrows = true};
 const BossRow SHADOW_UFO{
@@ -45,7 +43,6 @@ const BossRow SHADOW_UFO{
     .body = {"ufo_shadow_idle", "ufo_shadow_move", "ufo_shadow_attack"},
     .glow = {"ufo_shadow_idle_light", "ufo_shadow_move_light", "ufo_shadow_attack_light"},
     .parts = "ufo_shadow_part",
-    .cycleMs = CYCLE_MS,
     .jumpTiles = 7,
     .immuneToArrows = true};
 
