@@ -1,12 +1,12 @@
 #pragma once
+#include <algorithm>
+
 #include "animation/Animation.h"
 
 namespace tessaly {
 
-class Entity;
-
-// A hen's laying: its strip plays once, and the egg falls behind her when the strip shows the
-// egg's picture, once a laying.
+// A hen's laying: its strip plays once, and the egg is due when the strip shows the egg's
+// picture, once a laying. The hen drops it where she stands.
 class EggLaying final {
 public:
     static constexpr int EGG_FRAME = 5;
@@ -14,17 +14,28 @@ public:
     // What a fluttering hen takes from her fall each step, most of gravity.
     static constexpr double FLUTTER = 0.39;
 
-    // Over the pictures of the strip; a laying keeps its time even where they are missing.
-    explicit EggLaying(int frameCount = 0);
+    enum class Step { LAYING, EGG_DUE, DONE };
 
-    void start();
-    // A step of the laying; true once the strip has played.
-    bool update(int ms, const Entity& hen, int direction);
+    // Over the pictures of the strip; a laying keeps its time even where they are missing.
+    explicit EggLaying(int frameCount = 0) : _anim(LAYING_MS, std::max(1, frameCount), false) {}
+
+    void start() {
+        _anim.play();
+        _eggDropped = false;
+    }
+    Step update(int ms) {
+        if (_anim.update(ms)) return Step::DONE;
+        if (_anim.currentFrame() != EGG_FRAME || _eggDropped) return Step::LAYING;
+        _eggDropped = true;
+        return Step::EGG_DUE;
+    }
     bool eggDropped() const { return _eggDropped; }
     int currentFrame() const { return _anim.currentFrame(); }
 
     // Falling or rising fast, the hen flutters and settles slowly.
-    static void flutter(double& verticalSpeed, bool onGround);
+    static void flutter(double& verticalSpeed, bool onGround) {
+        if (!onGround && (verticalSpeed > 1 || verticalSpeed < -1)) verticalSpeed -= FLUTTER;
+    }
 
 private:
     Animation _anim;

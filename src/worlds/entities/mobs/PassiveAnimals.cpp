@@ -173,9 +173,15 @@ void ChickenEntity::updateAI(int ms) {
     if (state == MOVE_STATE) {
         _flyAnim.update(ms);
         pushOn();
-    } else if (state == BORN_STATE && _laying.update(ms, *this, direction)) {
-        state = IDLE_STATE;
+    } else if (state == BORN_STATE) {
+        const EggLaying::Step step = _laying.update(ms);
+        if (step == EggLaying::Step::DONE) state = IDLE_STATE;
+        if (step == EggLaying::Step::EGG_DUE) spawnEgg();
     }
+}
+
+void ChickenEntity::spawnEgg() {
+    if (world && Item::EGG) world->dropItem(center.x, center.y, Item::EGG, -direction);
 }
 
 const Texture2D* ChickenEntity::stateFrame() const {

@@ -94,6 +94,7 @@ protected:
 private:
     ChickenEntity(int variant, double x, double y);
     static Kind kindOf(int variant);
+    void spawnEgg();
 
     int _variant;
     Frames _bornFrames, _flyFrames;

@@ -76,9 +76,15 @@ void NpcChickenEntity::updateAI(int ms) {
     NpcEntity::updateAI(ms);
     if (state == MOVE_STATE) {
         _jumpAnim.update(ms);
-    } else if (state == BORN_STATE && _laying.update(ms, *this, direction)) {
-        idle();
+    } else if (state == BORN_STATE) {
+        const EggLaying::Step step = _laying.update(ms);
+        if (step == EggLaying::Step::DONE) idle();
+        if (step == EggLaying::Step::EGG_DUE) spawnEgg();
     }
+}
+
+void NpcChickenEntity::spawnEgg() {
+    if (world && Item::EGG) world->dropItem(center.x, center.y, Item::EGG, -direction);
 }
 
 void NpcChickenEntity::updateState() {

@@ -34,6 +34,8 @@ protected:
     const Texture2D* currentFrame() const override;
 
 private:
+    void spawnEgg();
+
     Frames _bornFrames, _jumpFrames;
     Animation _jumpAnim;
     EggLaying _laying;
