@@ -131,6 +131,8 @@ private:
     void placed(const Item& item);
     void tryDestroyWall(int x, int y);
     void tryDestroyBlock(int x, int y);
+    // Digging or knocking at the tile begins from nothing.
+    void startDestruction(int action, int x, int y);
     void updateDestroyWall(int x, int y);
     void updateDestroyBlock(int x, int y);
     bool canDestroyWall(int x, int y, const Wall& wall) const;

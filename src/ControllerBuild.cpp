@@ -121,11 +121,7 @@ void Controller::tryDestroyBlock(int x, int y) {
         if (_action != END_DESTROY_BLOCK_ACTION) tryAttack();
         return;
     }
-    _action = DESTROY_BLOCK_ACTION;
-    _destroyCount = 0;
-    _destructionTile = &world->tileAt(x, y);
-    _destructionPositionX = x;
-    _destructionPositionY = y;
+    startDestruction(DESTROY_BLOCK_ACTION, x, y);
     _destructionBlock = block;
     _destructionBlockItem = block->item;
 
@@ -213,16 +209,20 @@ void Controller::tryDestroyWall(int x, int y) {
         return;
     }
     const auto* hammer = dynamic_cast<const HammerItem*>(_itemInHand);
-    _action = DESTROY_WALL_ACTION;
-    _destroyCount = 0;
-    _destructionTile = &world->tileAt(x, y);
-    _destructionPositionX = x;
-    _destructionPositionY = y;
+    startDestruction(DESTROY_WALL_ACTION, x, y);
     _destructionWall = wall;
     _destructionWallItem = wall->item;
     _destroySpeed = hammer ? hammer->destroySpeed : 0;
     _destroy = hammer ? hammer->getDestroyWall(*wall) : 0;
     if (!canDestroyWall(x, y, *wall)) _destroy = 0;
+}
+
+void Controller::startDestruction(int action, int x, int y) {
+    _action = action;
+    _destroyCount = 0;
+    _destructionTile = &world->tileAt(x, y);
+    _destructionPositionX = x;
+    _destructionPositionY = y;
 }
 
 bool Controller::canDestroyWall(int, int, const Wall& wall) const { return wall.strength != Wall::UNBREAKABLE; }

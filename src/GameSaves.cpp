@@ -58,6 +58,24 @@ void hardSave(App& app, nlohmann::json player, GameSaver::CompleteHandler done, 
     w->save(file);
     app.saver->hardSavePlanet(std::move(player), file.bytes(), std::move(done), std::move(failed));
 }
+
+// The ends of a save behind the saving screen: either lifts the screen, and a failure offers the
+// same save again.
+struct ScreenedSave {
+    GameSaver::CompleteHandler done;
+    GameSaver::ErrorHandler failed;
+};
+ScreenedSave screenedSave(Game& game, App& shell, std::function<void()> retry) {
+    return {[game = &game, shell = &shell] {
+                shell->hideWaiting();
+                game->saveEnded(true);
+            },
+            [game = &game, shell = &shell, retry = std::move(retry)](const std::string& reason) {
+                shell->hideWaiting();
+                game->saveEnded(true);
+                shell->showSaveFailed(reason, retry, nullptr, nullptr);
+            }};
+}
 }  // namespace
 
 void Game::save() {
@@ -65,18 +83,8 @@ void Game::save() {
     if (statistics) statistics->savedPlanet = true;
     saveStarted(true);
     app->showWaiting(App::SAVING_WAITING);
-    App* shell = app;
-    hardSave(
-        *shell, savePlayer(),
-        [this, shell] {
-            shell->hideWaiting();
-            saveEnded(true);
-        },
-        [this, shell](const std::string& reason) {
-            shell->hideWaiting();
-            saveEnded(true);
-            shell->showSaveFailed(reason, [this] { save(); }, nullptr, nullptr);
-        });
+    ScreenedSave ends = screenedSave(*this, *app, [this] { save(); });
+    hardSave(*app, savePlayer(), std::move(ends.done), std::move(ends.failed));
 }
 
 // Asked by the daily bonus whatever else runs: the saver queues it behind a foreground save.
@@ -84,20 +92,10 @@ void Game::saveOnlyPlayer() {
     if (!app || !app->saver) return;
     if (statistics) statistics->savedPlanet = true;
     saveStarted(true);
-    App* shell = app;
-    shell->showWaiting(App::SAVING_WAITING);
-    shell->saver->hardSavePlayer(
-        savePlayer(),
-        [this, shell] {
-            shell->hideWaiting();
-            saveEnded(true);
-        },
-        [this, shell](const std::string& reason) {
-            shell->hideWaiting();
-            saveEnded(true);
-            // The day's item stays in the warehouse and goes with the next save.
-            shell->showSaveFailed(reason, [this] { saveOnlyPlayer(); }, nullptr, nullptr);
-        });
+    app->showWaiting(App::SAVING_WAITING);
+    // The day's item stays in the warehouse and goes with the next save.
+    ScreenedSave ends = screenedSave(*this, *app, [this] { saveOnlyPlayer(); });
+    app->saver->hardSavePlayer(savePlayer(), std::move(ends.done), std::move(ends.failed));
 }
 
 bool Game::requestAutosave() {

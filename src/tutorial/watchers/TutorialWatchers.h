@@ -62,47 +62,47 @@ public:
     bool isDone() override;
 };
 
-class DestroyBlockWatcher final : public TutorialQuestWatcher, GameWatcher {
+// A step led by a world arrow over a tile.
+class TileArrowWatcher : public TutorialQuestWatcher, protected GameWatcher {
 public:
-    using GameWatcher::GameWatcher;
-    void activate() override { _guide.start(TutorialArrow::MOUSE_LEFT_ICON_TYPE); }
-    void deactivate() override { _guide.stop(); }
-    void update(int ms) override;
+    explicit TileArrowWatcher(Game& game) : GameWatcher(game) {}
     void render(SpriteBatch& batch) override { _guide.render(batch); }
-    bool isDone() override;
     const TutorialTileArrow* arrow() const { return _guide.arrow(); }
 
-private:
+protected:
     TileArrowGuide _guide;
 };
 
-class PlaceBlockWatcher final : public TutorialQuestWatcher, GameWatcher {
+// A step on a block, whose arrow shows the left mouse button.
+class BlockArrowWatcher : public TileArrowWatcher {
 public:
-    using GameWatcher::GameWatcher;
+    using TileArrowWatcher::TileArrowWatcher;
     void activate() override { _guide.start(TutorialArrow::MOUSE_LEFT_ICON_TYPE); }
     void deactivate() override { _guide.stop(); }
-    void update(int ms) override;
-    void render(SpriteBatch& batch) override { _guide.render(batch); }
-    bool isDone() override;
-    const TutorialTileArrow* arrow() const { return _guide.arrow(); }
-
-private:
-    TileArrowGuide _guide;
 };
 
-class MiningTreeWatcher final : public TutorialQuestWatcher, GameWatcher {
+class DestroyBlockWatcher final : public BlockArrowWatcher {
+public:
+    using BlockArrowWatcher::BlockArrowWatcher;
+    void update(int ms) override;
+    bool isDone() override;
+};
+
+class PlaceBlockWatcher final : public BlockArrowWatcher {
+public:
+    using BlockArrowWatcher::BlockArrowWatcher;
+    void update(int ms) override;
+    bool isDone() override;
+};
+
+class MiningTreeWatcher final : public TileArrowWatcher {
 public:
     static constexpr int REQUIRED = 10;
-    using GameWatcher::GameWatcher;
+    using TileArrowWatcher::TileArrowWatcher;
     void activate() override;
     void deactivate() override;
     void update(int ms) override;
-    void render(SpriteBatch& batch) override { _guide.render(batch); }
     bool isDone() override;
-    const TutorialTileArrow* arrow() const { return _guide.arrow(); }
-
-private:
-    TileArrowGuide _guide;
 };
 
 class PlaceWorkbenchWatcher final : public TutorialQuestWatcher, GameWatcher {

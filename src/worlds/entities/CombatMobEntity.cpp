@@ -84,7 +84,7 @@ void CombatMobEntity::updateCombatState(int ms) {
         case CHASE_STATE: {
             CreatureEntity* target = livingTarget();
             if (!target) break;
-            if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
+            if (inReach(*target)) {
                 attackInReach(*target);
             } else {
                 updateChase(ms);
@@ -94,6 +94,10 @@ void CombatMobEntity::updateCombatState(int ms) {
         case ATTACK_STATE: updateAttack(ms); break;
         default: break;
     }
+}
+
+bool CombatMobEntity::inReach(const CreatureEntity& target) const {
+    return canAttackInMelee(_radiusAttack, _radiusAttack, target);
 }
 
 void CombatMobEntity::attackInReach(CreatureEntity&) {
@@ -274,7 +278,7 @@ void CombatMobEntity::setStats(const FighterStats& stats) {
     _damage = stats.damage;
     _knockback = stats.knockback;
     _attackSpeed = stats.attackSpeed;
-    _radiusAttack = toAttackRadius(stats.reachTiles);
+    _radiusAttack = stats.exactReach ? std::floor(stats.reachTiles * Tile::SIZE) : toAttackRadius(stats.reachTiles);
     _radiusVision = stats.visionTiles * Tile::SIZE;
     _combatType = stats.combatType;
     _idleSounds = stats.idleSounds;

@@ -19,6 +19,8 @@ struct FighterStats {
     int knockback = 0;
     int attackSpeed = 0;
     double reachTiles = 0;
+    // The reach to the whole pixel, without the random cut of up to 8 px an ordinary kind takes.
+    bool exactReach = false;
     double visionTiles = 0;
     int combatType = CreatureEntity::BUMP_COMBAT_TYPE;
     const SoundVector* idleSounds = nullptr;
@@ -61,8 +63,10 @@ protected:
     void updateHitCountdown();
     // The walk, the chase with its attack start, and the attack's end.
     void updateCombatState(int ms);
-    // Each chase step with the target in melee reach: by default the wound-up blow starts once
-    // the cool-down is over and no blow is pending. Kinds with other attacks choose here.
+    // Whether the chase has brought the target into reach: by default the melee reach.
+    virtual bool inReach(const CreatureEntity& target) const;
+    // Each chase step with the target in reach: by default the wound-up blow starts once the
+    // cool-down is over and no blow is pending. Kinds with other attacks choose here.
     virtual void attackInReach(CreatureEntity& target);
     // Each step of an attack: by default its animation's end returns to the chase.
     virtual void updateAttack(int ms);

@@ -1,5 +1,7 @@
 #include "worlds/entities/NpcEntity.h"
 
+#include "Text.h"
+#include "assets/Images.h"
 #include "utils/Random.h"
 
 namespace tessaly {
@@ -16,6 +18,21 @@ void NpcEntity::setNpcBorder(int minX, int maxX) {
 
 void NpcEntity::activateShowEffect() { _emergence.show(center); }
 void NpcEntity::activateHideEffect() { _emergence.hide(); }
+
+void NpcEntity::setRow(const Row& row) {
+    textureRect = row.rect;
+    level = row.level;
+    name = Text::getValue(row.name);
+    _icon = &Images::get(Images::MOBS_ICONS, row.icon).image();
+    setMaxHealth(row.health);
+    setHealth(row.health);
+    setMoveSpeed(row.mostSpeed > row.leastSpeed ? Random::nextNumber(row.leastSpeed, row.mostSpeed) : row.leastSpeed);
+    _stepSoundSpeed = row.stepSoundMs;
+    setIdleFrames(row.idleFrames, row.atlas, row.idleMs);
+    setMoveFrames(row.moveFrames, row.atlas, row.moveMs);
+    _idleSounds = row.idleSounds;
+    _hitSounds = row.hitSounds;
+}
 
 void NpcEntity::setIdleFrames(const std::string& prefix, const std::string& atlas, int cycleMs) {
     _idleFrames = framesOf(prefix, atlas);

@@ -30,6 +30,27 @@ public:
     const Emergence& emergence() const { return _emergence; }
 
 protected:
+    // A character's row: its picture rectangle, the text key of its name, its icon, its numbers,
+    // its strips in the atlas with their cycles in ms, and its voice.
+    struct Row {
+        TextureRect rect;
+        std::string name;
+        std::string icon;
+        int level = 0;
+        int health = 10;
+        // The walking pace is drawn between the two once; equal, it is fixed.
+        double leastSpeed = 0;
+        double mostSpeed = 0;
+        int stepSoundMs = 0;
+        std::string atlas;
+        std::string idleFrames;
+        int idleMs = 0;
+        std::string moveFrames;
+        int moveMs = 0;
+        const SoundVector* idleSounds = nullptr;
+        const SoundVector* hitSounds = nullptr;
+    };
+    void setRow(const Row& row);
     // The end of every decision: sent back from beyond its border, and now and then stopping at
     // it. True when it changed the state, which ends the decision. `stillToStop`: it stops only
     // with no vertical speed (a gliding chicken keeps going).

@@ -204,33 +204,49 @@ void DestroyedHouseGenerator::generate() {
     place(2, "a dry site for the second house", &DestroyedHouseGenerator::addHouse2);
 }
 
+namespace {
+
+// Where a ruin stands against its drawn ground point, the dry box it needs, and the cleared box
+// above it.
+struct RuinPlot {
+    int left, up;
+    int width, height;
+    int blocksUp, wallsUp;
+};
+
+// The ruin at the point unless liquid lies in its box; true when it stands.
+bool raiseRuin(World& world, auto& generator, int x, int y, const RuinPlot& plot, const TemplateLayers& layers) {
+    const int X = x - plot.left, Y = y - plot.up;
+    if (world.hasLiquids(X, Y, plot.width, plot.height)) return false;
+    generator.removeBlocks(X, Y - plot.blocksUp, plot.width, plot.height);
+    generator.removeWalls(X, Y - plot.wallsUp, plot.width, plot.height);
+    layers.stamp(X, Y, world);
+    return true;
+}
+
+}  // namespace
+
 bool DestroyedHouseGenerator::addHouse1(int x, int y) {
-    const int X = x - 6, Y = y - 7;
-    if (world.hasLiquids(X, Y, 14, 10)) return false;
-    generator->removeBlocks(X, Y - 10, 14, 10);
-    generator->removeWalls(X, Y - 10, 14, 10);
-    TemplateLayers{.cleaner = &house1CleanerTemplate.tiles,
-                   .cleanerWalls = &house1CleanerWallsTemplate.tiles,
-                   .walls = &house1WallsTemplate.tiles,
-                   .blocks = &house1BlocksTemplate.tiles,
-                   .top = &house1TopBlocksTemplate.tiles}
-        .stamp(X, Y, world);
-    generator->bannedYBuildsCoord.push_back(X);
+    constexpr RuinPlot plot{.left = 6, .up = 7, .width = 14, .height = 10, .blocksUp = 10, .wallsUp = 10};
+    if (!raiseRuin(world, *generator, x, y, plot,
+                   {.cleaner = &house1CleanerTemplate.tiles,
+                    .cleanerWalls = &house1CleanerWallsTemplate.tiles,
+                    .walls = &house1WallsTemplate.tiles,
+                    .blocks = &house1BlocksTemplate.tiles,
+                    .top = &house1TopBlocksTemplate.tiles}))
+        return false;
+    generator->bannedYBuildsCoord.push_back(x - plot.left);
     return true;
 }
 
 bool DestroyedHouseGenerator::addHouse2(int x, int y) {
-    const int X = x - 4, Y = y - 6;
-    if (world.hasLiquids(X, Y, 9, 10)) return false;
-    generator->removeBlocks(X, Y - 9, 9, 10);
-    generator->removeWalls(X, Y - 10, 9, 10);
-    TemplateLayers{.cleaner = &house2CleanerWallsTemplate.tiles,
-                   .cleanerWalls = &house2CleanerWallsTemplate.tiles,
-                   .walls = &house2WallsTemplate.tiles,
-                   .blocks = &house2BlocksTemplate.tiles,
-                   .top = &house2TopBlocksTemplate.tiles}
-        .stamp(X, Y, world);
-    return true;
+    constexpr RuinPlot plot{.left = 4, .up = 6, .width = 9, .height = 10, .blocksUp = 9, .wallsUp = 10};
+    return raiseRuin(world, *generator, x, y, plot,
+                     {.cleaner = &house2CleanerWallsTemplate.tiles,
+                      .cleanerWalls = &house2CleanerWallsTemplate.tiles,
+                      .walls = &house2WallsTemplate.tiles,
+                      .blocks = &house2BlocksTemplate.tiles,
+                      .top = &house2TopBlocksTemplate.tiles});
 }
 
 }  // namespace tessaly

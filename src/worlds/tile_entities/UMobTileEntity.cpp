@@ -17,18 +17,9 @@ UMobTileEntity::UMobTileEntity(int typeId, Traits traits)
       aggressive(traits.aggressive),
       requiredLevel(traits.requiredLevel),
       multipoints(traits.multipoints),
-      speedOfRespawn(traits.speedOfRespawn) {
-    listenToWorld();
-}
+      speedOfRespawn(traits.speedOfRespawn) {}
 
 UMobTileEntity::~UMobTileEntity() = default;
-
-void UMobTileEntity::listenToWorld() {
-    World* current = GameComponent::world;
-    if (_left || !current || current == _listened) return;
-    _listened = current;
-    _creatureRemoved = current->creatureRemovedSignal.connect(this, &UMobTileEntity::onCreatureRemoved);
-}
 
 void UMobTileEntity::load(platform::ByteBuffer& input) {
     active = input.readBoolean();
@@ -59,13 +50,12 @@ void UMobTileEntity::save(platform::ByteBuffer& output) const {
 
 void UMobTileEntity::leaveWorld() {
     _left = true;
-    _creatureRemoved.disconnect();
-    _spawnedMob = nullptr;
+    _spawnedMob.stopListening();
+    _spawnedMob.release();
 }
 
 void UMobTileEntity::update(int) {
     if (_left) return;
-    listenToWorld();
     if (respawning) {
         updateRespawning();
     } else if (alive && !_spawnedMob) {
@@ -134,12 +124,9 @@ void UMobTileEntity::initMobForSpawn() {
 std::unique_ptr<CreatureEntity> UMobTileEntity::createMob(double, double) { return nullptr; }
 
 void UMobTileEntity::addMobToWorld(int tx, int ty) {
-    World* w = GameComponent::world;
-    if (!w) return;
+    if (!GameComponent::world) return;
     auto mob = createMob(double(tx) * Tile::SIZE, double(ty) * Tile::SIZE);
-    if (!mob) return;
-    listenToWorld();
-    _spawnedMob = w->addCreature(std::move(mob));
+    if (mob) _spawnedMob.keep(std::move(mob));
 }
 
 void UMobTileEntity::startRespawning() {
@@ -149,17 +136,11 @@ void UMobTileEntity::startRespawning() {
 
 void UMobTileEntity::mobDeath() {
     alive = false;
-    _spawnedMob = nullptr;
+    _spawnedMob.release();
     startRespawning();
 }
 
-void UMobTileEntity::clearMob() { _spawnedMob = nullptr; }
-
-void UMobTileEntity::onCreatureRemoved(CreatureEntity* creature) {
-    if (!creature || !_spawnedMob.is(creature)) return;
-    if (creature->killed) mobDeath();
-    clearMob();
-}
+void UMobTileEntity::clearMob() { _spawnedMob.release(); }
 
 bool UMobTileEntity::shadowCalled() {
     const PlayerEntity* player = GameComponent::world ? GameComponent::world->player : nullptr;

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "utils/Connection.h"
 #include "worlds/TileEntity.h"
-#include "worlds/entities/Handle.h"
+#include "worlds/tile_entities/KeptCreature.h"
 
 namespace tessaly {
 
@@ -84,15 +83,13 @@ protected:
     static bool beyondDropBand(int tx, int ty);
     static bool onScreen(int tx, int ty);
 
-    Handle<CreatureEntity> _spawnedMob;
+    // A kill starts the respawn; any removal lets the spawner create it again.
+    KeptCreature<CreatureEntity> _spawnedMob{[this](CreatureEntity& mob) {
+        if (mob.killed) mobDeath();
+        clearMob();
+    }};
 
 private:
-    void onCreatureRemoved(CreatureEntity* creature);
-    // Subscribes to the world that runs now, once per world.
-    void listenToWorld();
-
-    Connection _creatureRemoved;
-    const World* _listened = nullptr;
     bool _left = false;
 };
 

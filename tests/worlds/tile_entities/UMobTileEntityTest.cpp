@@ -223,23 +223,30 @@ TEST_F(UMobTileEntityTest, TheShadowStickCallsTheShadowBossesAndTheZombieBossBri
 
 TEST_F(UMobTileEntityTest, ADisposedWorldsSpawnersStopListeningAndCreateNothing) {
     player.level = 7;
-    auto* s = static_cast<UMobTileEntity*>(world.addMultipleUniqueMobSpawn(offScreenColumn(), 10, TileEntity::STONE_GOLEM_TYPE));
     const size_t before = world.creatureRemovedSignal.numListeners();
-    s->activate();
-    s->update(0);
+    const auto spawnGolem = [&](int row) {
+        auto* made = static_cast<UMobTileEntity*>(
+            world.addMultipleUniqueMobSpawn(offScreenColumn(), row, TileEntity::STONE_GOLEM_TYPE));
+        made->activate();
+        made->update(0);
+        return made;
+    };
+    // A spawner listens while it keeps its creature, and one that goes takes its listener with it.
+    auto* other = spawnGolem(12);
+    ASSERT_NE(other->spawnedMob(), nullptr);
+    EXPECT_EQ(world.creatureRemovedSignal.numListeners(), before + 1);
+    world.removeTileEntityByRef(other);
+    steps(1);
+    EXPECT_EQ(world.creatureRemovedSignal.numListeners(), before);
+
+    auto* s = spawnGolem(10);
     ASSERT_NE(s->spawnedMob(), nullptr);
     world.dispose();
-    EXPECT_EQ(world.creatureRemovedSignal.numListeners(), before - 1);
+    EXPECT_EQ(world.creatureRemovedSignal.numListeners(), before);
     EXPECT_EQ(s->spawnedMob(), nullptr);
     world.removeAllCreatures();
     s->update(0);
     EXPECT_EQ(countOf<UfoEntity>(), 0);
-    // A spawner that goes takes its listener with it.
-    auto* other = spawner<UBigSpiderTileEntity>(0, 3);
-    EXPECT_EQ(world.creatureRemovedSignal.numListeners(), before);
-    world.removeTileEntityByRef(other);
-    steps(1);
-    EXPECT_EQ(world.creatureRemovedSignal.numListeners(), before - 1);
 }
 
 TEST_F(UMobTileEntityTest, ThePanelWakesTheGargoyleWhoStandsUpFightsAndTurnsBackToStone) {

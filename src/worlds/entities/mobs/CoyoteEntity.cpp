@@ -24,20 +24,24 @@ constexpr int CORNERED_TIMES = 5;
 constexpr int CORNERED_WITHIN = 5;
 constexpr double CHANCE_STOP = 0.06, CHANCE_SET_OFF = 0.06, CHANCE_CALL = 0.009;
 
-FighterStats coyoteStats(int level, int defense, int health, double crit, int damage, int attackSpeed) {
-    return {.name = "mob_coyote", .level = level, .type = CreatureEntity::ANIMAL_TYPE, .defense = defense,
-            .health = health, .crit = crit, .damage = damage, .knockback = Knockback::AVERAGE,
-            .attackSpeed = attackSpeed, .reachTiles = 0.6, .visionTiles = 8, .idleSounds = &Sounds::COYOTE_IDLE,
-            .hitSounds = &Sounds::COYOTE_HIT, .deathSounds = &Sounds::SHEEP_DEATH,
-            .attackSounds = &Sounds::COYOTE_ATTACK};
-}
+const FighterStats BROWN_COYOTE{.name = "mob_coyote", .level = 0, .type = CreatureEntity::ANIMAL_TYPE, .defense = 6,
+                                .health = 36, .crit = 0.01, .damage = 8, .knockback = Knockback::AVERAGE,
+                                .attackSpeed = 14, .reachTiles = 0.6, .visionTiles = 8,
+                                .idleSounds = &Sounds::COYOTE_IDLE, .hitSounds = &Sounds::COYOTE_HIT,
+                                .deathSounds = &Sounds::SHEEP_DEATH, .attackSounds = &Sounds::COYOTE_ATTACK};
+const FighterStats GRAY_COYOTE{.name = "mob_coyote", .level = 3, .type = CreatureEntity::ANIMAL_TYPE, .defense = 8,
+                               .health = 38, .crit = 0.05, .damage = 10, .knockback = Knockback::AVERAGE,
+                               .attackSpeed = 12, .reachTiles = 0.6, .visionTiles = 8,
+                               .idleSounds = &Sounds::COYOTE_IDLE, .hitSounds = &Sounds::COYOTE_HIT,
+                               .deathSounds = &Sounds::SHEEP_DEATH, .attackSounds = &Sounds::COYOTE_ATTACK};
 
 }  // namespace
 
-CoyoteEntity::CoyoteEntity(double x, double y) : CoyoteEntity(x, y, coyoteStats(0, 6, 36, 0.01, 8, 14), {"brown_coyote", "coyote_brown"}) {}
+CoyoteEntity::CoyoteEntity(double x, double y)
+    : CoyoteEntity(x, y, BROWN_COYOTE, {.prefix = "brown_coyote", .icon = "coyote_brown"}) {}
 
 CoyoteGrayEntity::CoyoteGrayEntity(double x, double y)
-    : CoyoteEntity(x, y, coyoteStats(3, 8, 38, 0.05, 10, 12), {"gray_coyote", "coyote_gray"}) {}
+    : CoyoteEntity(x, y, GRAY_COYOTE, {.prefix = "gray_coyote", .icon = "coyote_gray"}) {}
 
 CoyoteEntity::CoyoteEntity(double x, double y, const FighterStats& stats, const Looks& looks)
     : CombatMobEntity(x, y, 48, 32), _iconKey(looks.icon) {

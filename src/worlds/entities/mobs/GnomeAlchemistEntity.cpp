@@ -33,35 +33,25 @@ bool GnomeAlchemistEntity::addBuff(Buff& buff, int seconds) {
     return BaseGnomeEntity::addBuff(buff, seconds);
 }
 
+// It greets nobody.
 void GnomeAlchemistEntity::updateAI(int ms) {
     updateSideCollision();
-    if (canBeInTeam && _initialState == NONE_ISTATE) checkFollow();
-    switch (state) {
-        case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
-        case FOLLOW_STATE: updateFollowState(); break;
-        case CHASE_STATE: {
-            const CreatureEntity* target = _target.get();
-            if (!target || !target->alive) {
-                state = IDLE_STATE;
-            } else if (canAttackInRanged(_radiusAttack, _radiusAttack, *target)) {
-                // In reach it stands, throwing whenever the cool-down allows.
-                if (canAttack()) {
-                    setAttackState(_potionAttackAnim, _potionAttackSpeed);
-                    throwPotion(*target);
-                }
-            } else {
-                updateChase(ms);
-            }
-            break;
-        }
-        case ATTACK_STATE:
-            if (_potionAttackAnim.update(ms)) {
-                const CreatureEntity* target = _target.get();
-                state = target && target->alive ? CHASE_STATE : IDLE_STATE;
-            }
-            break;
-        default: break;
-    }
+    CommanderMobEntity::updateAI(ms);
+}
+
+bool GnomeAlchemistEntity::inReach(const CreatureEntity& target) const {
+    return canAttackInRanged(_radiusAttack, _radiusAttack, target);
+}
+
+// In reach it stands, throwing whenever the cool-down allows.
+void GnomeAlchemistEntity::attackInReach(CreatureEntity& target) {
+    if (!canAttack()) return;
+    setAttackState(_potionAttackAnim, _potionAttackSpeed);
+    throwPotion(target);
+}
+
+void GnomeAlchemistEntity::updateAttack(int ms) {
+    if (_potionAttackAnim.update(ms)) attackEnded();
 }
 
 void GnomeAlchemistEntity::throwPotion(const CreatureEntity& target) {

@@ -14,6 +14,9 @@ public:
 
 protected:
     void updateAI(int ms) override;
+    bool inReach(const CreatureEntity& target) const override;
+    void attackInReach(CreatureEntity& target) override;
+    void updateAttack(int ms) override;
 
 private:
     void throwPotion(const CreatureEntity& target);

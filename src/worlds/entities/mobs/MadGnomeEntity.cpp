@@ -13,7 +13,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr int REACH = 2 * 32;
 constexpr int EYE_PART = 3;
 // Its one attack is the blast.
 constexpr FighterStats MAD_GNOME{.name = "mob_mad_gnome", .level = 1,
@@ -21,15 +20,13 @@ constexpr FighterStats MAD_GNOME{.name = "mob_mad_gnome", .level = 1,
                                             CreatureEntity::PREDATOR_TYPE | CreatureEntity::DEMON_TYPE |
                                             CreatureEntity::ANIMAL_TYPE,
                                  .defense = 2, .health = 28, .moveSpeed = 1.1, .stepSoundMs = 330, .reachTiles = 2,
-                                 .visionTiles = 6};
+                                 .exactReach = true, .visionTiles = 6};
 
 }  // namespace
 
 MadGnomeEntity::MadGnomeEntity() : BaseGnomeEntity(30, 56, MAD_GNOME) {
     textureRect = TextureRect{-15, -8, 60, 64};
     _icon = mobIcon("mad_gnome");
-    // Its reach is exact: the blast needs no luck.
-    _radiusAttack = REACH;
     canBeInTeam = false;
     canHelpInAttack = false;
     setLook("mad_gnome", 800, 800, 500);
@@ -58,30 +55,20 @@ std::unique_ptr<ParticleEntity> MadGnomeEntity::createCreaturePart(int launchKin
 
 void MadGnomeEntity::updateAI(int ms) {
     updateSideCollision();
-    switch (state) {
-        case MOVE_STATE:
-            // It scurries: the walk runs at twice its pace.
-            _moveAnim.update(ms);
-            velocity.x += moveSpeed() * direction;
-            break;
-        case CHASE_STATE: {
-            const CreatureEntity* target = _target.get();
-            if (!target || !target->alive) {
-                state = IDLE_STATE;
-            } else if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
-                setAttackState(_attackAnim, 0);
-                if (sounds) sounds->playEffect(Sounds::MAD_GNOME_HAHA, center.x, center.y);
-            } else {
-                updateChase(ms);
-            }
-            break;
-        }
-        case ATTACK_STATE:
-            // Once begun the blast comes, whether the target stayed or not.
-            if (_attackAnim.update(ms)) detonate();
-            break;
-        default: break;
-    }
+    // It scurries: the walk runs at twice its pace.
+    if (state == MOVE_STATE) _moveAnim.update(ms);
+    CommanderMobEntity::updateAI(ms);
+}
+
+// No cool-down holds it back.
+void MadGnomeEntity::attackInReach(CreatureEntity&) {
+    setAttackState(_attackAnim, 0);
+    if (sounds) sounds->playEffect(Sounds::MAD_GNOME_HAHA, center.x, center.y);
+}
+
+// Once begun the blast comes, whether the target stayed or not.
+void MadGnomeEntity::updateAttack(int ms) {
+    if (_attackAnim.update(ms)) detonate();
 }
 
 void MadGnomeEntity::detonate() {

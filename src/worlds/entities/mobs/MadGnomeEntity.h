@@ -17,6 +17,8 @@ public:
 protected:
     std::unique_ptr<ParticleEntity> createCreaturePart(int launchKind, int partIndex, bool bleeds) override;
     void updateAI(int ms) override;
+    void attackInReach(CreatureEntity& target) override;
+    void updateAttack(int ms) override;
 
 private:
     void detonate();

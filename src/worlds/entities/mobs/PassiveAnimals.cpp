@@ -13,7 +13,6 @@ namespace {
 
 constexpr int ANIMAL_ENEMIES = CreatureEntity::UNDEAD_TYPE | CreatureEntity::PREDATOR_TYPE | CreatureEntity::DEMON_TYPE;
 constexpr int CHICKEN_JUMP_TILES = 3;
-constexpr int LAYING_MS = 800;
 constexpr int FLIGHT_MS = 500;
 
 
@@ -91,21 +90,36 @@ void PassiveAnimalEntity::dropLoot() {
 // --- the kinds ---
 
 SheepEntity::SheepEntity(double x, double y)
-    : PassiveAnimalEntity({"mob_sheep", 32, 30, {-5, -14, 45, 45}, 12, {1, 300, 350}, {1.5, 250, 300}, 550, "earth_mobs",
-                           "sheep_idle", "sheep_move", "sheep_part", "sheep", {0, 1, 1}, &Sounds::SHEEP_IDLE, &Sounds::SHEEP_HIT, &Sounds::SHEEP_DEATH,
-                           {{&Item::MEAT, 1, 1}, {&Item::LEATHER_SHEEP, 1, 1}}},
+    : PassiveAnimalEntity({.nameKey = "mob_sheep", .width = 32, .height = 30, .picture = {-5, -14, 45, 45},
+                           .health = 12,
+                           .calm = {.speed = 1, .stepSoundMs = 300, .moveAnimationMs = 350},
+                           .fleeing = {.speed = 1.5, .stepSoundMs = 250, .moveAnimationMs = 300},
+                           .idleAnimationMs = 550, .atlas = "earth_mobs", .idleStrip = "sheep_idle",
+                           .moveStrip = "sheep_move", .partStrip = "sheep_part", .icon = "sheep", .parts = {0, 1, 1},
+                           .idle = &Sounds::SHEEP_IDLE, .hit = &Sounds::SHEEP_HIT, .death = &Sounds::SHEEP_DEATH,
+                           .loot = {{&Item::MEAT, 1, 1}, {&Item::LEATHER_SHEEP, 1, 1}}},
                           x, y) {}
 
 FenicEntity::FenicEntity(double x, double y)
-    : PassiveAnimalEntity({"mob_fenic", 30, 20, {-10, -10, 50, 30}, 16, {2, 350, 400}, {3, 300, 350}, 550,
-                           "general_mobs", "fenic_idle", "fenic_move", "fenic_part", "fenic", {0, 1, 1}, &Sounds::HARE_IDLE, &Sounds::HARE_HIT,
-                           &Sounds::HARE_DEATH, {{&Item::MEAT, 1, 1}}},
+    : PassiveAnimalEntity({.nameKey = "mob_fenic", .width = 30, .height = 20, .picture = {-10, -10, 50, 30},
+                           .health = 16,
+                           .calm = {.speed = 2, .stepSoundMs = 350, .moveAnimationMs = 400},
+                           .fleeing = {.speed = 3, .stepSoundMs = 300, .moveAnimationMs = 350},
+                           .idleAnimationMs = 550, .atlas = "general_mobs", .idleStrip = "fenic_idle",
+                           .moveStrip = "fenic_move", .partStrip = "fenic_part", .icon = "fenic", .parts = {0, 1, 1},
+                           .idle = &Sounds::HARE_IDLE, .hit = &Sounds::HARE_HIT, .death = &Sounds::HARE_DEATH,
+                           .loot = {{&Item::MEAT, 1, 1}}},
                           x, y) {}
 
 HareEntity::HareEntity(double x, double y)
-    : PassiveAnimalEntity({"mob_hare", 27, 16, {-3, -14, 30, 30}, 12, {1.5, 300, 350}, {2, 250, 300}, 500, "earth_mobs",
-                           "hare_idle", "hare_move", "hare_part", "hare", {0, 1}, &Sounds::HARE_IDLE, &Sounds::HARE_HIT, &Sounds::HARE_DEATH,
-                           {{&Item::MEAT, 1, 1}, {&Item::FLEECE, 1, 1}}},
+    : PassiveAnimalEntity({.nameKey = "mob_hare", .width = 27, .height = 16, .picture = {-3, -14, 30, 30},
+                           .health = 12,
+                           .calm = {.speed = 1.5, .stepSoundMs = 300, .moveAnimationMs = 350},
+                           .fleeing = {.speed = 2, .stepSoundMs = 250, .moveAnimationMs = 300},
+                           .idleAnimationMs = 500, .atlas = "earth_mobs", .idleStrip = "hare_idle",
+                           .moveStrip = "hare_move", .partStrip = "hare_part", .icon = "hare", .parts = {0, 1},
+                           .idle = &Sounds::HARE_IDLE, .hit = &Sounds::HARE_HIT, .death = &Sounds::HARE_DEATH,
+                           .loot = {{&Item::MEAT, 1, 1}, {&Item::FLEECE, 1, 1}}},
                           x, y) {
     _idleAnim = cycleOver(_idleAnim.time, _idleFrames, false);
 }
@@ -119,10 +133,14 @@ ChickenEntity::ChickenEntity(double x, double y) : ChickenEntity(Random::nextInt
 
 PassiveAnimalEntity::Kind ChickenEntity::kindOf(int variant) {
     const std::string v = std::to_string(variant);
-    return {"mob_chicken", 28, 22, {-11, -18, 50, 40}, 12, {1.5, 300, 350}, {2, 250, 300}, 500, "earth_mobs",
-            "chicken_idle_" + v, "chicken_move_" + v, "chicken_part_" + v, "chicken_" + std::to_string(variant + 1),
-            {0, 1, 1, 1}, &Sounds::CHICKEN_IDLE, &Sounds::CHICKEN_HIT, &Sounds::CHICKEN_INJURED,
-            {{&Item::MEAT, 1, 1}, {&Item::FEATHER_CHICKEN, 1, 3}}};
+    return {.nameKey = "mob_chicken", .width = 28, .height = 22, .picture = {-11, -18, 50, 40}, .health = 12,
+            .calm = {.speed = 1.5, .stepSoundMs = 300, .moveAnimationMs = 350},
+            .fleeing = {.speed = 2, .stepSoundMs = 250, .moveAnimationMs = 300},
+            .idleAnimationMs = 500, .atlas = "earth_mobs", .idleStrip = "chicken_idle_" + v,
+            .moveStrip = "chicken_move_" + v, .partStrip = "chicken_part_" + v,
+            .icon = "chicken_" + std::to_string(variant + 1), .parts = {0, 1, 1, 1}, .idle = &Sounds::CHICKEN_IDLE,
+            .hit = &Sounds::CHICKEN_HIT, .death = &Sounds::CHICKEN_INJURED,
+            .loot = {{&Item::MEAT, 1, 1}, {&Item::FEATHER_CHICKEN, 1, 3}}};
 }
 
 ChickenEntity::ChickenEntity(int variant, double x, double y)
@@ -132,7 +150,7 @@ ChickenEntity::ChickenEntity(int variant, double x, double y)
     const std::string v = std::to_string(variant);
     _bornFrames = framesOf("chicken_born_" + v, "earth_mobs");
     _flyFrames = framesOf("chicken_jump_" + v, "earth_mobs");
-    _bornAnim = cycleOver(LAYING_MS, _bornFrames, false);
+    _laying = EggLaying(_bornFrames ? static_cast<int>(_bornFrames->size()) : 0);
     _flyAnim = cycleOver(FLIGHT_MS, _flyFrames);
 }
 
@@ -146,23 +164,19 @@ void ChickenEntity::updateState() {
         direction = Random::nextBool() ? LEFT_DIRECTION : RIGHT_DIRECTION;
     } else if (Random::probability() < LAY_CHANCE && velocity.x == 0) {
         state = BORN_STATE;
-        _bornAnim.play();
-        _eggDropped = false;
+        _laying.start();
     }
 }
 
 void ChickenEntity::updateAI(int ms) {
-    if (!onGround && (velocity.y > 1 || velocity.y < -1)) velocity.y -= FLUTTER;
+    EggLaying::flutter(velocity.y, onGround);
     if (state == MOVE_STATE) {
         _flyAnim.update(ms);
         pushOn();
     } else if (state == BORN_STATE) {
-        if (_bornAnim.update(ms)) {
-            state = IDLE_STATE;
-        } else if (_bornAnim.currentFrame() == EGG_FRAME && !_eggDropped) {
-            _eggDropped = true;
-            spawnEgg();
-        }
+        const EggLaying::Step step = _laying.update(ms);
+        if (step == EggLaying::Step::DONE) state = IDLE_STATE;
+        if (step == EggLaying::Step::EGG_DUE) spawnEgg();
     }
 }
 
@@ -171,7 +185,7 @@ void ChickenEntity::spawnEgg() {
 }
 
 const Texture2D* ChickenEntity::stateFrame() const {
-    if (state == BORN_STATE) return frameAt(_bornFrames, _bornAnim.currentFrame());
+    if (state == BORN_STATE) return frameAt(_bornFrames, _laying.currentFrame());
     if (state == MOVE_STATE && !onGround) return frameAt(_flyFrames, _flyAnim.currentFrame());
     return PassiveAnimalEntity::stateFrame();
 }

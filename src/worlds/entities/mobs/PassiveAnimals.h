@@ -1,4 +1,5 @@
 #pragma once
+#include "worlds/entities/EggLaying.h"
 #include "worlds/entities/mobs/base/HarmlessMobEntity.h"
 
 namespace tessaly {
@@ -77,15 +78,13 @@ protected:
 class ChickenEntity final : public PassiveAnimalEntity {
 public:
     static constexpr int BORN_STATE = 4;
-    static constexpr int EGG_FRAME = 5;
-    static constexpr double FLUTTER = 0.39;
     static constexpr double STOP_CHANCE = 0.06;
     static constexpr double TURN_CHANCE = 0.06;
     static constexpr double LAY_CHANCE = 0.001;
 
     ChickenEntity(double x = 0, double y = 0);
     int variant() const { return _variant; }
-    bool eggDropped() const { return _eggDropped; }
+    bool eggDropped() const { return _laying.eggDropped(); }
 
 protected:
     void updateState() override;
@@ -99,8 +98,8 @@ private:
 
     int _variant;
     Frames _bornFrames, _flyFrames;
-    Animation _bornAnim, _flyAnim;
-    bool _eggDropped = false;
+    Animation _flyAnim;
+    EggLaying _laying;
 };
 
 }  // namespace tessaly

@@ -16,12 +16,14 @@ namespace tessaly {
 
 namespace {
 
-constexpr double SPEED = 1.4;
-constexpr int STEP_SOUND_MS = 300;
-constexpr int HEALTH = 24;
-constexpr int COOL_DOWN = 12;
-constexpr double REACH_TILES = 8;
-constexpr double VISION_TILES = 10;
+// It shoots: no blow of its own.
+const FighterStats SPIT_ZOMBIE{.name = "mob_spit_zombie", .level = 1, .type = CreatureEntity::UNDEAD_TYPE,
+                               .enemies = CreatureEntity::HUMAN_TYPE | CreatureEntity::GNOME_TYPE |
+                                          CreatureEntity::DEMON_TYPE,
+                               .health = 24, .moveSpeed = 1.4, .stepSoundMs = 300, .attackSpeed = 12,
+                               .reachTiles = 8, .visionTiles = 10, .idleSounds = &Sounds::SPIT_ZOMBIE_IDLE,
+                               .hitSounds = &Sounds::SPIT_ZOMBIE_HIT, .deathSounds = &Sounds::SPIT_ZOMBIE_DEATH,
+                               .attackSounds = &Sounds::SPIT_ZOMBIE_ATTACK};
 constexpr int CYCLE_MS = 500;
 // The lob rises with the distance, and wanders a little.
 constexpr double LOB = 0.3;
@@ -33,17 +35,7 @@ const std::string ATLAS = "earth_mobs";
 
 SpitZombieEntity::SpitZombieEntity(double x, double y) : CombatMobEntity(x, y, 40, 57) {
     textureRect = TextureRect{-20, -18, 80, 70};
-    type = UNDEAD_TYPE;
-    addEnemiesTypes(HUMAN_TYPE, GNOME_TYPE, DEMON_TYPE);
-    name = Text::getValue("mob_spit_zombie");
-    setLevel(1);
-    setMoveSpeed(SPEED);
-    _stepSoundSpeed = STEP_SOUND_MS;
-    setMaxHealth(HEALTH);
-    setHealth(HEALTH);
-    _attackSpeed = COOL_DOWN;
-    _radiusAttack = toAttackRadius(REACH_TILES);
-    _radiusVision = VISION_TILES * Tile::SIZE;
+    setStats(SPIT_ZOMBIE);
     canSwim = false;
     needOxygen = false;
     canUseLadders = true;
@@ -56,10 +48,6 @@ SpitZombieEntity::SpitZombieEntity(double x, double y) : CombatMobEntity(x, y, 4
     _attackAnim = cycleOver(CYCLE_MS, _attackFrames);
     _partsIndeces = {0, 1, 1, 2, 2};
     _spreadParts.assign(_partsIndeces.size(), false);
-    _idleSounds = &Sounds::SPIT_ZOMBIE_IDLE;
-    _hitSounds = &Sounds::SPIT_ZOMBIE_HIT;
-    _deathSounds = &Sounds::SPIT_ZOMBIE_DEATH;
-    _attackSounds = &Sounds::SPIT_ZOMBIE_ATTACK;
 }
 
 const platform::Image* SpitZombieEntity::getIcon() { return mobIcon("spit_zombie"); }

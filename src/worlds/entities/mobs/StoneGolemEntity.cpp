@@ -37,16 +37,7 @@ StoneGolemEntity::StoneGolemEntity(double x, double y, int ideology) : BaseStone
     canKnockback = false;
     canDamageFromMagma = false;
 
-    const std::string look = _evil ? "stone_golem_red" : "stone_golem_blue";
-    setLook(look, 500, 800, 500);
-    _brattleAttackFrames = framesOf(look + "_brattle", MOBS_ATLAS);
-    _brattleAttackAnim = Animation(BRATTLE_MS, framesOr(_brattleAttackFrames, DRAWN_ATTACK_FRAMES));
-    _idleLightFrames = framesOf(look + "_idle_light", MOBS_ATLAS);
-    _moveLightFrames = framesOf(look + "_move_light", MOBS_ATLAS);
-    _attackLightFrames = framesOf(look + "_attack_light", MOBS_ATLAS);
-    _brattleAttackLightFrames = framesOf(look + "_brattle_light", MOBS_ATLAS);
-    _partsIndeces = {0, 1, 1, 2, 2, 3, 3, 3};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setGolemLook(_evil ? "stone_golem_red" : "stone_golem_blue", MOBS_ATLAS, 500, 800, 500, BRATTLE_MS);
 }
 
 const platform::Image* StoneGolemEntity::getIcon() { return mobIcon(_evil ? "stone_golem_red" : "stone_golem_blue"); }

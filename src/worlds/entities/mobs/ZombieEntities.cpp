@@ -15,16 +15,19 @@ constexpr Entity::TextureRect WALKER_PICTURE{-15, -8, 60, 64};
 
 ZombieEntity::ZombieEntity(double x, double y) : BaseZombieEntity(x, y, 30, 56) {
     textureRect = WALKER_PICTURE;
-    setKind({"mob_zombie", 1, 0, 30, 0.01, 7, Knockback::VERY_WEAK, 14, 0.5, true, "zombie", "zombie_eye_idle",
-             "zombie_eye_move", "zombie_eye_attack"});
+    setKind({.nameKey = "mob_zombie", .level = 1, .defense = 0, .health = 30, .crit = 0.01, .damage = 7,
+             .knockback = Knockback::VERY_WEAK, .coolDown = 14, .reachTiles = 0.5, .burns = true, .strips = "zombie",
+             .eyeIdle = "zombie_eye_idle", .eyeMove = "zombie_eye_move", .eyeAttack = "zombie_eye_attack"});
 }
 
 const platform::Image* ZombieEntity::getIcon() { return mobIcon("zombie"); }
 
 ArmoredZombieEntity::ArmoredZombieEntity(double x, double y) : BaseZombieEntity(x, y, 30, 56) {
     textureRect = WALKER_PICTURE;
-    setKind({"mob_armored_zombie", 2, 8, 36, 0.03, 16, Knockback::VERY_WEAK, 14, 0.5, true, "armored_zombie",
-             "armored_zombie_eye_idle", "armored_zombie_eye_move", "armored_zombie_eye_attack"});
+    setKind({.nameKey = "mob_armored_zombie", .level = 2, .defense = 8, .health = 36, .crit = 0.03, .damage = 16,
+             .knockback = Knockback::VERY_WEAK, .coolDown = 14, .reachTiles = 0.5, .burns = true,
+             .strips = "armored_zombie", .eyeIdle = "armored_zombie_eye_idle", .eyeMove = "armored_zombie_eye_move",
+             .eyeAttack = "armored_zombie_eye_attack"});
 }
 
 const platform::Image* ArmoredZombieEntity::getIcon() { return mobIcon("armored_zombie"); }
@@ -32,8 +35,10 @@ const platform::Image* ArmoredZombieEntity::getIcon() { return mobIcon("armored_
 FireZombieEntity::FireZombieEntity(double x, double y) : BaseZombieEntity(x, y, 22, 58) {
     textureRect = TextureRect{-43, -22, 110, 80};
     // Its glowing layers are the light it carries, drawn untinted over the body in the dark.
-    setKind({"mob_fire_zombie", 4, 20, 108, 0.05, 24, Knockback::WEAK, 12, 1, false, "fire_zombie",
-             "fire_zombie_idle_light", "fire_zombie_move_light", "fire_zombie_attack_light"});
+    setKind({.nameKey = "mob_fire_zombie", .level = 4, .defense = 20, .health = 108, .crit = 0.05, .damage = 24,
+             .knockback = Knockback::WEAK, .coolDown = 12, .reachTiles = 1, .burns = false, .strips = "fire_zombie",
+             .eyeIdle = "fire_zombie_idle_light", .eyeMove = "fire_zombie_move_light",
+             .eyeAttack = "fire_zombie_attack_light"});
     canDamageFromMagma = false;
     // Its head is no severed zombie head: no part keeps eyes or bleeds.
     _spreadParts.assign(_partsIndeces.size(), false);

@@ -16,20 +16,9 @@ namespace tessaly {
 namespace {
 constexpr char NPC_ATLAS[] = "npc";
 constexpr char EARTH_MOBS_ATLAS[] = "earth_mobs";
-constexpr int HEALTH = 10;
 constexpr double PERFORM_CHANCE_MECHANIC = 0.01;
 constexpr double PERFORM_CHANCE_TRADER = 0.004;
 constexpr double LAY_CHANCE = 0.002;
-// What a gliding chicken takes from its fall each step, most of gravity.
-constexpr double GLIDE = 0.39;
-
-// The stats every character sets alike.
-void setUp(NpcEntity& npc, int level, const std::string& nameKey) {
-    npc.level = level;
-    npc.name = Text::getValue(nameKey);
-    npc.setMaxHealth(HEALTH);
-    npc.setHealth(HEALTH);
-}
 
 std::vector<int> range(int from, int to) {
     std::vector<int> out;
@@ -51,29 +40,19 @@ std::unique_ptr<CompositeAnimation> routine(double middleSeconds, std::vector<in
 
 NpcRobotEntity::NpcRobotEntity(double x, double y, int variant) : NpcEntity(x, y, 28, 44) {
     const std::string v = std::to_string(variant);
-    textureRect = TextureRect{-16, -16, 60, 60};
-    setUp(*this, 5, "mob_npc_robot_" + v);
-    _icon = &Images::get(Images::MOBS_ICONS, "npc_robot_" + v).image();
-    setMoveSpeed(Random::nextNumber(1, 1.2));
     // One step sound a footfall: two a walking cycle.
-    _stepSoundSpeed = 250;
-    setIdleFrames("npc_robot_stand_" + v, NPC_ATLAS, 500);
-    setMoveFrames("npc_robot_move_" + v, NPC_ATLAS, 500);
-    _idleSounds = &Sounds::ROBOT_HELPER_IDLE;
-    _hitSounds = &Sounds::ROBOT_HELPER_IDLE;
+    setRow({.rect = {-16, -16, 60, 60}, .name = "mob_npc_robot_" + v, .icon = "npc_robot_" + v, .level = 5,
+            .leastSpeed = 1, .mostSpeed = 1.2, .stepSoundMs = 250, .atlas = NPC_ATLAS,
+            .idleFrames = "npc_robot_stand_" + v, .idleMs = 500, .moveFrames = "npc_robot_move_" + v, .moveMs = 500,
+            .idleSounds = &Sounds::ROBOT_HELPER_IDLE, .hitSounds = &Sounds::ROBOT_HELPER_IDLE});
 }
 
 
 NpcDwarfEntity::NpcDwarfEntity(double x, double y) : NpcEntity(x, y, 24, 44) {
-    textureRect = TextureRect{-13, -16, 50, 60};
-    setUp(*this, 7, "mob_npc_dwarf");
-    _icon = &Images::get(Images::MOBS_ICONS, "npc_dwarf").image();
-    setMoveSpeed(Random::nextNumber(1, 1.2));
-    _stepSoundSpeed = 330;
-    setIdleFrames("dwarf_idle", NPC_ATLAS, 500);
-    setMoveFrames("dwarf_move", NPC_ATLAS, 500);
-    _idleSounds = &Sounds::GNOME_IDLE;
-    _hitSounds = &Sounds::GNOME_HIT;
+    setRow({.rect = {-13, -16, 50, 60}, .name = "mob_npc_dwarf", .icon = "npc_dwarf", .level = 7, .leastSpeed = 1,
+            .mostSpeed = 1.2, .stepSoundMs = 330, .atlas = NPC_ATLAS, .idleFrames = "dwarf_idle", .idleMs = 500,
+            .moveFrames = "dwarf_move", .moveMs = 500, .idleSounds = &Sounds::GNOME_IDLE,
+            .hitSounds = &Sounds::GNOME_HIT});
 }
 
 
@@ -81,35 +60,26 @@ NpcDwarfEntity::NpcDwarfEntity(double x, double y) : NpcEntity(x, y, 24, 44) {
 
 NpcChickenEntity::NpcChickenEntity(double x, double y, int variant) : NpcEntity(x, y, 28, 22) {
     const std::string v = std::to_string(variant);
-    textureRect = TextureRect{-11, -18, 50, 40};
-    setUp(*this, 3, "mob_chicken");
-    _icon = &Images::get(Images::MOBS_ICONS, "chicken_" + std::to_string(variant + 1)).image();
-    setMoveSpeed(1.5);
-    _stepSoundSpeed = 300;
+    setRow({.rect = {-11, -18, 50, 40}, .name = "mob_chicken", .icon = "chicken_" + std::to_string(variant + 1),
+            .level = 3, .leastSpeed = 1.5, .mostSpeed = 1.5, .stepSoundMs = 300, .atlas = EARTH_MOBS_ATLAS,
+            .idleFrames = "chicken_idle_" + v, .idleMs = 500, .moveFrames = "chicken_move_" + v, .moveMs = 350,
+            .idleSounds = &Sounds::CHICKEN_IDLE, .hitSounds = &Sounds::CHICKEN_HIT});
     setMaxJumpHeight(3);
-    setIdleFrames("chicken_idle_" + v, EARTH_MOBS_ATLAS, 500);
-    setMoveFrames("chicken_move_" + v, EARTH_MOBS_ATLAS, 350);
     _bornFrames = framesOf("chicken_born_" + v, EARTH_MOBS_ATLAS);
-    // A laying and a performance last their time even where their pictures are missing.
-    _bornAnim = Animation(800, std::max(1, int(_bornFrames->size())));
+    _laying = EggLaying(_bornFrames ? static_cast<int>(_bornFrames->size()) : 0);
     _jumpFrames = framesOf("chicken_jump_" + v, EARTH_MOBS_ATLAS);
     _jumpAnim = Animation(500, int(_jumpFrames->size()));
-    _idleSounds = &Sounds::CHICKEN_IDLE;
-    _hitSounds = &Sounds::CHICKEN_HIT;
 }
 
 void NpcChickenEntity::updateAI(int ms) {
-    if (!onGround && (velocity.y > 1 || velocity.y < -1)) velocity.y -= GLIDE;
+    EggLaying::flutter(velocity.y, onGround);
     NpcEntity::updateAI(ms);
     if (state == MOVE_STATE) {
         _jumpAnim.update(ms);
     } else if (state == BORN_STATE) {
-        if (_bornAnim.update(ms)) {
-            idle();
-        } else if (_bornAnim.currentFrame() == EGG_FRAME && !_eggLaid) {
-            _eggLaid = true;
-            spawnEgg();
-        }
+        const EggLaying::Step step = _laying.update(ms);
+        if (step == EggLaying::Step::DONE) idle();
+        if (step == EggLaying::Step::EGG_DUE) spawnEgg();
     }
 }
 
@@ -123,13 +93,12 @@ void NpcChickenEntity::updateState() {
     if (onGround && (state == IDLE_STATE || state == MOVE_STATE) && velocity.x == 0 &&
         Random::probability() < LAY_CHANCE) {
         state = BORN_STATE;
-        _bornAnim.play();
-        _eggLaid = false;
+        _laying.start();
     }
 }
 
 const Texture2D* NpcChickenEntity::currentFrame() const {
-    if (state == BORN_STATE) return frameAt(_bornFrames, _bornAnim.currentFrame());
+    if (state == BORN_STATE) return frameAt(_bornFrames, _laying.currentFrame());
     if (state == MOVE_STATE && !onGround) return frameAt(_jumpFrames, _jumpAnim.currentFrame());
     if (state == MOVE_STATE) return frameAt(_moveFrames, _moveAnim.currentFrame());
     return frameAt(_idleFrames, _idleAnim.currentFrame());
@@ -138,18 +107,13 @@ const Texture2D* NpcChickenEntity::currentFrame() const {
 // --- mechanic ---
 
 NpcMechanicEntity::NpcMechanicEntity(double x, double y) : NpcEntity(x, y, 23, 61) {
-    textureRect = TextureRect{-29, -16, 76, 77};
-    setUp(*this, 9, "mob_npc_mechanic");
-    _icon = &Images::get(Images::MOBS_ICONS, "npc_mechanic").image();
-    setMoveSpeed(1);
-    _stepSoundSpeed = 330;
-    setIdleFrames("mechanic_idle", NPC_ATLAS, 500);
-    setMoveFrames("mechanic_move", NPC_ATLAS, 700);
+    setRow({.rect = {-29, -16, 76, 77}, .name = "mob_npc_mechanic", .icon = "npc_mechanic", .level = 9,
+            .leastSpeed = 1, .mostSpeed = 1, .stepSoundMs = 330, .atlas = NPC_ATLAS, .idleFrames = "mechanic_idle",
+            .idleMs = 500, .moveFrames = "mechanic_move", .moveMs = 700, .hitSounds = &Sounds::HUMAN_FEMALE_HIT});
     _idle1Frames = framesOf("mechanic_idle_1", NPC_ATLAS);
     _idle2Frames = framesOf("mechanic_idle_2", NPC_ATLAS);
     _idle1 = routine(0.4, {8, 9, 10, 12});
     _idle2 = routine(0.5, {8, 9, 10, 12, 13});
-    _hitSounds = &Sounds::HUMAN_FEMALE_HIT;
 }
 
 void NpcMechanicEntity::updateAI(int ms) {
@@ -179,16 +143,11 @@ const Texture2D* NpcMechanicEntity::currentFrame() const {
 // --- trader ---
 
 NpcTraderEntity::NpcTraderEntity(double x, double y) : NpcEntity(x, y, 21, 65) {
-    textureRect = TextureRect{-14, -15, 50, 80};
-    setUp(*this, 3, "mob_npc_trader");
-    _icon = &Images::get(Images::MOBS_ICONS, "npc_trader").image();
-    setMoveSpeed(1);
-    _stepSoundSpeed = 330;
-    setIdleFrames("npc_trader_idle", NPC_ATLAS, 500);
-    setMoveFrames("npc_trader_move", NPC_ATLAS, 700);
+    setRow({.rect = {-14, -15, 50, 80}, .name = "mob_npc_trader", .icon = "npc_trader", .level = 3, .leastSpeed = 1,
+            .mostSpeed = 1, .stepSoundMs = 330, .atlas = NPC_ATLAS, .idleFrames = "npc_trader_idle", .idleMs = 500,
+            .moveFrames = "npc_trader_move", .moveMs = 700, .hitSounds = &Sounds::HUMAN_FEMALE_HIT});
     _performFrames = framesOf("npc_trader_idle_1", NPC_ATLAS);
     _performAnim = Animation(700, std::max(1, int(_performFrames->size())));
-    _hitSounds = &Sounds::HUMAN_FEMALE_HIT;
 }
 
 void NpcTraderEntity::updateAI(int ms) {

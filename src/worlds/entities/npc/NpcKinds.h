@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "animation/CompositeAnimation.h"
+#include "worlds/entities/EggLaying.h"
 #include "worlds/entities/NpcEntity.h"
 
 namespace tessaly {
@@ -24,8 +25,6 @@ public:
 class NpcChickenEntity final : public NpcEntity {
 public:
     static constexpr int BORN_STATE = 4;
-    // The frame of the laying at which the egg falls.
-    static constexpr int EGG_FRAME = 5;
 
     NpcChickenEntity(double x, double y, int variant);
 
@@ -38,8 +37,8 @@ private:
     void spawnEgg();
 
     Frames _bornFrames, _jumpFrames;
-    Animation _bornAnim, _jumpAnim;
-    bool _eggLaid = false;
+    Animation _jumpAnim;
+    EggLaying _laying;
 };
 
 // Performs one of two routines now and then while it stands.

@@ -30,19 +30,8 @@ SleepingPetEntity::SleepingPetEntity(double x, double y, const Look& look)
       _fallingAsleep(look.fallingAsleep.seconds, look.fallingAsleep.frames),
       _sleeping(look.sleeping.seconds, look.sleeping.frames),
       _waking(look.waking.seconds, look.waking.frames) {
-    textureRect = look.rect;
-    level = 0;
-    name = Text::getValue(look.nameKey);
-    _icon = &Images::get(Images::MOBS_ICONS, look.iconKey).image();
-    setMaxHealth(look.health);
-    setHealth(look.health);
-    setMoveSpeed(look.speed);
-    _stepSoundSpeed = STEP_SOUND_INTERVAL;
-    setIdleFrames(look.idleFrames, ATLAS, look.idleMs);
-    setMoveFrames(look.moveFrames, ATLAS, look.moveMs);
+    setRow(look.row);
     _sleepFrames = framesOf(look.sleepFrames, ATLAS);
-    _idleSounds = look.idleSounds;
-    _hitSounds = look.hitSounds;
 }
 
 Effect* SleepingPetEntity::createHitEffect() {
@@ -103,21 +92,42 @@ const Texture2D* SleepingPetEntity::currentFrame() const {
 
 PetFenicEntity::PetFenicEntity(double x, double y)
     : SleepingPetEntity(x, y,
-                        Look{30, 20, {-10, -10, 50, 30}, 16, 2, "mob_fenic", "fenic", "fenic_idle", 500, "fenic_move", 300,
-                             "fenic_sleep", {0.5, run(0, 6)}, {0.5, run(7, 13)}, {0.5, run(6, 0)},
-                             &Sounds::SURINOT_IDLE, &Sounds::SURINOT_HIT}) {}
+                        {.width = 30,
+                         .height = 20,
+                         .row = {.rect = {-10, -10, 50, 30}, .name = "mob_fenic", .icon = "fenic", .health = 16,
+                                 .leastSpeed = 2, .mostSpeed = 2, .stepSoundMs = STEP_SOUND_INTERVAL, .atlas = ATLAS,
+                                 .idleFrames = "fenic_idle", .idleMs = 500, .moveFrames = "fenic_move", .moveMs = 300,
+                                 .idleSounds = &Sounds::SURINOT_IDLE, .hitSounds = &Sounds::SURINOT_HIT},
+                         .sleepFrames = "fenic_sleep",
+                         .fallingAsleep = {.seconds = 0.5, .frames = run(0, 6)},
+                         .sleeping = {.seconds = 0.5, .frames = run(7, 13)},
+                         .waking = {.seconds = 0.5, .frames = run(6, 0)}}) {}
 
 PetBannyEntity::PetBannyEntity(double x, double y)
     : SleepingPetEntity(x, y,
-                        Look{20, 38, {-20, -22, 60, 60}, 1, 1, "mob_banny", "banny", "banny_idle", 600, "banny_move", 400,
-                             "banny_sit", {0.9, run(0, 8)}, {1, run(9, 18)}, {0.6, run(5, 0)},
-                             &Sounds::BLUETAIL_IDLE, &Sounds::BLUETAIL_HIT}) {}
+                        {.width = 20,
+                         .height = 38,
+                         .row = {.rect = {-20, -22, 60, 60}, .name = "mob_banny", .icon = "banny", .health = 1,
+                                 .leastSpeed = 1, .mostSpeed = 1, .stepSoundMs = STEP_SOUND_INTERVAL, .atlas = ATLAS,
+                                 .idleFrames = "banny_idle", .idleMs = 600, .moveFrames = "banny_move", .moveMs = 400,
+                                 .idleSounds = &Sounds::BLUETAIL_IDLE, .hitSounds = &Sounds::BLUETAIL_HIT},
+                         .sleepFrames = "banny_sit",
+                         .fallingAsleep = {.seconds = 0.9, .frames = run(0, 8)},
+                         .sleeping = {.seconds = 1, .frames = run(9, 18)},
+                         .waking = {.seconds = 0.6, .frames = run(5, 0)}}) {}
 
 // It speaks with the fennec's voice.
 PetPurpleEntity::PetPurpleEntity(double x, double y)
     : SleepingPetEntity(x, y,
-                        Look{40, 30, {-40, -50, 120, 80}, 1, 1, "mob_purple", "purple", "purple_idle", 600, "purple_move", 400,
-                             "purple_sit", {0.9, run(0, 8)}, {1, run(9, 16)}, {0.6, run(7, 1)},
-                             &Sounds::SURINOT_IDLE, &Sounds::SURINOT_HIT}) {}
+                        {.width = 40,
+                         .height = 30,
+                         .row = {.rect = {-40, -50, 120, 80}, .name = "mob_purple", .icon = "purple", .health = 1,
+                                 .leastSpeed = 1, .mostSpeed = 1, .stepSoundMs = STEP_SOUND_INTERVAL, .atlas = ATLAS,
+                                 .idleFrames = "purple_idle", .idleMs = 600, .moveFrames = "purple_move", .moveMs = 400,
+                                 .idleSounds = &Sounds::SURINOT_IDLE, .hitSounds = &Sounds::SURINOT_HIT},
+                         .sleepFrames = "purple_sit",
+                         .fallingAsleep = {.seconds = 0.9, .frames = run(0, 8)},
+                         .sleeping = {.seconds = 1, .frames = run(9, 16)},
+                         .waking = {.seconds = 0.6, .frames = run(7, 1)}}) {}
 
 }  // namespace tessaly

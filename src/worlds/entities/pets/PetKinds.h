@@ -24,21 +24,13 @@ protected:
         double seconds;
         std::vector<int> frames;
     };
+    // A pet's row: its box, its character row, its sleep strip and the three parts of a sleep.
     struct Look {
-        int width, height;
-        TextureRect rect;
-        int health;
-        double speed;
-        const char* nameKey;
-        const char* iconKey;
-        const char* idleFrames;
-        int idleMs;
-        const char* moveFrames;
-        int moveMs;
-        const char* sleepFrames;
+        int width = 0;
+        int height = 0;
+        Row row;
+        std::string sleepFrames;
         Sequence fallingAsleep, sleeping, waking;
-        const SoundVector* idleSounds;
-        const SoundVector* hitSounds;
     };
     SleepingPetEntity(double x, double y, const Look& look);
 

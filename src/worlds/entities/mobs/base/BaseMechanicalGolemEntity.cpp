@@ -22,6 +22,7 @@ BaseMechanicalGolemEntity::BaseMechanicalGolemEntity(double x, double y, const c
                           .knockback = Knockback::AVERAGE,
                           .attackSpeed = 14,
                           .reachTiles = 1.8,
+                          .exactReach = true,
                           .visionTiles = 5,
                           .combatType = SLICE_COMBAT_TYPE,
                           .hitSounds = &Sounds::MECH_GOLEM_HIT,

@@ -27,6 +27,19 @@ BaseStoneGolemEntity::BaseStoneGolemEntity(double x, double y, int boxWidth, int
     _frameAttackDamage = FRAME_ATTACK_DAMAGE;
 }
 
+void BaseStoneGolemEntity::setGolemLook(const std::string& prefix, const char* atlas, int idleMs, int moveMs,
+                                        int attackMs, int brattleMs) {
+    setLook(prefix, idleMs, moveMs, attackMs, atlas);
+    _brattleAttackFrames = framesOf(prefix + "_brattle", atlas);
+    _brattleAttackAnim = Animation(brattleMs, framesOr(_brattleAttackFrames, DRAWN_ATTACK_FRAMES));
+    _idleLightFrames = framesOf(prefix + "_idle_light", atlas);
+    _moveLightFrames = framesOf(prefix + "_move_light", atlas);
+    _attackLightFrames = framesOf(prefix + "_attack_light", atlas);
+    _brattleAttackLightFrames = framesOf(prefix + "_brattle_light", atlas);
+    _partsIndeces = {0, 1, 1, 2, 2, 3, 3, 3};
+    _spreadParts.assign(_partsIndeces.size(), false);
+}
+
 bool BaseStoneGolemEntity::addBuff(Buff& buff, int seconds) {
     if (refused(buff)) return false;
     return CombatMobEntity::addBuff(buff, seconds);

@@ -32,6 +32,9 @@ protected:
     bool canAttackCreature(const CreatureEntity& creature) const override;
     // The slam's box: both sides, from the reach above the head down to the reach above the feet.
     bool canBrattleAttack(const CreatureEntity& creature) const;
+    // The body, slam and glowing layers by the prefix, the body cycles and the slam's in ms.
+    void setGolemLook(const std::string& prefix, const char* atlas, int idleMs, int moveMs, int attackMs,
+                      int brattleMs);
 
     int _stateAttack = GENERAL_STATE_ATTACK;
     double _chanceBrattleAttack = 0;

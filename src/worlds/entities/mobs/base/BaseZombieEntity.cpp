@@ -34,21 +34,24 @@ BaseZombieEntity::BaseZombieEntity(double x, double y, int boxWidth, int boxHeig
 }
 
 void BaseZombieEntity::setKind(const Kind& kind) {
-    type = UNDEAD_TYPE;
-    addEnemiesTypes(HUMAN_TYPE, DEMON_TYPE, ANIMAL_TYPE, GNOME_TYPE);
-    name = Text::getValue(kind.nameKey);
-    setLevel(kind.level);
-    setMoveSpeed(Random::nextNumber(LEAST_SPEED, MOST_SPEED));
-    _stepSoundSpeed = STEP_SOUND_MS;
-    defense = kind.defense;
-    setMaxHealth(kind.health);
-    setHealth(kind.health);
-    _crit = kind.crit;
-    _damage = kind.damage;
-    _knockback = kind.knockback;
-    _attackSpeed = kind.coolDown;
-    _radiusAttack = toAttackRadius(kind.reachTiles);
-    _radiusVision = VISION_TILES * Tile::SIZE;
+    setStats({.name = kind.nameKey,
+              .level = kind.level,
+              .type = UNDEAD_TYPE,
+              .enemies = HUMAN_TYPE | DEMON_TYPE | ANIMAL_TYPE | GNOME_TYPE,
+              .defense = kind.defense,
+              .health = kind.health,
+              .moveSpeed = Random::nextNumber(LEAST_SPEED, MOST_SPEED),
+              .stepSoundMs = STEP_SOUND_MS,
+              .crit = kind.crit,
+              .damage = kind.damage,
+              .knockback = kind.knockback,
+              .attackSpeed = kind.coolDown,
+              .reachTiles = kind.reachTiles,
+              .visionTiles = VISION_TILES,
+              .idleSounds = &Sounds::ZOMBIE_IDLE,
+              .hitSounds = &Sounds::ZOMBIE_HIT,
+              .deathSounds = &Sounds::ZOMBIE_DEATH,
+              .attackSounds = &Sounds::ZOMBIE_ATTACK});
     _canFieryLight = kind.burns;
     canSwim = false;
     needOxygen = false;
@@ -66,10 +69,6 @@ void BaseZombieEntity::setKind(const Kind& kind) {
     _attackAnim = cycleOver(CYCLE_MS, _attackFrames);
     _partsIndeces = {0, 1, 2, 1, 2};
     _spreadParts = {true, false, false, false, false};
-    _idleSounds = &Sounds::ZOMBIE_IDLE;
-    _hitSounds = &Sounds::ZOMBIE_HIT;
-    _deathSounds = &Sounds::ZOMBIE_DEATH;
-    _attackSounds = &Sounds::ZOMBIE_ATTACK;
     _screamSounds = &Sounds::ZOMBIE_SCREAM;
 }
 

@@ -8,8 +8,26 @@
 #include "assets/Images.h"
 #include "graphics/SpriteBatch.h"
 #include "worlds/Buff.h"
+#include "worlds/entities/CombatMobEntity.h"
 
 namespace tessaly {
+
+// One boss's row: its fighting stats, its portrait, the strips of body and glow for standing,
+// walking and attacking with their cycles in ms, and what sets it apart from its base.
+struct BossRow {
+    FighterStats fight;
+    const char* portrait = "";
+    const char* body[3] = {};
+    const char* glow[3] = {};
+    const char* parts = "";
+    int idleMs = 500;
+    int moveMs = 500;
+    int attackMs = 500;
+    // The highest jump in tiles; 0 keeps its base's.
+    int jumpTiles = 0;
+    bool swims = true;
+    bool immuneToArrows = false;
+};
 
 template <class Base>
 class BossLayers : public Base {
@@ -55,6 +73,17 @@ protected:
         this->_attackAnim = Animation(attackMs, count(this->_attackFrames));
     }
     static int count(const Frames& frames) { return std::max(1, frames ? static_cast<int>(frames->size()) : 0); }
+    // The row's stats and pictures from the atlas; the boss is the one of its kind.
+    void setBoss(const BossRow& row, const char* atlas) {
+        this->setStats(row.fight);
+        _portrait = row.portrait;
+        loadStrips(atlas, row.body, row.glow, row.idleMs, row.moveMs, row.attackMs);
+        this->_partsFrames = Base::framesOf(row.parts, atlas);
+        if (row.jumpTiles > 0) this->setMaxJumpHeight(row.jumpTiles);
+        this->canSwim = row.swims;
+        this->immuneToArrows = row.immuneToArrows;
+        this->makeUnique();
+    }
 
     Frames _idleGlow, _moveGlow, _attackGlow;
     std::string_view _portrait;

@@ -14,64 +14,50 @@ namespace tessaly {
 namespace {
 
 constexpr const char* ATLAS = "earth_unique_mobs";
-constexpr int CYCLE_MS = 500;
 constexpr int POISON_SECONDS = 60;
 
-const UBigSpiderEntity::Stats& spider() {
-    static const UBigSpiderEntity::Stats stats{
-        6,    224, 38, 12, 6, 1, 1.75, 0.15, true, false, "boss_spider", "u_big_spider",
-        {"mosquito_idle", "mosquito_move", "mosquito_attack"},
-        {"mosquito_idle_light", "mosquito_move_light", "mosquito_attack_light"},
-        "mosqito_part"};
-    return stats;
-}
-const UBigSpiderEntity::Stats& shadowSpider() {
-    static const UBigSpiderEntity::Stats stats{
-        11,   448, 50, 10, 8, 1.2, 2, 0.2, false, true, "boss_shadow_mosquiton", "u_big_shadow_spider",
-        {"mosquito_shadow_idle", "mosquito_shadow_move", "mosquito_shadow_attack"},
-        {"mosquito_shadow_idle_light", "mosquito_shadow_move_light", "mosquito_shadow_attack_light"},
-        "mosqito_shadow_part"};
-    return stats;
-}
+constexpr int ENEMIES = CreatureEntity::HUMAN_TYPE | CreatureEntity::ANIMAL_TYPE | CreatureEntity::GNOME_TYPE;
+
+const BossRow SPIDER{
+    .fight = {.name = "boss_spider", .level = 6, .type = CreatureEntity::PREDATOR_TYPE, .enemies = ENEMIES,
+              .defense = 32, .health = 224, .moveSpeed = 1.75, .stepSoundMs = 380, .crit = 0.08, .damage = 38,
+              .knockback = Knockback::WEAK, .attackSpeed = 12, .reachTiles = 1, .exactReach = true,
+              .visionTiles = 6, .idleSounds = &Sounds::BIG_SPIDER_IDLE, .hitSounds = &Sounds::BIG_SPIDER_HIT,
+              .deathSounds = &Sounds::BIG_SPIDER_DEATH, .attackSounds = &Sounds::BIG_SPIDER_ATTACK},
+    .portrait = "u_big_spider",
+    .body = {"mosquito_idle", "mosquito_move", "mosquito_attack"},
+    .glow = {"mosquito_idle_light", "mosquito_move_light", "mosquito_attack_light"},
+    .parts = "mosqito_part",
+    .jumpTiles = 6};
+const BossRow SHADOW_SPIDER{
+    .fight = {.name = "boss_shadow_mosquiton", .level = 11, .type = CreatureEntity::PREDATOR_TYPE,
+              .enemies = ENEMIES, .defense = 32, .health = 448, .moveSpeed = 2, .stepSoundMs = 380, .crit = 0.08,
+              .damage = 50, .knockback = Knockback::WEAK, .attackSpeed = 10, .reachTiles = 1.2,
+              .exactReach = true, .visionTiles = 8, .idleSounds = &Sounds::BIG_SPIDER_IDLE,
+              .hitSounds = &Sounds::BIG_SPIDER_HIT, .deathSounds = &Sounds::BIG_SPIDER_DEATH,
+              .attackSounds = &Sounds::BIG_SPIDER_ATTACK},
+    .portrait = "u_big_shadow_spider",
+    .body = {"mosquito_shadow_idle", "mosquito_shadow_move", "mosquito_shadow_attack"},
+    .glow = {"mosquito_shadow_idle_light", "mosquito_shadow_move_light", "mosquito_shadow_attack_light"},
+    .parts = "mosqito_shadow_part",
+    .jumpTiles = 6,
+    .swims = false,
+    .immuneToArrows = true};
+constexpr double POISON = 0.15, SHADOW_POISON = 0.2;
 
 }  // namespace
 
-UBigSpiderEntity::UBigSpiderEntity(double x, double y) : UBigSpiderEntity(x, y, spider()) {}
+UBigSpiderEntity::UBigSpiderEntity(double x, double y) : UBigSpiderEntity(x, y, SPIDER, POISON) {}
 
-UBigSpiderEntity::UBigSpiderEntity(double x, double y, const Stats& s) : BaseMasquitoEntity(x, y, 80, 115) {
+UBigSpiderEntity::UBigSpiderEntity(double x, double y, const BossRow& row, double poison)
+    : BaseMasquitoEntity(x, y, 80, 115) {
     setPosition(x, y);
     textureRect = TextureRect{-85, -95, 250, 206};
-    level = s.level;
-    type = PREDATOR_TYPE;
-    addEnemiesTypes(HUMAN_TYPE, ANIMAL_TYPE, GNOME_TYPE);
-    name = Text::getValue(s.name);
-    _portrait = s.portrait;
-    setMaxHealth(s.health);
-    setHealth(s.health);
-    defense = 32;
-    _damage = s.damage;
-    _crit = 0.08;
-    _knockback = Knockback::WEAK;
-    _attackSpeed = s.attackSpeed;
-    _radiusVision = s.vision * Tile::SIZE;
-    _radiusAttack = toAttackRadius(s.reach);
-    setMoveSpeed(s.speed);
-    setMaxJumpHeight(6);
-    _stepSoundSpeed = 380;
-    _chancePoison = s.poison;
+    setBoss(row, ATLAS);
+    _chancePoison = poison;
     _poisonTime = POISON_SECONDS;
-    canSwim = s.swims;
-    immuneToArrows = s.immuneToArrows;
-    loadStrips(ATLAS, s.body, s.glow, CYCLE_MS, CYCLE_MS, CYCLE_MS);
-    _partsFrames = framesOf(s.parts, ATLAS);
     _partsIndeces = {0, 1, 1, 2, 2, 3};
     _spreadParts = {true, false, false, false, false, false};
-    _attackSounds = &Sounds::BIG_SPIDER_ATTACK;
-    _hitSounds = &Sounds::BIG_SPIDER_HIT;
-    _deathSounds = &Sounds::BIG_SPIDER_DEATH;
-    _idleSounds = &Sounds::BIG_SPIDER_IDLE;
-    canDamageFromFall = false;
-    makeUnique();
 }
 
 void UBigSpiderEntity::death() {
@@ -85,7 +71,8 @@ void UBigSpiderEntity::dropLoot() {
     dropGeneralItem(0.3, *Item::BLOODY_SUNRISE_KATANA);
 }
 
-UBigShadowSpiderEntity::UBigShadowSpiderEntity(double x, double y) : UBigSpiderEntity(x, y, shadowSpider()) {}
+UBigShadowSpiderEntity::UBigShadowSpiderEntity(double x, double y)
+    : UBigSpiderEntity(x, y, SHADOW_SPIDER, SHADOW_POISON) {}
 
 void UBigShadowSpiderEntity::dropLoot() {
     BaseMasquitoEntity::dropLoot();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr FighterStats CHIEF{.name = "boss_gnome", .level = 3, .defense = 18, .health = 54, .moveSpeed = 1.2,
                              .stepSoundMs = 330, .crit = 0.06, .damage = 18, .knockback = Knockback::VERY_WEAK,
-                             .attackSpeed = 12, .reachTiles = 0.4, .visionTiles = 8};
+                             .attackSpeed = 12, .reachTiles = 0.4, .exactReach = true, .visionTiles = 8};
 
 }  // namespace
 

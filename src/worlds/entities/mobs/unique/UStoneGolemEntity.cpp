@@ -18,7 +18,7 @@ UStoneGolemEntity::UStoneGolemEntity(double x, double y) : BaseStoneGolemEntity(
     setStats({.name = "boss_golem", .level = 8, .type = ELEMENTAL_TYPE,
               .enemies = UNDEAD_TYPE | DEMON_TYPE | HUMAN_TYPE | GNOME_TYPE, .defense = 44, .health = 280,
               .moveSpeed = 0.9, .stepSoundMs = 500, .crit = 0.08, .damage = 58, .knockback = Knockback::HEAVY,
-              .attackSpeed = 16, .reachTiles = 1.8, .visionTiles = 8, .combatType = CHOP_COMBAT_TYPE,
+              .attackSpeed = 16, .reachTiles = 1.8, .exactReach = true, .visionTiles = 8, .combatType = CHOP_COMBAT_TYPE,
               .idleSounds = &Sounds::STONE_GOLEM_IDLE, .hitSounds = &Sounds::STONE_GOLEM_HIT,
               .deathSounds = &Sounds::STONE_GOLEM_DEATH, .attackSounds = &Sounds::STONE_GOLEM_ATTACK});
     _brattleAttackSpeed = 20;
@@ -27,21 +27,7 @@ UStoneGolemEntity::UStoneGolemEntity(double x, double y) : BaseStoneGolemEntity(
     canSwim = false;
     canKnockback = false;
     needOxygen = false;
-    _idleFrames = framesOf("stone_golem_idle", ATLAS);
-    _moveFrames = framesOf("stone_golem_move", ATLAS);
-    _attackFrames = framesOf("stone_golem_attack", ATLAS);
-    _brattleAttackFrames = framesOf("stone_golem_brattle", ATLAS);
-    _idleLightFrames = framesOf("stone_golem_idle_light", ATLAS);
-    _moveLightFrames = framesOf("stone_golem_move_light", ATLAS);
-    _attackLightFrames = framesOf("stone_golem_attack_light", ATLAS);
-    _brattleAttackLightFrames = framesOf("stone_golem_brattle_light", ATLAS);
-    _partsFrames = framesOf("stone_golem_part", ATLAS);
-    _idleAnim = Animation(CYCLE_MS, framesOr(_idleFrames, DRAWN_IDLE_FRAMES));
-    _moveAnim = Animation(CYCLE_MS, framesOr(_moveFrames, DRAWN_MOVE_FRAMES));
-    _attackAnim = Animation(CYCLE_MS, framesOr(_attackFrames, DRAWN_ATTACK_FRAMES));
-    _brattleAttackAnim = Animation(CYCLE_MS, framesOr(_brattleAttackFrames, DRAWN_ATTACK_FRAMES));
-    _partsIndeces = {0, 1, 1, 2, 2, 3, 3, 3};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setGolemLook("stone_golem", ATLAS, CYCLE_MS, CYCLE_MS, CYCLE_MS, CYCLE_MS);
     makeUnique();
 }
 

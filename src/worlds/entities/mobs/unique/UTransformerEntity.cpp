@@ -20,50 +20,53 @@ namespace {
 
 constexpr const char* ATLAS = "earth_unique_mobs";
 
-// What the two stone bosses share.
-template <class Boss>
-void stoneBoss(Boss& boss, int& defense, int& damage, double& crit, int& knockback, int& attackSpeed) {
-    boss.type = CreatureEntity::ELEMENTAL_TYPE;
-    boss.addEnemiesTypes(CreatureEntity::HUMAN_TYPE, CreatureEntity::GNOME_TYPE);
-    boss.material = CreatureEntity::STONE_MATERIAL;
-    boss.level = 5;
-    boss.setMaxHealth(170);
-    boss.setHealth(170);
-    defense = 26;
-    damage = 34;
-    crit = 0.08;
-    knockback = Knockback::WEAK;
-    attackSpeed = 14;
-    boss.canSwim = false;
-    boss.immuneToArrows = true;
-}
+constexpr int ENEMIES = CreatureEntity::HUMAN_TYPE | CreatureEntity::GNOME_TYPE;
+
+// Stone: they sink, and arrows break on them.
+const BossRow TRANSFORMER{
+    .fight = {.name = "boss_transformer", .level = 5, .type = CreatureEntity::ELEMENTAL_TYPE, .enemies = ENEMIES,
+              .defense = 26, .health = 170, .moveSpeed = 1.4, .stepSoundMs = 300, .crit = 0.08, .damage = 34,
+              .knockback = Knockback::WEAK, .attackSpeed = 14, .reachTiles = 1, .exactReach = true,
+              .visionTiles = 8, .idleSounds = &Sounds::BOSS_ROBOT_IDLE, .hitSounds = &Sounds::BOSS_ROBOT_HIT,
+              .deathSounds = &Sounds::BOSS_ROBOT_DEATH, .attackSounds = &Sounds::BOSS_ROBOT_ATTACK},
+    .portrait = "robot_transformer",
+    .body = {"transformer_idle", "transformer_move", "transformer_attack"},
+    .glow = {"transformer_idle_light", "transformer_move_light", "transformer_attack_light"},
+    .parts = "transformer_part",
+    .idleMs = 600,
+    .moveMs = 600,
+    .attackMs = 500,
+    .swims = false,
+    .immuneToArrows = true};
+const BossRow GARGOYLE{
+    .fight = {.name = "boss_gargoule", .level = 5, .type = CreatureEntity::ELEMENTAL_TYPE, .enemies = ENEMIES,
+              .defense = 26, .health = 170, .moveSpeed = 1.8, .stepSoundMs = 200, .crit = 0.08, .damage = 34,
+              .knockback = Knockback::WEAK, .attackSpeed = 14, .reachTiles = 1, .exactReach = true,
+              .visionTiles = 8, .hitSounds = &Sounds::UGARGOYLE_HIT, .deathSounds = &Sounds::UGARGOYLE_DEATH,
+              .attackSounds = &Sounds::UGARGOYLE_ATTACK},
+    .portrait = "gargoyle",
+    .body = {"gargoyle_idle", "gargoyle_move", "gargoyle_attack"},
+    .glow = {"gargoyle_idle_light", "gargoyle_move_light", "gargoyle_attack_light"},
+    .parts = "gargoyle_part",
+    .idleMs = 500,
+    .moveMs = 400,
+    .attackMs = 500,
+    .swims = false,
+    .immuneToArrows = true};
 
 }  // namespace
 
 UTransformerEntity::UTransformerEntity(double x, double y) : BossLayers(x, y, 60, 114) {
     setPosition(x, y);
     textureRect = TextureRect{-80, -46, 220, 160};
-    stoneBoss(*this, defense, _damage, _crit, _knockback, _attackSpeed);
-    name = Text::getValue("boss_transformer");
-    _portrait = "robot_transformer";
-    _radiusAttack = toAttackRadius(1);
-    _radiusVision = 8 * Tile::SIZE;
-    setMoveSpeed(1.4);
-    _stepSoundSpeed = 300;
+    setBoss(TRANSFORMER, ATLAS);
+    material = STONE_MATERIAL;
     _frameAttackDamage = BLOW_FRAME;
-    loadStrips(ATLAS, {"transformer_idle", "transformer_move", "transformer_attack"},
-               {"transformer_idle_light", "transformer_move_light", "transformer_attack_light"}, 600, 600, 500);
     _bornFrames = framesOf("transformer_standup", ATLAS);
     _bornLightFrames = framesOf("transformer_standup_light", ATLAS);
     _bornAnim = Animation(STAND_UP_MS, count(_bornFrames));
-    _partsFrames = framesOf("transformer_part", ATLAS);
     _partsIndeces = {0, 1, 2, 2, 3, 3, 3, 3};
     _spreadParts.assign(_partsIndeces.size(), false);
-    _hitSounds = &Sounds::BOSS_ROBOT_HIT;
-    _deathSounds = &Sounds::BOSS_ROBOT_DEATH;
-    _attackSounds = &Sounds::BOSS_ROBOT_ATTACK;
-    _idleSounds = &Sounds::BOSS_ROBOT_IDLE;
-    makeUnique();
     if (sounds) sounds->playEffect(Sounds::BOSS_ROBOT_UNPACK, position.x, position.y);
 }
 
@@ -87,30 +90,14 @@ void UTransformerEntity::updateAI(int ms) {
         _attackProcess = false;
         if (sounds) sounds->playRandomEffect(Sounds::SWING_LASER_SWORD, center.x, center.y);
     }
-    switch (state) {
-        case MOVE_STATE: velocity.x += moveSpeed() * direction; break;
-        case CHASE_STATE: {
-            const CreatureEntity* target = _target.get();
-            if (!target || !target->alive) {
-                state = IDLE_STATE;
-            } else if (canAttackInMelee(_radiusAttack, _radiusAttack, *target)) {
-                if (canAttack()) {
-                    setAttackState(_attackAnim, _attackSpeed);
-                    _attackProcess = true;
-                }
-            } else {
-                updateChase(ms);
-            }
-            break;
-        }
-        case ATTACK_STATE:
-            if (_attackAnim.update(ms)) {
-                const CreatureEntity* target = _target.get();
-                state = target && target->alive ? CHASE_STATE : IDLE_STATE;
-            }
-            break;
-        default: break;
-    }
+    BossLayers::updateAI(ms);
+}
+
+// The blow waits for its picture, not for the step countdown.
+void UTransformerEntity::attackInReach(CreatureEntity&) {
+    if (!canAttack()) return;
+    setAttackState(_attackAnim, _attackSpeed);
+    _attackProcess = true;
 }
 
 void UTransformerEntity::render(SpriteBatch& batch) {
@@ -136,22 +123,10 @@ void UTransformerEntity::dropLoot() {
 UGargoyleEntity::UGargoyleEntity(double x, double y) : BossLayers(x, y, 72, 56) {
     setPosition(x, y);
     textureRect = TextureRect{-21, -34, 113, 90};
-    stoneBoss(*this, defense, _damage, _crit, _knockback, _attackSpeed);
-    name = Text::getValue("boss_gargoule");
-    _portrait = "gargoyle";
-    _radiusAttack = toAttackRadius(1);
-    _radiusVision = 8 * Tile::SIZE;
-    setMoveSpeed(1.8);
-    _stepSoundSpeed = 200;
-    loadStrips(ATLAS, {"gargoyle_idle", "gargoyle_move", "gargoyle_attack"},
-               {"gargoyle_idle_light", "gargoyle_move_light", "gargoyle_attack_light"}, 500, 400, 500);
-    _partsFrames = framesOf("gargoyle_part", ATLAS);
+    setBoss(GARGOYLE, ATLAS);
+    material = STONE_MATERIAL;
     _partsIndeces = {0, 1, 2, 2, 3, 3, 3, 3};
     _spreadParts.assign(_partsIndeces.size(), false);
-    _hitSounds = &Sounds::UGARGOYLE_HIT;
-    _deathSounds = &Sounds::UGARGOYLE_DEATH;
-    _attackSounds = &Sounds::UGARGOYLE_ATTACK;
-    makeUnique();
 }
 
 void UGargoyleEntity::render(SpriteBatch& batch) { drawByState(batch, _attackAnim.currentFrame()); }

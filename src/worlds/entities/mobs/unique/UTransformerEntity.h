@@ -24,6 +24,7 @@ public:
 
 protected:
     void updateAI(int ms) override;
+    void attackInReach(CreatureEntity& target) override;
     void updateState() override;
     Effect* createHitEffect() override;
     const SoundVector* getStepSounds(const Block& block) override;

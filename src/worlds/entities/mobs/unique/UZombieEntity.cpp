@@ -14,60 +14,50 @@ namespace {
 
 constexpr const char* ATLAS = "earth_unique_mobs";
 
-const UZombieEntity::Stats& zombie() {
-    static const UZombieEntity::Stats stats{
-        7,    208, 49, 0.08, 14, 2.6, 8, 1.5, false, 500, "boss_zombie", "u_zombie",
-        {"zombie_idle", "zombie_move", "zombie_attack"},
-        {"zombie_eye_idle", "zombie_eye_move", "zombie_eye_attack"},
-        "zombie_part"};
-    return stats;
-}
-const UZombieEntity::Stats& tyrant() {
-    static const UZombieEntity::Stats stats{
-        12,   416, 55, 0.16, 10, 2.9, 10, 1.9, true, 400, "boss_shadow_tyrant", "u_shadow_zombie",
-        {"zombie_shadow_idle", "zombie_shadow_move", "zombie_shadow_attack"},
-        {"zombie_shadow_eye_idle", "zombie_shadow_eye_move", "zombie_shadow_eye_attack"},
-        "zombie_shadow_part"};
-    return stats;
-}
+constexpr int ENEMIES = CreatureEntity::HUMAN_TYPE | CreatureEntity::GNOME_TYPE | CreatureEntity::ELEMENTAL_TYPE |
+                      CreatureEntity::DEMON_TYPE;
+
+const BossRow ZOMBIE{
+    .fight = {.name = "boss_zombie", .level = 7, .type = CreatureEntity::UNDEAD_TYPE, .enemies = ENEMIES,
+              .defense = 42, .health = 208, .moveSpeed = 1.5, .stepSoundMs = 360, .crit = 0.08, .damage = 49,
+              .knockback = Knockback::HEAVY, .attackSpeed = 14, .reachTiles = 2.6, .exactReach = true,
+              .visionTiles = 8, .combatType = CreatureEntity::CHOP_COMBAT_TYPE, .idleSounds = &Sounds::UZOMBIE_IDLE,
+              .hitSounds = &Sounds::UZOMBIE_HIT, .deathSounds = &Sounds::UZOMBIE_DEATH,
+              .attackSounds = &Sounds::UZOMBIE_ATTACK},
+    .portrait = "u_zombie",
+    .body = {"zombie_idle", "zombie_move", "zombie_attack"},
+    .glow = {"zombie_eye_idle", "zombie_eye_move", "zombie_eye_attack"},
+    .parts = "zombie_part",
+    .swims = false};
+const BossRow TYRANT{
+    .fight = {.name = "boss_shadow_tyrant", .level = 12, .type = CreatureEntity::UNDEAD_TYPE, .enemies = ENEMIES,
+              .defense = 42, .health = 416, .moveSpeed = 1.9, .stepSoundMs = 360, .crit = 0.16, .damage = 55,
+              .knockback = Knockback::HEAVY, .attackSpeed = 10, .reachTiles = 2.9, .exactReach = true,
+              .visionTiles = 10, .combatType = CreatureEntity::CHOP_COMBAT_TYPE,
+              .idleSounds = &Sounds::UZOMBIE_IDLE, .hitSounds = &Sounds::UZOMBIE_HIT,
+              .deathSounds = &Sounds::UZOMBIE_DEATH, .attackSounds = &Sounds::UZOMBIE_ATTACK},
+    .portrait = "u_shadow_zombie",
+    .body = {"zombie_shadow_idle", "zombie_shadow_move", "zombie_shadow_attack"},
+    .glow = {"zombie_shadow_eye_idle", "zombie_shadow_eye_move", "zombie_shadow_eye_attack"},
+    .parts = "zombie_shadow_part",
+    .idleMs = 400,
+    .moveMs = 400,
+    .attackMs = 400,
+    .swims = false,
+    .immuneToArrows = true};
 
 }  // namespace
 
-UZombieEntity::UZombieEntity(double x, double y) : UZombieEntity(x, y, zombie()) {}
+UZombieEntity::UZombieEntity(double x, double y) : UZombieEntity(x, y, ZOMBIE) {}
 
-UZombieEntity::UZombieEntity(double x, double y, const Stats& s) : BossLayers(x, y, 50, 92) {
+UZombieEntity::UZombieEntity(double x, double y, const BossRow& row) : BossLayers(x, y, 50, 92) {
     setPosition(x, y);
     textureRect = TextureRect{-100, -68, 250, 160};
-    level = s.level;
-    type = UNDEAD_TYPE;
-    addEnemiesTypes(HUMAN_TYPE, GNOME_TYPE, ELEMENTAL_TYPE, DEMON_TYPE);
-    name = Text::getValue(s.name);
-    _portrait = s.portrait;
-    setMaxHealth(s.health);
-    setHealth(s.health);
-    defense = 42;
-    _damage = s.damage;
-    _crit = s.crit;
-    _knockback = Knockback::HEAVY;
-    _attackSpeed = s.attackSpeed;
-    _combatType = CHOP_COMBAT_TYPE;
-    _radiusAttack = toAttackRadius(s.reach);
-    _radiusVision = s.vision * Tile::SIZE;
-    setMoveSpeed(s.speed);
-    _stepSoundSpeed = 360;
-    canSwim = false;
+    setBoss(row, ATLAS);
     _canFieryLight = false;  // a boss never burns in the morning
-    immuneToArrows = s.immuneToArrows;
-    loadStrips(ATLAS, s.body, s.eyes, s.cycleMs, s.cycleMs, s.cycleMs);
-    _partsFrames = framesOf(s.parts, ATLAS);
     _partsIndeces = {0, 1, 2, 1, 2};
     _spreadParts = {true, false, false, false, false};
-    _idleSounds = &Sounds::UZOMBIE_IDLE;
-    _hitSounds = &Sounds::UZOMBIE_HIT;
-    _deathSounds = &Sounds::UZOMBIE_DEATH;
-    _attackSounds = &Sounds::UZOMBIE_ATTACK;
     needOxygen = false;
-    makeUnique();
 }
 
 void UZombieEntity::render(SpriteBatch& batch) { drawByState(batch, _attackAnim.currentFrame()); }
@@ -86,7 +76,7 @@ void UZombieEntity::dropLoot() {
     dropGeneralItem(1, *Item::LUMINARY);
 }
 
-UShadowZombieEntity::UShadowZombieEntity(double x, double y) : UZombieEntity(x, y, tyrant()) {}
+UShadowZombieEntity::UShadowZombieEntity(double x, double y) : UZombieEntity(x, y, TYRANT) {}
 
 void UShadowZombieEntity::dropLoot() {
     BaseZombieEntity::dropLoot();

@@ -8,19 +8,6 @@ namespace tessaly {
 // never burns, neither by day nor by holy light.
 class UZombieEntity : public BossLayers<BaseZombieEntity> {
 public:
-    struct Stats {
-        int level, health, damage;
-        double crit;
-        int attackSpeed;
-        double reach, vision, speed;
-        bool immuneToArrows;
-        int cycleMs;
-        const char* name;
-        const char* portrait;
-        const char* const body[3];
-        const char* const eyes[3];
-        const char* parts;
-    };
     // The upward throw of each blow, in px per step.
     static constexpr double THROW_UP = 10;
 
@@ -30,7 +17,7 @@ public:
     void activeFieryLight() override {}
 
 protected:
-    UZombieEntity(double x, double y, const Stats& stats);
+    UZombieEntity(double x, double y, const BossRow& row);
 
     Effect* createHitEffect() override;
     void attackCreature(CreatureEntity& victim) override;

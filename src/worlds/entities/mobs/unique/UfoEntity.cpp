@@ -15,64 +15,49 @@ namespace tessaly {
 namespace {
 
 constexpr const char* ATLAS = "general_mobs";
-constexpr int CYCLE_MS = 500;
 // A flicker over the first three attack pictures, 28 ms each.
 constexpr double FLICKER_SECONDS = 0.46;
 const std::vector<int> FLICKER = {0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1};
 
-const UfoEntity::Stats& ufo() {
-    static const UfoEntity::Stats stats{6,    400,  40,  38,         0.08,       12,
-                                        6,    4,    1.75, 6,         "boss_ufo", "u_big_ufo",
-                                        {"ufo_idle", "ufo_move", "ufo_attack"},
-                                        {"ufo_idle_light", "ufo_move_light", "ufo_attack_light"},
-                                        "ufo_part"};
-    return stats;
-}
-const UfoEntity::Stats& ufoShadow() {
-    static const UfoEntity::Stats stats{
-        13,   1200, 50,  60, 0.15, 10, 10, 4.5, 2.2, 7, "boss_shadow_ufo", "u_big_shadow_ufo",
-        {"ufo_shadow_idle", "ufo_shadow_move", "ufo_shadow_attack"},
-        {"ufo_shadow_idle_light", "ufo_shadow_move_light", "ufo_shadow_attack_light"},
-        "ufo_shadow_part"};
-    return stats;
-}
+constexpr int ENEMIES = CreatureEntity::HUMAN_TYPE | CreatureEntity::ANIMAL_TYPE | CreatureEntity::GNOME_TYPE;
+
+const BossRow UFO{
+    .fight = {.name = "boss_ufo", .level = 6, .type = CreatureEntity::PREDATOR_TYPE, .enemies = ENEMIES,
+              .defense = 40, .health = 400, .moveSpeed = 1.75, .stepSoundMs = 380, .crit = 0.08, .damage = 38,
+              .knockback = Knockback::VERY_HEAVY, .attackSpeed = 12, .reachTiles = 4, .exactReach = true,
+              .visionTiles = 6, .hitSounds = &Sounds::BOSS_ROBOT_HIT, .deathSounds = &Sounds::UFO_DEAD,
+              .attackSounds = &Sounds::UFO_ATTACK},
+    .portrait = "u_big_ufo",
+    .body = {"ufo_idle", "ufo_move", "ufo_attack"},
+    .glow = {"ufo_idle_light", "ufo_move_light", "ufo_attack_light"},
+    .parts = "ufo_part",
+    .jumpTiles = 6,
+    .immuneToArrows = true};
+const BossRow SHADOW_UFO{
+    .fight = {.name = "boss_shadow_ufo", .level = 13, .type = CreatureEntity::PREDATOR_TYPE, .enemies = ENEMIES,
+              .defense = 50, .health = 1200, .moveSpeed = 2.2, .stepSoundMs = 380, .crit = 0.15, .damage = 60,
+              .knockback = Knockback::VERY_HEAVY, .attackSpeed = 10, .reachTiles = 4.5, .exactReach = true,
+              .visionTiles = 10, .hitSounds = &Sounds::BOSS_ROBOT_HIT, .deathSounds = &Sounds::UFO_DEAD,
+              .attackSounds = &Sounds::UFO_ATTACK},
+    .portrait = "u_big_shadow_ufo",
+    .body = {"ufo_shadow_idle", "ufo_shadow_move", "ufo_shadow_attack"},
+    .glow = {"ufo_shadow_idle_light", "ufo_shadow_move_light", "ufo_shadow_attack_light"},
+    .parts = "ufo_shadow_part",
+    .jumpTiles = 7,
+    .immuneToArrows = true};
 
 }  // namespace
 
-UfoEntity::UfoEntity(double x, double y) : UfoEntity(x, y, ufo()) {}
+UfoEntity::UfoEntity(double x, double y) : UfoEntity(x, y, UFO) {}
 
-UfoEntity::UfoEntity(double x, double y, const Stats& s)
+UfoEntity::UfoEntity(double x, double y, const BossRow& row)
     : BossLayers(x, y, 100, 120), _superAttackAnim(FLICKER_SECONDS, FLICKER) {
     setPosition(x, y);
     _delayBeforeDamage = DELAY_BEFORE_DAMAGE;
     textureRect = TextureRect{-150, -60, 400, 250};
-    level = s.level;
-    type = PREDATOR_TYPE;
-    addEnemiesTypes(HUMAN_TYPE, ANIMAL_TYPE, GNOME_TYPE);
-    name = Text::getValue(s.name);
-    _portrait = s.portrait;
-    setMaxHealth(s.health);
-    setHealth(s.health);
-    defense = s.defense;
-    _damage = s.damage;
-    _crit = s.crit;
-    _knockback = Knockback::VERY_HEAVY;
-    _attackSpeed = s.attackSpeed;
-    _radiusVision = s.vision * Tile::SIZE;
-    _radiusAttack = toAttackRadius(s.reach);
-    setMoveSpeed(s.speed);
-    setMaxJumpHeight(s.jump);
-    _stepSoundSpeed = 380;
-    immuneToArrows = true;
-    loadStrips(ATLAS, s.body, s.glow, CYCLE_MS, CYCLE_MS, CYCLE_MS);
-    _partsFrames = framesOf(s.parts, ATLAS);
+    setBoss(row, ATLAS);
     _partsIndeces = {0, 1, 1, 1, 2, 2, 3, 3};
     _spreadParts.assign(_partsIndeces.size(), false);
-    _attackSounds = &Sounds::UFO_ATTACK;
-    _hitSounds = &Sounds::BOSS_ROBOT_HIT;
-    _deathSounds = &Sounds::UFO_DEAD;
-    canDamageFromFall = false;
-    makeUnique();
     // Unplaced, so it sounds the same wherever the machine is.
     if (sounds) {
         _chainsowSound = sounds->addEffect(Sounds::UFO_BOSS_LOOP);
@@ -113,7 +98,7 @@ void UfoEntity::dropLoot() {
     dropGeneralItem(0.3, *Item::GROMON);
 }
 
-UfoShadowEntity::UfoShadowEntity(double x, double y) : UfoEntity(x, y, ufoShadow()) {}
+UfoShadowEntity::UfoShadowEntity(double x, double y) : UfoEntity(x, y, SHADOW_UFO) {}
 
 void UfoShadowEntity::dropLoot() {
     MobEntity::dropLoot();

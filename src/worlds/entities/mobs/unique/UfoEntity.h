@@ -13,19 +13,6 @@ class SoundEffect;
 // It never wanders: idle, it waits for a target; its hum is heard everywhere while it exists.
 class UfoEntity : public BossLayers<CombatMobEntity> {
 public:
-    // The columns in which the two machines differ.
-    struct Stats {
-        int level, health, defense, damage;
-        double crit;
-        int attackSpeed;
-        double vision, reach, speed;
-        int jump;
-        const char* name;
-        const char* portrait;
-        const char* const body[3];
-        const char* const glow[3];
-        const char* parts;
-    };
     static constexpr double LOOP_VOLUME = 10;
 
     explicit UfoEntity(double x = 0, double y = 0);
@@ -40,7 +27,7 @@ public:
     const SoundEffect* loop() const { return _chainsowSound.get(); }
 
 protected:
-    UfoEntity(double x, double y, const Stats& stats);
+    UfoEntity(double x, double y, const BossRow& row);
 
     Effect* createHitEffect() override;
     void updateAI(int ms) override;
