@@ -113,12 +113,12 @@ protected:
 
         auto trap = UI::create<PanelUI>(this, 470, 190);
         trap->setImage(Images::TRAP_BACKGROUND);
-        label(trap.get(), 0, 4, 240, "Spike trap", 15);
         const char* captions[] = {"Period, seconds", "Delay, seconds", "Flame, milliseconds"};
         const int tops[] = {46, 112, 176};
         auto frame = UIBitmaps::of(Images::TRAP_SETTINGS);
         for (int r = 0; r < 3; ++r) {
-            auto row = UI::create<PanelUI>(trap.get(), 20, tops[r]);
+            auto row = UI::create<PanelUI>(trap.get(), 15, tops[r]);
+            row->setImage(Images::TRAP_ROW);
             row->setSize(200, 60);
             auto title = UI::create<LabelUI>(row.get(), 0, 3);
             title->setAutoSize(false);

@@ -30,6 +30,7 @@ constexpr int TWO_ROWS_Y[] = {80, 146};
 void TrapDialogUI::makeRow(Row which, const char* captionKey, int minimum, int maximum) {
     SettingRow& r = _rows[which];
     r.panel = UI::create<PanelUI>(_panel.get());
+    r.panel->setImage(Images::TRAP_ROW);
     r.panel->setSize(ROW_WIDTH, ROW_HEIGHT);
     r.caption = UI::create<LabelUI>(r.panel.get(), 0, 0);
     r.caption->setAutoSize(false);
