@@ -552,7 +552,7 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         c.hline(230, 300, 178, pal::Y2);
         buttonWellAt(c, 195, 300, 160, 49);
     } else if (n == "TRAP_BACKGROUND") {
-        // Untitled; each row brings its own well, as a trap shows two rows or three.
+        // Untitled; each row draws its own well, as a trap shows two rows or three.
         panelBody(c, 0, 6, w - 10, h - 6, STONEB);
     } else if (n == "MARKER_BACKGROUND") {
         // Untitled: the text box, the save button and the arrow cross say what it is.
@@ -816,8 +816,6 @@ Canvas drawNamedFrame(const ImageEntry& s) {
         c.roundRect(0, 0, w, h, 3, INSIDE.dark);
         c.roundRect(1, 1, w - 2, h - 2, 3, INSIDE.mid);
         c.rect(2, 3, 24, 24, INSIDE.light);
-    } else if (n == "TRAP_ROW") {
-        well(c, 0, 0, w, h);
     } else if (n == "TRAP_SETTINGS") {
         c.roundRect(0, 0, w, h, 4, pal::INK);
         c.roundRect(1, 1, w - 2, h - 2, 3, WOODEN.mid);

@@ -117,8 +117,7 @@ protected:
         const int tops[] = {46, 112, 176};
         auto frame = UIBitmaps::of(Images::TRAP_SETTINGS);
         for (int r = 0; r < 3; ++r) {
-            auto row = UI::create<PanelUI>(trap.get(), 15, tops[r]);
-            row->setImage(Images::TRAP_ROW);
+            auto row = UI::create<PanelUI>(trap.get(), 20, tops[r]);
             row->setSize(200, 60);
             auto title = UI::create<LabelUI>(row.get(), 0, 3);
             title->setAutoSize(false);
