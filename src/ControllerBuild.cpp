@@ -172,12 +172,18 @@ void Controller::updateDestroyBlock(int x, int y) {
     const Block& block = *_destructionBlock;
     _destroyCount += _destroy * destroyFactor(_destroy, block.strength) * DESTROY_STEP;
     const double wx = cursorWorldX(), wy = cursorWorldY();
+    bool broke = false;
     if (_destroyCount >= block.strength) {
         const bool drop = !(dynamic_cast<const OreBlock*>(&block) && _destroy <= HAND_POWER_SOFT);
         BlockItem* item = _destructionBlockItem;
         if (item) item->removeItem(x, y, _destructionTile->blockData(), drop);
-        if (block.strength > 0) damageHeldItem();
         _action = END_DESTROY_BLOCK_ACTION;
+        // A block that refuses to go (a shop) is not mined: nothing counts and the tool keeps its wear.
+        broke = _destructionTile->blockId() != block.id;
+    }
+    if (broke) {
+        BlockItem* item = _destructionBlockItem;
+        if (block.strength > 0) damageHeldItem();
         if (item) item->showDestroyEffect(wx, wy);
         playHitDestroySound(block.material);
         if (item && game && game->statistics) {

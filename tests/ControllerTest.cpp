@@ -202,6 +202,31 @@ TEST_F(ControllerTest, ProtectedBlocksTakeEndlessStrokes) {
     EXPECT_DOUBLE_EQ(controller.destroyCount(), 0);
 }
 
+TEST_F(ControllerTest, ABlockThatRefusesToGoIsNotMinedAndWearsNothing) {
+    // As a shop does: its removal leaves it standing.
+    struct StubbornItem : BlockItem {
+        using BlockItem::BlockItem;
+        void removeItem(int, int, int, bool) override { ++removals; }
+        void showDestroyEffect(double, double) override { ++destroyEffects; }
+        int removals = 0, destroyEffects = 0;
+    };
+    Block stubborn{249, Material::STONE};
+    stubborn.strength = 4;
+    stubborn.hard = stubborn.solid = stubborn.opaque = true;
+    StubbornItem stubbornItem{249, &stubborn};
+    ironPickaxe.setDestroy(20).setDurability(100);
+    hold(0, ironPickaxe);
+    inventory.items[0]->setDurability(100);
+    world.tileAt(11, 11).setBlockId(stubborn.id);
+    EXPECT_EQ(mine(11, 11, 40), 0);
+    EXPECT_GT(stubbornItem.removals, 1) << "every stroke reached the end";
+    EXPECT_EQ(world.tileAt(11, 11).blockId(), stubborn.id);
+    EXPECT_EQ(statistics.minedItemCount, 0);
+    EXPECT_EQ(statistics.destroyedItemCount, 0);
+    EXPECT_EQ(inventory.items[0]->durability(), 100);
+    EXPECT_EQ(stubbornItem.destroyEffects, 0);
+}
+
 TEST_F(ControllerTest, MovingTheCursorEndsTheStrokeAndTheNextTileStartsFromNothing) {
     world.tileAt(11, 11).setBlockId(dirtBlock.id);
     world.tileAt(9, 11).setBlockId(dirtBlock.id);

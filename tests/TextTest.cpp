@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -126,6 +127,25 @@ TEST(LanguageTablesTest, AllSevenParseAndHoldTheSameKeysWithTheSamePlaceholders)
         std::set<std::string> englishKeys;
         for (const auto& item : english.items()) englishKeys.insert(item.key());
         EXPECT_EQ(keys, englishKeys);
+    }
+}
+
+// The craft button's hint for the med station's recipes names the station by its own name.
+TEST(LanguageTablesTest, TheMedStationGoesByOneNameInEveryTable) {
+    for (const char* code : LANGUAGES) {
+        SCOPED_TRACE(code);
+        const nlohmann::json table = nlohmann::json::parse(languageText(code));
+        // In lower case past its first letter, as a sentence writes it; Latin letters only.
+        auto lower = [](std::string text) {
+            for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return text;
+        };
+        const std::string name = lower(table["block_workshop"].get<std::string>());
+        size_t second = 1;
+        while (second < name.size() && (static_cast<unsigned char>(name[second]) & 0xC0) == 0x80) ++second;
+        EXPECT_NE(lower(table["ui_btn_craft_required_techno_alchemical"].get<std::string>()).find(name.substr(second)),
+                  std::string::npos)
+            << name;
     }
 }
 

@@ -157,7 +157,7 @@ enum class ImageFamily {
     X(REWARD_BACKGROUND, Panel, 380, 260, 0, false, "reward dialog: message 340 wide, 110 px below the top, item slots") \
     X(SHOP_EXCHANGE_BACKGROUND, Panel, 560, 440, 0, false, "shop exchange: two lists, two big tiles, spinner and exchange button") \
     X(SHOP_ITEM_SELECTION, Frame, 70, 70, 0, false, "selection behind a 62 x 62 tile placed 4 px in, or over a 70 x 70 option cell") \
-    X(TRAP_BACKGROUND, Panel, 240, 260, 0, false, "trap dialog: three 200 x 60 rows at 46, 112 and 176") \
+    X(TRAP_BACKGROUND, Panel, 240, 260, 0, false, "trap dialog: two or three 200 x 60 rows 15 px in, each drawing its own well") \
     X(TRAP_SETTINGS, Frame, 166, 28, 0, false, "spinner frame centred 24 px below a row's top; buttons over its ends") \
     X(MARKER_BACKGROUND, Panel, 320, 300, 0, false, "marker dialog: a 272 x 106 text box, a 160 x 49 save button and the arrow cross") \
     X(BUTTON_MARKER, Toggle, 22, 22, 5, true, "marker radio button 22 x 22: no arrow") \

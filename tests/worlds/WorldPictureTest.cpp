@@ -301,5 +301,31 @@ TEST_F(WorldPictureTest, APondAndAMagmaPoolAsAPlayerMeetsThem) {
     EXPECT_LE(repeats * 4, pairs) << repeats << " of " << pairs << " tiles repeat three tiles on";
 }
 
+// Clay in a bank of dirt over stone, as the world lays its pockets: it must read as a soil of
+// its own, warm and grained, and never as a pale square of light.
+TEST_F(WorldPictureTest, AClayPocketReadsAsWarmGrainedEarthBesideDirtAndStone) {
+    constexpr int X0 = 300, Y0 = 100;
+    for (int y = 0; y < VIEW_H; ++y)
+        for (int x = 0; x < VIEW_W; ++x) {
+            Tile& t = world.tileAt(X0 + x, Y0 + y);
+            const bool pocket = y >= 6 && y < 13 && x >= 7 && x < 17 && !((y == 6 || y == 12) && (x < 9 || x >= 15));
+            const Block* block = y < 3 ? nullptr : y == 3 ? Block::GRASS : y < 10 ? Block::DIRT : Block::STONE;
+            if (pocket) block = Block::CLAY;
+            if (y > 3) t.setWallId((y < 10 ? Wall::DIRT : Wall::STONE)->id), t.setWallTextureIndex((x + y) % 4);
+            if (block) t.setBlockId(block->id), t.setBlockData(((x * 7 + y * 13) % 4) << 6);
+        }
+    const platform::Image page = drawPage(X0, Y0, 1);
+    std::vector<uint8_t> png = platform::encodePng(page);
+    std::ofstream("world_clay.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    constexpr int T = Tile::SIZE;
+    auto area = [&](int x, int y, int w, int h) { return patch(page, x * T, y * T, w * T, h * T); };
+    const Patch clay = area(9, 8, 6, 3), dirt = area(1, 5, 5, 4), stone = area(1, 12, 5, 5);
+    EXPECT_LT(std::abs(clay.light() - dirt.light()), 25) << "clay stands out in light as a leak would";
+    EXPECT_LT(clay.light(), stone.light() + 10);
+    EXPECT_GT(clay.r - clay.g, dirt.r - dirt.g + 10) << "clay is redder than dirt";
+    EXPECT_GT(clay.r, clay.b + 50);
+    EXPECT_GT(clay.spread, 0.6 * dirt.spread) << "clay is flat where dirt has grain";
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -721,8 +721,8 @@ Canvas consumable(const ItemRow& row) {
     return Canvas();
 }
 
-// The med station: a white cabinet with the red cross on its door and a screen that keeps the
-// pulse of whoever stands beside it.
+// The med station, where potions are brewed by machine: a white cabinet with the red cross on
+// its door and a screen.
 Canvas medStation() {
     Canvas c(16, 16);
     c.rect(1, 4, 14, 9, pal::G6);

@@ -123,6 +123,25 @@ Canvas dirt(uint64_t seed) {
     return c;
 }
 
+// Warm reddish-brown earth, denser than dirt: a fine darker grain, flat streaks where it settled
+// in layers, and a pebble or two.
+Canvas clay(uint64_t seed) {
+    const Rgba base = mix(pal::B3, pal::R2, 0.4), grain = mix(pal::B2, pal::R1, 0.4), light = mix(pal::B4, pal::R3, 0.3);
+    Canvas c = speckled(seed, base, grain, light, 0.16, 0.06);
+    Dice d(seed);
+    for (int i = 0; i < 3; ++i) {
+        const int x = d.range(0, 12), y = d.range(1, 14);
+        c.hline(x, x + d.range(2, 3), y, grain);
+    }
+    const int sx = d.range(1, 11), sy = d.range(2, 13);
+    c.hline(sx, sx + 2, sy, light);
+    for (int i = 0; i < 2; ++i) {  // pebbles, lit on top
+        const int x = d.range(2, 13), y = d.range(2, 12);
+        c.set(x, y, pal::G4), c.set(x, y + 1, pal::G2);
+    }
+    return c;
+}
+
 Canvas oreBlock(uint64_t seed, Rgba light, Rgba mid, Rgba dark) {
     Canvas c = stone(seed);
     Dice d(seed * 7 + 1);
@@ -1205,11 +1224,7 @@ std::vector<NamedPicture> drawTiles() {
         return sheet;
     }());
     block(16, variants(face([](uint64_t s) { return speckled(s, pal::B5, pal::Y1, pal::B4, 0.15, 0.15); }), 16));
-    block(17, variants(face([](uint64_t s) {
-               Canvas c = speckled(s, mix(pal::R4, pal::B4, 0.5), pal::S2, pal::R4, 0.1, 0.1);
-               for (int y = 3; y < T; y += 5) c.hline(0, 15, y, pal::S2);
-               return c;
-           }), 17));
+    block(17, variants(clay, 17));
     block(18, variants(grass, 18));
     block(29, variants(logFace, 29));
     block(30, variants(face([](uint64_t s) { return bricks(s, pal::R3, pal::R4, pal::G5, pal::R2); }), 30));

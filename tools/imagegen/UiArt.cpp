@@ -552,12 +552,11 @@ Canvas drawNamedPanel(const ImageEntry& s) {
         c.hline(230, 300, 178, pal::Y2);
         buttonWellAt(c, 195, 300, 160, 49);
     } else if (n == "TRAP_BACKGROUND") {
+        // Untitled; each row draws its own well, as a trap shows two rows or three.
         panelBody(c, 0, 6, w - 10, h - 6, STONEB);
-        titlePlate(c, (w - 10) / 2 - 70, 0, 140, 26);
-        for (int y : {46, 112, 176}) well(c, 15, y, 200, 60);
     } else if (n == "MARKER_BACKGROUND") {
+        // Untitled: the text box, the save button and the arrow cross say what it is.
         panelBody(c, 0, 6, w - 10, h - 6);
-        titlePlate(c, (w - 10) / 2 - 70, 0, 140, 26);
         well(c, 18, 36, 276, 110);
         well(c, 100, 156, 100, 80);
     } else if (n == "PANEL_SCREENSHOT_BACKGROUND") {

@@ -18,12 +18,15 @@ MechanicalGuardLightEntity::MechanicalGuardLightEntity(double x, double y) : Dec
 
 void MechanicalGuardLightEntity::render(SpriteBatch& batch) {
     if (!_texture || !screen) return;
-    const int shown = static_cast<int>(std::lround(_texture->height * std::clamp(progress, 0.0, 1.0)));
+    const double p = std::clamp(progress, 0.0, 1.0);
+    // Each share is rounded on its own, halves up.
+    const int hidden = static_cast<int>(std::floor(_texture->height * (1 - p) + 0.5));
+    // An odd height at exactly half would reach one row past the picture.
+    const int shown = std::min(static_cast<int>(std::floor(_texture->height * p + 0.5)), _texture->height - hidden);
     if (shown <= 0) return;
-    const int hidden = _texture->height - shown;
-    // Centred on the post's middle column, from the top of its chest down.
-    batch.draw(*_texture, float(position.x + OFFSET_X - _texture->width / 2.0 - screen->x),
-               float(position.y + OFFSET_Y + hidden - screen->y), 0, hidden, _texture->width, shown);
+    // From the top of the post's chest down, filling from the bottom.
+    batch.draw(*_texture, float(position.x + OFFSET_X - screen->x), float(position.y + OFFSET_Y + hidden - screen->y),
+               0, hidden, _texture->width, shown);
 }
 
 }  // namespace tessaly

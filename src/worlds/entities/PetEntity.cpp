@@ -1,7 +1,5 @@
 #include "worlds/entities/PetEntity.h"
 
-#include <algorithm>
-
 #include "worlds/Item.h"
 
 namespace tessaly {
@@ -21,7 +19,11 @@ bool PetEntity::canFeed(const Item& item) const {
     return value > 0 && energy <= MAX_FOOD_ENERGY_IN_SECONDS - value;
 }
 
-void PetEntity::feed(const Item& item) { energy = std::min(energy + getFoodEnergy(item), MAX_FOOD_ENERGY_IN_SECONDS); }
+bool PetEntity::feed(const Item& item) {
+    if (!canFeed(item)) return false;
+    energy += getFoodEnergy(item);
+    return true;
+}
 
 void PetEntity::updateState() {
     spendEnergy(TIME_UPDATE_STATE);

@@ -17,8 +17,8 @@ public:
 
     // Food that would lift the energy above the ceiling is refused, as is anything not food.
     bool canFeed(const Item& item) const;
-    // Adds the food's energy, up to the ceiling.
-    void feed(const Item& item);
+    // Adds the food's energy; refuses, as canFeed does, what is not food or would pass the ceiling.
+    bool feed(const Item& item);
 
     // 0 .. MAX_FOOD_ENERGY_IN_SECONDS.
     int energy = START_ENERGY;

@@ -13,9 +13,10 @@
 namespace tessaly {
 
 namespace {
-// The tower in rows 0-1 with the banner hanging through the ceiling's opening, the upper hall in
-// rows 3-5 with the door and vestibule at its right end and the hatch in its floor, the lower
-// hall with the arrow trap in its left wall, a raised left part and the furnished deep part.
+// The tower in rows 0-1 with the banner hanging through the ceiling's opening and bricks set
+// into the rock beside it, the upper hall in rows 3-5 with the door and vestibule at its right end
+// and the hatch in its floor, the lower hall with the arrow trap in its left wall, a raised left
+// part and half steps of plate and brick down into the furnished deep part.
 const std::vector<std::string> HOUSE1_CHECKER = {
     "* * * * * * * * # # # # # # # * * * * * * * * * *",
     "* * * * * * * * # # @ @ @ # # * * * * * * * * * *",
@@ -50,33 +51,33 @@ const std::vector<std::string> HOUSE1_CLEANER = {
 };
 const std::vector<std::string> HOUSE1_BLOCKS = {
     "* * * * * * * * * # # # # # * * * * * * * * * * *",
-    "* * * * * * * * * # * h * # * * * * * * * * * * *",
+    "* # * * * * * * * # * h * # * * * # * # * * * * *",
     "* # # # # # # # # - * * * - # # # # # # # # * * *",
     "* # # * * * * # * * * * * * * * - * * * # # # # #",
     "* # # * * * * W * [ * * ] * * W * * * * m * * * *",
     "* # # b * * * * * * t * * * * * * * * * * * * * d",
     "* # # - - # # # # # # # # # # # # # # # # # # * *",
-    "* # * * * * * * * * - * * # # # # # # # # # # * *",
+    "* # # * * * * * * * - # * # # # # # # # # # # * *",
     "* - - * * * * * * * * * * * - # # # - - # # # * *",
     "> * * * * * * * * * * * p * * * * * f * # * * * *",
     "* # # # # # # _ * * * * * * * a * * * * # # * * *",
-    "* * * * * * * * * _ * * * * * * * * * * # * * * *",
+    "* * * * * * * # # _ * * * * * * * * * * # * * * *",
     "* * * * * * * # # # # # # # # # # # # # # * * * *",
     "* * * * * * * * * * * # # # # * * * * * * * * * *",
 };
 const std::vector<std::string> HOUSE1_TOP = {
     "* * * * * * * * * # # # # # * * * * * * * * * * *",
-    "* * * * * * * * * # * h * # * * * * * * * * * * *",
+    "* # * * * * * * * # * h * # * * * # * # * * * * *",
     "* # # # # # # # # - * * * - # # # # # # # # * * *",
     "* # # * * * * # * * * * * * * * - * * + # # # # #",
     "* # # * * * * W * [ * * ] * * W * * * * m * * * *",
     "* # # b * * * * * * t * * * * * * * * * * * * * d",
     "* # # - - # # # # # # # # # # # # # # # # # # * *",
-    "* # * * * * * * * * - * + # # # # # # # # # # * *",
+    "* # # * * * * * * * - # + # # # # # # # # # # * *",
     "* - - * * * * * * * * * * * - # # # - - # # # * *",
     "> * * * * * * * * * * * p * * * * * f * # * * * *",
     "* # # # # # # _ * * * * * * * a * * * * # # * * *",
-    "* * * * * * * * * _ c * * * * * * * * * # * * * *",
+    "* * * * * * * # # _ c * * * * * * * * * # * * * *",
     "* * * * * * * # # # # # # # # # # # # # # * * * *",
     "* * * * * * * * * * * # # # # * * * * * * * * * *",
 };

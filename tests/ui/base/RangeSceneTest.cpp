@@ -113,7 +113,6 @@ protected:
 
         auto trap = UI::create<PanelUI>(this, 470, 190);
         trap->setImage(Images::TRAP_BACKGROUND);
-        label(trap.get(), 0, 4, 240, "Spike trap", 15);
         const char* captions[] = {"Period, seconds", "Delay, seconds", "Flame, milliseconds"};
         const int tops[] = {46, 112, 176};
         auto frame = UIBitmaps::of(Images::TRAP_SETTINGS);

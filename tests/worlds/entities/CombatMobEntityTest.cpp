@@ -142,5 +142,32 @@ TEST_F(CombatMobEntityTest, AnAttackerIsChasedWhereverItIs) {
     EXPECT_EQ(b.target(), far);
 }
 
+// Which way the chase walks, row after row on one mob: toward the target, except while the target
+// is almost straight above or below, when it keeps the side it last had the target on.
+TEST_F(CombatMobEntityTest, TheChaseWalksTowardTheTargetAndKeepsItsSideBelowAndAbove) {
+    Brute& b = brute(300);
+    CreatureEntity* prey = sheepAt(500);
+    for (int i = 0; i < 7; ++i) b.update(16);
+    ASSERT_EQ(b.target(), prey);
+    struct Row {
+        int dx;  // the target's centre less the mob's
+        int side;
+    } rows[] = {
+        {-200, -1}, {200, 1},
+        {0, 1},     // straight above with no side yet: right
+        {-17, -1},  // just left: that side is kept...
+        {10, -1},   // ...while the target is almost straight above
+        {-19, -1},  {19, 1},
+        {16, 1},    {-10, 1}, {-18, -1}, {18, 1}, {0, 1},
+    };
+    for (const Row& row : rows) {
+        prey->setPosition(b.center.x + row.dx - prey->width / 2.0, FLOOR_TOP - 60 - 3 * 32);
+        b.velocity.x = 0;
+        b.updateChase(16);
+        EXPECT_EQ(b.direction, row.side) << "dx " << row.dx;
+        EXPECT_DOUBLE_EQ(b.velocity.x, row.side * 1.0) << "dx " << row.dx;
+    }
+}
+
 }  // namespace
 }  // namespace tessaly

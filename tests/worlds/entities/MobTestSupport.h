@@ -49,6 +49,7 @@ public:
     using CombatMobEntity::_knockback;
     using CombatMobEntity::attackCreature;
     using CombatMobEntity::getTarget;
+    using CombatMobEntity::updateChase;
 };
 
 // The stone floor of row 20 (top at 640 px) across the first 40 columns, a screen over it and a

@@ -134,7 +134,8 @@ TEST_F(NpcEntityTest, PetsTakeOnlyFoodThatFitsUnderTheirCeiling) {
         EXPECT_EQ(pet.type, CreatureEntity::PET_TYPE);
         pet.energy = c.energy;
         EXPECT_EQ(pet.canFeed(*c.food), c.accepted) << c.food->id << " at " << c.energy;
-        if (pet.canFeed(*c.food)) pet.feed(*c.food);
+        // Fed without asking first: it refuses by itself.
+        EXPECT_EQ(pet.feed(*c.food), c.accepted) << c.food->id << " at " << c.energy;
         EXPECT_EQ(pet.energy, c.after) << c.food->id;
     }
 }

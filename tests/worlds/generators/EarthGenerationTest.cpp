@@ -13,7 +13,6 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/earth/EarthWorld.h"
-#include "worlds/generators/ClusterGenerators.h"
 #include "worlds/generators/EarthWorldGenerator.h"
 #include "worlds/generators/ChestFillGenerator.h"
 #include "worlds/generators/SurfaceGenerator.h"
@@ -57,13 +56,9 @@ TEST_F(EarthGenerationTest, TheOresLieInTheirBands) {
         const Block* ore;
         int beg, end, count;
     };
-    const Band bands[] = {{Block::COAL_ORE, OresGenerator::COAL_BEG_Y, OresGenerator::COAL_END_Y, OresGenerator::COAL_COUNT},
-                          {Block::BRONZE_ORE, OresGenerator::BRONZE_BEG_Y, OresGenerator::BRONZE_END_Y, OresGenerator::BRONZE_COUNT},
-                          {Block::IRON_ORE, OresGenerator::IRON_BEG_Y, OresGenerator::IRON_END_Y, OresGenerator::IRON_COUNT},
-                          {Block::GOLD_ORE, OresGenerator::GOLD_BEG_Y, OresGenerator::GOLD_END_Y, OresGenerator::GOLD_COUNT},
-                          {Block::DIAMOND_ORE, OresGenerator::DIAMOND_BEG_Y, OresGenerator::DIAMOND_END_Y, OresGenerator::DIAMOND_COUNT},
-                          {Block::FIRE_IRON_ORE, OresGenerator::FIRE_IRON_BEG_Y, OresGenerator::FIRE_IRON_END_Y,
-                           OresGenerator::FIRE_IRON_COUNT}};
+    const Band bands[] = {{Block::COAL_ORE, 80, 360, 450},    {Block::BRONZE_ORE, 50, 150, 320},
+                          {Block::IRON_ORE, 120, 210, 320},   {Block::GOLD_ORE, 200, 300, 320},
+                          {Block::DIAMOND_ORE, 290, 400, 320}, {Block::FIRE_IRON_ORE, 390, 490, 320}};
     for (const Band& band : bands) {
         int count = 0;
         for (int x = 0; x < 600; ++x)

@@ -199,7 +199,7 @@ TEST_F(GnomeHousesTest, UndergroundHouse1LayoutsAndItsArrowTrapFacingIn) {
         {"house 1 checker", &house.first.checkerTemplate, 14, 25, {{'@', 168}, {'#', 78}}, "", {}, {}, true},
         {"house 1 walls", &house.first.wallsTemplate, 14, 25, {{'@', 246}}},
         {"house 1 blocks", &house.first.blocksTemplate, 14, 25,
-         {{'#', 100}, {'-', 11}, {'_', 2}, {'d', 1}, {'m', 1}, {'h', 1}, {'b', 1}, {'t', 1}, {'[', 1}, {']', 1}, {'>', 1},
+         {{'#', 107}, {'-', 11}, {'_', 2}, {'d', 1}, {'m', 1}, {'h', 1}, {'b', 1}, {'t', 1}, {'[', 1}, {']', 1}, {'>', 1},
           {'f', 1}, {'a', 1}, {'p', 1}, {'W', 2}},
          "", blocks, objects},
         {"house 1 top", &house.first.topBlocksTemplate, 14, 25, {{'+', 2}, {'c', 1}}, "#-_dmhbt[]>fapW",
@@ -207,6 +207,21 @@ TEST_F(GnomeHousesTest, UndergroundHouse1LayoutsAndItsArrowTrapFacingIn) {
     });
     // The trap stands in the checker's border column.
     EXPECT_EQ(house.first.checkerTemplate.symbolAt(0, 9), '#');
+    // No room of the house opens on rock the checker never saw (a cave or a lake could be
+    // there); only the side channel leaves it, through the vestibule's right end.
+    const LayoutLayer& checker = house.first.checkerTemplate;
+    const LayoutLayer& cleaner = house.first.cleanerTemplate;
+    const LayoutLayer& built = house.first.blocksTemplate;
+    auto unseen = [&](int c, int r) {
+        if (c == checker.width() && (r == 4 || r == 5)) return false;
+        if (c < 0 || r < 0 || c >= checker.width() || r >= checker.height()) return true;
+        return checker.symbolAt(c, r) == '*' && cleaner.symbolAt(c, r) == '*';
+    };
+    for (int r = 0; r < checker.height(); ++r)
+        for (int c = 0; c < checker.width(); ++c)
+            if (cleaner.symbolAt(c, r) != '*' && (built.symbolAt(c, r) == '*' || built.symbolAt(c, r) == 'W'))
+                for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    EXPECT_FALSE(unseen(c + dc, r + dr)) << "the open tile (" << c << ", " << r << ")";
     ChestFillGenerator chests(world);
     house.chestFill = &chests;
     ASSERT_TRUE(house.addHouse(300, 200, false));

@@ -113,7 +113,7 @@ TEST_F(UMobTileEntityTest, AKillStartsTheRespawnAndADropOnlyMakesTheBossAgain) {
     EXPECT_FALSE(s->alive);
     EXPECT_TRUE(s->respawning);
     EXPECT_EQ(s->respawnTimer, 0);
-    tickN(*s, UMobTileEntity::TIME_TO_RESPAWN - 1);
+    tickN(*s, 24 * 60 - 1);  // a respawn lasts 24 minutes of one-second ticks
     EXPECT_TRUE(s->respawning);
     EXPECT_EQ(s->spawnedMob(), nullptr);
     s->update(0);

@@ -25,12 +25,31 @@ constexpr int SPINNER_WIDTH = 122;
 constexpr int SPINNER_HEIGHT = 28;
 constexpr int THREE_ROWS_Y[] = {46, 112, 176};
 constexpr int TWO_ROWS_Y[] = {80, 146};
+// The sunk well of the dialog art, in its colours: lit along the bottom and right, an ink edge,
+// a dark floor shaded along the top and left.
+constexpr uint32_t WELL_LIT = 0x585363, WELL_EDGE = 0x1C1626, WELL_FLOOR = 0x1E1B28, WELL_SHADE = 0x1D1927;
+
+// Drawn by the row itself, so that it lies under the row wherever the trap's kind puts it.
+void drawWell(UI& row) {
+    auto& g = row.graphics();
+    const auto rect = [&g](uint32_t color, int x, int y, int w, int h) {
+        g.beginFill(color);
+        g.drawRect(x, y, w, h);
+        g.endFill();
+    };
+    rect(WELL_LIT, 0, 0, ROW_WIDTH, ROW_HEIGHT);
+    rect(WELL_EDGE, 0, 0, ROW_WIDTH - 1, ROW_HEIGHT - 1);
+    rect(WELL_FLOOR, 1, 1, ROW_WIDTH - 2, ROW_HEIGHT - 2);
+    rect(WELL_SHADE, 1, 1, ROW_WIDTH - 2, 1);
+    rect(WELL_SHADE, 1, 1, 1, ROW_HEIGHT - 2);
+}
 }  // namespace
 
 void TrapDialogUI::makeRow(Row which, const char* captionKey, int minimum, int maximum) {
     SettingRow& r = _rows[which];
     r.panel = UI::create<PanelUI>(_panel.get());
     r.panel->setSize(ROW_WIDTH, ROW_HEIGHT);
+    drawWell(*r.panel);
     r.caption = UI::create<LabelUI>(r.panel.get(), 0, 0);
     r.caption->setAutoSize(false);
     r.caption->setSize(ROW_WIDTH, CAPTION_HEIGHT);

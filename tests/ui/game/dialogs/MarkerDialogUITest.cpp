@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Key.h"
+#include "assets/Images.h"
+#include "ui/base/UIBitmaps.h"
 #include "ui/SceneChecks.h"
 #include "ui/base/DialogEvent.h"
 #include "ui/game/EntityHintUI.h"
@@ -60,6 +62,8 @@ TEST_F(MarkerDialogUITest, AnArrowChangesAtOnceTheTextOnlyOnSave) {
     EXPECT_EQ(d.messageBox().text(), "north");
     EXPECT_TRUE(d.arrowButton(MarkerItem::LEFT_DIRECTION).selected());
     test::scene::savePicture(stage, "game-dialog-marker.png");
+    const auto picture = UIBitmaps::of(Images::MARKER_BACKGROUND);
+    for (int y = 0; y < 6; ++y) EXPECT_EQ(picture->getPixel32(picture->width() / 2, y) >> 24, 0u) << "a title plate, row " << y;
     clickOn(d.arrowButton(MarkerItem::RIGHT_DIRECTION));
     EXPECT_EQ(data(), MarkerItem::ON_WALL | MarkerItem::RIGHT_DIRECTION << 1) << "the wall bit stays";
     EXPECT_FALSE(d.arrowButton(MarkerItem::LEFT_DIRECTION).selected());

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/Images.h"
 #include "platform/ByteBuffer.h"
+#include "ui/base/UIBitmaps.h"
 #include "ui/SceneChecks.h"
 #include "ui/base/DialogEvent.h"
 #include "ui/game/dialogs/DialogPictures.h"
@@ -109,6 +111,41 @@ TEST_F(TrapDialogUITest, ATrapGoneWhileItsDialogWasOpenIsLeftAlone) {
     clickOn(d.closeButton());
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(world.tilesEntities.empty());
+}
+
+// Every trap's rows sit each in a well of its own, wherever its kind puts them, under no title.
+TEST_F(TrapDialogUITest, EachKindsRowsSitInTheirOwnWellsUnderNoTitlePlate) {
+    const auto picture = UIBitmaps::of(Images::TRAP_BACKGROUND);
+    for (int y = 0; y < 6; ++y) EXPECT_EQ(picture->getPixel32(picture->width() / 2, y) >> 24, 0u) << "a plate at row " << y;
+    struct Kind {
+        const char* name;
+        std::unique_ptr<TrapTileEntity> (*make)();
+    };
+    const Kind kinds[] = {
+        {"spikes", []() -> std::unique_ptr<TrapTileEntity> { return std::make_unique<SpikesTrapTileEntity>(); }},
+        {"saw", []() -> std::unique_ptr<TrapTileEntity> { return std::make_unique<SawTrapTileEntity>(); }},
+        {"fire", []() -> std::unique_ptr<TrapTileEntity> { return std::make_unique<FireTrapTileEntity>(); }},
+        {"fireball", []() -> std::unique_ptr<TrapTileEntity> { return std::make_unique<FireballTrapTileEntity>(); }},
+        {"arrow", []() -> std::unique_ptr<TrapTileEntity> { return std::make_unique<ArrowTrapTileEntity>(); }},
+        {"sliding-plate", []() -> std::unique_ptr<TrapTileEntity> { return std::make_unique<SlidingPlateTrapTileEntity>(); }},
+    };
+    int column = 10;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        auto& made = static_cast<TrapTileEntity&>(*world.addTileEntity(column++, 10, kind.make()));
+        open(made);
+        test::scene::savePicture(stage, std::string("game-dialog-trap-") + kind.name + ".png");
+        for (int r = 0; r < TrapDialogUI::ROWS; ++r) {
+            PanelUI& row = dialog->row(static_cast<TrapDialogUI::Row>(r));
+            if (!row.visible()) continue;
+            const auto at = row.localToGlobal({4, 4});
+            const int x = int(at.x), y = int(at.y);
+            // The well's floor runs from the row's top to its bottom; the panel shows just above it.
+            EXPECT_EQ(stage.pixel(x, y), stage.pixel(x, y + 51)) << "row " << r;
+            EXPECT_NE(stage.pixel(x, y), stage.pixel(x, y - 7)) << "row " << r;
+        }
+        test::dialogs::closeDialog(dialog);
+    }
 }
 
 }  // namespace
