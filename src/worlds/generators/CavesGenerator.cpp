@@ -62,21 +62,42 @@ bool inMagmaWindow(double v) { return MAGMA_LOW_WINDOW.holds(v) || MAGMA_HIGH_WI
 BlockItem* blockItem(Item* item) { return dynamic_cast<BlockItem*>(item); }
 }  // namespace
 
+void CavesGenerator::reset() {
+    _step = 0;
+    _noise.clear();
+    _noise.shrink_to_fit();
+}
+
 void CavesGenerator::generate() {
     World& w = world;
     if (!generator) throw GenerationError("caves: the world has no generator");
-    const std::vector<double> noise =
-        generator->noise(w.tilesX, w.tilesY, NOISE_LOW_OCTAVE, NOISE_HIGH_OCTAVE, NOISE_PERSISTENCE, NOISE_SMOOTHING);
-    cutThroughCaves(noise);
-    beginSettling();
-    for (int x = 0; x < w.tilesX; x += POCKET_COLUMNS_STEP) {
-        const int start = Random::nextInt(POCKET_FIRST_BEG_Y, POCKET_FIRST_END_Y);
-        for (int y = start; y < w.tilesY; y += POCKET_ROWS_STEP) normalizeLiquid(x, y);
+    // The same work in the same order as at one go, so a seed makes the same planet; the field
+    // alone costs about as much as the rest together.
+    switch (_step) {
+        case 0:
+            _noise = generator->noise(w.tilesX, w.tilesY, NOISE_LOW_OCTAVE, NOISE_HIGH_OCTAVE, NOISE_PERSISTENCE,
+                                      NOISE_SMOOTHING);
+            break;
+        case 1:
+            cutThroughCaves(_noise);
+            beginSettling();
+            for (int x = 0; x < w.tilesX; x += POCKET_COLUMNS_STEP) {
+                const int start = Random::nextInt(POCKET_FIRST_BEG_Y, POCKET_FIRST_END_Y);
+                for (int y = start; y < w.tilesY; y += POCKET_ROWS_STEP) normalizeLiquid(x, y);
+            }
+            break;
+        default:
+            for (int x = 0; x < w.tilesX; x += 2)
+                for (int y = PUDDLE_BEG_Y; y < w.tilesY; y += 2)
+                    if (y <= WATER_END_Y || y >= MAGMA_ROOF_BEG_Y) addPuddles(x, y);
+            addFlora(_noise);
+            // What the steps kept is of no use to the rest of the planet.
+            reset();
+            _cells = {};
+            _settling = {};
+            return;
     }
-    for (int x = 0; x < w.tilesX; x += 2)
-        for (int y = PUDDLE_BEG_Y; y < w.tilesY; y += 2)
-            if (y <= WATER_END_Y || y >= MAGMA_ROOF_BEG_Y) addPuddles(x, y);
-    addFlora(noise);
+    ++_step;
 }
 
 bool CavesGenerator::stalactiteFits(int x, int y) const {
