@@ -277,6 +277,47 @@ TEST_F(WorldFileTest, DamagedFilesFailWithAnErrorAndLeaveADisposableWorld) {
     EXPECT_TRUE(back.created);
 }
 
+// A damaged file over a loaded planet: the cells read before the damage are the file's, the rest
+// empty; nothing of the planet before stays.
+TEST_F(WorldFileTest, ADamagedFileLeavesNothingOfThePlanetBefore) {
+    furnish(earth);
+    for (int x = 0; x < 600; ++x)
+        for (int y = 249; y <= 251; ++y) earth.tileAt(x, y).setWallId(5);
+    const std::vector<uint8_t> good = saved(earth).bytes();
+    auto withWord = [&](size_t offset, int32_t word) {
+        ByteBuffer b(good);
+        b.setPosition(offset);
+        b.writeInt(word);
+        return b.bytes();
+    };
+    const size_t column = 500 * 4;  // a stored column of cells
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int firstEmptyColumn;  // the damaged cell's, at row 250; 0: no cell is read
+    };
+    const Case cases[] = {
+        {"a wall no catalogue has in column 300", withWord(CELLS_START + 300 * column + 250 * 4, 0x00FF0000), 300},
+        {"spawn point outside", withWord(28, 600), 0},
+        {"cut in the cells", std::vector<uint8_t>(good.begin(), good.begin() + long(AFTER_CELLS - 1)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EarthWorld target;
+        ByteBuffer first(good);
+        target.load(first);
+        ByteBuffer file(c.bytes);
+        EXPECT_ANY_THROW(target.load(file));
+        ASSERT_EQ(target.tiles.size(), 300'000u);
+        const bool damagedCell = c.firstEmptyColumn > 0;
+        for (int x : {0, 299, 599}) EXPECT_EQ(target.tileAt(x, 250).wallId(), damagedCell && x < 300 ? 5 : 0) << x;
+        EXPECT_EQ(target.tileAt(300, 249).wallId(), damagedCell ? 5 : 0);
+        EXPECT_EQ(target.tileAt(300, 250).wallId(), 0);
+        EXPECT_EQ(target.tileAt(300, 251).wallId(), 0);
+        target.dispose();
+    }
+}
+
 TEST_F(WorldFileTest, ATimeAtOrPastMidnightLoadsAndTheFirstStepMakesItANewDay) {
     for (int32_t stored : {1'440'000, 1'440'500, 2'147'483'647}) {
         SCOPED_TRACE(stored);
