@@ -177,8 +177,11 @@ void World::readCells(platform::ByteBuffer& input) {
     // Locals, so that the stores into the cells need not reload the grid's size and address.
     Tile* const grid = tiles.data();
     const int width = tilesX;
-    // The check is gathered without a branch; a damaged cell is looked for only once one is known.
-    uint32_t allKnown = 1;
+    // The ids met are noted and the bits no cell may hold gathered, without a branch; they are
+    // checked once, after the cells, and a damaged cell is looked for only once one is known.
+    std::array<uint8_t, 512> metBlock{};
+    std::array<uint8_t, 256> metWall{};
+    uint32_t stray = 0;
     // In the grid's order: the cells go out in one straight run, and the file's columns, read
     // across, stay in the cache from one row to the next.
     const size_t height = size_t(tilesY);
@@ -187,11 +190,16 @@ void World::readCells(platform::ByteBuffer& input) {
         const uint8_t* column = in + y * 4;
         for (int x = 0; x < width; ++x, column += height * 4) {
             const auto word = static_cast<uint32_t>(getWord(column));
-            allKnown &= known(word);
+            metBlock[(word & 0xFF) | ((word >> 20) & 0x100)] = 1;
+            metWall[(word >> 16) & 0xFF] = 1;
+            stray |= (word & 0xE0000000u) | (word & (word >> 1) & (1u << 26));
             row[x] = Tile{unpackStoredCell(static_cast<int32_t>(word)), ((word >> 26) & 3) != 0 ? Liquids::SOURCE_STATE : 0,
                           nullptr};
         }
     }
+    bool allKnown = stray == 0;
+    for (size_t id = 0; id < metBlock.size(); ++id) allKnown = allKnown && (!metBlock[id] || knownBlock[id]);
+    for (size_t id = 0; id < metWall.size(); ++id) allKnown = allKnown && (!metWall[id] || knownWall[id]);
     if (allKnown) return;
     // As a reader that stopped at the damaged cell: the cells after it in the file stay empty.
     bool damaged = false;

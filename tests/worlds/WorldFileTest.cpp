@@ -249,6 +249,8 @@ TEST_F(WorldFileTest, DamagedFilesFailWithAnErrorAndLeaveADisposableWorld) {
         {"a block no catalogue has", withWord(CELLS_START + 4, 0x000000F7), "cell 0, 1", UNKNOWN_CELL},
         {"a wall no catalogue has", withWord(CELLS_START, 0x00FF0000), "cell 0, 0", UNKNOWN_CELL},
         {"reserved cell bits", withWord(CELLS_START, 0x20000000), "cell 0, 0", UNKNOWN_CELL},
+        {"a liquid no table has", withWord(CELLS_START + 8, 0x0C000000), "cell 0, 2", UNKNOWN_CELL},
+        {"a block past 255 no catalogue has", withWord(CELLS_START, 0x100000FF), "cell 0, 0", UNKNOWN_CELL},
         {"spawn point outside", withWord(28, 600), "spawn point", OUTSIDE_WORLD},
         {"time of day before midnight", withWord(12, -1), "time of day", IMPOSSIBLE_TIME},
         {"player nowhere", withWord(good.size() - 80, 0x7FF80000), "the player", OUTSIDE_WORLD},  // NaN
