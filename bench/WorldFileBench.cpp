@@ -96,6 +96,17 @@ void BM_WorldFileInflateAndLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFileInflateAndLoad)->Unit(benchmark::kMillisecond);
 
+// The reader alone, on bytes already inflated (a copy of them each time, as a load takes its own).
+void BM_WorldFileLoadOnly(benchmark::State& state) {
+    Planet& p = planet();
+    EarthWorld world;
+    for (auto _ : state) {
+        platform::ByteBuffer file(p.raw);
+        world.load(file);
+    }
+}
+BENCHMARK(BM_WorldFileLoadOnly)->Unit(benchmark::kMillisecond);
+
 void BM_WorldFileInflateOnly(benchmark::State& state) {
     Planet& p = planet();
     for (auto _ : state) benchmark::DoNotOptimize(Planet::inflate(p.compressed, p.raw.size()));

@@ -414,6 +414,8 @@ protected:
 
 private:
     void allocateGrid();
+    // The grid from the file's cell words, after the header.
+    void readCells(platform::ByteBuffer& input);
     void saveHeader(platform::ByteBuffer& output) const;
     void saveRest(platform::ByteBuffer& output) const;
     UMobTileEntity* placeUniqueMobSpawn(int tx, int ty, int type, bool shared);

@@ -1,5 +1,6 @@
 // The world file: writing it in one go or as a snapshot, and reading it back.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -146,6 +147,76 @@ void World::savePartial(WorldPartialData& partial) {
     partial.tilesY = tilesY;
 }
 
+void World::readCells(platform::ByteBuffer& input) {
+    tilesX = DEFAULT_WORLD_WIDTH;
+    tilesY = DEFAULT_WORLD_HEIGHT;
+    borderX = tilesX * Tile::SIZE;
+    borderY = tilesY * Tile::SIZE;
+    const size_t count = size_t(tilesX) * size_t(tilesY);
+    // A file that holds no grid leaves an empty one, nothing of the planet before.
+    auto noGrid = [&] { tiles.assign(count, Tile{}); };
+    if (!inside(spawnPlayerX, spawnPlayerY)) {
+        noGrid();
+        throw WorldFileError(damage::OUTSIDE_WORLD, "The world file is damaged: its spawn point lies outside the world.");
+    }
+    if (input.bytesAvailable() < CELLS_BYTES) {
+        noGrid();
+        throw platform::EndOfDataError();
+    }
+    // Every cell is written below, so a grid of this size already is not cleared first.
+    tiles.resize(count);
+    // Which block and wall ids the catalogues know, looked up once rather than at every cell.
+    std::array<uint8_t, 512> knownBlock{};
+    std::array<uint8_t, 256> knownWall{};
+    for (size_t id = 0; id < knownBlock.size(); ++id) knownBlock[id] = id == 0 || Block::byId(int(id));
+    for (size_t id = 0; id < knownWall.size(); ++id) knownWall[id] = id == 0 || Wall::byId(int(id));
+    auto known = [&](uint32_t word) {
+        const uint32_t block = (word & 0xFF) | (((word >> 28) & 1) << 8);
+        return knownBlock[block] & knownWall[(word >> 16) & 0xFF] & ((word >> 29) == 0) & (((word >> 26) & 3) != 3);
+    };
+    const uint8_t* in = input.data() + input.position();
+    // Locals, so that the stores into the cells need not reload the grid's size and address.
+    Tile* const grid = tiles.data();
+    const int width = tilesX;
+    // The ids met are noted and the bits no cell may hold gathered, without a branch; they are
+    // checked once, after the cells, and a damaged cell is looked for only once one is known.
+    std::array<uint8_t, 512> metBlock{};
+    std::array<uint8_t, 256> metWall{};
+    uint32_t stray = 0;
+    // In the grid's order: the cells go out in one straight run, and the file's columns, read
+    // across, stay in the cache from one row to the next.
+    const size_t height = size_t(tilesY);
+    for (size_t y = 0; y < height; ++y) {
+        Tile* row = grid + y * size_t(width);
+        const uint8_t* column = in + y * 4;
+        for (int x = 0; x < width; ++x, column += height * 4) {
+            const auto word = static_cast<uint32_t>(getWord(column));
+            metBlock[(word & 0xFF) | ((word >> 20) & 0x100)] = 1;
+            metWall[(word >> 16) & 0xFF] = 1;
+            stray |= (word & 0xE0000000u) | (word & (word >> 1) & (1u << 26));
+            row[x] = Tile{unpackStoredCell(static_cast<int32_t>(word)), ((word >> 26) & 3) != 0 ? Liquids::SOURCE_STATE : 0,
+                          nullptr};
+        }
+    }
+    bool allKnown = stray == 0;
+    for (size_t id = 0; id < metBlock.size(); ++id) allKnown = allKnown && (!metBlock[id] || knownBlock[id]);
+    for (size_t id = 0; id < metWall.size(); ++id) allKnown = allKnown && (!metWall[id] || knownWall[id]);
+    if (allKnown) return;
+    // As a reader that stopped at the damaged cell: the cells after it in the file stay empty.
+    bool damaged = false;
+    int damagedX = 0, damagedY = 0;
+    forEachStoredCell(tilesX, tilesY, [&](int x, int y, size_t k) {
+        if (!damaged && !known(static_cast<uint32_t>(getWord(in + k * 4)))) {
+            damaged = true;
+            damagedX = x;
+            damagedY = y;
+        }
+        if (damaged) grid[x + y * width] = Tile{};
+    });
+    throw WorldFileError(damage::UNKNOWN_CELL, "The world file is damaged: cell " + std::to_string(damagedX) + ", " +
+                                                   std::to_string(damagedY) + " holds what no block, wall or liquid is.");
+}
+
 void World::load(platform::ByteBuffer& input) {
     // A load replaces the planet: nothing of an earlier one stays behind. The tile entities go
     // first, so that what a container's removal drops goes with the ground entities.
@@ -174,27 +245,7 @@ void World::load(platform::ByteBuffer& input) {
     spawnPortalX = input.readInt();
     spawnPortalY = input.readInt();
 
-    allocateGrid();
-    if (!inside(spawnPlayerX, spawnPlayerY))
-        throw WorldFileError(damage::OUTSIDE_WORLD, "The world file is damaged: its spawn point lies outside the world.");
-    if (input.bytesAvailable() < CELLS_BYTES) throw platform::EndOfDataError();
-    const uint8_t* in = input.data() + input.position();
-    // Locals, so that the stores into the cells need not reload the grid's size and address.
-    Tile* const grid = tiles.data();
-    const int width = tilesX;
-    forEachStoredCell(tilesX, tilesY, [&](int x, int y, size_t k) {
-        const auto word = static_cast<uint32_t>(getWord(in + k * 4));
-        const int block = int((word & 0xFF) | (((word >> 28) & 1) << 8));
-        const int wall = int((word >> 16) & 0xFF);
-        const int liquid = int((word >> 26) & 3);
-        if ((block != 0 && !Block::byId(block)) || (wall != 0 && !Wall::byId(wall)) || (word >> 29) != 0 ||
-            liquid == 3)
-            throw WorldFileError(damage::UNKNOWN_CELL, "The world file is damaged: cell " + std::to_string(x) + ", " +
-                                                           std::to_string(y) + " holds what no block, wall or liquid is.");
-        Tile& tile = grid[x + y * width];
-        tile.data = unpackStoredCell(static_cast<int32_t>(word));
-        tile.additionalData = liquid != 0 ? Liquids::SOURCE_STATE : 0;
-    });
+    readCells(input);
     input.setPosition(input.position() + CELLS_BYTES);
 
     const int entityCount = readCount(input, TILE_ENTITY_HEADER_BYTES, "tile entities");

@@ -250,6 +250,8 @@ TEST_F(WorldFileTest, DamagedFilesFailWithAnErrorAndLeaveADisposableWorld) {
         {"a block no catalogue has", withWord(CELLS_START + 4, 0x000000F7), "cell 0, 1", UNKNOWN_CELL},
         {"a wall no catalogue has", withWord(CELLS_START, 0x00FF0000), "cell 0, 0", UNKNOWN_CELL},
         {"reserved cell bits", withWord(CELLS_START, 0x20000000), "cell 0, 0", UNKNOWN_CELL},
+        {"a liquid no table has", withWord(CELLS_START + 8, 0x0C000000), "cell 0, 2", UNKNOWN_CELL},
+        {"a block past 255 no catalogue has", withWord(CELLS_START, 0x100000FF), "cell 0, 0", UNKNOWN_CELL},
         {"spawn point outside", withWord(28, 600), "spawn point", OUTSIDE_WORLD},
         {"time of day before midnight", withWord(12, -1), "time of day", IMPOSSIBLE_TIME},
         {"player nowhere", withWord(good.size() - 80, 0x7FF80000), "the player", OUTSIDE_WORLD},  // NaN
@@ -276,6 +278,47 @@ TEST_F(WorldFileTest, DamagedFilesFailWithAnErrorAndLeaveADisposableWorld) {
     EarthWorld back;
     back.load(file);
     EXPECT_TRUE(back.created);
+}
+
+// A damaged file over a loaded planet: the cells read before the damage are the file's, the rest
+// empty; nothing of the planet before stays.
+TEST_F(WorldFileTest, ADamagedFileLeavesNothingOfThePlanetBefore) {
+    furnish(earth);
+    for (int x = 0; x < 600; ++x)
+        for (int y = 249; y <= 251; ++y) earth.tileAt(x, y).setWallId(5);
+    const std::vector<uint8_t> good = saved(earth).bytes();
+    auto withWord = [&](size_t offset, int32_t word) {
+        ByteBuffer b(good);
+        b.setPosition(offset);
+        b.writeInt(word);
+        return b.bytes();
+    };
+    const size_t column = 500 * 4;  // a stored column of cells
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int firstEmptyColumn;  // the damaged cell's, at row 250; 0: no cell is read
+    };
+    const Case cases[] = {
+        {"a wall no catalogue has in column 300", withWord(CELLS_START + 300 * column + 250 * 4, 0x00FF0000), 300},
+        {"spawn point outside", withWord(28, 600), 0},
+        {"cut in the cells", std::vector<uint8_t>(good.begin(), good.begin() + long(AFTER_CELLS - 1)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EarthWorld target;
+        ByteBuffer first(good);
+        target.load(first);
+        ByteBuffer file(c.bytes);
+        EXPECT_ANY_THROW(target.load(file));
+        ASSERT_EQ(target.tiles.size(), 300'000u);
+        const bool damagedCell = c.firstEmptyColumn > 0;
+        for (int x : {0, 299, 599}) EXPECT_EQ(target.tileAt(x, 250).wallId(), damagedCell && x < 300 ? 5 : 0) << x;
+        EXPECT_EQ(target.tileAt(300, 249).wallId(), damagedCell ? 5 : 0);
+        EXPECT_EQ(target.tileAt(300, 250).wallId(), 0);
+        EXPECT_EQ(target.tileAt(300, 251).wallId(), 0);
+        target.dispose();
+    }
 }
 
 TEST_F(WorldFileTest, ATimeAtOrPastMidnightLoadsAndTheFirstStepMakesItANewDay) {

@@ -41,27 +41,63 @@ constexpr int WITCHES_MUSHROOM_BEG_Y = 180;
 constexpr int FLORA_END_Y = 380;
 constexpr int SLUG_IN_EGGS_BIT = 8;
 
-bool inWaterWindow(double v) { return v > 0.7 && v < 1; }
-bool inMagmaWindow(double v) { return (v > 0 && v < 0.35) || (v > 0.7 && v < 0.8); }
+// The noise values that open a tile, both bounds left out: tunnels under the ground line,
+// caves through the stone, water caverns in the middle depths, magma caverns near the bottom
+// (two windows).
+struct NoiseWindow {
+    double low, high;
+    constexpr bool holds(double v) const { return v > low && v < high; }
+};
+constexpr NoiseWindow TUNNEL_WINDOW{0.47, 0.51};
+constexpr NoiseWindow CAVE_WINDOW{0.46, 0.57};
+constexpr NoiseWindow WATER_WINDOW{0.7, 1};
+constexpr NoiseWindow MAGMA_LOW_WINDOW{0, 0.35};
+constexpr NoiseWindow MAGMA_HIGH_WINDOW{0.7, 0.8};
+// Tunnels open only below this row.
+constexpr int TUNNELS_TOP_Y = 40;
+
+bool inWaterWindow(double v) { return WATER_WINDOW.holds(v); }
+bool inMagmaWindow(double v) { return MAGMA_LOW_WINDOW.holds(v) || MAGMA_HIGH_WINDOW.holds(v); }
 
 BlockItem* blockItem(Item* item) { return dynamic_cast<BlockItem*>(item); }
 }  // namespace
 
+void CavesGenerator::reset() {
+    _step = 0;
+    _noise.clear();
+    _noise.shrink_to_fit();
+}
+
 void CavesGenerator::generate() {
     World& w = world;
     if (!generator) throw GenerationError("caves: the world has no generator");
-    const std::vector<double> noise =
-        generator->noise(w.tilesX, w.tilesY, NOISE_LOW_OCTAVE, NOISE_HIGH_OCTAVE, NOISE_PERSISTENCE, NOISE_SMOOTHING);
-    cutThroughCaves(noise);
-    beginSettling();
-    for (int x = 0; x < w.tilesX; x += POCKET_COLUMNS_STEP) {
-        const int start = Random::nextInt(POCKET_FIRST_BEG_Y, POCKET_FIRST_END_Y);
-        for (int y = start; y < w.tilesY; y += POCKET_ROWS_STEP) normalizeLiquid(x, y);
+    // The same work in the same order as at one go, so a seed makes the same planet; the field
+    // alone costs about as much as the rest together.
+    switch (_step) {
+        case 0:
+            _noise = generator->noise(w.tilesX, w.tilesY, NOISE_LOW_OCTAVE, NOISE_HIGH_OCTAVE, NOISE_PERSISTENCE,
+                                      NOISE_SMOOTHING);
+            break;
+        case 1:
+            cutThroughCaves(_noise);
+            beginSettling();
+            for (int x = 0; x < w.tilesX; x += POCKET_COLUMNS_STEP) {
+                const int start = Random::nextInt(POCKET_FIRST_BEG_Y, POCKET_FIRST_END_Y);
+                for (int y = start; y < w.tilesY; y += POCKET_ROWS_STEP) normalizeLiquid(x, y);
+            }
+            break;
+        default:
+            for (int x = 0; x < w.tilesX; x += 2)
+                for (int y = PUDDLE_BEG_Y; y < w.tilesY; y += 2)
+                    if (y <= WATER_END_Y || y >= MAGMA_ROOF_BEG_Y) addPuddles(x, y);
+            addFlora(_noise);
+            // What the steps kept is of no use to the rest of the planet.
+            reset();
+            _cells = {};
+            _settling = {};
+            return;
     }
-    for (int x = 0; x < w.tilesX; x += 2)
-        for (int y = PUDDLE_BEG_Y; y < w.tilesY; y += 2)
-            if (y <= WATER_END_Y || y >= MAGMA_ROOF_BEG_Y) addPuddles(x, y);
-    addFlora(noise);
+    ++_step;
 }
 
 bool CavesGenerator::stalactiteFits(int x, int y) const {
@@ -94,11 +130,11 @@ void CavesGenerator::cutThroughCaves(const std::vector<double>& noise) {
             if (id != stone && id != dirt && id != grass) continue;
             const double v = noise[static_cast<size_t>(y) * w.tilesX + x];
             if (y <= TUNNELS_END_Y) {
-                if (y > 40 && v > 0.47 && v < 0.51 && t.liquidId() == 0) {
+                if (y > TUNNELS_TOP_Y && TUNNEL_WINDOW.holds(v) && t.liquidId() == 0) {
                     if (id == grass) blockItem(Item::GRASS)->removeItem(x, y, t.blockData(), false);
                     else t.setBlockId(0);
                 }
-            } else if (v > 0.46 && v < 0.57) {
+            } else if (CAVE_WINDOW.holds(v)) {
                 t.setBlockId(0);
                 if (Random::probability() < CHANCE_CAVE_STALACTITE && stalactiteFits(x, y - 1)) placeStalactite(x, y - 1);
             } else if (inWaterWindow(v) && y >= DRY_ROOF_BEG_Y && y <= WATER_END_Y) {

@@ -25,7 +25,13 @@ public:
     static constexpr int SETTLE_BEG_Y = 80;
     static constexpr int SETTLE_END_Y = 489;
 
+    // The queue's calls of the pass: the noise field, then the cut and the pockets, then the
+    // basins and the flora.
+    static constexpr int STEPS = 3;
+
     explicit CavesGenerator(World& world) : Generator(world) {}
+    void reset() override;
+    // One step a call, STEPS calls in all.
     void generate() override;
     const char* name() const override { return "caves"; }
 
@@ -64,6 +70,8 @@ private:
     int _width = 0;
     int _height = 0;
     int _drains = 0;
+    int _step = 0;
+    std::vector<double> _noise;
 };
 
 }  // namespace tessaly

@@ -44,7 +44,7 @@ void EarthWorldGenerator::generate() {
     addItem(std::make_unique<FlyingIslandsGenerator>(world));
     addItem(std::make_unique<LakesGenerator>(world));
     addItem(std::make_unique<DestroyedHouseGenerator>(world));
-    addItem(std::make_unique<CavesGenerator>(world));
+    addItem(std::make_unique<CavesGenerator>(world), CavesGenerator::STEPS);
     addItem(std::make_unique<StartPointGenerator>(world));
     addItem(std::make_unique<FireMinesGenerator>(world), 4);
     addItem(*trees);

@@ -66,6 +66,42 @@ TEST_F(CavesGeneratorTest, TheZonesCutOnlyStoneDirtAndGrass) {
     EXPECT_EQ(idAt(5, 490), Block::STONE->id);
 }
 
+// Each window's bounds, a value just inside and one just outside each, one column a case.
+TEST_F(CavesGeneratorTest, EachNoiseWindowOpensJustInsideItsBoundsAndNotOutside) {
+    enum Outcome { STONE, OPEN, WATER, MAGMA };
+    struct Case {
+        int row;
+        double value;
+        Outcome expected;
+    };
+    const Case cases[] = {
+        // tunnels, 0.47 to 0.51, under the ground line
+        {60, 0.465, STONE}, {60, 0.475, OPEN}, {60, 0.505, OPEN}, {60, 0.515, STONE},
+        // caves, 0.46 to 0.57, through the stone below the tunnels
+        {100, 0.455, STONE}, {100, 0.465, OPEN}, {100, 0.565, OPEN}, {100, 0.575, STONE},
+        {450, 0.455, STONE}, {450, 0.465, OPEN}, {450, 0.565, OPEN}, {450, 0.575, STONE},
+        // water, 0.7 to 1
+        {200, 0.695, STONE}, {200, 0.705, WATER}, {200, 0.995, WATER}, {200, 1.005, STONE},
+        // magma, 0 to 0.35 and 0.7 to 0.8
+        {450, -0.005, STONE}, {450, 0.005, MAGMA}, {450, 0.345, MAGMA}, {450, 0.355, STONE},
+        {450, 0.695, STONE}, {450, 0.705, MAGMA}, {450, 0.795, MAGMA}, {450, 0.805, STONE},
+    };
+    fill(0, 30, 600, 470, Block::STONE);
+    auto noise = field(0.6);
+    int x = 10;
+    for (const Case& c : cases) noise[size_t(c.row) * 600 + size_t(x += 3)] = c.value;
+    caves->cutThroughCaves(noise);
+    x = 10;
+    for (const Case& c : cases) {
+        x += 3;
+        const Outcome got = idAt(x, c.row) == Block::STONE->id            ? STONE
+                            : liquidAt(x, c.row) == Liquids::WATER_ID ? WATER
+                            : liquidAt(x, c.row) == Liquids::MAGMA_ID ? MAGMA
+                                                                      : OPEN;
+        EXPECT_EQ(got, c.expected) << "row " << c.row << ", noise " << c.value;
+    }
+}
+
 TEST_F(CavesGeneratorTest, ASealedPocketDrainsDownToItsFirstSampledRow) {
     fill(90, 190, 30, 40, Block::STONE);
     water(100, 200, 5, 20);

@@ -121,7 +121,9 @@ TEST_F(EarthGenerationTest, TheSameSeedGivesTheSamePlanetByteForByte) {
     EXPECT_EQ(again->tilesEntities.size(), planet->tilesEntities.size());
 }
 
-TEST(EarthPassTableTest, TwentyThreePassesMakeFiftySixCalls) {
+// Fifty-six calls, and two more for the caves, which take three steps so that none passes a
+// frame's budget.
+TEST(EarthPassTableTest, TwentyThreePassesMakeFiftyEightCalls) {
     test::buildItemCatalogues();
     EarthWorld world;
     World* before = Context::world;
@@ -131,7 +133,8 @@ TEST(EarthPassTableTest, TwentyThreePassesMakeFiftySixCalls) {
         table.init();
         table.generate();
         EXPECT_EQ(table.items().size(), 23u);
-        EXPECT_EQ(table.callsTotal(), 56);
+        EXPECT_EQ(table.callsTotal(), 58);
+        EXPECT_EQ(table.items()[7].generationTotal, 3) << "the caves eighth, in three steps";
         EXPECT_EQ(table.items()[9].generationTotal, 4) << "the fire mines tenth";
         EXPECT_EQ(table.items()[10].generator, table.trees.get()) << "the trees eleventh";
         EXPECT_EQ(table.items()[12].generationTotal, 8) << "the laboratories thirteenth";
