@@ -69,9 +69,10 @@ public:
 
     static App* app() { return static_cast<App*>(Context::app); }
 
-    // Play on the default planet with the player standing at the spawn point, under the sky.
-    bool startPlay(benchmark::State& state) {
-        app()->startGame();
+    // Play on the default planet with the player standing at the spawn point, under the sky; or,
+    // with `load` false, on the planet the caller started already.
+    bool startPlay(benchmark::State& state, bool load = true) {
+        if (load) app()->startGame();
         if (!runUntil([&] { return app()->gameProcess && app()->gameProcess->gameLoopRuns; })) {
             state.SkipWithError("the game never started");
             return false;

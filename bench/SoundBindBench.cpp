@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "FreshProcess.h"
 #include "assets/Sounds.h"
 #include "platform/AudioMixer.h"
 
@@ -19,13 +20,13 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-void BindSounds(benchmark::State& state) {
-    // Memory is that of the first pass, as at start-up; later passes also hold the clips they
-    // replace until they finish.
+// In a fresh process: what the first binding adds, as at start-up, and what every clip holds
+// once read (which reads them all, so it is no figure for a process that goes on).
+bench::Figures firstBinding() {
+    bench::Figures figures;
     const double before = residentMegabytes();
     Sounds::bind();
-    const double growth = residentMegabytes() - before;
-    for (auto _ : state) Sounds::bind();
+    figures["rss_growth_MB"] = residentMegabytes() - before;
     size_t bytes = 0, count = 0;
     double seconds = 0;
     auto add = [&](const Sound& s) {
@@ -36,10 +37,23 @@ void BindSounds(benchmark::State& state) {
     for (const Sound* s : Sounds::singles()) add(*s);
     for (const SoundVector* v : Sounds::vectors())
         for (const Sound& s : *v) add(s);
-    state.counters["sounds"] = static_cast<double>(count);
-    state.counters["audio_s"] = seconds;
-    state.counters["decoded_MB"] = static_cast<double>(bytes) / 1e6;
-    state.counters["rss_growth_MB"] = growth;
+    figures["sounds"] = static_cast<double>(count);
+    figures["audio_s"] = seconds;
+    figures["decoded_MB"] = static_cast<double>(bytes) / 1e6;
+    return figures;
+}
+
+void BindSounds(benchmark::State& state) {
+    if (bench::freshFiguresFile()) {
+        for (auto _ : state) {
+        }
+        return bench::writeFreshFigures(firstBinding());
+    }
+    const bench::Figures figures = bench::figuresOfFreshProcess(state, "BindSounds");
+    if (figures.empty()) return;
+    if (figures.at("rss_growth_MB") < 0) return state.SkipWithError("rss_growth_MB came out below zero");
+    for (auto _ : state) Sounds::bind();
+    for (const auto& [name, value] : figures) state.counters[name] = value;
 }
 BENCHMARK(BindSounds)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -226,6 +226,8 @@ void App::openLobby() {
     Sounds::MAIN_THEME.adopt(std::move(_lobbyTheme));
     lobby = UI::create<LobbyScreenUI>(this);
     if (std::string text = takePendingNotices(); !text.empty()) showErrorDialog(text);
+    // What the start decoded, or the game just left, is no longer needed.
+    platform::SystemInfo::returnFreedMemory();
 }
 
 App::NoticeArg App::NoticeArg::key(std::string textKey) {
@@ -488,6 +490,8 @@ void App::runGame() {
         _starBackground.reset();
     }
     gameProcess->runGameLoop();
+    // What loading or making the planet needed on the way is no longer needed.
+    platform::SystemInfo::returnFreedMemory();
 }
 
 void App::quitGame() {

@@ -1,5 +1,6 @@
 #include "GameProcess.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -8,10 +9,13 @@
 #include "worlds/Experience.h"
 #include "KazruScreen.h"
 #include "assets/Atlases.h"
+#include "assets/Sounds.h"
 #include "graphics/AtlasDecoding.h"
 #include "graphics/AtlasManager.h"
 #include "graphics/TextureAtlas.h"
+#include "platform/Clock.h"
 #include "platform/Resources.h"
+#include "platform/Runtime.h"
 #include "sounds/SoundManager.h"
 #include "achievs/Achiev.h"
 #include "quests/Quest.h"
@@ -89,6 +93,12 @@ void GameProcess::basicInit() {
     provide(_effects, &Context::provideEffects);
     provide(_screen, &Context::provideScreen);
     provide(_camera, &Context::provideCamera);
+    _soundPagesTime = platform::Clock::now();
+    _soundPages = runtime().frame(platform::FramePhase::WORKERS).connect([this](platform::SimpleNotice&) {
+        const int64_t now = platform::Clock::now();
+        Sounds::forgetReadPages(static_cast<int>(std::clamp<int64_t>(now - _soundPagesTime, 0, 1000)));
+        _soundPagesTime = now;
+    });
     try {
         buildAtlases();
         buildCatalogues();

@@ -84,6 +84,9 @@ private:
     std::unique_ptr<Game> _stoppedGame;
     Connection _worldCreated;
     Connection _worldFailed;
+    // Every frame, in the lobby as in play: the music's pages read so far are given back.
+    Connection _soundPages;
+    int64_t _soundPagesTime = 0;
     std::function<void()> _worldCreatedCallback;
     std::function<void(const std::string&)> _worldFailedCallback;
     std::optional<nlohmann::json> _worldCreatedPlayerData;

@@ -153,6 +153,12 @@ const platform::Image& Images::Picture::image() const {
     return _image;
 }
 
+void Images::Picture::release() const {
+    if (!_folder) return;
+    _image = platform::Image{};
+    _decoded = false;
+}
+
 void Images::decodeAhead() {
     forgetDecodedAhead();
     auto folder = std::make_shared<const std::filesystem::path>(platform::Resources::root());

@@ -37,6 +37,9 @@ public:
         operator const platform::Image&() const { return image(); }
         // Bytes of pixels held now, without decoding.
         size_t keptBytes() const { return _image.rgba.size(); }
+        // Lets go of the pixels of a picture read from a file, for a user that keeps a copy of
+        // its own; image() reads them again when asked. Pixels given outright stay.
+        void release() const;
 
     private:
         friend class Images;

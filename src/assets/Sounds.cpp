@@ -41,8 +41,13 @@ unsigned& bindingNumber() {
 std::string fileOf(const Sound& sound) { return "sounds/" + sound.resource() + ".wav"; }
 
 std::unique_ptr<platform::AudioClip> readClip(const std::filesystem::path& folder, const std::string& file) {
-    return platform::ResourceError::naming(
-        file, [&] { return platform::AudioClip::fromWav(platform::Resources::read(folder, file)); });
+    return platform::ResourceError::naming(file, [&] {
+        const std::filesystem::path path = platform::Resources::pathOf(folder, file);
+        std::error_code error;
+        if (std::filesystem::file_size(path, error) > Sounds::LONG_CLIP_BYTES && !error)
+            if (auto clip = platform::AudioClip::mapWav(path)) return clip;
+        return platform::AudioClip::fromWav(platform::Resources::read(folder, file));
+    });
 }
 
 }  // namespace
@@ -139,6 +144,15 @@ void Sounds::bind() {
         if (errors[i]) std::rethrow_exception(errors[i]);
         slots[i]->_bound = true;
     }
+}
+
+void Sounds::forgetReadPages(int elapsedMs) {
+    static int sinceLast = 0;
+    sinceLast += elapsedMs;
+    if (sinceLast < FORGET_PAGES_MS) return;
+    sinceLast = 0;
+    for (const auto& clip : clips())
+        if (clip->playsFromFile()) clip->forgetReadPages();
 }
 
 }  // namespace tessaly

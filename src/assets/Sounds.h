@@ -7,7 +7,8 @@
 namespace tessaly {
 
 // Every sound the game plays, by constant name. Slots start empty and `bind` binds them all
-// once at start-up; each clip is read at its first play and kept until the program ends.
+// once at start-up; each clip is read at its first play and kept until the program ends. The
+// long ones (the music) play from their files, which hold them in memory only as they play.
 class Sounds final {
 #define TESSALY_SOUND_SLOTS(name, count, recipe) \
     static inline constinit std::array<Sound, count> _slots_##name = Sound::slots<count>(#name);
@@ -36,6 +37,15 @@ public:
     // Checks every resource and binds its slot, in declaration order, before returning. A
     // resource that cannot be read or decoded throws, and the slots after it stay unbound.
     static void bind();
+
+    // Files longer than this play from the file itself: decoded, every track heard once would
+    // stay in memory, 12 to 17 MB each.
+    static constexpr size_t LONG_CLIP_BYTES = 2 << 20;
+    // How often the pages of the files that play are given back, in ms of frames.
+    static constexpr int FORGET_PAGES_MS = 1000;
+    // Counts `elapsedMs`, and every FORGET_PAGES_MS gives back what the clips that play from
+    // their files have read: as a track plays on, its pages would stay counted to the last.
+    static void forgetReadPages(int elapsedMs);
 
     // Declaration order; for the binding and for checks over the whole catalogue.
     static std::vector<Sound*> singles();

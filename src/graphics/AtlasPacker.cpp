@@ -114,7 +114,9 @@ std::optional<Layout> layOut(int width, const std::vector<Rect>& trims, const st
         layout.positions[i] = *at;
         used = std::max(used, at->second + trims[i].height);
     }
-    layout.height = nextPowerOfTwo(used);
+    // As tall as the pictures need and no taller: rows of padding up to a power of two would
+    // hold memory for nothing, and GL takes any size.
+    layout.height = std::max(used, 1);
     if (layout.height > AtlasPacker::MAX_SIZE) return std::nullopt;
     return layout;
 }
@@ -181,8 +183,10 @@ PackedAtlas AtlasPacker::pack(std::vector<PackSource> sources) {
     for (int width = nextPowerOfTwo(widest); width <= MAX_SIZE; width *= 2) {
         auto layout = layOut(width, trims, order);
         if (!layout) continue;
-        auto area = [](const Layout& l) { return static_cast<long long>(l.width) * l.height; };
-        auto side = [](const Layout& l) { return std::max(l.width, l.height); };
+        // Weighed at the power-of-two heights the layouts were always chosen by: a layout that
+        // only saves unused rows would trade sides of at most 2048 for long narrow ones.
+        auto area = [](const Layout& l) { return static_cast<long long>(l.width) * nextPowerOfTwo(l.height); };
+        auto side = [](const Layout& l) { return std::max(l.width, nextPowerOfTwo(l.height)); };
         if (!best || area(*layout) < area(*best) || (area(*layout) == area(*best) && side(*layout) < side(*best)))
             best = std::move(layout);
     }

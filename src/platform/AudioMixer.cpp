@@ -2,13 +2,20 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace tessaly::platform {
 
@@ -123,6 +130,7 @@ std::unique_ptr<AudioClip> AudioClip::fromPcm(const PcmData& pcm) {
 }
 
 std::span<const int16_t> AudioClip::stereo() const {
+    if (_map) return _mapped;
     if (_channels == 1) {
         std::vector<int16_t> both(_pcm.size() * 2);
         for (size_t i = 0; i < _pcm.size(); ++i) both[2 * i] = both[2 * i + 1] = _pcm[i];
@@ -145,7 +153,49 @@ std::unique_ptr<AudioClip> AudioClip::fromPcm(PcmData&& pcm) {
 
 std::unique_ptr<AudioClip> AudioClip::fromWav(std::span<const uint8_t> bytes) { return fromPcm(decodeWav(bytes)); }
 
-AudioClip::~AudioClip() { AudioMixer::halt(*this); }
+AudioClip::~AudioClip() {
+    AudioMixer::halt(*this);
+    if (_map) munmap(_map, _mapBytes);
+}
+
+std::unique_ptr<AudioClip> AudioClip::mapWav(const std::filesystem::path& file) {
+    if constexpr (std::endian::native != std::endian::little) return nullptr;
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw WavError(std::string("cannot be opened (") + std::strerror(errno) + ")");
+    struct stat about {};
+    std::array<uint8_t, 4096> head{};
+    const ssize_t got = fstat(fd, &about) == 0 ? pread(fd, head.data(), head.size(), 0) : -1;
+    if (got < 0) {
+        const int error = errno;
+        close(fd);
+        throw WavError(std::string("cannot be read (") + std::strerror(error) + ")");
+    }
+    std::optional<WavLayout> layout;
+    try {
+        layout = readWavLayout(std::span(head.data(), size_t(got)), size_t(about.st_size));
+    } catch (...) {
+        close(fd);
+        throw;
+    }
+    const bool ownFormat = layout && layout->sampleRate == AudioMixer::SAMPLE_RATE && layout->channels == 2 &&
+                           layout->dataOffset % alignof(int16_t) == 0 && layout->dataBytes >= 4 &&
+                           layout->dataOffset + layout->dataBytes <= size_t(about.st_size);
+    void* map = ownFormat ? mmap(nullptr, size_t(about.st_size), PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
+    close(fd);
+    if (map == MAP_FAILED) return nullptr;
+    std::unique_ptr<AudioClip> clip(new AudioClip());
+    clip->_map = map;
+    clip->_mapBytes = size_t(about.st_size);
+    clip->_mapped = {reinterpret_cast<const int16_t*>(static_cast<const uint8_t*>(map) + layout->dataOffset),
+                     layout->dataBytes / 4 * 2};
+    return clip;
+}
+
+void AudioClip::forgetReadPages() const {
+    // Clean pages of a file: dropped, they are read again from the file (mostly the system's
+    // cache) at the next play of them, even while the mixer plays on.
+    if (_map) madvise(_map, _mapBytes, MADV_DONTNEED);
+}
 
 double AudioClip::seconds() const { return static_cast<double>(frames()) / AudioMixer::SAMPLE_RATE; }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +20,11 @@ public:
     // The same, taking the samples over instead of copying them.
     static std::unique_ptr<AudioClip> fromPcm(PcmData&& pcm);
     static std::unique_ptr<AudioClip> fromWav(std::span<const uint8_t> bytes);
+    // A file whose samples are in the mixer's own format, played from the file itself: its pages
+    // are read as they play, and forgetReadPages lets them go again, so a long track holds next
+    // to nothing. Nullptr for a file of another format (fromWav converts it); throws WavError
+    // for one that cannot be read or is no WAVE file.
+    static std::unique_ptr<AudioClip> mapWav(const std::filesystem::path& file);
     // Throws WavError, as `fromPcm` would, when the samples cannot play.
     static void checkPlayable(const PcmData& pcm);
     static void checkPlayable(int sampleRate, int channels);
@@ -26,10 +32,15 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    size_t frames() const { return _pcm.size() / size_t(_channels); }
+    size_t frames() const { return (_mapped.empty() ? _pcm.size() : _mapped.size()) / size_t(_channels); }
     double seconds() const;
-    // The samples held now: one side for a mono clip that never played.
+    // The samples held in memory now: one side for a mono clip that never played, none for a
+    // clip played from its file.
     size_t byteSize() const { return _pcm.size() * sizeof(int16_t); }
+    bool playsFromFile() const { return _map != nullptr; }
+    // For a clip played from its file: the pages read so far are given back (read again when
+    // played again).
+    void forgetReadPages() const;
     // The samples the mixer reads, both sides interleaved. A mono clip spreads its samples to both
     // sides at its first play, so the many sounds a session never plays keep one side only.
     std::span<const int16_t> stereo() const;
@@ -39,6 +50,9 @@ private:
     AudioClip() = default;
     mutable std::vector<int16_t> _pcm;
     mutable int _channels = 2;
+    void* _map = nullptr;
+    size_t _mapBytes = 0;
+    std::span<const int16_t> _mapped;
 };
 
 // A sound started on a channel. The handle goes stale once the channel is given to another

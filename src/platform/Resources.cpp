@@ -42,6 +42,10 @@ std::filesystem::path resolve(const std::filesystem::path& folder, const std::st
 std::filesystem::path resolve(const std::string& relativePath) { return resolve(Resources::root(), relativePath); }
 }  // namespace
 
+std::filesystem::path Resources::pathOf(const std::filesystem::path& folder, const std::string& relativePath) {
+    return resolve(folder, relativePath);
+}
+
 std::filesystem::path Resources::root() {
     std::lock_guard lock(g_rootMutex);
     if (g_root.empty()) g_root = findRoot();

@@ -48,6 +48,9 @@ public:
     // At most the first `maxBytes` of a file, and in `fileSize` how long the whole file is.
     static std::vector<uint8_t> readHead(const std::filesystem::path& folder, const std::string& relativePath,
                                          size_t maxBytes, size_t& fileSize);
+    // Where a file under `folder` lies, for readers that open it themselves; refuses the names
+    // read() refuses.
+    static std::filesystem::path pathOf(const std::filesystem::path& folder, const std::string& relativePath);
     static std::string readText(const std::string& relativePath);
     static bool exists(const std::string& relativePath);
     // For tests that bring their own folder.

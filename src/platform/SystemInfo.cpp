@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdlib>
 #include <fstream>
 
@@ -66,6 +70,12 @@ int64_t SystemInfo::memoryInUse() {
     int64_t totalPages = 0, residentPages = 0;
     if (!(statm >> totalPages >> residentPages)) return 0;
     return residentPages * static_cast<int64_t>(sysconf(_SC_PAGESIZE));
+}
+
+void SystemInfo::returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 double SystemInfo::dpi() {

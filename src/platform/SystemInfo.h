@@ -32,6 +32,10 @@ public:
     static Resolution screenResolution();
     // Resident set size in bytes; 0 if it cannot be read.
     static int64_t memoryInUse();
+    // Gives the system back the memory the heap holds freed, after large work that will not come
+    // again soon (loading, a planet made): the heap keeps tens of megabytes for the frames' reuse
+    // otherwise, in every thread's arena. Costs a few milliseconds.
+    static void returnFreedMemory();
     static bool isDebugger() { return false; }
     static double dpi();
     static double pixelAspectRatio() { return 1.0; }

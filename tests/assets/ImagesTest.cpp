@@ -385,6 +385,15 @@ TEST(ImagesBinding, PixelsAreDecodedAtTheirFirstUseFromTheFilesThatWereBound) {
     EXPECT_EQ(&title.image(), &pixels);
     EXPECT_EQ(title.image().rgba.data(), pixels.rgba.data());
 
+    // Let go, the pixels are read again when next asked for, the same as before.
+    const std::vector<uint8_t> before = pixels.rgba;
+    title.release();
+    EXPECT_EQ(title.keptBytes(), 0u);
+    EXPECT_EQ(title.image().rgba, before);
+    const Picture own(platform::Image{1, 1, {1, 2, 3, 4}});
+    own.release();
+    EXPECT_EQ(own.keptBytes(), 4u) << "pixels given outright have no file to come back from";
+
     // A file gone bad after the start shows clear pixels of the picture's size, said once.
     const Picture& spoiled = Images::CURSOR_DEFAULT;
     const fs::path file = dir / "images" / "CURSOR_DEFAULT_CLASS.png";

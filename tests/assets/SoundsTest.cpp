@@ -122,7 +122,13 @@ TEST(SoundsTest, ClipsAreReadAtTheirFirstPlayFromTheFilesThatWereBound) {
     ASSERT_NE(click, nullptr);
     EXPECT_EQ(Sounds::BUTTON_CLICK.clip(), click);
     EXPECT_EQ(Sounds::BUTTON_CLICK.loadedClip(), click);
+    EXPECT_FALSE(click->playsFromFile());
     EXPECT_EQ(Sounds::MAIN_THEME.loadedClip(), nullptr);
+    // The music plays from its file, holding none of its samples.
+    const platform::AudioClip* day = Sounds::KAZRU2_DAY_MX.clip();
+    ASSERT_NE(day, nullptr);
+    EXPECT_TRUE(day->playsFromFile());
+    EXPECT_GT(day->seconds(), 30);
 
     // A file gone bad after the start leaves its slot silent, says so once, and throws nothing.
     const fs::path spoiled = dir / "sounds" / (Sounds::MAIN_THEME.resource() + ".wav");

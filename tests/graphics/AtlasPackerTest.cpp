@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -94,7 +95,6 @@ TEST_F(AtlasPackerTest, PackedFolderLoadsBackAsTheOriginalPictures) {
     EXPECT_EQ(manager.getFrames("walk", "packed")->size(), 3u);
     EXPECT_LE(atlas->width, AtlasPacker::MAX_SIZE);
     EXPECT_EQ(atlas->width & (atlas->width - 1), 0);
-    EXPECT_EQ(atlas->height & (atlas->height - 1), 0);
 
     std::vector<uint8_t> texels = test::readTexture(atlas->source, atlas->width, atlas->height);
     for (auto& [name, original] : pictures) {
@@ -153,12 +153,15 @@ TEST(AtlasPackerLayoutTest, PicturesNeverOverlapAndKeepThePaddingApart) {
     }
     PackedAtlas atlas = AtlasPacker::pack(sources);
     const auto& subs = atlas.subTextures;
+    int lowest = 0;
     for (const auto& s : subs) {
         EXPECT_GE(s.x, 0);
         EXPECT_GE(s.y, 0);
         EXPECT_LE(s.x + s.width, atlas.image.width);
         EXPECT_LE(s.y + s.height, atlas.image.height);
+        lowest = std::max(lowest, s.y + s.height);
     }
+    EXPECT_EQ(lowest, atlas.image.height) << "rows below the lowest picture hold memory for nothing";
     const int P = AtlasPacker::PADDING;
     for (size_t i = 0; i < subs.size(); ++i)
         for (size_t j = i + 1; j < subs.size(); ++j) {

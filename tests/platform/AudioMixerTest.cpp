@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace tessaly::platform {
@@ -93,6 +98,36 @@ TEST(AudioClipTest, KeepsMonoOnOneSideUntilItPlaysThenSpreadsItToBothAndRefusesO
     EXPECT_EQ(stereo->frames(), 2u);
     EXPECT_EQ(stereo->byteSize(), 8u);
     EXPECT_THROW(AudioClip::fromPcm(pcm(1, {1, 2}, 22050)), WavError);
+}
+
+TEST(AudioClipTest, AFileOfTheMixersFormatPlaysFromTheFileItselfAndOthersAreLeftToDecoding) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tessaly-mapped-clips-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return dir / name;
+    };
+    std::vector<int16_t> samples(20000);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(i * 7);
+    const auto clip = AudioClip::mapWav(write("stereo.wav", encodeWav(pcm(2, samples))));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->playsFromFile());
+    EXPECT_EQ(clip->byteSize(), 0u);
+    EXPECT_EQ(clip->frames(), samples.size() / 2);
+    auto played = [&] { return std::vector<int16_t>(clip->stereo().begin(), clip->stereo().end()); };
+    EXPECT_EQ(played(), samples);
+    clip->forgetReadPages();
+    EXPECT_EQ(played(), samples) << "pages given back read again the same";
+
+    EXPECT_EQ(AudioClip::mapWav(write("mono.wav", encodeWav(pcm(1, samples)))), nullptr);
+    EXPECT_EQ(AudioClip::mapWav(write("slow.wav", encodeWav(pcm(2, samples, 22050)))), nullptr);
+    auto cut = encodeWav(pcm(2, samples));
+    cut.resize(cut.size() / 2);
+    EXPECT_THROW(AudioClip::mapWav(write("cut.wav", cut)), WavError) << "shorter than its header says, as decoding finds";
+    EXPECT_THROW(AudioClip::mapWav(write("text.wav", {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v'})), WavError);
+    EXPECT_THROW(AudioClip::mapWav(dir / "missing.wav"), WavError);
+    fs::remove_all(dir);
 }
 
 class AudioMixerTest : public ::testing::Test {

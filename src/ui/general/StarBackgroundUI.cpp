@@ -4,7 +4,7 @@
 #include <string>
 
 #include "assets/Images.h"
-#include "ui/base/UIBitmaps.h"
+#include "platform/display/BitmapData.h"
 #include "ui/base/UIStyle.h"
 #include "utils/Fonts.h"
 
@@ -31,12 +31,23 @@ void centre(Bitmap& bitmap, double scale, double w, double h) {
     bitmap.setX((w - bitmap.width()) / 2);
     bitmap.setY((h - bitmap.height()) / 2);
 }
+
+// The backdrop's pictures are the largest of all and show only while this screen does: their
+// bitmaps are the screen's own, and the catalogue lets go of the decoded pixels, which are read
+// again when the screen comes back.
+std::shared_ptr<platform::display::BitmapData> ownBitmap(const Images::Picture& picture) {
+    const platform::Image& image = picture.image();
+    if (image.width <= 0 || image.height <= 0) return nullptr;
+    auto bitmap = platform::display::BitmapData::fromImage(image);
+    picture.release();
+    return bitmap;
+}
 }  // namespace
 
 void StarBackgroundUI::addChildren() {
-    _backgroundBitmap = std::make_shared<Bitmap>(UIBitmaps::of(Images::LOBBY_BACKGROUND), true);
+    _backgroundBitmap = std::make_shared<Bitmap>(ownBitmap(Images::LOBBY_BACKGROUND), true);
     addChild(_backgroundBitmap);
-    _backgroundLineBitmap = std::make_shared<Bitmap>(UIBitmaps::of(Images::LOBBY_BACKGROUND_LINE), true);
+    _backgroundLineBitmap = std::make_shared<Bitmap>(ownBitmap(Images::LOBBY_BACKGROUND_LINE), true);
     _backgroundLineBitmap->setVisible(false);
     addChild(_backgroundLineBitmap);
     _captionLabel = centredLabel(this);
