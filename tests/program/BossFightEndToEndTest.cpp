@@ -98,12 +98,9 @@ TEST_F(BossFightEndToEndTest, TheZombieBossComesIsCutDownDropsItsPrizeAndTheBook
             prize = true;
     EXPECT_TRUE(prize) << "the player dealt every blow, so the axe falls for sure";
 
-    // The escort outlives its boss, and whatever else stands near; what follows is about the book, and a zombie standing in the
+    // The escort outlives its boss. What follows is about the book: a zombie standing in the
     // book's spot, under the pointer or knocking the player about would take the click.
-    std::vector<CreatureEntity*> escort;
-    for (const auto& c : world.creatures)
-        if (c && c.get() != &hero && gap(*c) < 40 * 32) escort.push_back(c.get());
-    for (CreatureEntity* c : escort) world.removeCreature(c);
+    sendAwayCreaturesNear(40);
 
     // The book on the ground beside him, opened with a right click.
     ASSERT_TRUE(runUntil([&] { return standing() && !hero.handBusy; }, 120, "standing with the hand free"));

@@ -211,6 +211,15 @@ protected:
     }
     // How far across the creature's middle is from the player's.
     double gap(const CreatureEntity& c) const { return std::abs(c.center.x - player().center.x); }
+    // Removes every creature but the player (and `keep`) within `tiles` of him across: what a
+    // test shows with one creature is then not taken by another the planet put nearby.
+    void sendAwayCreaturesNear(int tiles, const CreatureEntity* keep = nullptr) {
+        World& world = *Context::world;
+        std::vector<CreatureEntity*> near;
+        for (const auto& c : world.creatures)
+            if (c && c.get() != &player() && c.get() != keep && gap(*c) < tiles * 32.0) near.push_back(c.get());
+        for (CreatureEntity* c : near) world.removeCreature(c);
+    }
     // Clicks on the creature, a blow at a time with the pointer following it, until the test
     // holds; with `chase`, the player runs after it between the blows.
     Result strike(const Handle<CreatureEntity>& target, const std::function<bool()>& done, int bound, bool chase = false) {
