@@ -182,54 +182,75 @@ TEST(CreatureAssetsTest, EveryCreatureNameIsInEachLanguageTable) {
     }
 }
 
-// Every strip in rows, frame by frame, enlarged twice; a glowing layer shown over its body.
-TEST(CreatureAssetsTest, ContactSheetsOfEveryStrip) {
-    for (std::string_view name : {imagegen::EARTH_MOBS, imagegen::GENERAL_MOBS, imagegen::NPC, imagegen::EARTH_UNIQUE_MOBS}) {
-        const Atlas& atlas = atlasNamed(name);
-        std::vector<std::pair<std::string, std::vector<imagegen::Canvas>>> rows;
-        for (const CreatureStrip& s : CREATURE_STRIPS) {
-            if (s.atlas != name) continue;
-            std::vector<imagegen::Canvas> frames;
-            for (int f = 0; f < std::max(1, s.frames); ++f) {
-                imagegen::Canvas c = frameOf(atlas, atlas.textures.at(s.frames ? frameName(s, f) : std::string(s.prefix)));
-                if (!s.over.empty()) {
-                    imagegen::Canvas body = frameOf(atlas, atlas.textures.at(std::string(s.over) + "_" + std::to_string(f)));
-                    body.blit(c, 0, 0);
-                    c = body;
-                }
-                frames.push_back(c.scaled(2));
+// Every strip in rows, frame by frame, enlarged twice; a glowing layer shown over its body. A
+// long strip goes on over further lines, so that the sheet stays as wide as a screen or two.
+// One test per atlas: each decodes and draws only its own, and CTest spreads them.
+class CreatureContactSheet : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(CreatureContactSheet, OfEveryStrip) {
+    constexpr int LABEL_WIDTH = 170, SHEET_WIDTH = 2560, GAP = 4;
+    const std::string_view name = GetParam();
+    const Atlas& atlas = atlasNamed(name);
+    struct Line {
+        std::string label;  // on a strip's first line only
+        std::vector<imagegen::Canvas> frames;
+        int height = 0;
+    };
+    std::vector<Line> lines;
+    for (const CreatureStrip& s : CREATURE_STRIPS) {
+        if (s.atlas != name) continue;
+        lines.push_back({std::string(s.prefix), {}, 0});
+        int x = LABEL_WIDTH;
+        for (int f = 0; f < std::max(1, s.frames); ++f) {
+            imagegen::Canvas c = frameOf(atlas, atlas.textures.at(s.frames ? frameName(s, f) : std::string(s.prefix)));
+            if (!s.over.empty()) {
+                imagegen::Canvas body = frameOf(atlas, atlas.textures.at(std::string(s.over) + "_" + std::to_string(f)));
+                body.blit(c, 0, 0);
+                c = body;
             }
-            rows.emplace_back(std::string(s.prefix), std::move(frames));
-        }
-        if (rows.empty()) continue;
-        int width = 0, height = 0;
-        for (const auto& [label, frames] : rows) {
-            int w = 170, h = 0;
-            for (const auto& f : frames) w += f.width() + 4, h = std::max(h, f.height());
-            width = std::max(width, w), height += h + 6;
-        }
-        imagegen::Canvas sheet(width, height);
-        sheet.fill(imagegen::rgb(0x24202e));
-        int y = 0;
-        for (const auto& [label, frames] : rows) {
-            int x = 170, h = 0;
-            sheet.text(label, 4, y + 4, "DejaVu Sans Condensed", 11, imagegen::pal::G6);
-            for (const auto& f : frames) {
-                for (int j = 0; j < f.height(); ++j)
-                    for (int i = 0; i < f.width(); ++i)
-                        sheet.set(x + i, y + j, ((i / 8 + j / 8) % 2) ? imagegen::rgb(0x5a5668) : imagegen::rgb(0x6a6678));
-                sheet.blit(f, x, y);
-                x += f.width() + 4, h = std::max(h, f.height());
+            c = c.scaled(2);
+            if (!lines.back().frames.empty() && x + c.width() > SHEET_WIDTH) {
+                lines.push_back({});
+                x = LABEL_WIDTH;
             }
-            y += h + 6;
+            x += c.width() + GAP;
+            lines.back().height = std::max(lines.back().height, c.height());
+            lines.back().frames.push_back(std::move(c));
         }
-        std::string file = "creature_strips_" + std::string(name) + ".png";
-        for (char& ch : file) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-        const auto png = platform::encodePng(sheet.image());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        EXPECT_TRUE(std::filesystem::exists(file));
     }
+    ASSERT_FALSE(lines.empty()) << "no strip in " << name;
+    int width = 0, height = 0;
+    for (const Line& line : lines) {
+        int w = LABEL_WIDTH;
+        for (const auto& f : line.frames) w += f.width() + GAP;
+        width = std::max(width, w), height += line.height + 6;
+    }
+    imagegen::Canvas sheet(width, height);
+    sheet.fill(imagegen::rgb(0x24202e));
+    int y = 0;
+    for (const Line& line : lines) {
+        int x = LABEL_WIDTH;
+        if (!line.label.empty()) sheet.text(line.label, 4, y + 4, "DejaVu Sans Condensed", 11, imagegen::pal::G6);
+        for (const auto& f : line.frames) {
+            for (int j = 0; j < f.height(); ++j)
+                for (int i = 0; i < f.width(); ++i)
+                    sheet.set(x + i, y + j, ((i / 8 + j / 8) % 2) ? imagegen::rgb(0x5a5668) : imagegen::rgb(0x6a6678));
+            sheet.blit(f, x, y);
+            x += f.width() + GAP;
+        }
+        y += line.height + 6;
+    }
+    std::string file = "creature_strips_" + std::string(name) + ".png";
+    for (char& ch : file) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    const auto png = platform::encodePng(sheet.image(), platform::PNG_FASTEST);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
+
+INSTANTIATE_TEST_SUITE_P(CreatureAssetsTest, CreatureContactSheet,
+                         ::testing::Values(imagegen::EARTH_MOBS, imagegen::GENERAL_MOBS, imagegen::NPC,
+                                           imagegen::EARTH_UNIQUE_MOBS),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace tessaly::test

@@ -4,6 +4,7 @@
 
 #include "LightingWorker.h"
 #include "lighting/BigEndian.h"
+#include "support/WaitUntil.h"
 
 namespace tessaly {
 namespace {
@@ -32,7 +33,7 @@ struct SharedField {
     }
     std::optional<int> request(int number) {
         worker.toWorker().send(lw::encode(number));
-        auto reply = worker.fromWorker().receive(30s);
+        auto reply = worker.fromWorker().receive(test::WAIT_BOUND);
         return reply ? lw::decode(*reply) : std::nullopt;
     }
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/LocalStore.h"
+#include "support/WaitUntil.h"
 
 namespace tessaly::platform {
 namespace {
@@ -67,9 +68,7 @@ TEST(LocalStoreCrashTest, TwoWritersKilledAtRandomInstantsLeaveAWholeRecord) {
         }
         // Each round gets at least one write through, however loaded the machine; the kills
         // then fall at a random instant of the writing that follows.
-        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (tally->flushes.load() == before && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        test::waitUntil([&] { return tally->flushes.load() != before; });
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         kill(writers[0], SIGKILL);
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Worker.h"
+#include "support/WaitUntil.h"
 
 namespace tessaly::platform {
 namespace {
@@ -26,12 +27,11 @@ struct Notices {
 
 // Polls until the worker has ended by itself or a generous deadline passes.
 void pollUntilTerminated(Worker& worker, Notices& notices) {
-    auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        worker.poll();
-        if (!notices.states.empty() && notices.states.back() == WorkerState::TERMINATED) return;
-        std::this_thread::sleep_for(1ms);
-    }
+    test::waitUntil([&] { return !notices.states.empty() && notices.states.back() == WorkerState::TERMINATED; },
+                    test::WAIT_BOUND, [&] {
+                        worker.poll();
+                        std::this_thread::sleep_for(1ms);
+                    });
 }
 
 TEST(WorkerTest, NoticesArriveOnThePollingThreadRunningFirst) {
@@ -57,8 +57,10 @@ TEST(WorkerTest, NoticesArriveOnThePollingThreadRunningFirst) {
 }
 
 TEST(WorkerTest, MessagesFlowBothWays) {
-    Worker worker([](WorkerScope& scope) {
-        while (auto m = scope.fromMain().receive(10s)) {
+    // Longer than any test may take: a receive that ends before it was woken, not timed out.
+    constexpr auto LONG_RECEIVE = 60min;
+    Worker worker([LONG_RECEIVE](WorkerScope& scope) {
+        while (auto m = scope.fromMain().receive(LONG_RECEIVE)) {
             for (auto& b : *m) b = static_cast<uint8_t>(b * 2);
             scope.toMain().send(std::move(*m));
         }
@@ -66,12 +68,12 @@ TEST(WorkerTest, MessagesFlowBothWays) {
     worker.start();
     worker.toWorker().send({1, 2, 3});
     worker.toWorker().send({50});
-    EXPECT_EQ(worker.fromWorker().receive(5s), (Message{2, 4, 6}));
-    EXPECT_EQ(worker.fromWorker().receive(5s), (Message{100}));
-    // The program sits in a long receive: terminate must wake it, not wait 10 s.
+    EXPECT_EQ(worker.fromWorker().receive(test::WAIT_BOUND), (Message{2, 4, 6}));
+    EXPECT_EQ(worker.fromWorker().receive(test::WAIT_BOUND), (Message{100}));
+    // The program sits in a long receive: terminate must wake it, not wait for its timeout.
     auto before = std::chrono::steady_clock::now();
     worker.terminate();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, LONG_RECEIVE);
     EXPECT_FALSE(worker.toWorker().send({1}));
 }
 
@@ -85,7 +87,7 @@ TEST(WorkerTest, SharedBuffersAreFoundByName) {
     });
     worker.setSharedBuffer("light", light);
     worker.start();
-    auto reply = worker.fromWorker().receive(5s);
+    auto reply = worker.fromWorker().receive(test::WAIT_BOUND);
     ASSERT_TRUE(reply);
     EXPECT_EQ(*reply, Message{0});
     EXPECT_EQ(light->data()[0], 0x5A);
@@ -108,16 +110,15 @@ TEST(WorkerTest, ProgramErrorIsRethrownOnTheMainThreadAfterItsNotice) {
     Notices notices;
     notices.attach(worker);
     worker.start();
-    auto deadline = std::chrono::steady_clock::now() + 5s;
     bool thrown = false;
-    while (!thrown && std::chrono::steady_clock::now() < deadline) {
+    test::waitUntil([&] { return thrown; }, test::WAIT_BOUND, [&] {
         try {
             worker.poll();
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), "light failed");
             thrown = true;
         }
-    }
+    });
     EXPECT_TRUE(thrown);
     EXPECT_EQ(notices.states.back(), WorkerState::TERMINATED);
     EXPECT_NO_THROW(worker.poll());

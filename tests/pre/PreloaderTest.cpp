@@ -11,6 +11,7 @@
 #include "pre/ClassRegistry.h"
 #include "pre/Preloader.h"
 #include "pre/PreloaderUI.h"
+#include "support/WaitUntil.h"
 
 namespace tessaly {
 namespace {
@@ -38,8 +39,7 @@ TEST(PreloaderTest, CreatesTheAppOnlyAfterArrivalAndMoreThanAHundredFrames) {
     auto* picture = preloader->getChildAt(0);
     EXPECT_EQ(std::pair(picture->scaleX() * PreloaderUI::WIDTH, picture->scaleY() * PreloaderUI::HEIGHT),
               std::pair(1024.0, 768.0));
-    for (int i = 0; i < 200 && !preloader->arrived(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(preloader->arrived());
+    ASSERT_TRUE(test::waitUntil([&] { return preloader->arrived(); })) << "the resources were never read";
     EXPECT_EQ(created, 0);  // a complete program still waits for its 101st frame
     runtime.runFrame();
     EXPECT_EQ(created, 1);

@@ -233,7 +233,7 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
         fs::remove_all(store / "world.bin");
         fs::create_directories(store / "world.bin" / "x");
         ASSERT_TRUE(saveAndQuitToLobby());
-        ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }, SAVE_FRAMES, "asked")) << "the failure was silent";
+        ASSERT_TRUE(frameUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }, "asked")) << "the failure was silent";
         auto* dialog = onApp<ConfirmDialogUI>();
         EXPECT_EQ(dialog->confirmButton().text(), Text::getValue("ui_btn_retry"));
         EXPECT_EQ(dialog->cancelButton().text(), Text::getValue("ui_btn_leave_unsaved"));
@@ -255,11 +255,11 @@ TEST_F(AppRecordsTest, FailedSaveSaysSoKeepsThePreviousSaveAndOffersRetryOrLeave
             EXPECT_TRUE(app()->gameProcess->gameLoopRuns);
             fs::remove_all(store / "world.bin");
             ASSERT_TRUE(saveAndQuitToLobby());  // and the player can try again
-            ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }, SAVE_FRAMES, "back in the lobby"));
+            ASSERT_TRUE(frameUntil([&] { return app()->lobby != nullptr; }, "back in the lobby"));
             writeRecord("player.json", previous);
             continue;
         }
-        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
+        ASSERT_TRUE(frameUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, "back in the lobby"));
         if (std::string(choice) == "retry")
             EXPECT_NE(slurp(store / "player.json"), previous);
         else
@@ -275,7 +275,7 @@ TEST_F(AppRecordsTest, AFailedFirstSaveDoesNotSpeakOfAPreviousOne) {
     fs::create_directories(store / "world.bin" / "x");
     app()->startGame();
     ASSERT_TRUE(enterGame());
-    ASSERT_TRUE(runUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }, SAVE_FRAMES, "asked"));
+    ASSERT_TRUE(frameUntil([&] { return onApp<ConfirmDialogUI>() != nullptr; }, "asked"));
     const std::string shown = onApp<ConfirmDialogUI>()->messageLabel().text();
     const std::string none = Text::getValue("error_save_failed_none_kept", "");
     EXPECT_NE(shown.find(none.substr(none.find('\n'))), std::string::npos) << shown;

@@ -98,6 +98,10 @@ TEST_F(BossFightEndToEndTest, TheZombieBossComesIsCutDownDropsItsPrizeAndTheBook
             prize = true;
     EXPECT_TRUE(prize) << "the player dealt every blow, so the axe falls for sure";
 
+    // The escort outlives its boss. What follows is about the book: a zombie standing in the
+    // book's spot, under the pointer or knocking the player about would take the click.
+    sendAwayCreaturesNear(40);
+
     // The book on the ground beside him, opened with a right click.
     ASSERT_TRUE(runUntil([&] { return standing() && !hero.handBusy; }, 120, "standing with the hand free"));
     int bx = 0, by = 0;

@@ -51,7 +51,7 @@ TEST_F(EndToEndTest, LobbyGameSaveAndQuitLobbyAgain) {
     EXPECT_NE(app()->gameProcess->gpuContext->readPixel(400, 440), 0xFF7EC0EEu) << "the planet is not drawn";
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby")) << "no way back";
+    ASSERT_TRUE(frameUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, "back in the lobby")) << "no way back";
     EXPECT_TRUE(fs::exists(store / "player.json"));
     EXPECT_TRUE(fs::exists(store / "world.bin"));
     EXPECT_TRUE(Context::cachedPlayerData.has_value());
@@ -87,7 +87,7 @@ TEST_F(EndToEndTest, PlayLoadsTheDefaultPlanetAndAGameLeftWithEscapeKeepsItsWorl
     world->spawnPlayerX = x + 1;
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
+    ASSERT_TRUE(frameUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     world = Context::world;
@@ -259,7 +259,7 @@ TEST_F(PlayTest, WalkDigPlaceLeaveAndFindBothChanges) {
     Context::game->inventory->items[8].reset();
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
+    ASSERT_TRUE(frameUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     world = Context::world;
@@ -351,7 +351,7 @@ TEST_F(PlayTest, TheIntroIsSkippedByAKeyADialogStopsTheWorldAndItsClosingKeyNeve
     frames(5);
     EXPECT_EQ(game.openDialogs(), 1);
     ASSERT_TRUE(takeDailyBonus());
-    ASSERT_TRUE(runUntil([&] { return !game.gameLoopPause(); }, SAVE_FRAMES, "the bonus's save done")) << "the bonus's save never ended";
+    ASSERT_TRUE(frameUntil([&] { return !game.gameLoopPause(); }, "the bonus's save done")) << "the bonus's save never ended";
     EXPECT_EQ(game.openDialogs(), 0);
     EXPECT_FALSE(game.warehouseInventory->empty) << "the day's item is not in the warehouse";
     EXPECT_TRUE(fs::exists(store / "player.json"));
@@ -430,7 +430,7 @@ TEST_F(PlayTest, EOpensTheInventoryWindowAStackMovedFromTheHotbarStaysWhereItWas
     EXPECT_EQ(items[30]->count, 7);
 
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
+    ASSERT_TRUE(frameUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, "back in the lobby"));
     app()->startGame();
     ASSERT_TRUE(enterGame());
     const auto& again = Context::game->inventory->items;

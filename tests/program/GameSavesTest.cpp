@@ -36,13 +36,12 @@ protected:
             platform::display::EventDispatcher::broadcast(e);
         }
     }
+    // An autosave's store runs on a thread of its own: the wait is bounded by real time.
     bool savesEnd() {
-        for (int i = 0; i < 400; ++i) {
-            if (!game().saving() && !saver().busy()) return true;
+        return test::waitUntil([&] { return !game().saving() && !saver().busy(); }, test::WAIT_BOUND, [&] {
             saverFrames(10);
             frames(1);
-        }
-        return false;
+        });
     }
 };
 
@@ -127,7 +126,7 @@ TEST_F(GameSavesTest, OverlappingRequestsQueueOrAreRefusedAndEveryOneEndsWithThe
         EXPECT_FALSE(game().playerTooltipShown()) << "the click was refused";
         EXPECT_TRUE(waitingShown()) << "no saving caption";
         EXPECT_TRUE(game().gameLoopPause());
-        ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby")) << "never left";
+        ASSERT_TRUE(frameUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, "back in the lobby")) << "never left";
         EXPECT_FALSE(saver().busy()) << "a save outlived the game";
         EXPECT_FALSE(waitingShown());
         app()->startGame();

@@ -79,7 +79,7 @@ TEST_F(HudEndToEndTest, ANumberKeyPicksTheSlotAndTheDisplayFitsInRussianAndThai)
     }
     app()->changeLanguage("en");
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
+    ASSERT_TRUE(frameUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, "back in the lobby"));
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ TEST_F(NightEndToEndTest, ZombiesComeByNightWalkAtThePlayerBleedAndDieForExperie
     // The planet's hills make a walk to it a matter of luck; it is carried to the player's own
     // ground, six tiles off, where its eyes reach the player.
     auto* z = static_cast<ZombieEntity*>(zombie.get());
+    // Whatever else the night brought near (an animal nearer than the player is its prey first,
+    // and a chase once begun keeps its target) goes first.
+    sendAwayCreaturesNear(60, z);
     ASSERT_TRUE(carryIntoSight(*z)) << "no ground for it six tiles from the player";
     ASSERT_TRUE(runUntil([&] { return !zombie || z->target() == &player(); }, 60 * 3, "the zombie sees the player"));
     ASSERT_TRUE(zombie);

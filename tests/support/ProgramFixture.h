@@ -40,6 +40,7 @@
 #include "worlds/items/BlockItem.h"
 #include "utils/Fonts.h"
 #include "utils/console/Console.h"
+#include "support/WaitUntil.h"
 
 namespace tessaly::test {
 
@@ -47,9 +48,11 @@ namespace fs = std::filesystem;
 
 // The real program, headless: splash, lobby, a game, save and quit, lobby again, exit.
 //
-// Its clock moves one frame's time with every frame, so a wait is a count of frames that means
-// the same on a loaded machine as on an idle one: the game steps once a frame, and its timers and
-// tweens see a sixtieth of a second go by.
+// Its clock moves one frame's time with every frame, so a wait for what the game does on its
+// frames is a count of frames that means the same on a loaded machine as on an idle one: the game
+// steps once a frame, and its timers and tweens see a sixtieth of a second go by. What runs on a
+// thread of its own (a save's store, the resources read) takes the time the machine gives it,
+// however few or many frames that is: those waits are bounded by real time (frameUntil).
 class ProgramFixture : public ::testing::Test {
 protected:
     using Result = ::testing::AssertionResult;
@@ -61,8 +64,6 @@ protected:
     static constexpr int LOBBY_FRAMES = Preloader::MIN_FRAMES + 60;
     // A game under way from the lobby's start: the planet made or read, the atlases decoded.
     static constexpr int START_FRAMES = 360;
-    // A save's end: its records are stored on a thread of their own, polled once a frame.
-    static constexpr int SAVE_FRAMES = 300;
     // The intro's black cover faded, or the player come down on the ground at the spawn point.
     static constexpr int INTRO_FRAMES = 180;
 
@@ -129,6 +130,16 @@ protected:
         }
         return ::testing::AssertionFailure() << "not " << what << " after " << bound << " frames";
     }
+    // Frames until the condition holds, for what ends on another thread (a save's records are
+    // stored on one, polled once a frame): bounded by real time, not by a count of frames.
+    Result frameUntil(const std::function<bool()>& done, const std::string& what) {
+        if (waitUntil(done, WAIT_BOUND, [&] {
+                frame();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "not " << what << " after " << WAIT_BOUND.count() << " s";
+    }
     void frame() {
         program->runtime().runFrame();
         clock.advance(Core::FRAME_RATE);
@@ -142,10 +153,7 @@ protected:
     void resourcesRead() {
         Preloader* preloader = program->preloader();
         if (!preloader) return;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (!preloader->arrived() && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!preloader->arrived()) ADD_FAILURE() << "the resources were never read";
+        if (!waitUntil([&] { return preloader->arrived(); })) ADD_FAILURE() << "the resources were never read";
     }
     void push(SDL_Event e) { SDL_PushEvent(&e); }
     void clickAt(double x, double y) {
@@ -203,6 +211,15 @@ protected:
     }
     // How far across the creature's middle is from the player's.
     double gap(const CreatureEntity& c) const { return std::abs(c.center.x - player().center.x); }
+    // Removes every creature but the player (and `keep`) within `tiles` of him across: what a
+    // test shows with one creature is then not taken by another the planet put nearby.
+    void sendAwayCreaturesNear(int tiles, const CreatureEntity* keep = nullptr) {
+        World& world = *Context::world;
+        std::vector<CreatureEntity*> near;
+        for (const auto& c : world.creatures)
+            if (c && c.get() != &player() && c.get() != keep && gap(*c) < tiles * 32.0) near.push_back(c.get());
+        for (CreatureEntity* c : near) world.removeCreature(c);
+    }
     // Clicks on the creature, a blow at a time with the pointer following it, until the test
     // holds; with `chase`, the player runs after it between the blows.
     Result strike(const Handle<CreatureEntity>& target, const std::function<bool()>& done, int bound, bool chase = false) {
@@ -276,7 +293,7 @@ protected:
             return r;
         frames(2);
         if (!takeDailyBonus()) return ::testing::AssertionSuccess();
-        return runUntil([&] { return !Context::game->gameLoopPause(); }, SAVE_FRAMES, "the bonus's save done");
+        return frameUntil([&] { return !Context::game->gameLoopPause(); }, "the bonus's save done");
     }
     // Clicks the daily bonus's get button; false when no bonus is open.
     bool takeDailyBonus() {

@@ -281,31 +281,47 @@ Canvas::TextSpan Canvas::textSpan(const std::string& utf8, const std::string& fo
 
 int Canvas::text(const std::string& utf8, int x, int y, const std::string& font, double sizePx, Rgba c) {
     std::lock_guard<std::mutex> lock(g_textMutex);
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _w, _h);
-    cairo_t* cr = cairo_create(s);
+    // The layout is measured first and drawn on a surface of its own box alone: a label on a
+    // large sheet would otherwise clear and scan the whole sheet for a few glyphs. Whole-pixel
+    // offsets leave the glyphs' pixels as they would be on the full canvas.
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* measure = cairo_create(scratch);
     cairo_font_options_t* opts = cairo_font_options_create();
     cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_FULL);
     cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
-    PangoLayout* layout = makeLayout(cr, utf8, font, sizePx);
+    PangoLayout* layout = makeLayout(measure, utf8, font, sizePx);
     pango_cairo_context_set_font_options(pango_layout_get_context(layout), opts);
     pango_layout_context_changed(layout);
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
-    cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, layout);
-    cairo_surface_flush(s);
     int w = 0, h = 0;
     pango_layout_get_pixel_size(layout, &w, &h);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    for (int j = 0; j < _h; ++j)
-        for (int i = 0; i < _w; ++i) {
-            uint8_t a = data[j * stride + i * 4 + 3];  // white text: alpha is the coverage
-            if (a) blend(i, j, withAlpha(c, uint8_t(a * c.a / 255)));
-        }
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    constexpr int MARGIN = 2;  // antialiasing may reach a pixel past the ink's rounded box
+    const int left = std::max(0, x + std::min(ink.x, logical.x) - MARGIN);
+    const int top = std::max(0, y + std::min(ink.y, logical.y) - MARGIN);
+    const int right = std::min(_w, x + std::max(ink.x + ink.width, logical.x + logical.width) + MARGIN);
+    const int bottom = std::min(_h, y + std::max(ink.y + ink.height, logical.y + logical.height) + MARGIN);
+    if (right > left && bottom > top) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - left, bottom - top);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_move_to(cr, x - left, y - top);
+        pango_cairo_show_layout(cr, layout);
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        for (int j = top; j < bottom; ++j)
+            for (int i = left; i < right; ++i) {
+                uint8_t a = data[(j - top) * stride + (i - left) * 4 + 3];  // white text: alpha is the coverage
+                if (a) blend(i, j, withAlpha(c, uint8_t(a * c.a / 255)));
+            }
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+    }
     g_object_unref(layout);
     cairo_font_options_destroy(opts);
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
+    cairo_destroy(measure);
+    cairo_surface_destroy(scratch);
     return w;
 }
 

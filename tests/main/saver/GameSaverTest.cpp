@@ -13,6 +13,7 @@
 #include "platform/LocalStore.h"
 #include <future>
 #include "platform/display/Event.h"
+#include "support/WaitUntil.h"
 #include "utils/zlib/ZlibDecoderAsync.h"
 
 namespace tessaly {
@@ -71,14 +72,15 @@ public:
             EventDispatcher::broadcast(e);
         }
     }
-    // Frames until no save runs; how many it took. A write off the main thread is given time.
-    int runOut(int limit = 10000) {
+    // Frames until no save runs; how many it took. Bounded by real time: a write off the main
+    // thread takes what the machine gives it.
+    int runOut() {
         int n = 0;
-        while (saver.busy() && n < limit) {
+        EXPECT_TRUE(test::waitUntil([&] { return !saver.busy(); }, test::WAIT_BOUND, [&] {
             if (PlanetSaverBase::storeInFlight()) std::this_thread::sleep_for(std::chrono::microseconds(100));
             frames(1);
             ++n;
-        }
+        })) << "a save never ended";
         return n;
     }
     // What each request's handlers did, by its label.
