@@ -38,7 +38,7 @@ constexpr Factory REGISTRY[TileEntity::TYPES_COUNT] = {
 TileEntity::TileEntity(int typeId, bool updates, bool bound, bool watchesRegion)
     : type(typeId), needUpdate(updates), hasBinding(bound), needCheckRegion(watchesRegion) {}
 
-void TileEntity::load(platform::ByteBuffer&) {}
+void TileEntity::load(platform::ByteBuffer&, RecordRepairs*) {}
 
 void TileEntity::save(platform::ByteBuffer& output) const {
     output.writeShort(type);
@@ -57,7 +57,7 @@ std::unique_ptr<TileEntity> TileEntity::createTileEntity(int typeId) {
     return REGISTRY[typeId]();
 }
 
-std::unique_ptr<TileEntity> TileEntity::loadAndCreateTileEntity(platform::ByteBuffer& input) {
+std::unique_ptr<TileEntity> TileEntity::loadAndCreateTileEntity(platform::ByteBuffer& input, RecordRepairs* repairs) {
     const int typeId = input.readShort();
     const int tileX = input.readShort();
     const int tileY = input.readShort();
@@ -67,7 +67,7 @@ std::unique_ptr<TileEntity> TileEntity::loadAndCreateTileEntity(platform::ByteBu
     auto entity = createTileEntity(typeId);
     entity->x = tileX;
     entity->y = tileY;
-    entity->load(input);
+    entity->load(input, repairs);
     return entity;
 }
 
