@@ -107,7 +107,7 @@ TEST_F(TrapDialogUITest, TypedNumbersShowWhatTheTrapWillStore) {
     auto& d = open(fire);
     // Each row's digits, key by key over the whole text; the shown text after the last key.
     const std::pair<TrapDialogUI::Row, const char*> typed[] = {
-        {TrapDialogUI::PERIOD_ROW, "99999"}, {TrapDialogUI::OFFSET_ROW, "0"}, {TrapDialogUI::DURATION_ROW, "70"}};
+        {TrapDialogUI::PERIOD_ROW, "99999"}, {TrapDialogUI::OFFSET_ROW, "45"}, {TrapDialogUI::DURATION_ROW, "70"}};
     for (const auto& [row, keys] : typed) {
         auto& box = d.spinner(row).valueText();
         box.focus();
@@ -116,15 +116,15 @@ TEST_F(TrapDialogUITest, TypedNumbersShowWhatTheTrapWillStore) {
             platform::TextNotice notice;
             notice.text = std::string(1, *k);
             stage.handleText(notice);
+            frame();  // at a player's pace, the box is redrawn between keys
         }
-        frame();
     }
     EXPECT_EQ(d.spinner(TrapDialogUI::PERIOD_ROW).valueText().textField().text(), "60");
-    EXPECT_EQ(d.spinner(TrapDialogUI::OFFSET_ROW).valueText().textField().text(), "0");
+    EXPECT_EQ(d.spinner(TrapDialogUI::OFFSET_ROW).valueText().textField().text(), "45");
     EXPECT_EQ(d.spinner(TrapDialogUI::DURATION_ROW).valueText().textField().text(), "60");
     clickOn(d.closeButton());
     EXPECT_EQ(fire.time, 60);
-    EXPECT_EQ(fire.offsetTime, 0);
+    EXPECT_EQ(fire.offsetTime, 45);
     EXPECT_EQ(fire.duration, 60000);
 }
 
