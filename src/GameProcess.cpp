@@ -218,7 +218,13 @@ void GameProcess::lossContext() {
 void GameProcess::prepareGameProcess(int type, int planet) {
     gameType = type;
     planetType = planet;
-    _world.reset(planet == PlanetType::EARTH ? new EarthWorld() : nullptr);
+    _world.reset();
+    if (planet == PlanetType::EARTH) {
+        auto earth = std::make_unique<EarthWorld>();
+        // Its pictures decode while the planet is read or made, not in the frame the game starts.
+        if (_atlases) earth->decodeAtlasesAhead();
+        _world = std::move(earth);
+    }
     Context::provideWorld(_world.get());
     // Two phases: the kind's own setup runs once the whole object exists, and before anyone
     // reads the game through the locator.

@@ -29,6 +29,8 @@ public:
 
     // Every picture, in the order given, once all are done. Once only.
     std::vector<Picture> take();
+    // Whether take() would return at once.
+    bool ready() const { return _done; }
 
 private:
     void finish();
@@ -36,6 +38,7 @@ private:
     std::vector<const ImageResource*> _sources;
     std::vector<Picture> _pictures;
     std::atomic<bool> _stop{false};
+    std::atomic<bool> _done{false};
     std::thread _thread;
 };
 

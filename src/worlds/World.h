@@ -105,6 +105,8 @@ public:
     EffectList& getEffects(bool rear) override { return _effectLists.get(rear); }
     void disposeEffects() override;
     virtual void init();
+    // Whether init can run now without waiting for work on other threads.
+    virtual bool readyToInit() const { return true; }
     // After a failed generation pass: every cell empty, the tile entities and the lists of
     // ground entities, creatures, particles and projectiles gone, the lighting cleared.
     virtual void reset();

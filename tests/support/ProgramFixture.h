@@ -130,6 +130,7 @@ protected:
         return ::testing::AssertionFailure() << "not " << what << " after " << bound << " frames";
     }
     void frame() {
+        worldPicturesDecoded();
         program->runtime().runFrame();
         clock.advance(Core::FRAME_RATE);
     }
@@ -146,6 +147,16 @@ protected:
         while (!preloader->arrived() && std::chrono::steady_clock::now() < limit)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!preloader->arrived()) ADD_FAILURE() << "the resources were never read";
+    }
+    // A prepared world's pictures decode on threads of their own, and the game starts on the
+    // first frame after they are done: the frames wait for them as for the resource files.
+    void worldPicturesDecoded() {
+        const World* world = Context::world;
+        if (!world || world->readyToInit()) return;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!world->readyToInit() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!world->readyToInit()) ADD_FAILURE() << "the world's pictures were never decoded";
     }
     void push(SDL_Event e) { SDL_PushEvent(&e); }
     void clickAt(double x, double y) {
