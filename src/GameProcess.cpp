@@ -105,11 +105,6 @@ void GameProcess::basicInit() {
 }
 
 namespace {
-struct AtlasFiles {
-    const char* name;
-    const ImageResource& image;
-    const DataResource& descriptor;
-};
 const AtlasFiles ATLASES[] = {
     {"effects", Atlases::EFFECTS, Atlases::EFFECTS_XML},
     {"tiles", Atlases::TILES, Atlases::TILES_XML},

@@ -10,6 +10,13 @@
 
 namespace tessaly {
 
+// An atlas's name and its two files.
+struct AtlasFiles {
+    const char* name;
+    const ImageResource& image;
+    const DataResource& descriptor;
+};
+
 // Atlas pictures read and decoded on threads of their own from the moment this is made, so that
 // whoever uploads them later finds them ready. Going before they are taken, it stops the pictures
 // not yet begun and waits for the rest.

@@ -70,12 +70,7 @@ EarthWorld::EarthWorld() {
 EarthWorld::~EarthWorld() = default;
 
 namespace {
-struct PlanetAtlas {
-    const char* name;
-    const ImageResource& image;
-    const DataResource& descriptor;
-};
-const PlanetAtlas PLANET_ATLASES[] = {
+const AtlasFiles PLANET_ATLASES[] = {
     {MOBS_ATLAS, Atlases::EARTH_MOBS, Atlases::EARTH_MOBS_XML},
     {UNIQUE_MOBS_ATLAS, Atlases::EARTH_UNIQUE_MOBS, Atlases::EARTH_UNIQUE_MOBS_XML},
     {SKY_ATLAS, Atlases::EARTH_SKY, Atlases::EARTH_SKY_XML},
@@ -84,7 +79,7 @@ const PlanetAtlas PLANET_ATLASES[] = {
 
 void EarthWorld::decodeAtlasesAhead() {
     std::vector<const ImageResource*> pictures;
-    for (const PlanetAtlas& atlas : PLANET_ATLASES) pictures.push_back(&atlas.image);
+    for (const AtlasFiles& atlas : PLANET_ATLASES) pictures.push_back(&atlas.image);
     _decodingAtlases = std::make_unique<AtlasDecoding>(std::move(pictures));
 }
 
@@ -120,7 +115,7 @@ void EarthWorld::init() {
         std::vector<AtlasDecoding::Picture> decoded;
         if (_decodingAtlases) decoded = std::exchange(_decodingAtlases, nullptr)->take();
         for (size_t i = 0; i < std::size(PLANET_ATLASES); ++i) {
-            const PlanetAtlas& atlas = PLANET_ATLASES[i];
+            const AtlasFiles& atlas = PLANET_ATLASES[i];
             if (i < decoded.size()) {
                 if (decoded[i].unread) std::rethrow_exception(decoded[i].unread);
                 atlases->createAtlas(atlas.name, std::move(decoded[i].encoded), atlas.descriptor.text(),
