@@ -167,14 +167,15 @@ TEST(TextFieldTest, PlayerTextCannotInjectMarkup) {
     const std::string evil = "</span><span foreground=\"red\">x</span> <b>&amp;</b> \x01";
     EXPECT_EQ(escapeHtml("<a href='x'>&\""), "&lt;a href=&apos;x&apos;&gt;&amp;&quot;");
 
+    // Every character shows as text; the control character has no place in a field.
+    const std::string shown = evil.substr(0, evil.size() - 1);
     auto f = field();
     f->setHtmlText("<font color=\"#FFFF00\">" + escapeHtml(evil) + "</font>");
-    EXPECT_EQ(f->text(), evil);
+    EXPECT_EQ(f->text(), shown);
     auto g = field();
     g->setText(evil);
-    EXPECT_EQ(g->text(), evil);
+    EXPECT_EQ(g->text(), shown);
     g->setAutoSize(TextFieldAutoSize::LEFT);
-    // The layout shows every character (the control character aside) as text.
     EXPECT_GT(g->textWidth(), 150);
 }
 
