@@ -439,6 +439,21 @@ void App::startLoadedGame(GameData data) {
         Context::savedCustomize.reset();
     }
     gameProcess->prepareGameProcess(GameType::SURVIVAL, PlanetType::EARTH);
+    whenWorldReady([this, data = std::move(data)] { readAndRunGame(data); });
+}
+
+void App::whenWorldReady(std::function<void()> start) {
+    // At the head of a later frame, as every start: each frame until then is drawn with the
+    // caption, and the game's first step runs in the frame it starts.
+    platform::Timers::shared().setTimeout(0, [this, start = std::move(start)]() mutable {
+        if (Context::world && !Context::world->readyToInit())
+            whenWorldReady(std::move(start));
+        else
+            start();
+    });
+}
+
+void App::readAndRunGame(const GameData& data) {
     try {
         gameProcess->readGameData(data);
     } catch (const std::exception& e) {
@@ -473,9 +488,10 @@ void App::startNewGame() {
         Context::world->generator->progressSignal.add(this, [this](int done, int total) {
             if (_starBackground) _starBackground->setProgress(done, total);
         });
-    // Nothing was stored on this road: the stored planet is still there when it fails.
+    // Nothing was stored on this road: the stored planet is still there when it fails. The last
+    // pass's count is drawn before the game starts.
     gameProcess->createNewWorld(
-        Context::cachedPlayerData, [this] { runGame(); },
+        Context::cachedPlayerData, [this] { whenWorldReady([this] { runGame(); }); },
         [this](const std::string& reason) { returnToLobby(Text::getValue("error_generation_failed"), reason); });
 }
 

@@ -111,6 +111,10 @@ private:
     void createStarBackground();
     void setBackgroundCaption(const std::string& caption, const std::string& hint = "");
     void startLoadedGame(GameData data);
+    // `start` at the head of the first frame in which the prepared world can be initialised
+    // without waiting (its pictures decoded).
+    void whenWorldReady(std::function<void()> start);
+    void readAndRunGame(const GameData& data);
     void runGame();
     // A game that could not be loaded or made: the lobby again, with what was told meanwhile, or
     // else `told`, for the player; `detail` goes to the console.

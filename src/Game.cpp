@@ -16,6 +16,7 @@
 #include "achievs/AchievManager.h"
 #include "data/LocalDataProvider.h"
 #include "main/PlayerRecord.h"
+#include "main/saver/PlanetSaver.h"
 #include "quests/QuestManager.h"
 #include "rewards/RewardsList.h"
 #include "tutorial/GameHintManager.h"
@@ -36,6 +37,7 @@
 #include "ui/base/DialogUI.h"
 #include "ui/game/CreatureHintUI.h"
 #include "utils/console/Console.h"
+#include "utils/zlib/ZlibEncoder.h"
 #include "worlds/World.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/entities/MobEntity.h"
@@ -451,9 +453,19 @@ void Game::fadeBlackscreen() {
 // --- the player record and the world ---
 
 void Game::read(const GameData& data) {
+    RecordRepairs worldRepairs;
     if (world) {
         platform::ByteBuffer file(data.world);
-        world->load(file);
+        world->load(file, &worldRepairs);
+    }
+    // As for the player record: the stored original goes aside, the repaired world takes its
+    // place at once (a later start must not find the repairs again), and the player is told.
+    // The default planet is the game's own file: nothing of it is stored.
+    if (world && data.storedWorld && !worldRepairs.empty()) {
+        platform::ByteBuffer repaired;
+        world->save(repaired);
+        LocalDataProvider::keepWorldRepaired(ZlibEncoder(PlanetSaver::ENCODER_BUFFER_SIZE).encode(repaired.bytes()),
+                                             worldRepairs.describe());
     }
     readPlayerData(data.player);
 }

@@ -112,11 +112,6 @@ void GameProcess::basicInit() {
 }
 
 namespace {
-struct AtlasFiles {
-    const char* name;
-    const ImageResource& image;
-    const DataResource& descriptor;
-};
 const AtlasFiles ATLASES[] = {
     {"effects", Atlases::EFFECTS, Atlases::EFFECTS_XML},
     {"tiles", Atlases::TILES, Atlases::TILES_XML},
@@ -225,7 +220,13 @@ void GameProcess::lossContext() {
 void GameProcess::prepareGameProcess(int type, int planet) {
     gameType = type;
     planetType = planet;
-    _world.reset(planet == PlanetType::EARTH ? new EarthWorld() : nullptr);
+    _world.reset();
+    if (planet == PlanetType::EARTH) {
+        auto earth = std::make_unique<EarthWorld>();
+        // Its pictures decode while the planet is read or made, not in the frame the game starts.
+        if (_atlases) earth->decodeAtlasesAhead();
+        _world = std::move(earth);
+    }
     Context::provideWorld(_world.get());
     // Two phases: the kind's own setup runs once the whole object exists, and before anyone
     // reads the game through the locator.

@@ -58,4 +58,11 @@ void LocalDataProvider::keepPlayerRepaired(const nlohmann::json& repaired, const
     record->flushOrReport();
 }
 
+void LocalDataProvider::keepWorldRepaired(std::vector<uint8_t> repaired, const std::string& repairs) {
+    auto record = LocalStore::getLocal(WORLD_RECORD);
+    if (record->keepAsRepaired(repairs).empty()) return;
+    record->setBytes(std::move(repaired));
+    record->flushOrReport();
+}
+
 }  // namespace tessaly

@@ -54,6 +54,8 @@ public:
     // told once. `repairs` says what was changed, in the player's words. Nothing is written
     // when no player record is stored.
     static void keepPlayerRepaired(const nlohmann::json& repaired, const std::string& repairs);
+    // The same for a stored world: `repaired` is its deflated world file.
+    static void keepWorldRepaired(std::vector<uint8_t> repaired, const std::string& repairs);
 };
 
 }  // namespace tessaly

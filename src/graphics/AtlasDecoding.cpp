@@ -20,6 +20,7 @@ AtlasDecoding::AtlasDecoding(std::vector<const ImageResource*> pictures)
                 }
             },
             static_cast<unsigned>(_sources.size()));
+        _done = true;
     });
 }
 

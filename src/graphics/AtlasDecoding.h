@@ -10,6 +10,13 @@
 
 namespace tessaly {
 
+// An atlas's name and its two files.
+struct AtlasFiles {
+    const char* name;
+    const ImageResource& image;
+    const DataResource& descriptor;
+};
+
 // Atlas pictures read and decoded on threads of their own from the moment this is made, so that
 // whoever uploads them later finds them ready. Going before they are taken, it stops the pictures
 // not yet begun and waits for the rest.
@@ -29,6 +36,8 @@ public:
 
     // Every picture, in the order given, once all are done. Once only.
     std::vector<Picture> take();
+    // Whether take() would return at once.
+    bool ready() const { return _done; }
 
 private:
     void finish();
@@ -36,6 +45,7 @@ private:
     std::vector<const ImageResource*> _sources;
     std::vector<Picture> _pictures;
     std::atomic<bool> _stop{false};
+    std::atomic<bool> _done{false};
     std::thread _thread;
 };
 

@@ -220,6 +220,9 @@ std::variant<nlohmann::json, LocalStoreProblem::Damage> parseRecord(const std::v
     } catch (const nlohmann::json::parse_error& e) {
         // Past the last byte: the text stopped while the record still went on.
         return e.byte > text.size() ? LocalStoreProblem::ENDS_EARLY : LocalStoreProblem::NOT_A_RECORD;
+    } catch (const nlohmann::json::exception&) {
+        // Well-formed text the library still cannot hold (a number past a double's range, say).
+        return LocalStoreProblem::NOT_A_RECORD;
     }
 }
 

@@ -94,4 +94,11 @@ bool readBoolean(const nlohmann::json& object, const char* key, bool fallback, R
     return fallback;
 }
 
+int64_t bounded(int64_t stored, int64_t lo, int64_t hi, RecordRepairs* repairs, const char* what,
+                const std::string& detail) {
+    const int64_t value = std::clamp(stored, lo, hi);
+    if (value != stored && repairs) repairs->changed(what, detail, stored, std::to_string(value));
+    return value;
+}
+
 }  // namespace tessaly

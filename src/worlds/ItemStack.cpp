@@ -56,12 +56,19 @@ void ItemStack::save(platform::ByteBuffer& output, const ItemStack* stack) {
     output.writeInt(stack->count);
 }
 
-ItemStackPtr ItemStack::load(platform::ByteBuffer& input) {
+ItemStackPtr ItemStack::load(platform::ByteBuffer& input, RecordRepairs* repairs) {
     int32_t id = input.readInt();
     if (id == 0) return nullptr;
     int32_t data = input.readInt();
     int32_t count = input.readInt();
-    return stackOf(id, data, count);
+    ItemStackPtr stack = stackOf(id, data, count, repairs);
+    if (!stack && repairs) {
+        if (const Item* item = catalogueItem(id))
+            repairs->dropped("repair_what_stack", item->name, count);
+        else
+            repairs->dropped("repair_what_item", {}, id);
+    }
+    return stack;
 }
 
 nlohmann::json ItemStack::toArray(const ItemStack* stack) {

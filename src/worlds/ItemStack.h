@@ -45,8 +45,9 @@ public:
     // The byte record: int32 id, data and count, or a lone int32 0 for no stack.
     static void save(platform::ByteBuffer& output, const ItemStack* stack);
     // Reads one record. No stack for an empty slot, and for a record naming no catalogue item
-    // or holding fewer than one; the whole record is consumed either way.
-    static ItemStackPtr load(platform::ByteBuffer& input);
+    // or holding fewer than one; the whole record is consumed either way. What was dropped or cut
+    // is noted in `repairs`.
+    static ItemStackPtr load(platform::ByteBuffer& input, RecordRepairs* repairs = nullptr);
 
     // The player-record form: [id, data, count], or null for no stack.
     static nlohmann::json toArray(const ItemStack* stack);

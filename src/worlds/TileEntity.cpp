@@ -11,7 +11,7 @@ namespace tessaly {
 TileEntity::TileEntity(int typeId, bool updates, bool bound, bool watchesRegion)
     : type(typeId), needUpdate(updates), hasBinding(bound), needCheckRegion(watchesRegion) {}
 
-void TileEntity::load(platform::ByteBuffer&) {}
+void TileEntity::load(platform::ByteBuffer&, RecordRepairs*) {}
 
 void TileEntity::save(platform::ByteBuffer& output) const {
     output.writeShort(type);
@@ -25,7 +25,7 @@ void TileEntity::update(int) {}
 void TileEntity::reset() {}
 void TileEntity::remove() {}
 
-std::unique_ptr<TileEntity> TileEntity::loadAndCreateTileEntity(platform::ByteBuffer& input) {
+std::unique_ptr<TileEntity> TileEntity::loadAndCreateTileEntity(platform::ByteBuffer& input, RecordRepairs* repairs) {
     const int typeId = input.readShort();
     const int tileX = input.readShort();
     const int tileY = input.readShort();
@@ -35,7 +35,7 @@ std::unique_ptr<TileEntity> TileEntity::loadAndCreateTileEntity(platform::ByteBu
     auto entity = createTileEntity(typeId);
     entity->x = tileX;
     entity->y = tileY;
-    entity->load(input);
+    entity->load(input, repairs);
     return entity;
 }
 

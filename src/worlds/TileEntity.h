@@ -6,6 +6,7 @@
 
 namespace tessaly {
 
+class RecordRepairs;
 namespace platform {
 class ByteBuffer;
 }
@@ -58,8 +59,9 @@ public:
     TileEntity(const TileEntity&) = delete;
     TileEntity& operator=(const TileEntity&) = delete;
 
-    // The payload after the header, which the registry has read.
-    virtual void load(platform::ByteBuffer& input);
+    // The payload after the header, which the registry has read. A value no road of play makes
+    // is brought within its range and noted in `repairs` (when there is one).
+    virtual void load(platform::ByteBuffer& input, RecordRepairs* repairs);
     // The header; every kind calls this first and then writes its payload.
     virtual void save(platform::ByteBuffer& output) const;
     virtual void regionEnter();
@@ -75,7 +77,8 @@ public:
     static std::unique_ptr<TileEntity> createTileEntity(int type);
     // Reads a header, makes its kind at its tile and reads its payload. A type no kind has is a
     // damaged world file: World::WorldFileError.
-    static std::unique_ptr<TileEntity> loadAndCreateTileEntity(platform::ByteBuffer& input);
+    static std::unique_ptr<TileEntity> loadAndCreateTileEntity(platform::ByteBuffer& input,
+                                                               RecordRepairs* repairs = nullptr);
 
     const int type;
     int x = 0;

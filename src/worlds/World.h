@@ -25,6 +25,7 @@ class ByteBuffer;
 }
 
 class Block;
+class RecordRepairs;
 class BlockItem;
 class CharacterEntity;
 class ColliderEntity;
@@ -111,6 +112,8 @@ public:
     EffectList& getEffects(bool rear) override { return _effectLists.get(rear); }
     void disposeEffects() override;
     virtual void init();
+    // Whether init can run now without waiting for work on other threads.
+    virtual bool readyToInit() const { return true; }
     // After a failed generation pass: every cell empty, the tile entities and the lists of
     // ground entities, creatures, particles and projectiles gone, the lighting cleared.
     virtual void reset();
@@ -136,7 +139,9 @@ public:
     void savePartial(platform::ByteBuffer& first, platform::ByteBuffer& second);
     // The whole snapshot a save spread over frames writes out.
     void savePartial(WorldPartialData& partial);
-    void load(platform::ByteBuffer& input);
+    // Values it holds that no road of play makes (a stack past its limit, an unknown item, a
+    // timer past its range) load repaired, each noted in `repairs` when there is one.
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs = nullptr);
     // A cell's data word as the file stores it, and back; only a liquid source keeps its liquid.
     static int32_t packStoredCell(const Tile& tile);
     static int32_t unpackStoredCell(int32_t stored);

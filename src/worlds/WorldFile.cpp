@@ -217,7 +217,7 @@ void World::readCells(platform::ByteBuffer& input) {
                                                    std::to_string(damagedY) + " holds what no block, wall or liquid is.");
 }
 
-void World::load(platform::ByteBuffer& input) {
+void World::load(platform::ByteBuffer& input, RecordRepairs* repairs) {
     // A load replaces the planet: nothing of an earlier one stays behind. The tile entities go
     // first, so that what a container's removal drops goes with the ground entities.
     {
@@ -250,7 +250,7 @@ void World::load(platform::ByteBuffer& input) {
 
     const int entityCount = readCount(input, TILE_ENTITY_HEADER_BYTES, "tile entities");
     for (int i = 0; i < entityCount; ++i) {
-        auto entity = TileEntity::loadAndCreateTileEntity(input);
+        auto entity = TileEntity::loadAndCreateTileEntity(input, repairs);
         if (!inside(entity->x, entity->y))
             throw WorldFileError(damage::OUTSIDE_WORLD, "The world file is damaged: an object stands outside the world.");
         tilesEntities.push_back(std::move(entity));
@@ -268,7 +268,7 @@ void World::load(platform::ByteBuffer& input) {
         const double x = readCoordinate(input, "an item on the ground");
         const double y = readCoordinate(input, "an item on the ground");
         // A record naming no item of the catalogue is passed over: it could never be picked up.
-        if (auto stack = ItemStack::load(input)) entitiesOnGround.emplace_back(new ItemEntity(x, y, std::move(stack)));
+        if (auto stack = ItemStack::load(input, repairs)) entitiesOnGround.emplace_back(new ItemEntity(x, y, std::move(stack)));
     }
     worldCreated();
 }

@@ -133,7 +133,10 @@ TEST_F(LocalStoreTest, BadStoredRecordsLoadEmptyAndAreKeptAsideOnce) {
     const std::pair<std::string, D::Damage> bad[] = {
         {"{\"level\": 7", D::ENDS_EARLY}, {"[1, 2]", D::NOT_A_RECORD},     {"42", D::NOT_A_RECORD},
         {"", D::ENDS_EARLY},             {"{\"a\":1}}", D::NOT_A_RECORD}, {"{\"a\": tru}", D::NOT_A_RECORD},
-        {deep, D::TOO_DEEP},             {nested(LocalStoreRecord::MAX_DEPTH + 1), D::TOO_DEEP}};
+        {deep, D::TOO_DEEP},             {nested(LocalStoreRecord::MAX_DEPTH + 1), D::TOO_DEEP},
+        // Numbers past a double's range parse as text but cannot be held.
+        {"{\"sound\": 1e999}", D::NOT_A_RECORD}, {"{\"health\": -1e999}", D::NOT_A_RECORD},
+        {"{\"a\": [1, {\"b\": 2e400}]}", D::NOT_A_RECORD}};
     for (const auto& [text, damage] : bad) {
         std::vector<LocalStoreProblem> told;
         LocalStore::setProblemListener([&](const LocalStoreProblem& p) { told.push_back(p); });

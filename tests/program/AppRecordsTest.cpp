@@ -18,6 +18,7 @@
 #include "support/DefaultPlanet.h"
 #include "worlds/World.h"
 #include "worlds/Item.h"
+#include "worlds/tile_entities/ContainerTileEntities.h"
 #include "utils/zlib/ZlibEncoder.h"
 #include "support/ProgramFixture.h"
 #include "platform/LocalStore.h"
@@ -138,6 +139,17 @@ TEST_F(AppRecordsTest, BadStoredRecordsNeverStopTheStartAndAreKeptAside) {
         {"a language record of the wrong type",
          [](const fs::path& s) { std::ofstream(s / "test.json") << R"({"_choosedLanguage": 5})"; }, false,
          [](const fs::path&) { EXPECT_EQ(Fonts::ZANTROKE, "zantroke"); }},
+        // Well-formed numbers past a double's range: the reader cannot hold them, so the file is
+        // none of ours.
+        {"a sound switch past a double's range",
+         [](const fs::path& s) { std::ofstream(s / "settings.json") << R"({"sound": 1e999})"; }, true,
+         [&](const fs::path& s) {
+             EXPECT_TRUE(Context::sounds->enabled());
+             EXPECT_EQ(slurp(s / "settings.json.corrupt"), R"({"sound": 1e999})");
+         }},
+        {"a language record past a double's range",
+         [](const fs::path& s) { std::ofstream(s / "test.json") << R"({"_choosedLanguage": -1e999})"; }, true,
+         [](const fs::path& s) { EXPECT_EQ(slurp(s / "test.json.corrupt"), R"({"_choosedLanguage": -1e999})"); }},
         // The sound switch is written at every start: the original goes aside first, and is told.
         {"a sound switch that is no switch",
          [](const fs::path& s) { std::ofstream(s / "settings.json") << R"({"sound": "no"})"; }, true,
@@ -286,6 +298,7 @@ TEST_F(AppRecordsTest, ADamagedOrOversizedPlayerRecordIsToldBeforePlayGoesOn) {
     const std::pair<const char*, std::string> records[] = {
         {"damaged", R"({"gender":false,"hair":)"},
         {"oversized", "{\"a\":[" + std::string(platform::LocalStoreRecord::MAX_OBJECT_BYTES, '1') + "]}"},
+        {"past_a_double", R"({"gender":false,"another_data":{"health":1e999}})"},
     };
     for (const auto& [what, bytes] : records) {
         SCOPED_TRACE(what);
@@ -360,6 +373,53 @@ TEST_F(AppRecordsTest, APlayerRecordWithWrongValuesIsRepairedKeptAsideAndToldOnc
     ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
     EXPECT_FALSE(app()->errorDialogOpen());
     EXPECT_FALSE(fs::exists(store / "player.json.corrupt.1"));
+}
+
+// A stored world that reads only with values changed is treated as a player record is: it loads
+// repaired, its original goes aside, the repaired world takes its place, and the player is told.
+TEST_F(AppRecordsTest, AStoredWorldWithWrongValuesIsRepairedKeptAsideAndToldOnce) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    app()->startGame();
+    ASSERT_TRUE(enterGame());
+    // What an edited save holds: a chest's stack and a spawner's timer no play could make.
+    auto chest = std::make_unique<TreasureChestTileEntity>();
+    chest->items[0] = std::make_shared<ItemStack>(Item::GOLD_BAR, 0, 2147483647);
+    Context::world->addTileEntity(5, 5, std::move(chest));
+    ASSERT_TRUE(saveAndQuitToLobby());
+    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
+    const std::string original = slurp(store / "world.bin");
+    ASSERT_FALSE(original.empty());
+
+    app()->startGame();
+    ASSERT_TRUE(runUntil([&] { return app()->errorDialogOpen(); }, START_FRAMES, "the repairs told")) << "repaired without a word";
+    EXPECT_FALSE(app()->gameProcess->gameLoopRuns) << "play went on before the player was told";
+    EXPECT_TRUE(stageShows("world.bin.corrupt"));
+    EXPECT_TRUE(stageShows(Text::getValue("repair_what_stack", Item::GOLD_BAR->name) + ": 2147483647"));
+    EXPECT_FALSE(Console::getInstance().enabled());
+    frames(3);
+    saveStage("e2e_world_repaired.png");
+    EXPECT_EQ(slurp(store / "world.bin.corrupt"), original);
+    const std::string repaired = slurp(store / "world.bin");
+    EXPECT_FALSE(repaired.empty());
+    EXPECT_NE(repaired, original);
+
+    auto* dialog = onApp<ErrorDialogUI>();
+    ASSERT_NE(dialog, nullptr);
+    clickOn(dialog->closeButton());
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns && Context::game; }, START_FRAMES, "the game under way"));
+    auto* loaded = static_cast<TreasureChestTileEntity*>(Context::world->getTileEntity(5, 5, TreasureChestTileEntity::TYPE));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded->items[0], nullptr);
+    EXPECT_EQ(loaded->items[0]->count, Item::GOLD_BAR->maxStackSize);
+
+    // Told once: the repaired world loads as it is.
+    app()->quitGame();
+    ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }, LOBBY_FRAMES, "the lobby open"));
+    app()->startGame();
+    ASSERT_TRUE(runUntil([&] { return app()->gameProcess->gameLoopRuns; }, START_FRAMES, "the game under way"));
+    EXPECT_FALSE(app()->errorDialogOpen());
+    EXPECT_FALSE(fs::exists(store / "world.bin.corrupt.1"));
 }
 
 TEST_F(AppRecordsTest, ASettingTheDiskRefusesIsSaidAndStillHolds) {

@@ -127,5 +127,41 @@ TEST_F(NewPlanetEndToEndTest, TheLobbysNewPlanetMakesAPlanetThePlayerLandsOnAndP
     EXPECT_LT(differing, 50u) << "Play loads the planet that was made";
 }
 
+// Every frame from the press to the hand-over is drawn with the caption and its count, the last
+// with the count complete, in the first game of a process as in a later one.
+TEST_F(NewPlanetEndToEndTest, EveryFrameUpToTheHandOverShowsTheCaptionAndItsCount) {
+    startProgram();
+    ASSERT_TRUE(reachLobby());
+    const std::string caption = Text::getValue("ui_background_generate_planet");
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game ? "a later game" : "the first game of the process");
+        if (game) {
+            app()->quitGame();
+            ASSERT_TRUE(runUntil([&] { return app()->lobby != nullptr; }, LOBBY_FRAMES, "the lobby open"));
+        }
+        app()->startNewGame();
+        std::string last;
+        int drawn = 0;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (app()->gameProcess->gameLoopRuns) return true;
+                ++drawn;
+                EXPECT_FALSE(stageText(caption).empty()) << "frame " << drawn << " after " << last;
+                const std::string count = stageText(" / ");
+                EXPECT_FALSE(count.empty()) << "frame " << drawn << " after " << last;
+                if (count.empty()) return false;
+                last = count;
+                const size_t of = count.find(" / ");
+                if (game == 0 && of != std::string::npos && count.substr(0, of) == count.substr(of + 3))
+                    saveStage("e2e_new_planet_count_complete.png");
+                return false;
+            },
+            START_FRAMES, "the game under way"));
+        ASSERT_NE(last.find(" / "), std::string::npos);
+        const std::string total = last.substr(last.find(" / ") + 3);
+        EXPECT_EQ(last, total + " / " + total) << "the last pass's count is never drawn";
+    }
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -141,6 +141,7 @@ protected:
         return ::testing::AssertionFailure() << "not " << what << " after " << WAIT_BOUND.count() << " s";
     }
     void frame() {
+        worldPicturesDecoded();
         program->runtime().runFrame();
         clock.advance(Core::FRAME_RATE);
     }
@@ -154,6 +155,16 @@ protected:
         Preloader* preloader = program->preloader();
         if (!preloader) return;
         if (!waitUntil([&] { return preloader->arrived(); })) ADD_FAILURE() << "the resources were never read";
+    }
+    // A prepared world's pictures decode on threads of their own, and the game starts on the
+    // first frame after they are done: the frames wait for them as for the resource files.
+    void worldPicturesDecoded() {
+        const World* world = Context::world;
+        if (!world || world->readyToInit()) return;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!world->readyToInit() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!world->readyToInit()) ADD_FAILURE() << "the world's pictures were never decoded";
     }
     void push(SDL_Event e) { SDL_PushEvent(&e); }
     void clickAt(double x, double y) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/ByteBuffer.h"
+#include "records/RecordRepairs.h"
 #include "support/Catalogues.h"
 #include "worlds/TileEntity.h"
 #include "worlds/tile_entities/TileEntityKinds.h"
@@ -88,7 +90,9 @@ TEST_F(TileEntityTest, EveryPayloadRoundTripsToTheByte) {
         entity->save(record);
         record.writeInt(0x7E57);  // the next record
         record.setPosition(0);
-        auto read = TileEntity::loadAndCreateTileEntity(record);
+        RecordRepairs repairs;
+        auto read = TileEntity::loadAndCreateTileEntity(record, &repairs);
+        EXPECT_TRUE(repairs.empty()) << "type " << type;
         EXPECT_EQ(read->type, type);
         EXPECT_EQ(read->x, 300);
         EXPECT_EQ(read->y, 45);
@@ -133,6 +137,126 @@ TEST_F(TileEntityTest, PayloadsHaveTheirStoredShapes) {
     auto pet = TileEntity::loadAndCreateTileEntity(home);
     EXPECT_EQ(static_cast<PetTileEntity&>(*pet).energy(), 0);  // an energy below none is clamped
     EXPECT_EQ(saved(*pet)[6], 0x00);
+}
+
+// What no road of play makes loads within its range, and each change is noted for the player;
+// a record play made notes nothing.
+TEST_F(TileEntityTest, ValuesNoRoadOfPlayMakesLoadRepairedAndNoted) {
+    const auto head = [](platform::ByteBuffer& out, int type) {
+        out.writeShort(type);
+        out.writeShort(3);
+        out.writeShort(4);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(platform::ByteBuffer&)> write;
+        std::function<void(TileEntity&)> check;
+        const char* noted;
+    };
+    const Case cases[] = {
+        {"a treasure stack past its limit",
+         [&](platform::ByteBuffer& out) {
+             TreasureChestTileEntity chest;
+             chest.items[2] = stack(Item::GOLD_BAR, 0, 2147483647);
+             chest.save(out);
+         },
+         [](TileEntity& e) { EXPECT_EQ(static_cast<TreasureChestTileEntity&>(e).items[2]->count, Item::GOLD_BAR->maxStackSize); },
+         "repair_what_stack"},
+        {"an item no catalogue holds",
+         [&](platform::ByteBuffer& out) {
+             head(out, TileEntity::CHEST_TYPE);
+             for (int slot = 0; slot < ChestTileEntity::SLOTS; ++slot) {
+                 out.writeInt(slot == 0 ? Item::MAX_ITEMS + 5 : 0);
+                 if (slot == 0) {
+                     out.writeInt(0);
+                     out.writeInt(1);
+                 }
+             }
+         },
+         [](TileEntity& e) { EXPECT_EQ(static_cast<ChestTileEntity&>(e).items[0], nullptr); }, "repair_what_item"},
+        {"a furnace's empty stack",
+         [&](platform::ByteBuffer& out) {
+             FurnaceTileEntity furnace;
+             furnace.items[0] = stack(Item::IRON_ORE, 0, 0);
+             furnace.save(out);
+         },
+         [](TileEntity& e) { EXPECT_EQ(static_cast<FurnaceTileEntity&>(e).items[0], nullptr); }, "repair_what_stack"},
+        {"a pet's energy past its most",
+         [&](platform::ByteBuffer& out) {
+             head(out, TileEntity::PET_SURINOT_TYPE);
+             out.writeBoolean(false);
+             out.writeInt(99999);
+         },
+         [](TileEntity& e) { EXPECT_EQ(static_cast<PetTileEntity&>(e).energy(), PetEntity::MAX_FOOD_ENERGY_IN_SECONDS); },
+         "repair_what_pet_energy"},
+        {"a guard post charged below empty",
+         [&](platform::ByteBuffer& out) {
+             head(out, TileEntity::MECHANICAL_GUARD_TYPE);
+             out.writeInt(-5);
+         },
+         [](TileEntity& e) { EXPECT_EQ(static_cast<MechanicalGuardTileEntity&>(e).charge(), 0); }, "repair_what_guard_charge"},
+        {"a guard post charged past full",
+         [&](platform::ByteBuffer& out) {
+             head(out, TileEntity::MECHANICAL_GUARD_TYPE);
+             out.writeInt(1 << 30);
+         },
+         [](TileEntity& e) {
+             EXPECT_EQ(static_cast<MechanicalGuardTileEntity&>(e).charge(), MechanicalGuardTileEntity::TIME_TO_ACTIVE);
+         },
+         "repair_what_guard_charge"},
+        {"a boss that would never return",
+         [&](platform::ByteBuffer& out) {
+             UZombieTileEntity spawner;
+             spawner.respawning = true;
+             spawner.respawnTimer = 2147483647;
+             spawner.save(out);
+         },
+         [](TileEntity& e) { EXPECT_EQ(static_cast<UMobTileEntity&>(e).respawnTimer, UMobTileEntity::TIME_TO_RESPAWN); },
+         "repair_what_boss_return"},
+        {"a boss timer below its start",
+         [&](platform::ByteBuffer& out) {
+             UGnomeTileEntity spawner;
+             spawner.respawnTimer = -1;
+             spawner.save(out);
+         },
+         [](TileEntity& e) { EXPECT_EQ(static_cast<UMobTileEntity&>(e).respawnTimer, 0); }, "repair_what_boss_return"},
+        {"a marker's text longer than any typed",
+         [&](platform::ByteBuffer& out) {
+             MarkerTileEntity marker;
+             marker.message = std::string(65533, 'a') + "\xC3\xA9";  // the most a record holds
+             marker.save(out);
+         },
+         [](TileEntity& e) { EXPECT_EQ(static_cast<MarkerTileEntity&>(e).message, std::string(300, 'a')); },
+         "repair_what_marker"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ByteBuffer record;
+        c.write(record);
+        const size_t end = record.bytes().size();
+        record.setPosition(0);
+        RecordRepairs repairs;
+        auto read = TileEntity::loadAndCreateTileEntity(record, &repairs);
+        EXPECT_EQ(record.position(), end);
+        c.check(*read);
+        EXPECT_EQ(repairs.count(), 1u);
+        EXPECT_TRUE(repairs.has(c.noted));
+        // Saved back, it reads as it is.
+        platform::ByteBuffer again(saved(*read));
+        RecordRepairs none;
+        TileEntity::loadAndCreateTileEntity(again, &none);
+        EXPECT_TRUE(none.empty());
+    }
+
+    // The most a marker holds, in characters of any width, is no repair.
+    std::string wide;
+    for (int i = 0; i < MarkerTileEntity::MAX_MESSAGE_LENGTH; ++i) wide += "\xE4\xB8\xAD";
+    MarkerTileEntity marker;
+    marker.message = wide;
+    platform::ByteBuffer in(saved(marker));
+    RecordRepairs repairs;
+    EXPECT_EQ(static_cast<MarkerTileEntity&>(*TileEntity::loadAndCreateTileEntity(in, &repairs)).message, wide);
+    EXPECT_TRUE(repairs.empty());
 }
 
 TEST_F(TileEntityTest, RecordEndingInsideItsPayloadStopsTheRead) {

@@ -70,6 +70,18 @@ std::string validUtf8(const std::string& s) {
     return out;
 }
 
+// The control characters (C0 but line breaks and tabs, DEL and C1): they have no picture, and a
+// field holding one would count characters its layout has not.
+bool isControl(uint32_t cp) { return (cp < 0x20 && cp != '\n' && cp != '\t') || (cp >= 0x7F && cp <= 0x9F); }
+
+std::string withoutControls(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (const gchar* p = s.c_str(); *p; p = g_utf8_next_char(p))
+        if (!isControl(g_utf8_get_char(p))) out.append(p, size_t(g_utf8_next_char(p) - p));
+    return out;
+}
+
 std::string normaliseBreaks(const std::string& s) {
     std::string out;
     out.reserve(s.size());
@@ -199,7 +211,7 @@ void TextField::changed(bool relayout) {
 // ---- content ----
 
 void TextField::setRuns(std::vector<TextRun> runs) {
-    for (auto& r : runs) r.text = validUtf8(normaliseBreaks(r.text));
+    for (auto& r : runs) r.text = withoutControls(validUtf8(normaliseBreaks(r.text)));
     runs = mergeRuns(std::move(runs));
     // The same text in the same formats: nothing to lay out or draw again.
     if (runs == _runs && _layoutValid) return;
@@ -260,7 +272,7 @@ void TextField::replaceText(int begin, int end, const std::string& text) {
 void TextField::replaceSelectedText(const std::string& text) {
     int b = selectionBeginIndex(), e = selectionEndIndex();
     replaceText(b, e, text);
-    _caret = _anchor = std::min(_length, b + countChars(validUtf8(normaliseBreaks(text))));
+    _caret = _anchor = std::min(_length, b + countChars(withoutControls(validUtf8(normaliseBreaks(text)))));
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& f) {
@@ -908,6 +920,8 @@ bool TextField::typeText(std::string text) {
     for (const gchar* p = text.c_str(); *p && keptChars < room; p = g_utf8_next_char(p)) {
         uint32_t cp = g_utf8_get_char(p);
         if (cp == '\n' && !_multiline) continue;
+        // A tab typed or pasted is a control key's, not text.
+        if (cp == '\t' || isControl(cp)) continue;
         if (cp != '\n' && !allowed(cp)) continue;
         kept.append(p, size_t(g_utf8_next_char(p) - p));
         ++keptChars;

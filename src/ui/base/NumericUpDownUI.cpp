@@ -31,7 +31,6 @@ NumericUpDownUI& NumericUpDownUI::setValue(double v) {
     double old = _value;
     _value = v;
     correctValue();
-    // An unchanged value leaves the box as the player typed it, beyond the bound or empty.
     if (_value != old) invalidate();
     return *this;
 }
@@ -64,8 +63,24 @@ void NumericUpDownUI::onTyped(Event& e) {
     e.stopPropagation();
     double old = _value;
     const std::string& text = _valueText->text();
-    setValue(text.empty() ? 0 : std::strtod(text.c_str(), nullptr));
+    const double typed = text.empty() ? 0 : std::strtod(text.c_str(), nullptr);
+    setValue(typed);
+    showTypedValue(typed < _value);
     if (_value != old) notifyChange();
+}
+
+// The box shows what is stored at once, before the next key: a number past a bound, or an
+// emptied box, would else read as one value and show another.
+void NumericUpDownUI::showTypedValue(bool raised) {
+    const std::string shown = Helper::toText(_value);
+    auto& field = _valueText->textField();
+    if (field.text() == shown) return;
+    _valueText->setText(shown);
+    field.setText(shown);
+    const int length = field.length();
+    // Raised to the minimum, the digit shown is no one's choice: the next one typed replaces it.
+    // Cut to the maximum, the caret stays at the end, where the player was typing.
+    field.setSelection(raised ? 0 : length, length);
 }
 
 void NumericUpDownUI::update() {

@@ -18,7 +18,8 @@ namespace tessaly {
 class NumericUpDownUI final : public BaseRangeUI {
 public:
     void dispose() override;
-    // Redraws, and so rewrites the box, only when the clamped value differs from the old one.
+    // Redraws, and so rewrites the box, only when the clamped value differs from the old one;
+    // what the player types is shown clamped at once.
     NumericUpDownUI& setValue(double v) override;
     NumericUpDownUI& setLargeIncrement(double v);
     double largeIncrement() const { return _largeIncrement; }
@@ -34,6 +35,7 @@ protected:
 private:
     void onTyped(platform::display::Event& e);
     void step(const RepeatButtonUI& button, double sign);
+    void showTypedValue(bool raised);
 
     double _largeIncrement = 1;
     std::shared_ptr<TextBoxUI> _valueText;

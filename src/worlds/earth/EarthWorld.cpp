@@ -6,6 +6,7 @@
 #include "KazruScreen.h"
 #include "assets/Atlases.h"
 #include "assets/Sounds.h"
+#include "graphics/AtlasDecoding.h"
 #include "graphics/SpriteBatch.h"
 #include "graphics/TextureAtlas.h"
 #include "platform/ByteBuffer.h"
@@ -68,6 +69,22 @@ EarthWorld::EarthWorld() {
 
 EarthWorld::~EarthWorld() = default;
 
+namespace {
+const AtlasFiles PLANET_ATLASES[] = {
+    {MOBS_ATLAS, Atlases::EARTH_MOBS, Atlases::EARTH_MOBS_XML},
+    {UNIQUE_MOBS_ATLAS, Atlases::EARTH_UNIQUE_MOBS, Atlases::EARTH_UNIQUE_MOBS_XML},
+    {SKY_ATLAS, Atlases::EARTH_SKY, Atlases::EARTH_SKY_XML},
+};
+}  // namespace
+
+void EarthWorld::decodeAtlasesAhead() {
+    std::vector<const ImageResource*> pictures;
+    for (const AtlasFiles& atlas : PLANET_ATLASES) pictures.push_back(&atlas.image);
+    _decodingAtlases = std::make_unique<AtlasDecoding>(std::move(pictures));
+}
+
+bool EarthWorld::readyToInit() const { return !_decodingAtlases || _decodingAtlases->ready(); }
+
 void EarthWorld::UpdateResolution() {
     CORE_TILES = coreTilesFor(KazruScreen::WIDTH);
     if (_skyTexture) {
@@ -94,13 +111,19 @@ void EarthWorld::init() {
     smallFlyShip = std::make_unique<SmallFlyShip>();
     _initialised = true;
     if (atlases) {
-        const std::pair<const char*, std::pair<const ImageResource*, const DataResource*>> planetAtlases[] = {
-            {MOBS_ATLAS, {&Atlases::EARTH_MOBS, &Atlases::EARTH_MOBS_XML}},
-            {UNIQUE_MOBS_ATLAS, {&Atlases::EARTH_UNIQUE_MOBS, &Atlases::EARTH_UNIQUE_MOBS_XML}},
-            {SKY_ATLAS, {&Atlases::EARTH_SKY, &Atlases::EARTH_SKY_XML}}};
-        for (const auto& [name, resources] : planetAtlases) {
-            atlases->createAtlas(name, resources.first->encoded(), resources.second->text());
-            _createdAtlases.push_back(name);
+        // Decoded ahead when asked for, else here.
+        std::vector<AtlasDecoding::Picture> decoded;
+        if (_decodingAtlases) decoded = std::exchange(_decodingAtlases, nullptr)->take();
+        for (size_t i = 0; i < std::size(PLANET_ATLASES); ++i) {
+            const AtlasFiles& atlas = PLANET_ATLASES[i];
+            if (i < decoded.size()) {
+                if (decoded[i].unread) std::rethrow_exception(decoded[i].unread);
+                atlases->createAtlas(atlas.name, std::move(decoded[i].encoded), atlas.descriptor.text(),
+                                     std::move(decoded[i].pixels));
+            } else {
+                atlases->createAtlas(atlas.name, atlas.image.encoded(), atlas.descriptor.text());
+            }
+            _createdAtlases.push_back(atlas.name);
         }
     }
     loadSkyPictures();

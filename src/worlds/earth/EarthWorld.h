@@ -10,6 +10,7 @@
 
 namespace tessaly {
 
+class AtlasDecoding;
 class Background;
 class Cloud;
 class FireLightEffect;
@@ -78,6 +79,10 @@ public:
     // Does nothing for a world that was never initialised.
     void dispose() override;
     void init() override;
+    // Starts decoding the planet's own pictures on threads of their own, so that init finds them
+    // ready instead of decoding them in its frame.
+    void decodeAtlasesAhead();
+    bool readyToInit() const override;
     // A new planet starts at 08:00 on day 1 of month 1 of year 1.
     void create() override;
     void prepareToGame() override;
@@ -150,6 +155,7 @@ private:
 
     bool _initialised = false;
     std::vector<std::string> _createdAtlases;
+    std::unique_ptr<AtlasDecoding> _decodingAtlases;
     EarthSky _sky;
     // The opaque gradient above the rows the strips and the ground cover.
     KeptBand _keptSky;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ByteBuffer.h"
+#include "records/RecordRepairs.h"
 #include "utils/Random.h"
 #include "worlds/Modification.h"
 #include "worlds/World.h"
@@ -13,8 +14,8 @@ namespace tessaly {
 SlotsTileEntity::SlotsTileEntity(int typeId, int slotCount, bool updates)
     : TileEntity(typeId, updates, true, false), items(static_cast<size_t>(slotCount)) {}
 
-void SlotsTileEntity::load(platform::ByteBuffer& input) {
-    for (ItemStackPtr& slot : items) slot = ItemStack::load(input);
+void SlotsTileEntity::load(platform::ByteBuffer& input, RecordRepairs* repairs) {
+    for (ItemStackPtr& slot : items) slot = ItemStack::load(input, repairs);
 }
 
 void SlotsTileEntity::save(platform::ByteBuffer& output) const {
@@ -64,8 +65,8 @@ void ChestTileEntity::addModItem(const Item& item, const std::vector<const Modif
     addItem(std::move(stack));
 }
 
-void TreasureChestTileEntity::load(platform::ByteBuffer& input) {
-    BaseChestTileEntity::load(input);
+void TreasureChestTileEntity::load(platform::ByteBuffer& input, RecordRepairs* repairs) {
+    BaseChestTileEntity::load(input, repairs);
     _opened = input.readBoolean();
 }
 
@@ -87,7 +88,29 @@ void RobotPanelTileEntity::clear() {
         spawner->makeAlive();
 }
 
-void MarkerTileEntity::load(platform::ByteBuffer& input) { message = input.readUTF(); }
+namespace {
+// The characters of a UTF-8 text: the bytes that start one.
+size_t characterCount(const std::string& text) {
+    return size_t(std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+}  // namespace
+
+std::string MarkerTileEntity::bounded(const std::string& message) {
+    int characters = 0;
+    for (size_t i = 0; i < message.size(); ++i)
+        // A byte that begins a character (not a continuation byte 10xxxxxx).
+        if ((static_cast<unsigned char>(message[i]) & 0xC0) != 0x80 && ++characters > MAX_MESSAGE_LENGTH)
+            return message.substr(0, i);
+    return message;
+}
+
+void MarkerTileEntity::load(platform::ByteBuffer& input, RecordRepairs* repairs) {
+    const std::string stored = input.readUTF();
+    message = bounded(stored);
+    if (message.size() != stored.size() && repairs)
+        repairs->changed("repair_what_marker", {}, characterCount(stored),
+                         std::to_string(MAX_MESSAGE_LENGTH));
+}
 
 void MarkerTileEntity::save(platform::ByteBuffer& output) const {
     TileEntity::save(output);

@@ -17,7 +17,7 @@ class Modification;
 // whole at the entity's tile when its object goes.
 class SlotsTileEntity : public TileEntity {
 public:
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     void save(platform::ByteBuffer& output) const override;
     void remove() override;
 
@@ -60,7 +60,7 @@ public:
     static constexpr int SLOTS = 20;
 
     TreasureChestTileEntity() : BaseChestTileEntity(TYPE, SLOTS) {}
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     void save(platform::ByteBuffer& output) const override;
     bool isOpen() const { return _opened; }
     void open() { _opened = true; }
@@ -99,9 +99,12 @@ public:
     static constexpr int TYPE = MARKER_TYPE;
     // What the marker dialog lets the player write.
     static constexpr int MAX_MESSAGE_LENGTH = 300;
+    // The message cut to its first MAX_MESSAGE_LENGTH characters, never inside one: the most a
+    // marker holds, whether typed or read from a world.
+    static std::string bounded(const std::string& message);
 
     MarkerTileEntity() : TileEntity(TYPE, false, true, false) {}
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     void save(platform::ByteBuffer& output) const override;
 
     std::string message;

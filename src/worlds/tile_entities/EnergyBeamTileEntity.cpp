@@ -19,7 +19,7 @@ constexpr int SCAN_TILES = EnergyBeamTileEntity::MAX_LENGTH + 1;
 
 EnergyBeamTileEntity::~EnergyBeamTileEntity() = default;
 
-void EnergyBeamTileEntity::load(platform::ByteBuffer& input) {
+void EnergyBeamTileEntity::load(platform::ByteBuffer& input, RecordRepairs*) {
     _direction = input.readByte();
     _energyBeamType = input.readByte();
 }

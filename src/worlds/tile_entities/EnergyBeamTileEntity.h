@@ -17,7 +17,7 @@ public:
 
     EnergyBeamTileEntity() : TileEntity(TYPE, false, true, true) {}
     ~EnergyBeamTileEntity() override;
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     void save(platform::ByteBuffer& output) const override;
     void regionEnter() override;
     void regionExit() override;

@@ -44,11 +44,11 @@ const Item* FurnaceTileEntity::getSmeltingResult(const Item* item) {
     return nullptr;
 }
 
-void FurnaceTileEntity::load(platform::ByteBuffer& input) {
+void FurnaceTileEntity::load(platform::ByteBuffer& input, RecordRepairs* repairs) {
     timerSmelt = input.readInt();
     fuelBurnTime = input.readInt();
     timerFuelBurn = input.readInt();
-    for (ItemStackPtr& slot : items) slot = ItemStack::load(input);
+    for (ItemStackPtr& slot : items) slot = ItemStack::load(input, repairs);
 }
 
 void FurnaceTileEntity::save(platform::ByteBuffer& output) const {

@@ -33,7 +33,7 @@ public:
     static const Item* getSmeltingResult(const Item* item);
     static bool isIngredient(const Item* item) { return getSmeltingResult(item) != nullptr; }
 
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     void save(platform::ByteBuffer& output) const override;
     void update(int tick) override;
     // Drops the three slots at the tile and silences the loop.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ByteBuffer.h"
+#include "records/RecordRepairs.h"
 #include "worlds/Tile.h"
 #include "worlds/World.h"
 #include "worlds/tile_entities/CreatureMaker.h"
@@ -11,8 +12,8 @@ namespace tessaly {
 
 MechanicalGuardTileEntity::MechanicalGuardTileEntity() : TileEntity(TYPE, true, true, true) {}
 
-void MechanicalGuardTileEntity::load(platform::ByteBuffer& input) {
-    _timerActivate = std::clamp(input.readInt(), 0, TIME_TO_ACTIVE);
+void MechanicalGuardTileEntity::load(platform::ByteBuffer& input, RecordRepairs* repairs) {
+    _timerActivate = int(bounded(input.readInt(), 0, TIME_TO_ACTIVE, repairs, "repair_what_guard_charge"));
 }
 
 void MechanicalGuardTileEntity::save(platform::ByteBuffer& output) const {

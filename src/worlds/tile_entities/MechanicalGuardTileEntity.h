@@ -19,7 +19,7 @@ public:
     static constexpr int TIME_TO_ACTIVE = 3 * 60;
 
     MechanicalGuardTileEntity();
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     void save(platform::ByteBuffer& output) const override;
     void regionEnter() override;
     void regionExit() override;

@@ -4,6 +4,7 @@
 
 #include "KazruScreen.h"
 #include "platform/ByteBuffer.h"
+#include "records/RecordRepairs.h"
 #include "utils/Random.h"
 #include "worlds/Item.h"
 #include "worlds/Tile.h"
@@ -21,11 +22,15 @@ UMobTileEntity::UMobTileEntity(int typeId, Traits traits)
 
 UMobTileEntity::~UMobTileEntity() = default;
 
-void UMobTileEntity::load(platform::ByteBuffer& input) {
+void UMobTileEntity::load(platform::ByteBuffer& input, RecordRepairs* repairs) {
     active = input.readBoolean();
     alive = input.readBoolean();
     respawning = input.readBoolean();
-    respawnTimer = input.readInt();
+    // Past the respawn's length, or below 0, a boss would not come back for years.
+    const int32_t storedTimer = input.readInt();
+    respawnTimer = std::clamp(storedTimer, 0, TIME_TO_RESPAWN);
+    if (respawnTimer != storedTimer && repairs)
+        repairs->changed("repair_what_boss_return", getName(), storedTimer, std::to_string(respawnTimer));
     if (!multipoints) return;
     _pointsForSpawn.resize(static_cast<size_t>(std::max<int16_t>(input.readShort(), 0)));
     for (TilePosition& p : _pointsForSpawn) {

@@ -28,7 +28,7 @@ public:
 
     ~UMobTileEntity() override;
 
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     void save(platform::ByteBuffer& output) const override;
     void update(int tick) override;
 

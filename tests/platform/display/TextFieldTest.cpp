@@ -167,14 +167,15 @@ TEST(TextFieldTest, PlayerTextCannotInjectMarkup) {
     const std::string evil = "</span><span foreground=\"red\">x</span> <b>&amp;</b> \x01";
     EXPECT_EQ(escapeHtml("<a href='x'>&\""), "&lt;a href=&apos;x&apos;&gt;&amp;&quot;");
 
+    // Every character shows as text; the control character has no place in a field.
+    const std::string shown = evil.substr(0, evil.size() - 1);
     auto f = field();
     f->setHtmlText("<font color=\"#FFFF00\">" + escapeHtml(evil) + "</font>");
-    EXPECT_EQ(f->text(), evil);
+    EXPECT_EQ(f->text(), shown);
     auto g = field();
     g->setText(evil);
-    EXPECT_EQ(g->text(), evil);
+    EXPECT_EQ(g->text(), shown);
     g->setAutoSize(TextFieldAutoSize::LEFT);
-    // The layout shows every character (the control character aside) as text.
     EXPECT_GT(g->textWidth(), 150);
 }
 
@@ -315,6 +316,40 @@ TEST_F(TextInputTest, CopyAndPasteThroughTheClipboard) {
     platform::setClipboardText("a\nb");
     key(86, false, true);
     EXPECT_EQ(box->text(), "copper ore x2 copper oreab");
+}
+
+// A control character has no picture: typed, pasted or set, it never gets into the field, and
+// the letters around it show with the caret after them.
+TEST_F(TextInputTest, ControlCharactersStayOutOfTheField) {
+    const char* controls[] = {"\x01", "\x07", "\x08", "\x1B", "\x1F", "\t", "\x7F", "\xC2\x85", "\xC2\x9F"};
+    stage.render();
+    const int empty = coveredPixels(stage, {0, 0, 300, 24}, 128);
+    for (const char* control : controls) {
+        const std::string shown = std::string("ab") + control + "cd";
+        box->setText("");
+        type("ab");
+        type(control);
+        type("cd");
+        EXPECT_EQ(box->text(), "abcd") << int(uint8_t(control[0]));
+        EXPECT_EQ(box->caretIndex(), 4) << int(uint8_t(control[0]));
+        stage.render();
+        EXPECT_GT(coveredPixels(stage, {0, 0, 300, 24}, 128), empty + 20) << "the letters show";
+
+        platform::setClipboardText(shown);
+        box->setText("");
+        key(86, false, true);
+        EXPECT_EQ(box->text(), "abcd") << "pasted " << int(uint8_t(control[0]));
+        EXPECT_EQ(box->caretIndex(), 4);
+
+        // A tab set by code is laid out as one.
+        box->setText(shown);
+        EXPECT_EQ(box->text(), control == std::string("\t") ? shown : "abcd") << "set " << int(uint8_t(control[0]));
+    }
+    // Line breaks are text, in a field that takes them.
+    box->setMultiline(true);
+    box->setText("");
+    type("a\nb");
+    EXPECT_EQ(box->text(), "a\nb");
 }
 
 TEST_F(TextInputTest, TextGoesOnlyToAFocusedEditableFieldAndPointerPlacesTheCaret) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/UITestSupport.h"
+#include "utils/Helper.h"
 
 namespace tessaly {
 namespace {
@@ -159,10 +160,10 @@ TEST_F(NumericUpDownUITest, TypingSetsTheClampedValueAndANoticeOnlyWhenTheValueM
     typeOver("600");
     EXPECT_EQ(spinner->value(), 50);
     EXPECT_EQ(shown(), "50");
-    // Beyond it again while the value already is the bound: the box keeps what was typed.
+    // Beyond it again while the value already is the bound: still shown as the bound.
     typeOver("600");
     EXPECT_EQ(changes, (std::vector<double>{23, 50}));
-    EXPECT_EQ(shown(), "600");
+    EXPECT_EQ(spinner->valueText().textField().text(), "50");
 
     // Only digits get in: no sign, no point.
     typeOver("-4.5");
@@ -178,11 +179,55 @@ TEST_F(NumericUpDownUITest, AnEmptiedBoxReadsAsZeroAndSoAsTheMinimum) {
     EXPECT_EQ(spinner->value(), 1);
     EXPECT_EQ(changes, (std::vector<double>{1}));
     EXPECT_EQ(shown(), "1");
-    // Already at the minimum: nothing moves, and the box stays empty.
+    // Already at the minimum: nothing moves, and the box still shows the minimum.
     typeOver("");
     EXPECT_EQ(changes.size(), 1u);
-    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(spinner->valueText().textField().text(), "1");
     EXPECT_EQ(spinner->value(), 1);
+}
+
+// Key by key, between frames and within one: the box always shows the value it stores, and the
+// next digit goes where the player expects.
+TEST_F(NumericUpDownUITest, WhatIsTypedKeyByKeyIsShownAsTheValueStored) {
+    auto& field = spinner->valueText().textField();
+    auto typeKey = [&](const std::string& digit) {
+        platform::TextNotice n;
+        n.text = digit;
+        stage.handleText(n);
+    };
+    struct Case {
+        const char* keys;  // each a key; '<' for backspace
+        bool frames;       // a frame after each key
+        const char* shown;
+        double value;
+    };
+    const Case cases[] = {
+        {"99999", false, "50", 50},  // past the bound at the second key, and held there
+        {"99999", true, "50", 50},
+        {"<3", true, "3", 3},        // emptied: the minimum shows and the next digit replaces it
+        {"<<0", false, "1", 1},      // zero is below the minimum
+        {"<05", true, "5", 5},
+        {"<4<7", false, "7", 7},
+    };
+    for (const Case& c : cases) {
+        spinner->setValue(12);
+        frame();
+        spinner->valueText().focus();
+        field.setSelection(0, field.length());
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == '<') {
+                key(8, true);
+                key(8, false);
+            } else {
+                typeKey(std::string(1, *k));
+            }
+            EXPECT_EQ(field.text(), Helper::toText(spinner->value())) << c.keys << " at " << (k - c.keys);
+            if (c.frames) frame();
+        }
+        EXPECT_EQ(field.text(), c.shown) << c.keys;
+        EXPECT_EQ(shown(), c.shown) << c.keys;
+        EXPECT_EQ(spinner->value(), c.value) << c.keys;
+    }
 }
 
 TEST_F(NumericUpDownUITest, TheSpinnerLetsGoOfButtonsThatOutliveItAndOfButtonsDisposedFirst) {

@@ -28,16 +28,6 @@ constexpr int SAVE_Y = 232;
 constexpr int CROSS[MarkerDialogUI::ARROWS][2] = {{0, 0}, {0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 }  // namespace
 
-std::string MarkerDialogUI::bounded(const std::string& message) {
-    int characters = 0;
-    for (size_t i = 0; i < message.size(); ++i) {
-        // A byte that begins a character (not a continuation byte 10xxxxxx).
-        if ((static_cast<unsigned char>(message[i]) & 0xC0) != 0x80 && ++characters > MAX_CHARACTERS)
-            return message.substr(0, i);
-    }
-    return message;
-}
-
 void MarkerDialogUI::construct() {
     DialogUI::construct();
     _defaultExitKey = 0;
@@ -103,13 +93,13 @@ void MarkerDialogUI::setMarker(int x, int y, MarkerTileEntity* marker) {
     _markerY = y;
     _marker = marker;
     if (!markerInWorld()) return;
-    _message->setText(bounded(marker->message));
+    _message->setText(MarkerTileEntity::bounded(marker->message));
     const int arrow = MarkerItem::getMarkerDirection(x, y);
     if (arrow >= 0 && arrow < ARROWS) _arrows[static_cast<size_t>(arrow)]->setSelected(true);
 }
 
 void MarkerDialogUI::save() {
-    if (markerInWorld()) _marker->message = bounded(_message->text());
+    if (markerInWorld()) _marker->message = MarkerTileEntity::bounded(_message->text());
     close(true);
 }
 

@@ -8,21 +8,18 @@
 #include "ui/base/RadioButtonUI.h"
 #include "ui/base/TextBoxUI.h"
 #include "worlds/TileEntity.h"
+#include "worlds/tile_entities/ContainerTileEntities.h"
 
 namespace tessaly {
-
-class MarkerTileEntity;
 
 // A marker's text and arrow. The arrow changes on the sign as soon as it is picked; the text is
 // kept only by the save button. No key closes it: keys typed are the message's.
 class MarkerDialogUI final : public DialogUI {
 public:
-    static constexpr int MAX_CHARACTERS = 300;
+    static constexpr int MAX_CHARACTERS = MarkerTileEntity::MAX_MESSAGE_LENGTH;
     static constexpr int ARROWS = 5;
     static constexpr const char* GROUP = "marker";
 
-    // The message cut to its first MAX_CHARACTERS characters, never inside one.
-    static std::string bounded(const std::string& message);
 
     void setMarker(int x, int y, MarkerTileEntity* marker);
 

@@ -9,7 +9,7 @@ namespace tessaly {
 NpcTileEntity::NpcTileEntity(int typeId, Place place) : TileEntity(typeId, true, true, true), _place(place) {}
 
 // The stored flag means nothing: it is written false and skipped.
-void NpcTileEntity::load(platform::ByteBuffer& input) { input.readBoolean(); }
+void NpcTileEntity::load(platform::ByteBuffer& input, RecordRepairs*) { input.readBoolean(); }
 void NpcTileEntity::save(platform::ByteBuffer& output) const {
     TileEntity::save(output);
     output.writeBoolean(false);

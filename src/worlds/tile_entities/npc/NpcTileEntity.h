@@ -12,7 +12,7 @@ namespace tessaly {
 
 class NpcTileEntity : public TileEntity {
 public:
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     void save(platform::ByteBuffer& output) const override;
     void update(int tick) override;
     void remove() override;

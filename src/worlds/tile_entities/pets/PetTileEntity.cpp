@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ByteBuffer.h"
+#include "records/RecordRepairs.h"
 #include "worlds/Tile.h"
 #include "worlds/tile_entities/CreatureMaker.h"
 
@@ -15,11 +16,13 @@ int PetTileEntity::energy() const {
     return kept ? kept->energy : _currentEnergy;
 }
 
-void PetTileEntity::load(platform::ByteBuffer& input) {
+void PetTileEntity::load(platform::ByteBuffer& input, RecordRepairs* repairs) {
     input.readBoolean();
     const int stored = input.readInt();
     // A damaged or foreign record must not give a pet energy it could never have.
-    _currentEnergy = stored == NO_ENERGY ? NO_ENERGY : std::clamp(stored, 0, PetEntity::MAX_FOOD_ENERGY_IN_SECONDS);
+    _currentEnergy = stored == NO_ENERGY ? NO_ENERGY
+                                         : int(bounded(stored, 0, PetEntity::MAX_FOOD_ENERGY_IN_SECONDS, repairs,
+                                                       "repair_what_pet_energy"));
 }
 
 void PetTileEntity::save(platform::ByteBuffer& output) const {

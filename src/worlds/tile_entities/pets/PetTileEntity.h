@@ -14,7 +14,7 @@ public:
     // No pet has come from this home yet: the first one starts with its own energy.
     static constexpr int NO_ENERGY = -1;
 
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     void save(platform::ByteBuffer& output) const override;
     void update(int tick) override;
     void remove() override;

@@ -36,7 +36,7 @@ bool TrapTileEntity::firesAt(int tick, int periods) const {
     return fires(tick, offsetTime, time * periods);
 }
 
-void TrapTileEntity::load(platform::ByteBuffer& input) {
+void TrapTileEntity::load(platform::ByteBuffer& input, RecordRepairs*) {
     _direction = input.readByte();
     time = input.readByte();
     offsetTime = input.readByte();
@@ -142,8 +142,8 @@ void SawTrapTileEntity::update(int tick) {
 
 // --- fire jet ---
 
-void FireTrapTileEntity::load(platform::ByteBuffer& input) {
-    TrapTileEntity::load(input);
+void FireTrapTileEntity::load(platform::ByteBuffer& input, RecordRepairs* repairs) {
+    TrapTileEntity::load(input, repairs);
     duration = input.readUnsignedShort();
 }
 

@@ -23,7 +23,7 @@ public:
     // counts by its size and its positive remainder; the sum never overflows.
     static bool fires(int64_t tick, int offset, int period);
 
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     void save(platform::ByteBuffer& output) const override;
     void setDirection(int direction) { _direction = direction; }
     int direction() const { return _direction; }
@@ -99,7 +99,7 @@ public:
     static constexpr int DEFAULT_TIME = 2;
     static constexpr int DEFAULT_DURATION = 1000;
     FireTrapTileEntity() : ColliderTrapTileEntity(TYPE) { time = DEFAULT_TIME; }
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     void save(platform::ByteBuffer& output) const override;
     void update(int tick) override;
 

@@ -35,8 +35,8 @@ void UGargoyleTileEntity::initMobForSpawn() {
     if (!hasStatue()) placeStatue();
 }
 
-void UGargoyleTileEntity::load(platform::ByteBuffer& input) {
-    UMobTileEntity::load(input);
+void UGargoyleTileEntity::load(platform::ByteBuffer& input, RecordRepairs* repairs) {
+    UMobTileEntity::load(input, repairs);
     if (alive && !hasStatue()) placeStatue();
 }
 

@@ -14,7 +14,7 @@ public:
     static constexpr int MOB_OFFSET_Y = -50;
 
     UGargoyleTileEntity() : UMobTileEntity(TYPE, {.requiredLevel = 1}) {}
-    void load(platform::ByteBuffer& input) override;
+    void load(platform::ByteBuffer& input, RecordRepairs* repairs) override;
     std::string getName(int variant = 0) const override;
     // Called by the statue's panel; no screen, level or respawn test.
     void makeAlive();

@@ -82,11 +82,11 @@ TEST_F(MarkerDialogUITest, AnArrowChangesAtOnceTheTextOnlyOnSave) {
 }
 
 TEST_F(MarkerDialogUITest, TheMessageIsBoundedToThreeHundredCharactersNeverCutInsideOne) {
-    EXPECT_EQ(MarkerDialogUI::bounded(std::string(301, 'a')), std::string(300, 'a'));
+    EXPECT_EQ(MarkerTileEntity::bounded(std::string(301, 'a')), std::string(300, 'a'));
     std::string wide;
     for (int i = 0; i < 310; ++i) wide += "\xC3\xA9";  // é, two bytes each
-    EXPECT_EQ(MarkerDialogUI::bounded(wide).size(), 600u);
-    EXPECT_EQ(MarkerDialogUI::bounded("<b>bold</b>"), "<b>bold</b>") << "kept as the player wrote it";
+    EXPECT_EQ(MarkerTileEntity::bounded(wide).size(), 600u);
+    EXPECT_EQ(MarkerTileEntity::bounded("<b>bold</b>"), "<b>bold</b>") << "kept as the player wrote it";
     marker->message = std::string(400, 'x');
     auto& d = open();
     EXPECT_EQ(d.messageBox().text().size(), 300u);

@@ -104,6 +104,32 @@ TEST_F(TrapDialogUITest, OtherTrapsShowPeriodAndOffsetOnlyAndAnyCloseStoresThem)
     EXPECT_EQ(spikes.offsetTime, 3);
 }
 
+TEST_F(TrapDialogUITest, TypedNumbersShowWhatTheTrapWillStore) {
+    auto& fire = trap<FireTrapTileEntity>();
+    auto& d = open(fire);
+    // Each row's digits, key by key over the whole text; the shown text after the last key.
+    const std::pair<TrapDialogUI::Row, const char*> typed[] = {
+        {TrapDialogUI::PERIOD_ROW, "99999"}, {TrapDialogUI::OFFSET_ROW, "45"}, {TrapDialogUI::DURATION_ROW, "70"}};
+    for (const auto& [row, keys] : typed) {
+        auto& box = d.spinner(row).valueText();
+        box.focus();
+        box.textField().setSelection(0, box.textField().length());
+        for (const char* k = keys; *k; ++k) {
+            platform::TextNotice notice;
+            notice.text = std::string(1, *k);
+            stage.handleText(notice);
+            frame();  // at a player's pace, the box is redrawn between keys
+        }
+    }
+    EXPECT_EQ(d.spinner(TrapDialogUI::PERIOD_ROW).valueText().textField().text(), "60");
+    EXPECT_EQ(d.spinner(TrapDialogUI::OFFSET_ROW).valueText().textField().text(), "45");
+    EXPECT_EQ(d.spinner(TrapDialogUI::DURATION_ROW).valueText().textField().text(), "60");
+    clickOn(d.closeButton());
+    EXPECT_EQ(fire.time, 60);
+    EXPECT_EQ(fire.offsetTime, 45);
+    EXPECT_EQ(fire.duration, 60000);
+}
+
 TEST_F(TrapDialogUITest, ATrapGoneWhileItsDialogWasOpenIsLeftAlone) {
     auto& arrows = trap<ArrowTrapTileEntity>();
     auto& d = open(arrows);
