@@ -387,7 +387,7 @@ TEST_F(AppRecordsTest, AStoredWorldWithWrongValuesIsRepairedKeptAsideAndToldOnce
     chest->items[0] = std::make_shared<ItemStack>(Item::GOLD_BAR, 0, 2147483647);
     Context::world->addTileEntity(5, 5, std::move(chest));
     ASSERT_TRUE(saveAndQuitToLobby());
-    ASSERT_TRUE(runUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, SAVE_FRAMES, "back in the lobby"));
+    ASSERT_TRUE(frameUntil([&] { return app()->lobby && !app()->gameProcess->gameLoopRuns; }, "back in the lobby"));
     const std::string original = slurp(store / "world.bin");
     ASSERT_FALSE(original.empty());
 
