@@ -64,22 +64,34 @@ Span nonZeroSpan(const uint8_t* row, size_t n) {
 // One box pass along rows over C interleaved byte channels, for the rows from y0 to y1; samples
 // outside read as edge. With an edge of zero a pixel whose window misses its row's span stays
 // zero, so only the pixels around the span are worked, and the span grows by the radius.
+// Read from another picture (src, not data), the pixels a row's window misses are cleared
+// unless data holds zeros already: a picture left untouched costs no memory of its own.
 template <int C>
-void boxRows(uint8_t* data, int w, int y0, int y1, int strideBytes, int r, uint8_t edge, std::vector<Span>& spans,
-             const uint8_t* q) {
+void boxRows(const uint8_t* src, int srcStrideBytes, uint8_t* data, int w, int y0, int y1, int strideBytes, int r,
+             uint8_t edge, std::vector<Span>& spans, const uint8_t* q, bool dataCleared) {
     std::vector<uint8_t> line;
+    const bool apart = src != data && !dataCleared;
+    const size_t rowBytes = static_cast<size_t>(w) * C;
     for (int y = y0; y < y1; ++y) {
         Span& span = spans[static_cast<size_t>(y)];
-        if (span.empty()) continue;
         uint8_t* row = data + static_cast<size_t>(y) * strideBytes;
+        if (span.empty()) {
+            if (apart) std::memset(row, 0, rowBytes);
+            continue;
+        }
+        const uint8_t* source = src + static_cast<size_t>(y) * srcStrideBytes;
         const int first = edge ? 0 : std::max(0, int(span.lo / C) - r);
         const int last = edge ? w : std::min(w, int((span.hi + C - 1) / C) + r);
+        if (apart) {
+            std::memset(row, 0, static_cast<size_t>(first) * C);
+            std::memset(row + static_cast<size_t>(last) * C, 0, rowBytes - static_cast<size_t>(last) * C);
+        }
         // The source pixels from first - r to last + r, edge outside the row.
         const int from = first - r, to = last + r + 1;
         line.resize(static_cast<size_t>(to - from) * C);
         const int inFrom = std::max(from, 0), inTo = std::min(to, w);
         std::memset(line.data(), edge, static_cast<size_t>(inFrom - from) * C);
-        std::memcpy(line.data() + static_cast<size_t>(inFrom - from) * C, row + static_cast<size_t>(inFrom) * C,
+        std::memcpy(line.data() + static_cast<size_t>(inFrom - from) * C, source + static_cast<size_t>(inFrom) * C,
                     static_cast<size_t>(inTo - inFrom) * C);
         std::memset(line.data() + static_cast<size_t>(inTo - from) * C, edge, static_cast<size_t>(to - inTo) * C);
         // line's first pixel is the first window's first.
@@ -179,22 +191,31 @@ void inBands(size_t count, bool split, const Work& work) {
     for (auto& helper : helpers) helper.join();
 }
 
+// src: the picture to blur, data or another of the same size whose blur lands in data.
 template <int C>
-void boxBlur(uint8_t* data, int w, int h, int strideBytes, double blurX, double blurY, int quality, uint8_t edge) {
+void boxBlur(const uint8_t* src, int srcStrideBytes, uint8_t* data, int w, int h, int strideBytes, double blurX,
+             double blurY, int quality, uint8_t edge, bool dataCleared = false) {
     int rx = radiusOf(blurX), ry = radiusOf(blurY);
+    const size_t rowBytes = static_cast<size_t>(w) * C;
+    if (src != data && rx == 0) {
+        for (int y = 0; y < h; ++y)
+            std::memcpy(data + static_cast<size_t>(y) * strideBytes, src + static_cast<size_t>(y) * srcStrideBytes, rowBytes);
+        src = data, srcStrideBytes = strideBytes;
+    }
     std::vector<uint8_t> ownX, ownY;
     const uint8_t* qx = rx > 0 ? quotients(rx, ownX) : nullptr;
     const uint8_t* qy = ry > 0 ? quotients(ry, ownY) : nullptr;
-    const size_t rowBytes = static_cast<size_t>(w) * C;
     const bool split = static_cast<size_t>(w) * static_cast<size_t>(h) >= PIXELS_FOR_THREADS;
     std::vector<Span> spans(static_cast<size_t>(h), Span{0, rowBytes});
     if (!edge)
-        for (int y = 0; y < h; ++y) spans[static_cast<size_t>(y)] = nonZeroSpan(data + static_cast<size_t>(y) * strideBytes, rowBytes);
+        for (int y = 0; y < h; ++y) spans[static_cast<size_t>(y)] = nonZeroSpan(src + static_cast<size_t>(y) * srcStrideBytes, rowBytes);
     for (int q = 0; q < std::clamp(quality, 1, 15); ++q) {
-        if (rx > 0)
+        if (rx > 0) {
             inBands(static_cast<size_t>(h), split, [&](size_t y0, size_t y1) {
-                boxRows<C>(data, w, int(y0), int(y1), strideBytes, rx, edge, spans, qx);
+                boxRows<C>(src, srcStrideBytes, data, w, int(y0), int(y1), strideBytes, rx, edge, spans, qx, dataCleared);
             });
+            src = data, srcStrideBytes = strideBytes;
+        }
         if (ry > 0) {
             const std::vector<Span> source = spans;
             inBands(rowBytes, split, [&](size_t c0, size_t c1) {
@@ -276,6 +297,13 @@ uint32_t clamp255(double v) { return uint32_t(std::clamp(v, 0.0, 255.0) + 0.5); 
 
 }  // namespace
 
+void BitmapFilter::applyFrom(const uint32_t* from, int fromStride, uint32_t* to, int w, int h, int toStride,
+                             bool) const {
+    for (int y = 0; y < h; ++y)
+        std::memcpy(to + static_cast<size_t>(y) * toStride, from + static_cast<size_t>(y) * fromStride, size_t(w) * 4);
+    apply(to, w, h, toStride);
+}
+
 Insets BlurFilter::padding() const {
     int q = std::clamp(quality, 1, 15);
     int px = radiusOf(blurX) * q, py = radiusOf(blurY) * q;
@@ -288,7 +316,14 @@ int BlurFilter::reach() const {
 }
 
 void BlurFilter::apply(uint32_t* px, int w, int h, int stride) const {
-    boxBlur<4>(reinterpret_cast<uint8_t*>(px), w, h, stride * 4, blurX, blurY, quality, 0);
+    auto* data = reinterpret_cast<uint8_t*>(px);
+    boxBlur<4>(data, stride * 4, data, w, h, stride * 4, blurX, blurY, quality, 0);
+}
+
+void BlurFilter::applyFrom(const uint32_t* from, int fromStride, uint32_t* to, int w, int h, int toStride,
+                           bool toCleared) const {
+    boxBlur<4>(reinterpret_cast<const uint8_t*>(from), fromStride * 4, reinterpret_cast<uint8_t*>(to), w, h,
+               toStride * 4, blurX, blurY, quality, 0, toCleared);
 }
 
 Insets DropShadowFilter::padding() const {
@@ -306,7 +341,7 @@ void DropShadowFilter::apply(uint32_t* px, int w, int h, int stride) const {
         for (auto& v : b) v = 255 - v;
         edge = 255;
     }
-    boxBlur<1>(b.data(), w, h, w, blurX, blurY, quality, edge);
+    boxBlur<1>(b.data(), w, b.data(), w, h, w, blurX, blurY, quality, edge);
     int dx, dy;
     offsetOf(distance, angle, dx, dy);
     const double k = strength * std::clamp(alpha, 0.0, 1.0);
@@ -404,7 +439,7 @@ Insets BevelFilter::padding() const {
 
 void BevelFilter::apply(uint32_t* px, int w, int h, int stride) const {
     std::vector<uint8_t> b = alphaPlane(px, w, h, stride);
-    boxBlur<1>(b.data(), w, h, w, blurX, blurY, quality, 0);
+    boxBlur<1>(b.data(), w, b.data(), w, h, w, blurX, blurY, quality, 0);
     int dx, dy;
     offsetOf(distance, angle, dx, dy);
     for (int y = 0; y < h; ++y)

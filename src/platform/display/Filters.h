@@ -26,6 +26,11 @@ public:
     // Filters premultiplied 0xAARRGGBB pixels in place; stride in pixels. The caller has already
     // left the padding around the picture.
     virtual void apply(uint32_t* px, int w, int h, int stride) const = 0;
+    // The same filtering of the picture at from into to, of the same size, whatever to held
+    // (toCleared: it holds zeros, so its pixels left zero need no writing): for a filter that
+    // can read one picture and write another, cheaper than a copy and apply.
+    virtual void applyFrom(const uint32_t* from, int fromStride, uint32_t* to, int w, int h, int toStride,
+                           bool toCleared = false) const;
 };
 
 // A box blur of 2 * floor(blur / 2) + 1 pixels, run quality times (3 passes look Gaussian).
@@ -35,6 +40,8 @@ public:
     Insets padding() const override;
     int reach() const override;
     void apply(uint32_t* px, int w, int h, int stride) const override;
+    void applyFrom(const uint32_t* from, int fromStride, uint32_t* to, int w, int h, int toStride,
+                   bool toCleared = false) const override;
 
     double blurX, blurY;
     int quality;

@@ -240,19 +240,25 @@ const BranchCache& Renderer::keptPicture(DisplayObject& o, const Matrix& lin, Re
         cairo_destroy(cr);
         cairo_surface_flush(drawn);
         if (keepUnfiltered) {
+            bool fresh = false;
             if (!cache->surface || cairo_surface_get_reference_count(cache->surface) != 1 ||
                 cairo_image_surface_get_width(cache->surface) != w || cairo_image_surface_get_height(cache->surface) != h) {
                 if (cache->surface) cairo_surface_destroy(cache->surface);
                 cache->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+                fresh = true;
             }
             cairo_surface_flush(cache->surface);
-            std::memcpy(pixelsOf(cache->surface), pixelsOf(cache->unfiltered),
-                        size_t(cairo_image_surface_get_stride(cache->surface)) * size_t(h));
+            // The first filter reads the picture kept as drawn and writes the one shown, which
+            // spares a whole copy between them; into a new picture, still all zeros, it writes
+            // only where there is paint, which spares the pages of a layer mostly empty.
+            o._filters.front()->applyFrom(pixelsOf(cache->unfiltered), strideOf(cache->unfiltered),
+                                          pixelsOf(cache->surface), w, h, strideOf(cache->surface), fresh);
         } else if (cache->unfiltered) {
             cairo_surface_destroy(cache->unfiltered);
             cache->unfiltered = nullptr;
         }
-        for (const auto& f : o._filters) f->apply(pixelsOf(cache->surface), w, h, strideOf(cache->surface));
+        for (size_t i = keepUnfiltered ? 1 : 0; i < o._filters.size(); ++i)
+            o._filters[i]->apply(pixelsOf(cache->surface), w, h, strideOf(cache->surface));
         if (!o._filters.empty()) rc.stats->filteredPixels += int64_t(w) * int64_t(h);
         cairo_surface_mark_dirty(cache->surface);
         ++rc.stats->cachesRebuilt;

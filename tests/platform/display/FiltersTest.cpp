@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/display/BitmapData.h"
 #include "platform/display/Filters.h"
 #include "platform/display/DisplayTestSupport.h"
@@ -175,7 +177,17 @@ TEST(DisplayFiltersTest, FiltersKeepTheirExactPixels) {
         for (size_t i = 0; i < filters.size(); ++i) {
             const uint32_t seed = 7u + uint32_t(i) * 31u + uint32_t(c.w);
             auto px = seededPicture(c.w, c.h, c.stride, seed, c.sparse);
+            // Filtered from one picture into another that held anything, or zeros it was told of,
+            // the same pixels.
+            const int toStride = c.stride + 3;
+            std::vector<uint32_t> into(size_t(toStride) * size_t(c.h), 0xDEADBEEFu), intoCleared(into.size(), 0);
+            filters[i]->applyFrom(px.data(), c.stride, into.data(), c.w, c.h, toStride);
+            filters[i]->applyFrom(px.data(), c.stride, intoCleared.data(), c.w, c.h, toStride, true);
             filters[i]->apply(px.data(), c.w, c.h, c.stride);
+            for (const auto* apart : {&into, &intoCleared})
+                for (int y = 0; y < c.h; ++y)
+                    ASSERT_TRUE(std::equal(&px[size_t(y) * c.stride], &px[size_t(y) * c.stride] + c.w, &(*apart)[size_t(y) * toStride]))
+                        << "filter " << i << " on " << c.w << " x " << c.h << ", filtered apart, row " << y;
             uint64_t fingerprint = 1469598103934665603ull;
             for (int y = 0; y < c.h; ++y)
                 for (int x = 0; x < c.w; ++x) {
