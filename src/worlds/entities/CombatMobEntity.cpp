@@ -305,4 +305,8 @@ bool CombatMobEntity::isAttaker(const CreatureEntity& creature) const {
     return std::any_of(enemies.begin(), enemies.end(), [&](const auto& e) { return e.is(&creature); });
 }
 
+const Texture2D* CombatMobEntity::attackOrWalkFrame() const {
+    return state == ATTACK_STATE ? frameAt(_attackFrames, _attackAnim.currentFrame()) : idleOrMoveFrame();
+}
+
 }  // namespace tessaly

@@ -103,6 +103,8 @@ protected:
     virtual bool isAttaker(const CreatureEntity& creature) const;
     // The row's stats, the reach drawn once.
     void setStats(const FighterStats& stats);
+    // The attack frame while attacking, else the standing or walking one.
+    const Texture2D* attackOrWalkFrame() const;
     // The standing, walking, attack and debris frames by the prefix, of "earth_mobs" unless
     // another atlas is named, and their cycles in ms.
     void setLook(const std::string& prefix, int idleMs, int moveMs, int attackMs, const char* atlas = MOBS_ATLAS);

@@ -74,7 +74,7 @@ void SkeletonArcherEntity::shoot(double offsetY) {
 }
 
 void SkeletonArcherEntity::render(SpriteBatch& batch) {
-    const Texture2D* body = state == ATTACK_STATE ? frameAt(_attackFrames, _attackAnim.currentFrame()) : idleOrMoveFrame();
+    const Texture2D* body = attackOrWalkFrame();
     if (body) drawFrame(batch, *body);
 }
 
