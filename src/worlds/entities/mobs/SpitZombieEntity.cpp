@@ -109,9 +109,7 @@ void SpitZombieEntity::shoot() {
                         Random::nextInt(-AIM_SCATTER, AIM_SCATTER);
     auto ball = std::make_unique<PoisonballEntity>(center.x, position.y + MOUTH_BELOW_TOP,
                                                    static_cast<int>(_strengthShot));
-    ball->owner = Handle<CreatureEntity>(this);
-    ball->setVelocityFromPoints(center.x, position.y, aimX, aimY);
-    world->addProjectile(std::move(ball));
+    launch(std::move(ball), center.x, position.y, aimX, aimY);
 }
 
 void SpitZombieEntity::render(SpriteBatch& batch) {
