@@ -9,18 +9,25 @@
 namespace tessaly::platform {
 
 namespace {
+// Shaders and programs report a failed step the same way: a status flag and a log. The object is
+// deleted before the throw, so a failure leaks nothing.
+template <typename GetStatus, typename GetLog, typename Delete>
+void checkStep(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, Delete remove, const std::string& failure) {
+    GLint ok = GL_FALSE;
+    getStatus(object, status, &ok);
+    if (ok) return;
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    remove(object);
+    throw GpuError(0, failure + log);
+}
+
 GLuint compileStage(GLenum type, const char* source, const char* what) {
     GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw GpuError(0, std::string(what) + " shader compile failed: " + log);
-    }
+    checkStep(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader,
+              std::string(what) + " shader compile failed: ");
     return shader;
 }
 }  // namespace
@@ -40,14 +47,8 @@ unsigned linkProgram(const char* vertexSource, const char* fragmentSource, const
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw GpuError(0, std::string(what) + " program link failed: " + log);
-    }
+    checkStep(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+              std::string(what) + " program link failed: ");
     glCheck("linkProgram");
     return program;
 }

@@ -10,6 +10,7 @@
 #include "worlds/Ability.h"
 #include "worlds/Knockback.h"
 #include "worlds/World.h"
+#include "worlds/entities/projectiles/ProjectileEntity.h"
 
 namespace tessaly {
 
@@ -303,6 +304,17 @@ int CombatMobEntity::framesOr(const Frames& frames, int drawn) {
 
 bool CombatMobEntity::isAttaker(const CreatureEntity& creature) const {
     return std::any_of(enemies.begin(), enemies.end(), [&](const auto& e) { return e.is(&creature); });
+}
+
+const Texture2D* CombatMobEntity::attackOrWalkFrame() const {
+    return state == ATTACK_STATE ? frameAt(_attackFrames, _attackAnim.currentFrame()) : idleOrMoveFrame();
+}
+
+void CombatMobEntity::launch(std::unique_ptr<ProjectileEntity> shot, double fromX, double fromY, double toX, double toY) {
+    if (!world) return;
+    shot->setOwner(this);
+    shot->setVelocityFromPoints(fromX, fromY, toX, toY);
+    world->addProjectile(std::move(shot));
 }
 
 }  // namespace tessaly

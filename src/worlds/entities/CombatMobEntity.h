@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "worlds/entities/Handle.h"
 #include "worlds/entities/MobEntity.h"
 
@@ -103,6 +105,10 @@ protected:
     virtual bool isAttaker(const CreatureEntity& creature) const;
     // The row's stats, the reach drawn once.
     void setStats(const FighterStats& stats);
+    // The attack frame while attacking, else the standing or walking one.
+    const Texture2D* attackOrWalkFrame() const;
+    // Sends a shot of its own from (fromX, fromY) toward (toX, toY) into its world.
+    void launch(std::unique_ptr<ProjectileEntity> shot, double fromX, double fromY, double toX, double toY);
     // The standing, walking, attack and debris frames by the prefix, of "earth_mobs" unless
     // another atlas is named, and their cycles in ms.
     void setLook(const std::string& prefix, int idleMs, int moveMs, int attackMs, const char* atlas = MOBS_ATLAS);

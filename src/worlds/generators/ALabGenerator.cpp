@@ -76,12 +76,9 @@ const std::string SOLID(1, TilesTemplate::SOLID);
 }  // namespace
 
 ALabGenerator::ALabGenerator(World& w, int smallTotal, int mediumTotal, int bigTotal)
-    : GnomeHouseGenerator(w, smallTotal, mediumTotal, bigTotal, SECOND_OFFSET, THIRD_OFFSET),
-      first(ALAB_CHECKER, ALAB_CLEANER, ALAB_CLEANER, ALAB_BLOCKS, ALAB_TOP),
-      second(stoneSecondStorey()),
-      third(stoneThirdStorey()),
+    : StoneStoreysHouseGenerator(w, smallTotal, mediumTotal, bigTotal, SECOND_OFFSET, THIRD_OFFSET,
+                                 Storey(ALAB_CHECKER, ALAB_CLEANER, ALAB_CLEANER, ALAB_BLOCKS, ALAB_TOP)),
       _leftChair(std::make_unique<LeftChairItem>(Block::CHAIR)) {
-    bindChecker(first);
     first.wallsTemplate.items(SOLID, {Item::WALL_MOSS_STONE_BRICK, Item::WALL_STONE_BRICK}, {0.3, 1});
     first.blocksTemplate.items(SOLID, {Item::MOSS_STONE_BRICK, Item::STONE_BRICK}, {0.4, 1})
         .func("d", [this](int x, int y, bool mirrored) {
@@ -104,9 +101,5 @@ ALabGenerator::ALabGenerator(World& w, int smallTotal, int mediumTotal, int bigT
 }
 
 ALabGenerator::~ALabGenerator() = default;
-
-std::vector<const GnomeHouseGenerator::Storey*> ALabGenerator::storeysOfNextHouse() const {
-    return storeysByKind(first, second, third);
-}
 
 }  // namespace tessaly

@@ -9,7 +9,7 @@ namespace tessaly {
 // mushrooms and webs, a ladder down into a furnished hall, a side channel out of the corridor's
 // open end, and one more spawn point of the big-spider boss; no chest. Medium and big houses add
 // the stone storeys the underground houses share.
-class ALabGenerator final : public GnomeHouseGenerator {
+class ALabGenerator final : public StoneStoreysHouseGenerator {
 public:
     // The lower storeys from the first storey's lowest open row down.
     static constexpr int SECOND_OFFSET = 10;
@@ -19,12 +19,7 @@ public:
     ~ALabGenerator() override;
     const char* name() const override { return "spider-boss houses"; }
 
-    Storey first;
-    Storey second;
-    Storey third;
-
 protected:
-    std::vector<const Storey*> storeysOfNextHouse() const override;
     bool drawsMirror() const override { return true; }
 
 private:

@@ -1,5 +1,7 @@
 #include "worlds/generators/GnomeHouseGenerator.h"
 
+#include <utility>
+
 #include <string>
 
 #include "utils/Random.h"
@@ -22,6 +24,15 @@ GnomeHouseGenerator::GnomeHouseGenerator(World& w, int smallTotal, int mediumTot
                                          int thirdOffset)
     : StructureGenerator(w), _smallHouseTotal(smallTotal), _mediumHouseTotal(mediumTotal), _bigHouseTotal(bigTotal),
       _offsets{0, secondOffset, thirdOffset} {}
+
+StoneStoreysHouseGenerator::StoneStoreysHouseGenerator(World& w, int smallTotal, int mediumTotal, int bigTotal,
+                                                       int secondOffset, int thirdOffset, Storey firstStorey)
+    : GnomeHouseGenerator(w, smallTotal, mediumTotal, bigTotal, secondOffset, thirdOffset),
+      first(std::move(firstStorey)),
+      second(stoneSecondStorey()),
+      third(stoneThirdStorey()) {
+    bindChecker(first);
+}
 
 std::vector<const GnomeHouseGenerator::Storey*> GnomeHouseGenerator::storeysByKind(const Storey& first,
                                                                                  const Storey& second,

@@ -86,4 +86,18 @@ private:
     const int _offsets[3];
 };
 
+// A house whose first storey is its own, over the stone storeys the underground houses share.
+class StoneStoreysHouseGenerator : public GnomeHouseGenerator {
+public:
+    Storey first;
+    Storey second;
+    Storey third;
+
+protected:
+    StoneStoreysHouseGenerator(World& world, int smallTotal, int mediumTotal, int bigTotal, int secondOffset,
+                               int thirdOffset, Storey firstStorey);
+
+    std::vector<const Storey*> storeysOfNextHouse() const override { return storeysByKind(first, second, third); }
+};
+
 }  // namespace tessaly

@@ -84,15 +84,12 @@ const std::vector<std::string> HOUSE1_TOP = {
 }  // namespace
 
 UndergroundHouse1Generator::UndergroundHouse1Generator(World& w, int smallTotal, int mediumTotal, int bigTotal)
-    : GnomeHouseGenerator(w, smallTotal, mediumTotal, bigTotal, SECOND_OFFSET, THIRD_OFFSET),
-      first(HOUSE1_CHECKER, HOUSE1_CLEANER, HOUSE1_CLEANER, HOUSE1_BLOCKS, HOUSE1_TOP),
-      second(stoneSecondStorey()),
-      third(stoneThirdStorey()),
+    : StoneStoreysHouseGenerator(w, smallTotal, mediumTotal, bigTotal, SECOND_OFFSET, THIRD_OFFSET,
+                                 Storey(HOUSE1_CHECKER, HOUSE1_CLEANER, HOUSE1_CLEANER, HOUSE1_BLOCKS, HOUSE1_TOP)),
       _leftChair(std::make_unique<LeftChairItem>(Block::CHAIR)),
       _rightChair(std::make_unique<RightChairItem>(Block::CHAIR)),
       _rightBookcase(std::make_unique<RightBookcaseItem>(Block::BOOKCASE)),
       _rightArrowTrap(std::make_unique<RightArrowTrapItem>()) {
-    bindChecker(first);
     first.wallsTemplate.items(std::string(1, TilesTemplate::SOLID), {Item::WALL_MOSS_STONE_BRICK, Item::WALL_STONE_BRICK},
                               {0.3, 1});
     first.blocksTemplate.items("#", {Item::MOSS_STONE_BRICK, Item::STONE_BRICK}, {0.4, 1})
@@ -115,9 +112,5 @@ UndergroundHouse1Generator::UndergroundHouse1Generator(World& w, int smallTotal,
 }
 
 UndergroundHouse1Generator::~UndergroundHouse1Generator() = default;
-
-std::vector<const GnomeHouseGenerator::Storey*> UndergroundHouse1Generator::storeysOfNextHouse() const {
-    return storeysByKind(first, second, third);
-}
 
 }  // namespace tessaly

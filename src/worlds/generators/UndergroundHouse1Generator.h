@@ -9,7 +9,7 @@ namespace tessaly {
 // bed, a table between two chairs and two gnome warriors, a wooden door and a side channel out
 // to the right, and a lower hall under a hatch of plates guarded by an arrow trap, with a
 // bookcase, an alchemical table, a picture and, one time in two, a chest.
-class UndergroundHouse1Generator final : public GnomeHouseGenerator {
+class UndergroundHouse1Generator final : public StoneStoreysHouseGenerator {
 public:
     // The lower storeys from the first storey's lowest open row down.
     static constexpr int SECOND_OFFSET = 11;
@@ -19,12 +19,7 @@ public:
     ~UndergroundHouse1Generator() override;
     const char* name() const override { return "underground house 1"; }
 
-    Storey first;
-    Storey second;
-    Storey third;
-
 protected:
-    std::vector<const Storey*> storeysOfNextHouse() const override;
     bool drawsMirror() const override { return false; }
 
 private:

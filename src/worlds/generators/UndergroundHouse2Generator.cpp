@@ -82,13 +82,10 @@ const std::string SOLID(1, TilesTemplate::SOLID);
 }  // namespace
 
 UndergroundHouse2Generator::UndergroundHouse2Generator(World& w, int smallTotal, int mediumTotal, int bigTotal)
-    : GnomeHouseGenerator(w, smallTotal, mediumTotal, bigTotal, SECOND_OFFSET, THIRD_OFFSET),
-      first(HOUSE2_CHECKER, HOUSE2_CLEANER, HOUSE2_CLEANER, HOUSE2_BLOCKS, HOUSE2_TOP),
-      second(stoneSecondStorey()),
-      third(stoneThirdStorey()),
+    : StoneStoreysHouseGenerator(w, smallTotal, mediumTotal, bigTotal, SECOND_OFFSET, THIRD_OFFSET,
+                                 Storey(HOUSE2_CHECKER, HOUSE2_CLEANER, HOUSE2_CLEANER, HOUSE2_BLOCKS, HOUSE2_TOP)),
       _leftChair(std::make_unique<LeftChairItem>(Block::IRON_CHAIR)),
       _rightChair(std::make_unique<RightChairItem>(Block::IRON_CHAIR)) {
-    bindChecker(first);
     first.wallsTemplate.items(SOLID, {Item::WALL_MOSS_METAL_BRICK, Item::WALL_METAL}, {0.3, 1});
     first.blocksTemplate.items("#", {Item::MOSS_METAL_BLOCK, Item::METAL}, {0.4, 1})
         .item("-_", Item::METAL_PLATE)
@@ -105,9 +102,5 @@ UndergroundHouse2Generator::UndergroundHouse2Generator(World& w, int smallTotal,
 }
 
 UndergroundHouse2Generator::~UndergroundHouse2Generator() = default;
-
-std::vector<const GnomeHouseGenerator::Storey*> UndergroundHouse2Generator::storeysOfNextHouse() const {
-    return storeysByKind(first, second, third);
-}
 
 }  // namespace tessaly

@@ -9,7 +9,7 @@ namespace tessaly {
 // table between two iron chairs and two gnome warriors, an iron door and a side channel out to
 // the right, and a lower hall under a hatch that lies right over three spike traps, with a
 // techno workbench and a chest, each there one time in two.
-class UndergroundHouse2Generator final : public GnomeHouseGenerator {
+class UndergroundHouse2Generator final : public StoneStoreysHouseGenerator {
 public:
     // The lower storeys from the first storey's lowest open row down.
     static constexpr int SECOND_OFFSET = 11;
@@ -19,12 +19,7 @@ public:
     ~UndergroundHouse2Generator() override;
     const char* name() const override { return "underground house 2"; }
 
-    Storey first;
-    Storey second;
-    Storey third;
-
 protected:
-    std::vector<const Storey*> storeysOfNextHouse() const override;
     bool drawsMirror() const override { return false; }
 
 private:

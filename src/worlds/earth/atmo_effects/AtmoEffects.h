@@ -62,7 +62,7 @@ public:
 
 protected:
     BlobAtmoEffect(int liquidId, const std::string& texture, const std::string& riseFrames, const EffectInfo& splashEffect,
-                   bool lit);
+                   bool lit, const AtmoBand& band);
 
     int _liquidId;
     std::shared_ptr<Texture2D> _texture;
@@ -137,7 +137,7 @@ public:
     int spriteEffect() const { return _spriteEffect; }
 
 protected:
-    BeetleAtmoEffect(const std::string& frames, uint32_t minLight, bool glowing);
+    BeetleAtmoEffect(const std::string& frames, uint32_t minLight, bool glowing, const AtmoBand& band);
 
     std::shared_ptr<const AtmoFrames> _frames;
     uint32_t _minLight;

@@ -33,8 +33,9 @@ bool isStoneCeiling(const Block* block) {
 // --- drops ---
 
 BlobAtmoEffect::BlobAtmoEffect(int liquidId, const std::string& texture, const std::string& riseFrames,
-                               const EffectInfo& splashEffect, bool lit)
-    : _liquidId(liquidId),
+                               const EffectInfo& splashEffect, bool lit, const AtmoBand& band)
+    : AtmoEffect(band),
+      _liquidId(liquidId),
       _texture(atmo::texture(texture)),
       _riseFrames(atmo::frames(riseFrames)),
       _splashEffectInfo(splashEffect),
@@ -42,18 +43,12 @@ BlobAtmoEffect::BlobAtmoEffect(int liquidId, const std::string& texture, const s
       _riseAnimation(RISE_FRAME_MS, static_cast<int>(_riseFrames->size())) {}
 
 WaterBlobAtmoEffect::WaterBlobAtmoEffect()
-    : BlobAtmoEffect(Liquids::WATER_ID, "blob_water", "blob_water_rise", Effect::WATER_BLOB_SPLASH, true) {
-    probability = 0.8;
-    minY = 80;
-    maxY = 390;
-}
+    : BlobAtmoEffect(Liquids::WATER_ID, "blob_water", "blob_water_rise", Effect::WATER_BLOB_SPLASH, true,
+                     {.probability = 0.8, .minY = 80, .maxY = 390}) {}
 
 MagmaBlobAtmoEffect::MagmaBlobAtmoEffect()
-    : BlobAtmoEffect(Liquids::MAGMA_ID, "blob_magma", "blob_magma_rise", Effect::MAGMA_BLOB_SPLASH, false) {
-    probability = 0.8;
-    minY = 400;
-    maxY = 490;
-}
+    : BlobAtmoEffect(Liquids::MAGMA_ID, "blob_magma", "blob_magma_rise", Effect::MAGMA_BLOB_SPLASH, false,
+                     {.probability = 0.8, .minY = 400, .maxY = 490}) {}
 
 void BlobAtmoEffect::tryCreate() {
     if (!screen) return;  // nothing is offered a place before there is a view
@@ -109,11 +104,7 @@ void BlobAtmoEffect::render(SpriteBatch& batch) {
 
 // --- stone dust ---
 
-CrumbleAtmoEffect::CrumbleAtmoEffect() {
-    probability = 0.1;
-    minY = 80;
-    maxY = 390;
-}
+CrumbleAtmoEffect::CrumbleAtmoEffect() : AtmoEffect({.probability = 0.1, .minY = 80, .maxY = 390}) {}
 
 void CrumbleAtmoEffect::tryCreate() {
     if (!screen) return;  // nothing is offered a place before there is a view
@@ -127,10 +118,7 @@ void CrumbleAtmoEffect::tryCreate() {
 
 // --- eyes ---
 
-EyeAtmoEffect::EyeAtmoEffect() {
-    probability = 0.04;
-    minY = 100;
-    maxY = 380;
+EyeAtmoEffect::EyeAtmoEffect() : AtmoEffect({.probability = 0.04, .minY = 100, .maxY = 380}) {
     _animation.add("open", {2, 1, 0}).add("close", {0, 1, 2}).add("close_open", {0, 1, 2, 1, 0}).setFrameRate(KEYFRAME_MS);
 }
 
@@ -187,23 +175,20 @@ void EyeAtmoEffect::render(SpriteBatch& batch) {
 
 // --- spiders ---
 
-BeetleAtmoEffect::BeetleAtmoEffect(const std::string& frameNames, uint32_t minLight, bool glowing)
-    : _frames(atmo::frames(frameNames)),
+BeetleAtmoEffect::BeetleAtmoEffect(const std::string& frameNames, uint32_t minLight, bool glowing, const AtmoBand& band)
+    : AtmoEffect(band),
+      _frames(atmo::frames(frameNames)),
       _minLight(minLight),
       _glowing(glowing),
       _animation(FRAME_MS, static_cast<int>(_frames->size())) {}
 
-SpiderAtmoEffect::SpiderAtmoEffect() : BeetleAtmoEffect("spider", atmo::PITCH_BLACK, false) {
-    probability = 0.1;
-    minY = 80;
-    maxY = 380;
-}
+SpiderAtmoEffect::SpiderAtmoEffect()
+    : BeetleAtmoEffect("spider", atmo::PITCH_BLACK, false,
+                       {.probability = 0.1, .minY = 80, .maxY = 380}) {}
 
-FireSpiderAtmoEffect::FireSpiderAtmoEffect() : BeetleAtmoEffect("fire_spider", 0xFF7F7F7F, true) {
-    probability = 0.04;
-    minY = 400;
-    maxY = 486;
-}
+FireSpiderAtmoEffect::FireSpiderAtmoEffect()
+    : BeetleAtmoEffect("fire_spider", 0xFF7F7F7F, true,
+                       {.probability = 0.04, .minY = 400, .maxY = 486}) {}
 
 void BeetleAtmoEffect::tryCreate() {
     if (!screen) return;  // nothing is offered a place before there is a view

@@ -37,11 +37,7 @@ std::vector<std::unique_ptr<AtmoEffect>> createEarthAtmoEffects() {
     return list;
 }
 
-MonsterAtmoEffect::MonsterAtmoEffect() {
-    probability = 0.0001;
-    minY = 20;
-    maxY = 70;
-}
+MonsterAtmoEffect::MonsterAtmoEffect() : AtmoEffect({.probability = 0.0001, .minY = 20, .maxY = 70}) {}
 
 void MonsterAtmoEffect::tryCreate() {
     EarthWorld* earth = earthWhenHeard();
@@ -50,11 +46,7 @@ void MonsterAtmoEffect::tryCreate() {
     sounds->play(Sounds::MONSTER, 0.2);
 }
 
-UnderMonsterAtmoEffect::UnderMonsterAtmoEffect() {
-    probability = 0.0004;
-    minY = 180;
-    maxY = 380;
-}
+UnderMonsterAtmoEffect::UnderMonsterAtmoEffect() : AtmoEffect({.probability = 0.0004, .minY = 180, .maxY = 380}) {}
 
 void UnderMonsterAtmoEffect::tryCreate() {
     EarthWorld* earth = earthWhenHeard();
@@ -64,11 +56,7 @@ void UnderMonsterAtmoEffect::tryCreate() {
     sounds->play(Sounds::UNDER_MONSTER[static_cast<size_t>(which)], Sounds::UNDER_MONSTER_VOLUMES[which]);
 }
 
-CreepyVoiceAtmoEffect::CreepyVoiceAtmoEffect() {
-    probability = 0.0005;
-    minY = 100;
-    maxY = 380;
-}
+CreepyVoiceAtmoEffect::CreepyVoiceAtmoEffect() : AtmoEffect({.probability = 0.0005, .minY = 100, .maxY = 380}) {}
 
 void CreepyVoiceAtmoEffect::tryCreate() {
     EarthWorld* earth = earthWhenHeard();

@@ -19,11 +19,7 @@ namespace {
 EarthWorld* earth() { return dynamic_cast<EarthWorld*>(GameComponent::world); }
 }  // namespace
 
-FlyBeetleAtmoEffect::FlyBeetleAtmoEffect() {
-    probability = 1;
-    minY = 25;
-    maxY = 55;
-}
+FlyBeetleAtmoEffect::FlyBeetleAtmoEffect() : AtmoEffect({.probability = 1, .minY = 25, .maxY = 55}) {}
 
 void FlyBeetleAtmoEffect::tryCreate() {
     if (!screen) return;  // nothing is offered a place before there is a view

@@ -66,7 +66,7 @@ Effect* CoyoteEntity::createHitEffect() { return startHitEffect(Effect::BLOOD_RE
 const SoundVector* CoyoteEntity::getStepSounds(const Block&) { return &Sounds::STEP_HARE; }
 
 void CoyoteEntity::render(SpriteBatch& batch) {
-    const Texture2D* body = state == ATTACK_STATE ? frameAt(_attackFrames, _attackAnim.currentFrame()) : idleOrMoveFrame();
+    const Texture2D* body = attackOrWalkFrame();
     if (body) drawFrame(batch, *body);
 }
 

@@ -63,15 +63,13 @@ void FireRobotEntity::shoot() {
     if (!world || !target) return;
     const double y = position.y + textureRect->y + MUZZLE_Y;
     for (double muzzle : MUZZLES_X) {
-        auto ball = std::make_unique<FireballEntity>(pictureX(*this, muzzle), y, FIREBALL_DAMAGE);
-        ball->owner = Handle<CreatureEntity>(this);
-        ball->setVelocityFromPoints(center.x, position.y, target->center.x, target->position.y);
-        world->addProjectile(std::move(ball));
+        launch(std::make_unique<FireballEntity>(pictureX(*this, muzzle), y, FIREBALL_DAMAGE), center.x, position.y,
+               target->center.x, target->position.y);
     }
 }
 
 void FireRobotEntity::render(SpriteBatch& batch) {
-    const Texture2D* body = state == ATTACK_STATE ? frameAt(_attackFrames, _attackAnim.currentFrame()) : idleOrMoveFrame();
+    const Texture2D* body = attackOrWalkFrame();
     if (body) drawFrame(batch, *body);
 }
 

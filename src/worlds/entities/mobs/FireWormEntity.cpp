@@ -81,9 +81,7 @@ void FireWormEntity::spit(const CreatureEntity& target) {
     if (!world) return;
     auto ball = std::make_unique<FireballEntity>(pictureX(*this, MOUTH_X), position.y + textureRect->y + MOUTH_Y,
                                                  FIREBALL_DAMAGE);
-    ball->owner = Handle<CreatureEntity>(this);
-    ball->setVelocityFromPoints(center.x, position.y, target.center.x, target.position.y);
-    world->addProjectile(std::move(ball));
+    launch(std::move(ball), center.x, position.y, target.center.x, target.position.y);
 }
 
 void FireWormEntity::render(SpriteBatch& batch) {

@@ -59,9 +59,7 @@ void GnomeAlchemistEntity::throwPotion(const CreatureEntity& target) {
     auto potion = std::make_unique<PotionFrostEntity>(0, 0);
     const double fromX = center.x, fromY = position.y - THROW_ABOVE;
     potion->setPosition(fromX - potion->width / 2.0, fromY - potion->height / 2.0);
-    potion->setOwner(this);
-    potion->setVelocityFromPoints(fromX, fromY, target.center.x, target.position.y);
-    world->addProjectile(std::move(potion));
+    launch(std::move(potion), fromX, fromY, target.center.x, target.position.y);
 }
 
 }  // namespace tessaly

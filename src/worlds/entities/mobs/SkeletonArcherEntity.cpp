@@ -68,13 +68,11 @@ void SkeletonArcherEntity::shoot(double offsetY) {
     const double aimX = direction == RIGHT_DIRECTION ? target->position.x : target->position.x + target->width;
     const double aimY = target->center.y - LOB * std::abs(target->center.x - center.x) + offsetY;
     auto arrow = std::make_unique<ArrowEntity>(center.x, position.y, _strengthShot, dynamic_cast<ArrowItem*>(Item::ARROW));
-    arrow->owner = Handle<CreatureEntity>(this);
-    arrow->setVelocityFromPoints(center.x, position.y, aimX, aimY);
-    world->addProjectile(std::move(arrow));
+    launch(std::move(arrow), center.x, position.y, aimX, aimY);
 }
 
 void SkeletonArcherEntity::render(SpriteBatch& batch) {
-    const Texture2D* body = state == ATTACK_STATE ? frameAt(_attackFrames, _attackAnim.currentFrame()) : idleOrMoveFrame();
+    const Texture2D* body = attackOrWalkFrame();
     if (body) drawFrame(batch, *body);
 }
 

@@ -109,13 +109,11 @@ void SpitZombieEntity::shoot() {
                         Random::nextInt(-AIM_SCATTER, AIM_SCATTER);
     auto ball = std::make_unique<PoisonballEntity>(center.x, position.y + MOUTH_BELOW_TOP,
                                                    static_cast<int>(_strengthShot));
-    ball->owner = Handle<CreatureEntity>(this);
-    ball->setVelocityFromPoints(center.x, position.y, aimX, aimY);
-    world->addProjectile(std::move(ball));
+    launch(std::move(ball), center.x, position.y, aimX, aimY);
 }
 
 void SpitZombieEntity::render(SpriteBatch& batch) {
-    const Texture2D* body = state == ATTACK_STATE ? frameAt(_attackFrames, _attackAnim.currentFrame()) : idleOrMoveFrame();
+    const Texture2D* body = attackOrWalkFrame();
     if (body) drawFrame(batch, *body);
 }
 

@@ -49,8 +49,7 @@ int TinySpiderEntity::maxJumpHeight() const {
 }
 
 void TinySpiderEntity::render(SpriteBatch& batch) {
-    const Texture2D* frame =
-        state == ATTACK_STATE ? frameAt(_attackFrames, _attackAnim.currentFrame()) : idleOrMoveFrame();
+    const Texture2D* frame = attackOrWalkFrame();
     if (frame) drawFrame(batch, *frame, true, _onCeiling);
 }
 

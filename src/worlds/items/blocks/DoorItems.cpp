@@ -16,6 +16,9 @@ namespace {
 World& theWorld() { return *GameComponent::world; }
 constexpr int T = Tile::SIZE;
 
+// A one-tile leaf's offset from its hinge along the item's axis.
+int leafStep(int side) { return side == HingedBlockItem::FIRST_SIDE ? -1 : 1; }
+
 // A box of the size at (px, py) overlaps no hard block and stays in the grid.
 bool boxFree(const World& w, double px, double py, int width, int height) {
     if (px < 0 || py < 0 || px + width > w.tilesX * T || py + height > w.tilesY * T) return false;
@@ -209,19 +212,48 @@ void DoorItem::soundAt(int hx, int hy, double& px, double& py) const {
     py = hy * T + T;
 }
 
+// --- one-tile hatches and doors ---
+
+OneTileHingedItem::OneTileHingedItem(int n, Block* itemBlock, bool vertical, const Block* closed, const Block* opened,
+                                     const Sound& openSound, const Sound& closeSound)
+    : HingedBlockItem(n, itemBlock), _vertical(vertical), _openSound(openSound), _closeSound(closeSound) {
+    _closedBlockId = closed ? closed->id : 0;
+    _openedBlockId = opened ? opened->id : 0;
+}
+
+void OneTileHingedItem::hinge(int x, int y, int data, int& hx, int& hy) const {
+    hx = x;
+    hy = y;
+    const bool leaf = data & 1;
+    if (!isOpenData(data) || !leaf) return;
+    (_vertical ? hy : hx) -= leafStep(sideOf(data));
+}
+
+HingedBlockItem::Rect OneTileHingedItem::leafArea(int hx, int hy, int side) const {
+    if (_vertical) return {hx, hy + leafStep(side), 1, 1};
+    return {hx + leafStep(side), hy, 1, 1};
+}
+
+bool OneTileHingedItem::canPlace(int x, int y) { return theWorld().hasEmptyBlock(x, y) && mainCheckPlace(x, y); }
+
+void OneTileHingedItem::setItem(int x, int y) {
+    writeClosed(x, y);
+    freeCreatures(hingeArea(x, y));
+}
+
+void OneTileHingedItem::writeOpened(int hx, int hy, int side) {
+    const Rect leaf = leafArea(hx, hy, side);
+    theWorld().setBlock(hx, hy, openedBlock(), setBlockData(0, true, side));
+    theWorld().setBlock(leaf.x, leaf.y, openedBlock(), setBlockData(1, true, side));
+}
+
+void OneTileHingedItem::writeClosed(int hx, int hy) { theWorld().setBlock(hx, hy, closedBlock(), 0); }
+
 // --- trapdoor ---
 
-TrapdoorItem::TrapdoorItem(int n, Block* itemBlock) : HingedBlockItem(n, itemBlock) {
-    _closedBlockId = Block::CLOSED_TRAPDOOR ? Block::CLOSED_TRAPDOOR->id : 0;
-    _openedBlockId = Block::OPENED_TRAPDOOR ? Block::OPENED_TRAPDOOR->id : 0;
-}
-
-void TrapdoorItem::hinge(int x, int y, int data, int& hx, int& hy) const {
-    hx = x;
-    const bool leaf = data & 1;
-    if (!isOpenData(data) || !leaf) hy = y;
-    else hy = sideOf(data) == FIRST_SIDE ? y + 1 : y - 1;
-}
+TrapdoorItem::TrapdoorItem(int n, Block* itemBlock)
+    : OneTileHingedItem(n, itemBlock, true, Block::CLOSED_TRAPDOOR, Block::OPENED_TRAPDOOR, Sounds::TRAPDOOR_OPEN,
+                        Sounds::TRAPDOOR_CLOSE) {}
 
 int TrapdoorItem::preferredSide(int, int hy, const CreatureEntity* creature) const {
     return creature && int(creature->position.y / T) < hy ? FIRST_SIDE : SECOND_SIDE;
@@ -231,37 +263,11 @@ bool TrapdoorItem::mainCheckPlace(int hx, int hy) const {
     return theWorld().hasHardBlock(hx - 1, hy) && theWorld().hasHardBlock(hx + 1, hy);
 }
 
-bool TrapdoorItem::canPlace(int x, int y) { return theWorld().hasEmptyBlock(x, y) && mainCheckPlace(x, y); }
-
-void TrapdoorItem::setItem(int x, int y) {
-    writeClosed(x, y);
-    freeCreatures(hingeArea(x, y));
-}
-
-void TrapdoorItem::writeOpened(int hx, int hy, int side) {
-    const Rect leaf = leafArea(hx, hy, side);
-    theWorld().setBlock(hx, hy, openedBlock(), setBlockData(0, true, side));
-    theWorld().setBlock(leaf.x, leaf.y, openedBlock(), setBlockData(1, true, side));
-}
-
-void TrapdoorItem::writeClosed(int hx, int hy) { theWorld().setBlock(hx, hy, closedBlock(), 0); }
-
-const Sound& TrapdoorItem::openSound() const { return Sounds::TRAPDOOR_OPEN; }
-const Sound& TrapdoorItem::closeSound() const { return Sounds::TRAPDOOR_CLOSE; }
-
 // --- gnome door ---
 
-GnomeDoorItem::GnomeDoorItem(int n, Block* itemBlock) : HingedBlockItem(n, itemBlock) {
-    _closedBlockId = Block::CLOSED_GNOME_DOOR ? Block::CLOSED_GNOME_DOOR->id : 0;
-    _openedBlockId = Block::OPENED_GNOME_DOOR ? Block::OPENED_GNOME_DOOR->id : 0;
-}
-
-void GnomeDoorItem::hinge(int x, int y, int data, int& hx, int& hy) const {
-    hy = y;
-    const bool leaf = data & 1;
-    if (!isOpenData(data) || !leaf) hx = x;
-    else hx = sideOf(data) == FIRST_SIDE ? x + 1 : x - 1;
-}
+GnomeDoorItem::GnomeDoorItem(int n, Block* itemBlock)
+    : OneTileHingedItem(n, itemBlock, false, Block::CLOSED_GNOME_DOOR, Block::OPENED_GNOME_DOOR, Sounds::DOOR_OPEN,
+                        Sounds::DOOR_CLOSE) {}
 
 int GnomeDoorItem::preferredSide(int hx, int, const CreatureEntity* creature) const {
     return creature && int(creature->position.x / T) < hx ? SECOND_SIDE : FIRST_SIDE;
@@ -270,23 +276,5 @@ int GnomeDoorItem::preferredSide(int hx, int, const CreatureEntity* creature) co
 bool GnomeDoorItem::mainCheckPlace(int hx, int hy) const {
     return theWorld().hasUpperSupportBlock(hx, hy - 1) && theWorld().hasLowerSupportBlock(hx, hy + 1);
 }
-
-bool GnomeDoorItem::canPlace(int x, int y) { return theWorld().hasEmptyBlock(x, y) && mainCheckPlace(x, y); }
-
-void GnomeDoorItem::setItem(int x, int y) {
-    writeClosed(x, y);
-    freeCreatures(hingeArea(x, y));
-}
-
-void GnomeDoorItem::writeOpened(int hx, int hy, int side) {
-    const Rect leaf = leafArea(hx, hy, side);
-    theWorld().setBlock(hx, hy, openedBlock(), TrapdoorItem::setBlockData(0, true, side));
-    theWorld().setBlock(leaf.x, leaf.y, openedBlock(), TrapdoorItem::setBlockData(1, true, side));
-}
-
-void GnomeDoorItem::writeClosed(int hx, int hy) { theWorld().setBlock(hx, hy, closedBlock(), 0); }
-
-const Sound& GnomeDoorItem::openSound() const { return Sounds::DOOR_OPEN; }
-const Sound& GnomeDoorItem::closeSound() const { return Sounds::DOOR_CLOSE; }
 
 }  // namespace tessaly

@@ -93,11 +93,10 @@ private:
     const Sound* _closeDoor;
 };
 
-// One hatch between hard blocks on its left and right, opening up toward a creature above it and
-// down otherwise. Data: bit 0 leaf, bit 1 open, bit 2 the side (1 down).
-class TrapdoorItem : public HingedBlockItem {
+// A one-tile hatch or door whose leaf swings onto the next tile along one axis, up or down for a
+// hatch, left or right for a door. Data: bit 0 leaf, bit 1 open, bit 2 the side.
+class OneTileHingedItem : public HingedBlockItem {
 public:
-    TrapdoorItem(int n, Block* itemBlock);
     bool canPlace(int x, int y) override;
     void setItem(int x, int y) override;
 
@@ -105,41 +104,44 @@ public:
     static int setBlockData(int part, bool open, int direction) { return part | int(open) << 1 | direction << 2; }
 
 protected:
+    OneTileHingedItem(int n, Block* itemBlock, bool vertical, const Block* closed, const Block* opened,
+                      const Sound& openSound, const Sound& closeSound);
+
     bool isOpen(int data) const override { return isOpenData(data); }
     void hinge(int x, int y, int data, int& hx, int& hy) const override;
     Rect hingeArea(int hx, int hy) const override { return {hx, hy, 1, 1}; }
-    Rect leafArea(int hx, int hy, int side) const override { return {hx, side == FIRST_SIDE ? hy - 1 : hy + 1, 1, 1}; }
-    int preferredSide(int hx, int hy, const CreatureEntity* creature) const override;
+    Rect leafArea(int hx, int hy, int side) const override;
     int sideOf(int data) const override { return (data >> 2) & 1; }
-    bool mainCheckPlace(int hx, int hy) const override;
     void writeOpened(int hx, int hy, int side) override;
     void writeClosed(int hx, int hy) override;
-    const Sound& openSound() const override;
-    const Sound& closeSound() const override;
+    const Sound& openSound() const override { return _openSound; }
+    const Sound& closeSound() const override { return _closeSound; }
+
+private:
+    bool _vertical;
+    const Sound& _openSound;
+    const Sound& _closeSound;
 };
 
-// One tile high between supports above and below, opening away from the creature. Data as the
-// trapdoor's, the side 1 right.
-class GnomeDoorItem : public HingedBlockItem {
+// One hatch between hard blocks on its left and right, opening up toward a creature above it and
+// down otherwise (side 1 down).
+class TrapdoorItem : public OneTileHingedItem {
 public:
-    GnomeDoorItem(int n, Block* itemBlock);
-    bool canPlace(int x, int y) override;
-    void setItem(int x, int y) override;
-
-    static bool isOpenData(int data) { return (data >> 1) & 1; }
+    TrapdoorItem(int n, Block* itemBlock);
 
 protected:
-    bool isOpen(int data) const override { return isOpenData(data); }
-    void hinge(int x, int y, int data, int& hx, int& hy) const override;
-    Rect hingeArea(int hx, int hy) const override { return {hx, hy, 1, 1}; }
-    Rect leafArea(int hx, int hy, int side) const override { return {side == FIRST_SIDE ? hx - 1 : hx + 1, hy, 1, 1}; }
     int preferredSide(int hx, int hy, const CreatureEntity* creature) const override;
-    int sideOf(int data) const override { return (data >> 2) & 1; }
     bool mainCheckPlace(int hx, int hy) const override;
-    void writeOpened(int hx, int hy, int side) override;
-    void writeClosed(int hx, int hy) override;
-    const Sound& openSound() const override;
-    const Sound& closeSound() const override;
+};
+
+// One tile high between supports above and below, opening away from the creature (side 1 right).
+class GnomeDoorItem : public OneTileHingedItem {
+public:
+    GnomeDoorItem(int n, Block* itemBlock);
+
+protected:
+    int preferredSide(int hx, int hy, const CreatureEntity* creature) const override;
+    bool mainCheckPlace(int hx, int hy) const override;
 };
 
 }  // namespace tessaly

@@ -58,10 +58,7 @@ void BaseMasquitoEntity::tryShootWeb() {
     const double sx = direction == RIGHT_DIRECTION ? position.x + width - WEB_FRONT_RIGHT : position.x + WEB_FRONT_LEFT;
     const double sy = position.y - WEB_ABOVE;
     if (Collision::lineCollision(sx, sy, target->center.x, target->center.y)) return;
-    auto web = std::make_unique<WebEntity>(sx, sy);
-    web->setOwner(this);
-    web->setVelocityFromPoints(sx, sy, target->center.x, target->center.y);
-    world->addProjectile(std::move(web));
+    launch(std::make_unique<WebEntity>(sx, sy), sx, sy, target->center.x, target->center.y);
 }
 
 void BaseMasquitoEntity::attackCreature(CreatureEntity& victim) {

@@ -27,8 +27,7 @@ BaseSpiderEntity::BaseSpiderEntity(int boxWidth, int boxHeight, const FighterSta
 }
 
 void BaseSpiderEntity::render(SpriteBatch& batch) {
-    const Texture2D* frame =
-        state == ATTACK_STATE ? frameAt(_attackFrames, _attackAnim.currentFrame()) : idleOrMoveFrame();
+    const Texture2D* frame = attackOrWalkFrame();
     if (frame) drawFrame(batch, *frame);
 }
 
