@@ -6,10 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "BriefRun.h"
 #include "ProgramScene.h"
 #include "worlds/earth/EarthWorld.h"
+#include "worlds/mobs_spawn/MobClass.h"
 #include "worlds/mobs_spawn/MobsSpawner.h"
 
 namespace tessaly {
@@ -42,30 +47,42 @@ bool nightAlone() {
     return true;
 }
 
-// Night on the planet, with the spawner's passes run until its counts stop growing: every rule
-// the view's rows allow at its cap. Then the creatures are brought into the view, spread across
-// it above the player's feet, so that every one of them is stepped and drawn. Returns how many.
-int nightAtTheCaps() {
+// The creatures the night holds at its worst: every rule of the spawner that may fire at this
+// hour in the rows its passes search around the view, run at spots inside the view until the
+// caps of its families stop it (its own checkers judge each spot; ground rules stand on ground,
+// the fish in water). Each family, by class name, with how many of it the spawner counts; the
+// families a rule names but the view gives no spot for (no water in view) count 0.
+std::map<std::string, int> nightAtTheCaps() {
+    std::map<std::string, int> families;
     EarthWorld* world = earth();
     MobsSpawner* spawner = world ? world->mobsSpawner() : nullptr;
-    if (!spawner) return 0;
+    if (!spawner) return families;
     world->setGameTime(23, 0);
-    for (size_t pass = 0, still = 0, last = 0; pass < 5000 && still < 500; ++pass) {
-        spawner->update(World::TIME_SPAWN_MOBS);
-        const size_t now = world->creatures.size();
-        still = now == last ? still + 1 : 0;
-        last = now;
-    }
-    const PlayerEntity& player = *Context::game->player;
+    MobSpawnPosition& searched = spawner->spawnPosition();
+    searched.init();
     const KazruScreen& view = *Context::screen;
-    int placed = 0;
-    for (const auto& creature : world->creatures) {
-        if (creature.get() == &player) continue;
-        const double across = view.x + 32 + (placed * 97) % std::max(1, view.endX - view.x - 64 - creature->width);
-        creature->setPosition(across, player.position.y + player.height - creature->height - 64);
-        ++placed;
+    const int lastX = std::min(view.endTileX, world->tilesX) - 1, lastY = std::min(view.endTileY, world->tilesY) - 1;
+    for (const auto& rule : spawner->spawnList()) {
+        if (!rule->overlapsRows(searched.minSpawnY, searched.maxSpawnY) || !rule->allowsTime(world->gameTime)) continue;
+        const int w = rule->requiredWidth, h = rule->requiredHeight;
+        const bool water = rule->search() == SpawnSearch::FISH;
+        std::vector<std::pair<int, int>> spots;
+        for (int x = std::max(0, view.tileX); x + w - 1 <= lastX; x += w)
+            for (int y = std::max(0, view.tileY); y + h <= lastY; ++y)
+                if (!world->hasHardBlocks(x, y, w, h) && !world->hasHouseWalls(x, y, w, h) &&
+                    (water || world->hasHardBlocks(x, y + h, w, 1)) && rule->check(*world, x, y, w, h)) {
+                    spots.emplace_back(x, y);
+                    break;  // the top spot of the column: the ground, or the water's surface
+                }
+        for (const MobClass* family : rule->classes()) families.try_emplace(std::string(family->name), 0);
+        // Spread across the view; a rule whose caps are full makes nothing more.
+        for (size_t i = 0; i < spots.size() * 2 && !spots.empty(); ++i) {
+            const auto& [x, y] = spots[(i * 7) % spots.size()];
+            rule->spawn(*spawner, x, y);
+        }
     }
-    return placed;
+    for (auto& [name, count] : families) count = spawner->count(MobClass::named(name));
+    return families;
 }
 
 // Paced seconds of play standing and walking, at night among the spawner's creatures, and of
@@ -74,15 +91,20 @@ void BM_ProgramPacedCpuPerSecond(benchmark::State& state, Paced what) {
     ProgramScene scene(state);
     if (!scene.program || (what != Paced::IDLE_LOBBY && !scene.startPlay(state))) return;
     if (what == Paced::NIGHT && !nightAlone()) return state.SkipWithError("no planet to be night on");
+    std::string label;
     if (what == Paced::NIGHT_CREATURES) {
-        const int creatures = nightAtTheCaps();
+        const std::map<std::string, int> families = nightAtTheCaps();
+        int creatures = 0;
+        for (const auto& [name, count] : families) {
+            creatures += count;
+            label += (label.empty() ? "" : " ") + name + "=" + std::to_string(count);
+        }
         if (creatures == 0) return state.SkipWithError("the spawner placed no creature at night");
         state.counters["creatures"] = creatures;
     }
     double cpu = 0, fps = 0;
     for (auto _ : state) cpu = scene.pacedCpuPerSecond(bench::steadySeconds(4), fps, what == Paced::WALKING);
-    state.counters["cpu_s_per_s"] = cpu;
-    state.counters["frames_per_s"] = fps;
+    bench::reportPaced(state, cpu, fps, label);
 }
 BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, play, Paced::PLAY)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, walking, Paced::WALKING)->Iterations(1)->Unit(benchmark::kSecond);

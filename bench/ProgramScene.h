@@ -8,13 +8,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
+#include <ctime>
 #include <string>
 #include <unistd.h>
 
 #include "App.h"
+#include "BriefRun.h"
 #include "Context.h"
 #include "DailyBonus.h"
 #include "Game.h"
@@ -32,17 +33,41 @@ namespace tessaly::bench {
 
 namespace fs = std::filesystem;
 
-// User and system time of every thread of the process, in seconds.
+// User and system time of every thread of the process, in seconds, to the nanosecond: the
+// clock ticks of /proc round a quiet second to nothing.
 inline double processCpuSeconds() {
-    std::ifstream in("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The command name may hold spaces; the fields are counted from the bracket that ends it.
-    const size_t close = stat.rfind(')');
-    if (close == std::string::npos) return 0;
-    unsigned long utime = 0, stime = 0;
-    if (std::sscanf(stat.c_str() + close + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
-        return 0;
-    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+    timespec t{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The fewest frames a second a paced figure is taken at: below it the process was starved of
+// the processor, and what it spent per second says how little it got, not how little it needs.
+constexpr double PACED_MINIMUM_FPS = 55;
+
+// Reports the CPU-seconds per second of paced frames, or refuses to. A starved run refuses with
+// an error. The suite's brief run is there for crashes and impossible figures, and on a busy
+// machine any paced run may be starved: there it reports no figure, only a label saying so, and
+// does not fail. A figure of zero cannot be true for frames that ran, and is refused either way.
+// The label, when given, tells what was measured, and stays.
+inline void reportPaced(benchmark::State& state, double cpuPerSecond, double framesPerSecond,
+                        const std::string& label = {}) {
+    state.counters["frames_per_s"] = framesPerSecond;
+    if (!label.empty()) state.SetLabel(label);
+    char fps[32];
+    std::snprintf(fps, sizeof fps, "%.1f", framesPerSecond);
+    if (framesPerSecond < PACED_MINIMUM_FPS) {
+        const std::string why = std::string("starved: paced frames ran at ") + fps + " fps, below " +
+                                std::to_string(int(PACED_MINIMUM_FPS)) + "; no CPU figure";
+        if (briefRun()) state.SetLabel(label.empty() ? why : label + "; " + why);
+        else state.SkipWithError(why.c_str());
+        return;
+    }
+    if (cpuPerSecond <= 0) {
+        state.SkipWithError("the process spent no CPU time over paced frames: the clock cannot be read");
+        return;
+    }
+    state.counters["cpu_s_per_s"] = cpuPerSecond;
 }
 
 // A program with an empty store of its own, started as far as the lobby.

@@ -76,8 +76,7 @@ void BM_ProgramWindowPaced(benchmark::State& state, Window which) {
     if (!openOverPlay(scene, state, which)) return;
     double cpu = 0, fps = 0;
     for (auto _ : state) cpu = scene.pacedCpuPerSecond(bench::steadySeconds(3), fps);
-    state.counters["cpu_s_per_s"] = cpu;
-    state.counters["frames_per_s"] = fps;
+    bench::reportPaced(state, cpu, fps);
 }
 
 // From the opening to the end of the frame that first shows it; closed again and a few frames

@@ -802,6 +802,65 @@ void SpriteBatch::dropQueuedSince(const Mark& mark) {
     _currentItem = nullptr;
 }
 
+bool SpriteBatch::clipQueuedSinceToBands(const Mark& mark, const std::vector<Clip>& bands) {
+    if (mark.flushes != _stats.flushes) return false;
+    constexpr int D = DATA_PER_VERTEX, Q = VERTEX_PER_SPRITE * DATA_PER_VERTEX;
+    const int firstQuad = mark.vertices / VERTEX_PER_SPRITE, endQuad = _vertexCount / VERTEX_PER_SPRITE;
+    const float* queued = vertexData();
+    // Each quad's bounds, and for each band the quads that reach into it.
+    std::vector<Clip> bounds(size_t(endQuad - firstQuad));
+    for (int q = firstQuad; q < endQuad; ++q) {
+        const float* v = queued + size_t(q) * Q;
+        Clip& b = bounds[size_t(q - firstQuad)];
+        b = {v[0], v[1], v[0], v[1]};
+        for (int c = 1; c < VERTEX_PER_SPRITE; ++c) {
+            b.left = std::min(b.left, v[c * D]), b.right = std::max(b.right, v[c * D]);
+            b.top = std::min(b.top, v[c * D + 1]), b.bottom = std::max(b.bottom, v[c * D + 1]);
+        }
+    }
+    auto meet = [](const Clip& a, const Clip& b) {
+        return Clip{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    };
+    auto reaches = [](const Clip& quad, const Clip& band) {
+        return quad.left < band.right && band.left < quad.right && quad.top < band.bottom && band.top < quad.bottom;
+    };
+    long copies = 0;
+    for (const Clip& band : bands)
+        for (int q = firstQuad; q < endQuad; ++q) copies += reaches(bounds[size_t(q - firstQuad)], band);
+    if (mark.vertices + copies * VERTEX_PER_SPRITE > VERTEX_TOTAL) return false;
+    // The queue since the mark, set aside, then written anew band by band.
+    const std::vector<float> vertices(queued + size_t(mark.vertices) * D, queued + size_t(_vertexCount) * D);
+    const std::vector<QuadFacts> facts(_quadFacts.get() + firstQuad, _quadFacts.get() + endQuad);
+    const std::vector<SpriteBatchItem> items(_items.begin() + mark.items, _items.begin() + _itemCount);
+    dropQueuedSince(mark);
+    float* out = _vertices ? _vertices : _vertexData.get();
+    for (const Clip& band : bands)
+        for (const SpriteBatchItem& item : items) {
+            const int from = item.vertexIndex / INDEX_PER_SPRITE, to = from + item.triangleCount / 2;
+            const Clip clip = item.clip ? meet(*item.clip, band) : band;
+            if (clip.left >= clip.right || clip.top >= clip.bottom) continue;
+            bool begun = false;
+            for (int q = from; q < to; ++q) {
+                if (!reaches(bounds[size_t(q - firstQuad)], clip)) continue;
+                if (!begun) {
+                    if (_itemCount == static_cast<int>(_items.size())) _items.resize(_items.size() + POOL_GROWTH);
+                    SpriteBatchItem& copy = _items[size_t(_itemCount++)];
+                    copy = item;
+                    copy.triangleCount = 0;
+                    copy.vertexIndex = _vertexCount / VERTEX_PER_SPRITE * INDEX_PER_SPRITE;
+                    copy.clip = clip;
+                    begun = true;
+                }
+                std::copy_n(vertices.data() + size_t(q - firstQuad) * Q, Q, out + size_t(_vertexCount) * D);
+                _quadFacts[size_t(_vertexCount / VERTEX_PER_SPRITE)] = facts[size_t(q - firstQuad)];
+                _vertexCount += VERTEX_PER_SPRITE;
+                _items[size_t(_itemCount - 1)].triangleCount += 2;
+            }
+        }
+    _currentItem = nullptr;
+    return true;
+}
+
 int SpriteBatch::backBufferRowOf(int viewRow) const {
     if (!viewOnePixelPerPixel()) return -1;
     const auto& m = screen->modelViewMatrix;

@@ -129,6 +129,11 @@ public:
     void clipQueuedSince(const Mark& mark, const Clip& band);
     // Takes the quads queued since the mark off the queue.
     void dropQueuedSince(const Mark& mark);
+    // Limits the quads queued since the mark to the union of the bands, which must not overlap:
+    // each band gets, in the order queued, the quads that reach into it, clipped to it; a quad
+    // that reaches into none goes. The pixels inside the bands stay as they were. False, and the
+    // queue as it was, when the copies would not fit in the batch or it was flushed since.
+    bool clipQueuedSinceToBands(const Mark& mark, const std::vector<Clip>& bands);
     // The back buffer row, counted from the top, that the view row lands on when view pixels
     // land one to one on whole back buffer pixels; -1 otherwise.
     int backBufferRowOf(int viewRow) const;

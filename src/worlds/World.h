@@ -154,6 +154,13 @@ public:
     // The first view row from which the walls and blocks in view cover every pixel down to the
     // bottom of the view with opaque pictures: the view's height when they do not reach it.
     int coveredFrom(const KazruScreen& view) const;
+    // Whether the tile's wall, liquid body or block draws an opaque picture over its whole cell.
+    bool coversCell(int x, int y) const;
+    // Bands of the view, left to right, that together hold every pixel above the rows those
+    // walls and blocks cover to the bottom, column of tiles by column: the sky needs drawing
+    // in them only. Neighbouring columns share a band where another band would cost more than
+    // the sky drawn under ground it spares. None reach below `coveredRow`.
+    std::vector<SpriteBatch::Clip> skyBands(const KazruScreen& view, int coveredRow) const;
     int skyHiddenFrom = 0;
     // Off, the sky is drawn whole and every layer blended, walls and blocks in their order and
     // never kept from a frame: the reference that the savings are held to.

@@ -210,37 +210,80 @@ bool cellOpaque(const Texture2D& sheet, int sx, int sy) {
 
 }  // namespace
 
+bool World::coversCell(int x, int y) const {
+    // An opaque wall, liquid body or block, at full alpha as renderWallsAndBlocks draws them.
+    const Tile& tile = tileAt(x, y);
+    const Block* block = tile.blockId() ? blockAt(x, y) : nullptr;
+    if (block && block->texture) {
+        const TextureCell cell = block->textureCell(tile.blockData());
+        if (cellOpaque(*block->texture, cell.x * PITCH, cell.y * PITCH)) return true;
+    }
+    if (tile.liquidId() && !(block && block->opaque) && liquids->bodyCovers(x, y, tile)) return true;
+    const Wall* wall = tile.wallId() ? wallAt(x, y) : nullptr;
+    const bool wallDrawn = wall && wall->texture && !(block && block->opaque);
+    return wallDrawn && cellOpaque(*wall->texture, tile.wallTextureIndex() * PITCH, 0);
+}
+
 int World::coveredFrom(const KazruScreen& view) const {
     const int height = KazruScreen::HEIGHT;
     const int lastX = (view.x + KazruScreen::WIDTH - 1) / CELL, lastY = (view.y + height - 1) / CELL;
     if (view.x < 0 || view.y < 0 || lastX >= tilesX || lastY >= tilesY) return height;
-    // Rows from the bottom up while every cell in them draws an opaque wall, liquid body or
-    // block, all of them at full alpha as renderWallsAndBlocks draws them.
+    // Rows from the bottom up while every cell in them covers.
     int top = height;
     for (int y = lastY; y >= view.tileY; --y) {
-        for (int x = view.tileX; x <= lastX; ++x) {
-            const Tile& tile = tileAt(x, y);
-            const Block* block = tile.blockId() ? blockAt(x, y) : nullptr;
-            if (block && block->texture) {
-                const TextureCell cell = block->textureCell(tile.blockData());
-                if (cellOpaque(*block->texture, cell.x * PITCH, cell.y * PITCH)) continue;
-            }
-            if (tile.liquidId() && !(block && block->opaque) && liquids->bodyCovers(x, y, tile)) continue;
-            const Wall* wall = tile.wallId() ? wallAt(x, y) : nullptr;
-            const bool wallDrawn = wall && wall->texture && !(block && block->opaque);
-            if (wallDrawn && cellOpaque(*wall->texture, tile.wallTextureIndex() * PITCH, 0)) continue;
-            return top;
-        }
+        for (int x = view.tileX; x <= lastX; ++x)
+            if (!coversCell(x, y)) return top;
         top = std::max(0, y * CELL - view.y);
     }
     return top;
+}
+
+std::vector<SpriteBatch::Clip> World::skyBands(const KazruScreen& view, int coveredRow) const {
+    const int width = KazruScreen::WIDTH, height = KazruScreen::HEIGHT;
+    const int lastX = (view.x + width - 1) / CELL, lastY = (view.y + height - 1) / CELL;
+    if (view.x < 0 || view.y < 0 || lastX >= tilesX || lastY >= tilesY || coveredRow <= 0)
+        return {SpriteBatch::Clip{0, 0, float(width), float(std::max(0, coveredRow))}};
+    // A band costs the renderer the set-up of the sky's quads that reach into it: a few
+    // thousand pixels' worth.
+    constexpr int BAND_COST = 8192;
+    // The rows each column of tiles leaves to the sky: down to the top of its covered run.
+    const int firstRow = std::clamp((view.y + coveredRow) / CELL, view.tileY, lastY);
+    std::vector<SpriteBatch::Clip> bands;
+    int bandTop = 0;  // the last band's sky rows
+    for (int x = view.tileX; x <= lastX; ++x) {
+        int y = firstRow;
+        while (y >= view.tileY && coversCell(x, y)) --y;
+        const int sky = std::clamp((y + 1) * CELL - view.y, 0, coveredRow);
+        const float left = float(std::max(0, x * CELL - view.x)), right = float(std::min(width, (x + 1) * CELL - view.x));
+        if (!bands.empty()) {
+            SpriteBatch::Clip& band = bands.back();
+            const int columns = int(band.right - band.left);
+            // Joined, the lower of the two is drawn down to the higher's depth.
+            const int waste = sky > bandTop ? (sky - bandTop) * columns : (bandTop - sky) * int(right - left);
+            if (waste < BAND_COST) {
+                band.right = right;
+                bandTop = std::max(bandTop, sky);
+                band.bottom = float(bandTop);
+                continue;
+            }
+        }
+        bands.push_back({left, 0, right, float(sky)});
+        bandTop = sky;
+    }
+    std::erase_if(bands, [](const SpriteBatch::Clip& band) { return band.bottom <= 0; });
+    return bands;
 }
 
 void World::render(SpriteBatch& batch) {
     const int covered = screen && economicDrawing ? coveredFrom(*screen) : KazruScreen::HEIGHT;
     if (screen && screen->tileY < skyBorderTileX()) {
         skyHiddenFrom = covered;
-        if (skyHiddenFrom > 0) renderBackground(batch);
+        if (skyHiddenFrom > 0) {
+            const SpriteBatch::Mark sky = batch.mark();
+            renderBackground(batch);
+            // The ground drawn next covers the rest of the sky's pixels with opaque ones.
+            if (economicDrawing) batch.clipQueuedSinceToBands(sky, skyBands(*screen, covered));
+        }
         batch.setClip(std::nullopt);
     }
     // Nothing before the walls and blocks shows below the covered row.

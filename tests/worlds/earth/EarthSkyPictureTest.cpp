@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,37 @@ TEST_F(EarthSkyPictureTest, TheSkyLeftOutUnderTheGroundChangesNoPixel) {
         for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != saving[i];
         EXPECT_EQ(differing, 0u) << "view at " << v.x << ", " << v.y << " hidden from row " << hiddenFrom;
     }
+}
+
+// Over rolling ground the sky goes only into bands above each column's ground: every tile the
+// ground leaves open above the covered rows lies in a band, and the bands spare the pixels
+// under the hills.
+TEST_F(EarthSkyPictureTest, TheSkyGoesOnlyIntoBandsAboveEachColumnsGround) {
+    hillside();
+    world.prepareToGame();
+    screen->setPosition(300 * 32 - 400, 14 * 32);
+    for (int i = 0; i < 3; ++i) world.update(16);
+    const KazruScreen& view = *screen;
+    const int covered = world.coveredFrom(view);
+    const std::vector<SpriteBatch::Clip> bands = world.skyBands(view, covered);
+    ASSERT_FALSE(bands.empty());
+    double area = 0;
+    for (size_t i = 0; i < bands.size(); ++i) {
+        EXPECT_LE(bands[i].bottom, covered);
+        if (i > 0) EXPECT_LE(bands[i - 1].right, bands[i].left);
+        area += (bands[i].right - bands[i].left) * (bands[i].bottom - bands[i].top);
+    }
+    EXPECT_LT(area, 0.95 * KazruScreen::WIDTH * covered) << "the bands spare nothing of the sky under the hills";
+    constexpr int CELL = Tile::SIZE;
+    for (int y = view.tileY; (y * CELL - view.y) < covered; ++y)
+        for (int x = view.tileX; x * CELL - view.x < KazruScreen::WIDTH; ++x) {
+            if (world.coversCell(x, y)) continue;
+            const float cx = float(std::max(0, x * CELL - view.x)), cy = float(std::max(0, y * CELL - view.y));
+            const bool inBand = std::ranges::any_of(bands, [&](const SpriteBatch::Clip& b) {
+                return cx >= b.left && cx < b.right && cy >= b.top && std::min(float(covered), float((y + 1) * CELL - view.y)) <= b.bottom;
+            });
+            EXPECT_TRUE(inBand) << "open tile " << x << ", " << y << " outside every band";
+        }
 }
 
 // The strips are drawn only in the slices of their columns and the rows of them that may meet
