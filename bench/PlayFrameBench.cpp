@@ -4,6 +4,7 @@
 // threads included) spends per second, read from /proc.
 // Run headless: SDL_VIDEODRIVER=offscreen tessaly_bench --benchmark_filter=Program
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <map>
@@ -106,6 +107,32 @@ void BM_ProgramPacedCpuPerSecond(benchmark::State& state, Paced what) {
     for (auto _ : state) cpu = scene.pacedCpuPerSecond(bench::steadySeconds(4), fps, what == Paced::WALKING);
     bench::reportPaced(state, cpu, fps, label);
 }
+// The CPU of one whole frame of play standing, the renderer's threads included, each frame
+// finished by the renderer before the next, by day, at night alone and at night at the
+// spawner's caps: the frames compared in one process, unpaced, so that a busy machine slows them
+// without hiding their cost.
+void BM_ProgramFinishedFrameCpu(benchmark::State& state, Paced what) {
+    ProgramScene scene(state);
+    if (!scene.program || !scene.startPlay(state)) return;
+    if (what != Paced::PLAY && !nightAlone()) return state.SkipWithError("no planet to be night on");
+    if (what == Paced::NIGHT_CREATURES) {
+        int creatures = 0;
+        for (const auto& [name, count] : nightAtTheCaps()) creatures += count;
+        if (creatures == 0) return state.SkipWithError("the spawner placed no creature at night");
+        state.counters["creatures"] = creatures;
+    }
+    for (int i = 0; i < 60; ++i) scene.runFrame(false);  // the kept bands and the light settle
+    for (auto _ : state) {
+        scene.runFrame(false);
+        glFinish();
+    }
+}
+BENCHMARK_CAPTURE(BM_ProgramFinishedFrameCpu, day, Paced::PLAY)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ProgramFinishedFrameCpu, night, Paced::NIGHT)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_ProgramFinishedFrameCpu, night_spawner_at_caps, Paced::NIGHT_CREATURES)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
 BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, play, Paced::PLAY)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, walking, Paced::WALKING)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_ProgramPacedCpuPerSecond, idle_lobby, Paced::IDLE_LOBBY)->Iterations(1)->Unit(benchmark::kSecond);

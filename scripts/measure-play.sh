@@ -8,7 +8,8 @@
 # It measures the idle lobby, standing by day, walking by day (D and A held in turn) and an
 # open inventory, then standing again once the first notices are gone, and prints the load beside each figure. SHOTS=dir keeps a screenshot of each.
 # A night figure needs a stored world at night: NIGHT_DATA=folder (an XDG_DATA_HOME whose
-# stored game is at night) measures standing in it as well.
+# stored game is at night) measures standing in it as well, at once and again once
+# the first notices are gone.
 set -eu
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-20}
@@ -72,5 +73,8 @@ if [ -n "${NIGHT_DATA:-}" ]; then
     start "$work/night"
     play
     report standing_at_night "$(cpu "$SECONDS_EACH")"
+    # Again once the first notices are gone, as standing_again is by day.
+    sleep "$SECONDS_EACH"
+    report night_again "$(cpu "$SECONDS_EACH")"
     kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
 fi

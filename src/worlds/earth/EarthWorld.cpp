@@ -297,7 +297,10 @@ void EarthWorld::renderBackground(SpriteBatch& batch) {
         if (_stars && s.starsAlpha > 0 && !skyOpaque) _stars->render(batch, s.starsAlpha);
         // Opaque, the gradient is the first picture above the covered rows.
         const SpriteBatch::Mark gradient = batch.mark();
-        if (_skyTexture)
+        // Clear at every corner, as all night, it leaves every pixel as it is.
+        const bool gradientClear = economicDrawing && s.skyLeftTopAlpha <= 0 && s.skyRightTopAlpha <= 0 &&
+                                   s.skyLeftBottomAlpha <= 0 && s.skyRightBottomAlpha <= 0;
+        if (_skyTexture && !gradientClear)
             batch.drawColor(*_skyTexture, 0, 0, s.skyLeftTopColor, float(s.skyLeftTopAlpha), s.skyRightTopColor,
                             float(s.skyRightTopAlpha), s.skyLeftBottomColor, float(s.skyLeftBottomAlpha),
                             s.skyRightBottomColor, float(s.skyRightBottomAlpha),
