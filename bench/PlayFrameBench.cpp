@@ -104,7 +104,12 @@ void BM_ProgramPacedCpuPerSecond(benchmark::State& state, Paced what) {
         state.counters["creatures"] = creatures;
     }
     double cpu = 0, fps = 0;
-    for (auto _ : state) cpu = scene.pacedCpuPerSecond(bench::steadySeconds(4), fps, what == Paced::WALKING);
+    // The walk is timed as scripts/measure-play.sh times the real game's: from its second second
+    // for twenty, most of which the player spends where the first steps took it.
+    const bool walking = what == Paced::WALKING;
+    for (auto _ : state)
+        cpu = walking ? scene.pacedCpuPerSecond(bench::steadySeconds(20), fps, true, 60)
+                      : scene.pacedCpuPerSecond(bench::steadySeconds(4), fps);
     bench::reportPaced(state, cpu, fps, label);
 }
 // The CPU of one whole frame of play standing, the renderer's threads included, each frame

@@ -135,21 +135,26 @@ public:
         return false;
     }
 
-    // One frame; walking, the player is first carried three pixels along, the view with it, back
-    // and forth so that it never reaches the world's edge.
+    // One frame; walking, the player walks as a player does, by a held key: D for 120 frames,
+    // then A for as many, and again, so that the walk and the view follow the game's own moves
+    // (its pace, the ground's steps that stop it) and never reach the world's edge.
     void runFrame(bool walking) {
-        if (walking) {
-            PlayerEntity& p = *Context::game->player;
-            p.setPosition(p.position.x + (_walked++ / 120 % 2 ? -3 : 3), p.position.y);
+        if (walking && _walked % WALK_FRAMES == 0) {
+            const bool right = _walked / WALK_FRAMES % 2 == 0;
+            holdKey(right ? Key::A : Key::D, false);
+            holdKey(right ? Key::D : Key::A, true);
         }
+        if (walking) ++_walked;
         program->runtime().runFrame();
     }
+    static constexpr long WALK_FRAMES = 120;
 
-    // Frames paced to 60 a second, as the program runs them, for the given time; the process's
-    // CPU-seconds per second over them, and the frames a second it kept up.
-    double pacedCpuPerSecond(double seconds, double& framesPerSecond, bool walking = false) {
+    // Frames paced to 60 a second, as the program runs them, for the given time after the
+    // settling ones; the process's CPU-seconds per second over them, and the frames a second it
+    // kept up.
+    double pacedCpuPerSecond(double seconds, double& framesPerSecond, bool walking = false, int settleFrames = 30) {
         platform::FramePacer pacer;
-        for (int i = 0; i < 30; ++i) {  // settle
+        for (int i = 0; i < settleFrames; ++i) {
             runFrame(walking);
             pacer.wait();
         }
@@ -170,6 +175,11 @@ public:
     std::unique_ptr<Program> program;
 
 private:
+    void holdKey(int key, bool down) {
+        platform::KeyNotice notice{key, 0, down};
+        program->runtime().events().keys.dispatch(notice);
+    }
+
     fs::path _store;
     long _walked = 0;
 };
