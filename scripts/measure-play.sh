@@ -5,8 +5,11 @@
 #
 #   scripts/measure-play.sh [seconds]      (needs Xvfb, xdotool, xwd, netpbm; build/tessaly built)
 #
-# It measures the idle lobby, standing by day, walking by day (D and A held in turn) and an
-# open inventory, then standing again once the first notices are gone, and prints the load beside each figure. SHOTS=dir keeps a screenshot of each.
+# It measures the idle lobby, standing by day, standing again on the same spot once the first
+# notices are gone, walking by day (D and A held in turn) and an open inventory, then standing
+# where the walk left the player, and prints the load beside each figure. The walk takes the
+# player down into a hollow with less sky in view, which costs less to draw: only the two
+# figures on the landing spot compare the notices. SHOTS=dir keeps a screenshot of each.
 # A night figure needs a stored world at night: NIGHT_DATA=folder (an XDG_DATA_HOME whose
 # stored game is at night) measures standing in it as well, at once and again once
 # the first notices are gone.
@@ -54,6 +57,7 @@ start "$work/data"
 report idle_lobby "$(cpu "$SECONDS_EACH")"
 play
 report standing_by_day "$(cpu "$SECONDS_EACH")"
+report standing_again "$(cpu "$SECONDS_EACH")"
 ( end=$(($(date +%s) + SECONDS_EACH + 2)); while [ "$(date +%s)" -lt "$end" ]; do
     xdotool keydown d; sleep 2; xdotool keyup d; xdotool keydown a; sleep 2; xdotool keyup a; done ) &
 walker=$!
@@ -65,7 +69,7 @@ sleep 3
 report inventory_open "$(cpu "$SECONDS_EACH")"
 xdotool key e
 sleep 3
-report standing_again "$(cpu "$SECONDS_EACH")"
+report standing_walked "$(cpu "$SECONDS_EACH")"
 kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
 
 if [ -n "${NIGHT_DATA:-}" ]; then
