@@ -14,7 +14,6 @@
 #include "ui/game/dialogs/GameDialogParts.h"
 #include "ui/game/player_dialog/ItemInfo.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
-#include "utils/Fonts.h"
 #include "worlds/Item.h"
 #include "worlds/TileEntity.h"
 #include "worlds/World.h"
@@ -301,13 +300,7 @@ void BookShadowsDialogUI::construct() {
 void BookShadowsDialogUI::addChildren() {
     auto panel = parts::panel(this, Images::BOOK_SHADOWS_BACKGROUND);
     const int w = static_cast<int>(panel->width());
-    _titleLabel = UI::create<LabelUI>(panel.get(), (w - 206) / 2, 4);
-    _titleLabel->setAutoSize(false);
-    _titleLabel->setSize(206, 18);
-    _titleLabel->setAlign(LabelUI::CENTER_ALIGN);
-    _titleLabel->setFont(Fonts::ZANTROKE, 12, 0xFFFFFF);
-    _titleLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
-    _titleLabel->setText(Text::getValue("ui_lbl_book_shadows"));
+    _titleLabel = parts::bookTitle(*panel, Text::getValue("ui_lbl_book_shadows"), 206, 12);
 
     const int rowHeight = Images::BOOK_SHADOWS_MOB_BACKGROUND.height + ROW_GAP;
     for (int i = 0; i < MOBS; ++i) {
