@@ -229,14 +229,7 @@ void CraftingPanelUI::showSelectedRecipe() {
     _itemNameLabel->setVisible(true);
     fitRowName(*_itemNameLabel, row.craftedItem && row.craftedItem->item ? row.craftedItem->item->name : "",
                TextUI::isThai() ? 12 : 10);
-    const size_t count = row.ingredients ? row.ingredients->size() : 0;
-    for (size_t i = 0; i < _ingredientsViewers.size(); ++i) {
-        IngredientViewerUI& viewer = *_ingredientsViewers[i];
-        viewer.setVisible(i < count);
-        if (i >= count) continue;
-        viewer.setIngredient(&(*row.ingredients)[i]);
-        viewer.setShortage(row.ingredientsShortages[i]);
-    }
+    showIngredients(_ingredientsViewers, row);
 }
 
 void CraftingPanelUI::craft() {

@@ -69,6 +69,11 @@ private:
     std::shared_ptr<LabelUI> _countLabel;
 };
 
+using IngredientViewers = std::array<std::shared_ptr<IngredientViewerUI>, Recipe::MAX_INGREDIENTS>;
+// Shows a row's ingredients in the first viewers, with their shortages, and hides the rest;
+// returns how many show.
+size_t showIngredients(const IngredientViewers& viewers, const RecipeListData& row);
+
 // A recipe row: the result, its name and up to three ingredients from the right. Its frame
 // says whether it is craftable and whether it is chosen.
 class RecipeListItemUI final : public ListBoxItemUI {
@@ -95,7 +100,7 @@ protected:
 private:
     std::shared_ptr<ItemViewerUI> _itemViewer;
     std::shared_ptr<LabelUI> _nameLabel;
-    std::array<std::shared_ptr<IngredientViewerUI>, Recipe::MAX_INGREDIENTS> _ingredientViewers;
+    IngredientViewers _ingredientViewers;
 };
 
 // The pool of the recipe and repair lists: seven rows 42 pixels apart, overlapping by four,
