@@ -121,7 +121,8 @@ void CraftingPanelUI::addChildren() {
     _repairList = UI::create<RepairListUI>(_secondPanel.get(), LIST_X, LIST_Y);
     _repairList->setSelectable(false);
     _repairScroll = scrollBesideList(_secondPanel.get(), *_repairList);
-    _repairMessageLabel = side_panel_parts::descriptionLabel(_secondPanel.get(), 4, LOWER_Y + 8, 285, Text::getValue("ui_lbl_repair_desc"));
+    _repairMessageLabel =
+        side_panel_parts::descriptionLabel(_secondPanel.get(), 4, LOWER_Y + 8, 285, Text::getValue("ui_lbl_repair_desc"));
 }
 
 void CraftingPanelUI::addEventListeners() {
