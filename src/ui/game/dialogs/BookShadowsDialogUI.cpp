@@ -182,34 +182,20 @@ void BookShadowsMobUI::addChildren() {
     }
 }
 
-BookShadowsMobUI& BookShadowsMobUI::setMobType(int type) {
-    _mobType = type;
-    invalidate();
-    return *this;
-}
+BookShadowsMobUI& BookShadowsMobUI::setMobType(int type) { return keepAndRedraw(_mobType, type); }
 
-BookShadowsMobUI& BookShadowsMobUI::setMobIcon(const platform::Image* icon) {
-    _mobIcon = icon;
-    invalidate();
-    return *this;
-}
+BookShadowsMobUI& BookShadowsMobUI::setMobIcon(const platform::Image* icon) { return keepAndRedraw(_mobIcon, icon); }
 
 BookShadowsMobUI& BookShadowsMobUI::setMobDescription(std::optional<std::string> description) {
-    _mobDescription = std::move(description);
-    invalidate();
-    return *this;
+    return keepAndRedraw(_mobDescription, std::move(description));
 }
 
 BookShadowsMobUI& BookShadowsMobUI::setMobDroppedItems(std::vector<const Item*> items) {
-    _mobDroppedItems = std::move(items);
-    invalidate();
-    return *this;
+    return keepAndRedraw(_mobDroppedItems, std::move(items));
 }
 
 BookShadowsMobUI& BookShadowsMobUI::setMobItemsChanceDrop(std::vector<double> chances) {
-    _mobItemsChanceDrop = std::move(chances);
-    invalidate();
-    return *this;
+    return keepAndRedraw(_mobItemsChanceDrop, std::move(chances));
 }
 
 void BookShadowsMobUI::showName(const std::string& text, double size, uint32_t color) {

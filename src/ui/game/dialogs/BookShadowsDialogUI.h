@@ -9,6 +9,7 @@
 #include "ui/base/ButtonUI.h"
 #include "ui/base/DialogUI.h"
 #include "ui/base/LabelUI.h"
+#include "ui/game/ChainedSettersUI.h"
 #include "ui/general/DialogParts.h"
 #include "worlds/ItemStack.h"
 
@@ -46,7 +47,7 @@ private:
 // One boss of the book: locked while the player's level is below the spawner's, respawning
 // while its spawner counts towards its return, else available with its name. The state is read
 // once, at the redraw after the entry was filled, so the book shows the moment it was opened.
-class BookShadowsMobUI final : public UI {
+class BookShadowsMobUI final : public ChainedSettersUI<BookShadowsMobUI> {
 public:
     enum class State { NONE, MISSING, LOCKED, RESPAWNING, AVAILABLE };
     static constexpr int MAX_DROPS = 3;

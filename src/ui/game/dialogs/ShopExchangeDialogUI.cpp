@@ -53,11 +53,7 @@ void ResourceViewerUI::addChildren() {
     _countLabel->setVisible(false);
 }
 
-ResourceViewerUI& ResourceViewerUI::setResourceItem(const Item* item) {
-    _item = item;
-    invalidate();
-    return *this;
-}
+ResourceViewerUI& ResourceViewerUI::setResourceItem(const Item* item) { return keepAndRedraw(_item, item); }
 
 ResourceViewerUI& ResourceViewerUI::setResourceCount(int count) {
     _count = count;
@@ -66,11 +62,7 @@ ResourceViewerUI& ResourceViewerUI::setResourceCount(int count) {
     return *this;
 }
 
-ResourceViewerUI& ResourceViewerUI::setShowResourceCount(bool flag) {
-    _showCount = flag;
-    invalidate();
-    return *this;
-}
+ResourceViewerUI& ResourceViewerUI::setShowResourceCount(bool flag) { return keepAndRedraw(_showCount, flag); }
 
 void ResourceViewerUI::update() {
     _countLabel->setVisible(_item && _showCount);

@@ -11,6 +11,7 @@
 #include "ui/base/NumericUpDownUI.h"
 #include "ui/base/RepeatButtonUI.h"
 #include "ui/base/Subscription.h"
+#include "ui/game/ChainedSettersUI.h"
 #include "ui/general/DialogParts.h"
 
 namespace tessaly {
@@ -30,7 +31,7 @@ struct ShopExchangeListData {
 using ShopExchangeListDataPtr = std::shared_ptr<ShopExchangeListData>;
 
 // A 62 x 62 card of one resource, with its count along the bottom when counts are shown.
-class ResourceViewerUI final : public UI {
+class ResourceViewerUI final : public ChainedSettersUI<ResourceViewerUI> {
 public:
     static constexpr int SIZE = 62;
     static constexpr int ICON_X = 15;

@@ -79,16 +79,10 @@ void IngredientViewerUI::addChildren() {
 }
 
 IngredientViewerUI& IngredientViewerUI::setIngredient(const Ingredient* ingredient) {
-    _ingredient = ingredient;
-    invalidate();
-    return *this;
+    return keepAndRedraw(_ingredient, ingredient);
 }
 
-IngredientViewerUI& IngredientViewerUI::setShortage(bool flag) {
-    _shortage = flag;
-    invalidate();
-    return *this;
-}
+IngredientViewerUI& IngredientViewerUI::setShortage(bool flag) { return keepAndRedraw(_shortage, flag); }
 
 void IngredientViewerUI::update() {
     _countLabel->setVisible(_ingredient != nullptr);
