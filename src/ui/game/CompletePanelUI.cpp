@@ -9,13 +9,6 @@
 
 namespace tessaly {
 
-void CompletePanelUI::init() {
-    UI::init();
-    // A toast only tells; the world beneath keeps the pointer.
-    setMouseEnabled(false);
-    setMouseChildren(false);
-}
-
 void CompletePanelUI::addChildren() {
     addContent(HIDDEN_X);
     _frameBitmap = std::make_shared<platform::display::Bitmap>(UIBitmaps::of(Images::ACHIEVEMENT_FRAME));

@@ -30,6 +30,8 @@ public:
     static constexpr int ICON_X = 16;
     static constexpr int ICON_Y = 8;
 
+    CompletePanelUI() : SlidingPanelUI(Pointer::PASSES) {}
+
     struct CompleteItem {
         std::string header;
         std::string message;
@@ -44,7 +46,6 @@ public:
     LabelUI& messageLabel() { return *_messageLabel; }
 
 protected:
-    void init() override;
     void addChildren() override;
 
 private:

@@ -7,6 +7,14 @@ namespace tessaly {
 using platform::display::Tween;
 using platform::display::TweenVars;
 
+void SlidingPanelUI::init() {
+    UI::init();
+    if (_pointer == Pointer::TAKEN) return;
+    // A notice that only tells leaves the pointer to what lies beneath.
+    setMouseEnabled(false);
+    setMouseChildren(false);
+}
+
 void SlidingPanelUI::addContent(int x) {
     _contentPanel = UI::create<PanelUI>(this, x, 0);
     _background = std::make_shared<TooltipBackground>();

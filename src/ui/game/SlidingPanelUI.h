@@ -21,6 +21,11 @@ public:
     PanelUI& contentPanel() { return *_contentPanel; }
 
 protected:
+    // Whether the pointer reaches the notice or passes through it to the world beneath.
+    enum class Pointer { TAKEN, PASSES };
+    explicit SlidingPanelUI(Pointer pointer) : _pointer(pointer) {}
+
+    void init() override;
     // The content and its background, at `x` from the panel's origin.
     void addContent(int x);
     void setContentSize(int w, int h);
@@ -31,6 +36,7 @@ protected:
     std::shared_ptr<PanelUI> _contentPanel;
 
 private:
+    Pointer _pointer;
     std::shared_ptr<TooltipBackground> _background;
     std::shared_ptr<platform::display::Tween> _slideTween;
 };

@@ -9,7 +9,7 @@
 namespace tessaly {
 
 void TutorialQuestPanelUI::init() {
-    UI::init();
+    SlidingPanelUI::init();
     setVisible(false);
 }
 

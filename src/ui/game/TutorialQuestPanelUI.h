@@ -32,6 +32,8 @@ public:
     static constexpr int ITEMS_HEIGHT = 36;
     static constexpr int VISIBLE_EDGE = 8;
 
+    TutorialQuestPanelUI() : SlidingPanelUI(Pointer::TAKEN) {}
+
     void setQuestWithIcon(const std::string& text, const platform::Image* icon);
     void setQuestWithItems(const std::string& text, const std::vector<std::shared_ptr<TutorialQuestItem>>& items);
     void show();

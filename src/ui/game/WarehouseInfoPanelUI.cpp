@@ -2,12 +2,6 @@
 
 namespace tessaly {
 
-void WarehouseInfoPanelUI::init() {
-    UI::init();
-    setMouseEnabled(false);
-    setMouseChildren(false);
-}
-
 void WarehouseInfoPanelUI::addChildren() {
     addContent(0);
     _textLabel = UI::create<LabelUI>(_contentPanel.get(), TEXT_X, 0);

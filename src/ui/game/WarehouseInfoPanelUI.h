@@ -18,6 +18,8 @@ public:
     static constexpr int VISIBLE_EDGE = 8;
     static constexpr double HOLD_TIME = 5;
 
+    WarehouseInfoPanelUI() : SlidingPanelUI(Pointer::PASSES) {}
+
     // Shows the text once: in, hold, out. A call while an earlier one runs takes over from
     // wherever the content stands, so the two never pull it both ways.
     void showInfo(const std::string& text);
@@ -28,7 +30,6 @@ public:
     LabelUI& textLabel() { return *_textLabel; }
 
 protected:
-    void init() override;
     void addChildren() override;
 
 private:
