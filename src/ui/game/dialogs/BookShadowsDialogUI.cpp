@@ -328,9 +328,4 @@ void BookShadowsDialogUI::init() {
     }
 }
 
-void BookShadowsDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
-    onClicked(*_closeButton, [this] { close(true); });
-}
-
 }  // namespace tessaly

@@ -313,9 +313,4 @@ void BookTravelerDialogUI::addChildren() {
     _container->layout();
 }
 
-void BookTravelerDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
-    onClicked(*_closeButton, [this] { close(true); });
-}
-
 }  // namespace tessaly

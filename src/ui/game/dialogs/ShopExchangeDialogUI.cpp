@@ -202,9 +202,8 @@ void ShopExchangeDialogUI::addChildren() {
 }
 
 void ShopExchangeDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
+    CrossDialogUI::addEventListeners();
     onClicked(*_exchangeButton, [this] { exchange(); });
-    onClicked(*_closeButton, [this] { close(true); });
     auto shown = [this](ShopExchangeListUI& list, ResourceViewerUI& card) {
         if (const ShopExchangeListData* row = list.selected()) card.setResourceItem(row->resourceItem);
         recompute();
