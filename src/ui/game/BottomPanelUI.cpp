@@ -9,6 +9,7 @@
 #include "assets/Images.h"
 #include "platform/display/Event.h"
 #include "ui/base/UIBitmaps.h"
+#include "ui/game/GameRequests.h"
 #include "ui/game/HudScale.h"
 
 namespace tessaly {
@@ -121,18 +122,6 @@ void BottomPanelUI::draw() {
     graphics().endFill();
 }
 
-void BottomPanelUI::saveAndQuit() {
-    if (Context::game) Context::game->saveAndQuit();
-}
-
-void BottomPanelUI::save() {
-    if (Context::game) Context::game->save();
-}
-
-void BottomPanelUI::showInventory() {
-    if (Context::game) Context::game->showInventory();
-}
-
 // ---- survival ----
 
 void SurvivalBottomPanelUI::init() {
@@ -149,9 +138,10 @@ void SurvivalBottomPanelUI::addChildren() {
 
 void SurvivalBottomPanelUI::addEventListeners() {
     BottomPanelUI::addEventListeners();
-    onClicked(*_lobbyButton, [this] { saveAndQuit(); });
-    onClicked(*_saveButton, [this] { save(); });
-    onClicked(*_inventoryButton, [this] { showInventory(); });
+    // The lobby road: saves, then leaves for the lobby.
+    onClicked(*_lobbyButton, [] { askGame(&Game::saveAndQuit); });
+    onClicked(*_saveButton, [] { askGame(&Game::save); });
+    onClicked(*_inventoryButton, [] { askGame(&Game::showInventory); });
 }
 
 void SurvivalBottomPanelUI::layoutButtons() {

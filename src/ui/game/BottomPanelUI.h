@@ -45,10 +45,6 @@ protected:
     void setButtonsPanel(int buttons);
     // A large button in well i, at the panel's scale, reaching above the strip.
     void placeInWell(UI& button, int well);
-    // The lobby road: saves, then leaves for the lobby.
-    void saveAndQuit();
-    void save();
-    void showInventory();
     // Lays out the kind's own buttons at the scale of the moment.
     virtual void layoutButtons() {}
 

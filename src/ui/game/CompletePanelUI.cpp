@@ -4,26 +4,13 @@
 
 #include "assets/Images.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/Tween.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
 
 namespace tessaly {
 
-using platform::display::Tween;
-using platform::display::TweenVars;
-
-void CompletePanelUI::init() {
-    UI::init();
-    // A toast only tells; the world beneath keeps the pointer.
-    setMouseEnabled(false);
-    setMouseChildren(false);
-}
-
 void CompletePanelUI::addChildren() {
-    _contentPanel = UI::create<PanelUI>(this, HIDDEN_X, 0);
-    _background = std::make_shared<TooltipBackground>();
-    _contentPanel->addChild(_background);
+    addContent(HIDDEN_X);
     _frameBitmap = std::make_shared<platform::display::Bitmap>(UIBitmaps::of(Images::ACHIEVEMENT_FRAME));
     _frameBitmap->setX(ICON_X), _frameBitmap->setY(ICON_Y);
     _contentPanel->addChild(_frameBitmap);
@@ -42,9 +29,7 @@ void CompletePanelUI::addChildren() {
 void CompletePanelUI::dispose() {
     platform::Timers::shared().clear(_timer);
     _timer = platform::Timers::NO_TIMER;
-    if (_showHideTween) _showHideTween->kill();
-    _showHideTween.reset();
-    UI::dispose();
+    SlidingPanelUI::dispose();
 }
 
 void CompletePanelUI::add(const std::string& header, const std::string& message, const platform::Image* icon) {
@@ -60,8 +45,7 @@ void CompletePanelUI::showHead() {
     _messageLabel->updateNow();
     _iconBitmap->setBitmapData(item.icon ? UIBitmaps::of(*item.icon) : nullptr);
     const int w = int(std::max(_headerLabel->width(), _messageLabel->width())) + EXTRA_WIDTH;
-    _contentPanel->setSize(w, HEIGHT);
-    _background->setSize(w, HEIGHT);
+    setContentSize(w, HEIGHT);
     platform::Timers::shared().clear(_timer);
     _timer = platform::Timers::shared().setTimeout(SHOW_TIME, [this] { timerFired(); });
     slideTo(SHOWN_X);
@@ -73,15 +57,6 @@ void CompletePanelUI::timerFired() {
         if (!_completeQueue.empty()) showHead();
     });
     _completeQueue.pop_front();
-}
-
-void CompletePanelUI::slideTo(double x, std::function<void()> done) {
-    // The old slide stops where it is, its completion with it: the new one starts from there.
-    if (_showHideTween) _showHideTween->kill();
-    TweenVars vars;
-    vars.x = x;
-    vars.onComplete = std::move(done);
-    _showHideTween = Tween::to(_contentPanel.get(), SLIDE_TIME, std::move(vars));
 }
 
 }  // namespace tessaly

@@ -5,8 +5,7 @@
 
 #include "platform/Timer.h"
 #include "ui/base/LabelUI.h"
-#include "ui/base/PanelUI.h"
-#include "ui/base/TooltipBackground.h"
+#include "ui/game/SlidingPanelUI.h"
 
 namespace tessaly {
 
@@ -14,24 +13,24 @@ namespace platform {
 struct Image;
 namespace display {
 class Bitmap;
-class Tween;
-}  // namespace display
+}
 }  // namespace platform
 
 // The toasts of the heads-up display: an unlocked achievement, a level reached, a quest done.
 // Each slides in from the left edge, stays ten seconds and slides out; the next one waits in
 // the queue until then. Its clock runs on while the display is paused.
-class CompletePanelUI final : public UI {
+class CompletePanelUI final : public SlidingPanelUI {
 public:
     void dispose() override;
     static constexpr int SHOW_TIME = 10000;  // ms
-    static constexpr double SLIDE_TIME = 0.3;
     static constexpr int HIDDEN_X = -240;
     static constexpr int SHOWN_X = -8;
     static constexpr int HEIGHT = 76;
     static constexpr int EXTRA_WIDTH = 108;
     static constexpr int ICON_X = 16;
     static constexpr int ICON_Y = 8;
+
+    CompletePanelUI() : SlidingPanelUI(Pointer::PASSES) {}
 
     struct CompleteItem {
         std::string header;
@@ -43,23 +42,17 @@ public:
     void add(const std::string& header, const std::string& message, const platform::Image* icon);
 
     size_t queued() const { return _completeQueue.size(); }
-    PanelUI& contentPanel() { return *_contentPanel; }
     LabelUI& headerLabel() { return *_headerLabel; }
     LabelUI& messageLabel() { return *_messageLabel; }
 
 protected:
-    void init() override;
     void addChildren() override;
 
 private:
     void showHead();
     void timerFired();
-    void slideTo(double x, std::function<void()> done = nullptr);
 
     platform::TimerId _timer = platform::Timers::NO_TIMER;
-    std::shared_ptr<platform::display::Tween> _showHideTween;
-    std::shared_ptr<PanelUI> _contentPanel;
-    std::shared_ptr<TooltipBackground> _background;
     std::shared_ptr<platform::display::Bitmap> _frameBitmap;
     std::shared_ptr<platform::display::Bitmap> _iconBitmap;
     std::shared_ptr<LabelUI> _headerLabel;

@@ -69,19 +69,8 @@ void Joystick::touchMove(const TouchNotice& t) {
     const double dx = std::clamp(p.x - _grabX, -RANGE, RANGE);
     const double dy = std::clamp(p.y - _grabY, -RANGE, RANGE);
     _knob->setX(dx), _knob->setY(dy);
-    // One key of an axis at a time: passing from one side to the other lets go of the first.
-    if (dy < -DEAD_ZONE)
-        hold(UP, DOWN);
-    else if (dy > DEAD_ZONE)
-        hold(DOWN, UP);
-    else
-        letGo(UP), letGo(DOWN);
-    if (dx < -DEAD_ZONE)
-        hold(LEFT, RIGHT);
-    else if (dx > DEAD_ZONE)
-        hold(RIGHT, LEFT);
-    else
-        letGo(LEFT), letGo(RIGHT);
+    steer(dy, UP, DOWN);
+    steer(dx, LEFT, RIGHT);
 }
 
 void Joystick::touchEnd(const TouchNotice& t) {
@@ -93,6 +82,16 @@ void Joystick::release() {
     _dragging = false;
     _knob->setX(0), _knob->setY(0);
     for (int key : {UP, RIGHT, DOWN, LEFT}) letGo(key);
+}
+
+// One key of an axis at a time: passing from one side to the other lets go of the first.
+void Joystick::steer(double offset, int lessKey, int moreKey) {
+    if (offset < -DEAD_ZONE)
+        hold(lessKey, moreKey);
+    else if (offset > DEAD_ZONE)
+        hold(moreKey, lessKey);
+    else
+        letGo(lessKey), letGo(moreKey);
 }
 
 void Joystick::hold(int key, int opposite) {

@@ -35,6 +35,8 @@ public:
     platform::display::Sprite& knob() { return *_knob; }
 
 private:
+    // Holds the key of the side the knob stands on along one axis, or neither within the dead zone.
+    void steer(double offset, int lessKey, int moreKey);
     void hold(int key, int opposite);
     void letGo(int key);
 

@@ -13,6 +13,7 @@
 #include "ui/game/CompletePanelUI.h"
 #include "ui/game/FastPanelUI.h"
 #include "ui/game/GameControlsUI.h"
+#include "ui/game/GameRequests.h"
 #include "ui/game/GameToolTipUI.h"
 #include "ui/game/HudScale.h"
 #include "ui/game/LightingIconUI.h"
@@ -80,10 +81,10 @@ void GameScreenUI::addEventListeners() {
     keep(connect<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onMouseDown(e); }));
     keep(connect<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent& e) { onMouseUp(e); }));
     keep(onStage<MouseEvent>(MouseEvent::MOUSE_WHEEL, [this](MouseEvent& e) { onMouseWheel(e); }));
-    onClicked(*_notifyRewardButton, [this] { rewardButton_OnClick(); });
+    onClicked(*_notifyRewardButton, [] { askGame(&Game::showRewardPublication); });
     onClicked(*_notifyTutorialQuestButton, [this] { tutorialQuestButton_OnClick(); });
-    onClicked(*_notifyWarehouseButton, [this] { warehouseButton_OnClick(); });
-    onClicked(*_notifyBookTravelerButton, [this] { bookTravelerButton_OnClick(); });
+    onClicked(*_notifyWarehouseButton, [] { askGame(&Game::showInventory_Warehouse); });
+    onClicked(*_notifyBookTravelerButton, [] { askGame(&Game::showBookTraveler); });
 }
 
 void GameScreenUI::dispose() {
@@ -305,24 +306,12 @@ void GameScreenUI::setElementsForTutorial(std::map<std::string, UI*>& elements) 
     if (_bottomPanel) _bottomPanel->setElementsForTutorial(elements);
 }
 
-void GameScreenUI::rewardButton_OnClick() {
-    if (Context::game) Context::game->showRewardPublication();
-}
-
 void GameScreenUI::tutorialQuestButton_OnClick() {
     if (!_tutorialQuestPanel) return;
     if (_tutorialQuestPanel->shown())
         _tutorialQuestPanel->hide();
     else
         _tutorialQuestPanel->show();
-}
-
-void GameScreenUI::warehouseButton_OnClick() {
-    if (Context::game) Context::game->showInventory_Warehouse();
-}
-
-void GameScreenUI::bookTravelerButton_OnClick() {
-    if (Context::game) Context::game->showBookTraveler();
 }
 
 // ---- survival ----

@@ -123,10 +123,7 @@ protected:
     void onMouseDown(platform::display::MouseEvent& e);
     void onMouseUp(platform::display::MouseEvent& e);
     void onMouseWheel(platform::display::MouseEvent& e);
-    void rewardButton_OnClick();
     void tutorialQuestButton_OnClick();
-    void warehouseButton_OnClick();
-    void bookTravelerButton_OnClick();
 
     std::shared_ptr<BottomPanelUI> _bottomPanel;
     std::array<std::shared_ptr<BuffViewerUI>, BUFFS> _buffsViewers;

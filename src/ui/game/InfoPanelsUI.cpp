@@ -55,6 +55,15 @@ UI::BitmapPtr portraitOf(CreatureEntity& creature) {
 
 // Set again on every change of language: the filters are replaced, never added to, or each
 // change would lay another glow and stroke over the name.
+// The level in bold white Arial, outlined, centred in its side x side badge.
+std::shared_ptr<LabelUI> levelLabelAt(UI* parent, int x, int y, int side, double size) {
+    auto label = boxLabel(parent, x, y, side, side, LabelUI::CENTER_ALIGN, LabelUI::MIDDLE_ALIGN);
+    label->setSystemFont("Arial", size, 0xFFFFFF);
+    label->setFontBold(true);
+    label->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    return label;
+}
+
 void nameStyle(LabelUI& label) {
     // The light end of the name's golden bevel.
     label.setSystemFont("Verdana", TextUI::isThai() ? 14 : 11, 0xF1D5A6);
@@ -113,10 +122,7 @@ void PlayerInfoUI::init() {
 void PlayerInfoUI::addChildren() {
     _nameLabel = UI::create<LabelUI>(this, 46, 2);
     nameStyle(*_nameLabel);
-    _levelLabel = boxLabel(this, 25, 26, 20, 20, LabelUI::CENTER_ALIGN, LabelUI::MIDDLE_ALIGN);
-    _levelLabel->setSystemFont("Arial", 10, 0xFFFFFF);
-    _levelLabel->setFontBold(true);
-    _levelLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    _levelLabel = levelLabelAt(this, 25, 26, 20, 10);
     _healthLabel = healthLabelAt(this, 2);
 }
 
@@ -208,10 +214,7 @@ void CreatureInfoUI::init() {
 void CreatureInfoUI::addChildren() {
     _nameLabel = boxLabel(this, 0, 2, 157, 20, LabelUI::RIGHT_ALIGN, LabelUI::TOP_ALIGN);
     nameStyle(*_nameLabel);
-    _levelLabel = boxLabel(this, 156, 25, 23, 23, LabelUI::CENTER_ALIGN, LabelUI::MIDDLE_ALIGN);
-    _levelLabel->setSystemFont("Arial", 11, 0xFFFFFF);
-    _levelLabel->setFontBold(true);
-    _levelLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    _levelLabel = levelLabelAt(this, 156, 25, 23, 11);
     _healthLabel = healthLabelAt(this, 56);
 }
 

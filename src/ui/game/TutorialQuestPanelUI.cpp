@@ -4,23 +4,17 @@
 
 #include "platform/ImageDecoder.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/Tween.h"
 #include "ui/base/UIBitmaps.h"
 
 namespace tessaly {
 
-using platform::display::Tween;
-using platform::display::TweenVars;
-
 void TutorialQuestPanelUI::init() {
-    UI::init();
+    SlidingPanelUI::init();
     setVisible(false);
 }
 
 void TutorialQuestPanelUI::addChildren() {
-    _contentPanel = UI::create<PanelUI>(this, 0, 0);
-    _background = std::make_shared<TooltipBackground>();
-    _contentPanel->addChild(_background);
+    addContent(0);
     _textLabel = UI::create<LabelUI>(_contentPanel.get(), TEXT_X, TEXT_Y);
     _textLabel->setAlign(LabelUI::CENTER_ALIGN);
     _textLabel->setHtml(true);
@@ -34,22 +28,15 @@ void TutorialQuestPanelUI::addChildren() {
     }
 }
 
-void TutorialQuestPanelUI::dispose() {
-    if (_showHideTween) _showHideTween->kill();
-    _showHideTween.reset();
-    UI::dispose();
-}
-
 void TutorialQuestPanelUI::fill(const std::string& text, int underText) {
     _textLabel->setText(text);
     _textLabel->updateNow();
     const int w = int(_textLabel->width()) + EXTRA_WIDTH;
     const int h = int(_textLabel->height()) + 16 + underText;
-    if (_showHideTween) _showHideTween->kill();
+    stopSlide();
     _contentVisible = false;
     _contentPanel->setPosition(0, 0);
-    _contentPanel->setSize(w, h);
-    _background->setSize(w, h);
+    setContentSize(w, h);
     setSize(w, h);
 }
 
@@ -96,8 +83,7 @@ void TutorialQuestPanelUI::setRightInset(int inset) {
     if (inset == _rightInset) return;
     _rightInset = inset;
     if (!_contentVisible) return;
-    if (_showHideTween) _showHideTween->kill();
-    _showHideTween.reset();
+    stopSlide();
     _contentPanel->setX(inX());
 }
 
@@ -106,13 +92,6 @@ double TutorialQuestPanelUI::inX() const { return -_contentPanel->width() + VISI
 void TutorialQuestPanelUI::hide() {
     _contentVisible = false;
     slideTo(0);
-}
-
-void TutorialQuestPanelUI::slideTo(double x) {
-    if (_showHideTween) _showHideTween->kill();
-    TweenVars vars;
-    vars.x = x;
-    _showHideTween = Tween::to(_contentPanel.get(), SLIDE_TIME, std::move(vars));
 }
 
 }  // namespace tessaly

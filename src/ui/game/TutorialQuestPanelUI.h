@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "ui/base/LabelUI.h"
-#include "ui/base/PanelUI.h"
-#include "ui/base/TooltipBackground.h"
+#include "ui/game/SlidingPanelUI.h"
 #include "ui/game/TutorialItemViewerUI.h"
 
 namespace tessaly {
@@ -15,16 +14,14 @@ namespace platform {
 struct Image;
 namespace display {
 class Bitmap;
-class Tween;
-}  // namespace display
+}
 }  // namespace platform
 
 // The tutorial's task panel: the current step's text with its picture or with up to three
 // required items and their live counts. Its origin stands on the stage's right edge; the content
 // slides in to the left of it and of the buttons there (show) and back out beyond the edge (hide).
-class TutorialQuestPanelUI final : public UI {
+class TutorialQuestPanelUI final : public SlidingPanelUI {
 public:
-    void dispose() override;
     static constexpr int MAX_ITEMS = 3;
     static constexpr int EXTRA_WIDTH = 80;
     static constexpr int TEXT_X = 8;
@@ -34,7 +31,8 @@ public:
     // Room under the text for a row of items, whose pictures are 32 pixels high.
     static constexpr int ITEMS_HEIGHT = 36;
     static constexpr int VISIBLE_EDGE = 8;
-    static constexpr double SLIDE_TIME = 0.3;
+
+    TutorialQuestPanelUI() : SlidingPanelUI(Pointer::TAKEN) {}
 
     void setQuestWithIcon(const std::string& text, const platform::Image* icon);
     void setQuestWithItems(const std::string& text, const std::vector<std::shared_ptr<TutorialQuestItem>>& items);
@@ -45,7 +43,6 @@ public:
     // further, so that its text stands clear of them.
     void setRightInset(int inset);
 
-    PanelUI& contentPanel() { return *_contentPanel; }
     LabelUI& textLabel() { return *_textLabel; }
     TutorialItemViewerUI& itemViewer(int i) { return *_tutorialItems[size_t(i)]; }
     const platform::display::Bitmap& iconBitmap() const { return *_iconBitmap; }
@@ -57,15 +54,11 @@ protected:
 private:
     // Lays the text out and sizes the content for what goes under it; slid out.
     void fill(const std::string& text, int underText);
-    void slideTo(double x);
     // Where the content stands while shown.
     double inX() const;
 
     bool _contentVisible = false;
     int _rightInset = 0;
-    std::shared_ptr<PanelUI> _contentPanel;
-    std::shared_ptr<platform::display::Tween> _showHideTween;
-    std::shared_ptr<TooltipBackground> _background;
     std::shared_ptr<LabelUI> _textLabel;
     std::shared_ptr<platform::display::Bitmap> _iconBitmap;
     std::array<std::shared_ptr<TutorialItemViewerUI>, MAX_ITEMS> _tutorialItems;

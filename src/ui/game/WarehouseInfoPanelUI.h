@@ -3,27 +3,22 @@
 #include <string>
 
 #include "ui/base/LabelUI.h"
-#include "ui/base/PanelUI.h"
-#include "ui/base/TooltipBackground.h"
+#include "ui/game/SlidingPanelUI.h"
 
 namespace tessaly {
-
-namespace platform::display {
-class Tween;
-}
 
 // The warehouse notice's slide-in: a line of text that comes in from the right edge of the
 // screen in 0.3 s, stays five seconds and leaves in 0.3 s. The panel's origin stands on the
 // edge; its content lies right of it, off the stage, while out.
-class WarehouseInfoPanelUI final : public UI {
+class WarehouseInfoPanelUI final : public SlidingPanelUI {
 public:
-    void dispose() override;
     static constexpr int HEIGHT = 54;
     static constexpr int EXTRA_WIDTH = 80;
     static constexpr int TEXT_X = 8;
     static constexpr int VISIBLE_EDGE = 8;
-    static constexpr double SLIDE_TIME = 0.3;
     static constexpr double HOLD_TIME = 5;
+
+    WarehouseInfoPanelUI() : SlidingPanelUI(Pointer::PASSES) {}
 
     // Shows the text once: in, hold, out. A call while an earlier one runs takes over from
     // wherever the content stands, so the two never pull it both ways.
@@ -32,22 +27,14 @@ public:
     // further, so that its text stands clear of them. Taken at the next showing.
     void setRightInset(int inset) { _rightInset = inset; }
 
-    PanelUI& contentPanel() { return *_contentPanel; }
     LabelUI& textLabel() { return *_textLabel; }
 
 protected:
-    void init() override;
     void addChildren() override;
 
 private:
-    void killTweens();
-
     int _rightInset = 0;
-    std::shared_ptr<PanelUI> _contentPanel;
-    std::shared_ptr<TooltipBackground> _background;
     std::shared_ptr<LabelUI> _textLabel;
-    std::shared_ptr<platform::display::Tween> _inTween;
-    std::shared_ptr<platform::display::Tween> _outTween;
 };
 
 }  // namespace tessaly

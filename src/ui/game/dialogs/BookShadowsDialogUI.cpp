@@ -14,7 +14,6 @@
 #include "ui/game/dialogs/GameDialogParts.h"
 #include "ui/game/player_dialog/ItemInfo.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
-#include "utils/Fonts.h"
 #include "worlds/Item.h"
 #include "worlds/TileEntity.h"
 #include "worlds/World.h"
@@ -183,34 +182,20 @@ void BookShadowsMobUI::addChildren() {
     }
 }
 
-BookShadowsMobUI& BookShadowsMobUI::setMobType(int type) {
-    _mobType = type;
-    invalidate();
-    return *this;
-}
+BookShadowsMobUI& BookShadowsMobUI::setMobType(int type) { return keepAndRedraw(_mobType, type); }
 
-BookShadowsMobUI& BookShadowsMobUI::setMobIcon(const platform::Image* icon) {
-    _mobIcon = icon;
-    invalidate();
-    return *this;
-}
+BookShadowsMobUI& BookShadowsMobUI::setMobIcon(const platform::Image* icon) { return keepAndRedraw(_mobIcon, icon); }
 
 BookShadowsMobUI& BookShadowsMobUI::setMobDescription(std::optional<std::string> description) {
-    _mobDescription = std::move(description);
-    invalidate();
-    return *this;
+    return keepAndRedraw(_mobDescription, std::move(description));
 }
 
 BookShadowsMobUI& BookShadowsMobUI::setMobDroppedItems(std::vector<const Item*> items) {
-    _mobDroppedItems = std::move(items);
-    invalidate();
-    return *this;
+    return keepAndRedraw(_mobDroppedItems, std::move(items));
 }
 
 BookShadowsMobUI& BookShadowsMobUI::setMobItemsChanceDrop(std::vector<double> chances) {
-    _mobItemsChanceDrop = std::move(chances);
-    invalidate();
-    return *this;
+    return keepAndRedraw(_mobItemsChanceDrop, std::move(chances));
 }
 
 void BookShadowsMobUI::showName(const std::string& text, double size, uint32_t color) {
@@ -301,13 +286,7 @@ void BookShadowsDialogUI::construct() {
 void BookShadowsDialogUI::addChildren() {
     auto panel = parts::panel(this, Images::BOOK_SHADOWS_BACKGROUND);
     const int w = static_cast<int>(panel->width());
-    _titleLabel = UI::create<LabelUI>(panel.get(), (w - 206) / 2, 4);
-    _titleLabel->setAutoSize(false);
-    _titleLabel->setSize(206, 18);
-    _titleLabel->setAlign(LabelUI::CENTER_ALIGN);
-    _titleLabel->setFont(Fonts::ZANTROKE, 12, 0xFFFFFF);
-    _titleLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
-    _titleLabel->setText(Text::getValue("ui_lbl_book_shadows"));
+    _titleLabel = parts::bookTitle(*panel, Text::getValue("ui_lbl_book_shadows"), 206, 12);
 
     const int rowHeight = Images::BOOK_SHADOWS_MOB_BACKGROUND.height + ROW_GAP;
     for (int i = 0; i < MOBS; ++i) {
@@ -347,11 +326,6 @@ void BookShadowsDialogUI::init() {
             .setMobDroppedItems(e.drops)
             .setMobItemsChanceDrop(e.chances);
     }
-}
-
-void BookShadowsDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
-    onClicked(*_closeButton, [this] { close(true); });
 }
 
 }  // namespace tessaly

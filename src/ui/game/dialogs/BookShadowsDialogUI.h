@@ -7,8 +7,9 @@
 
 #include "platform/display/Bitmap.h"
 #include "ui/base/ButtonUI.h"
-#include "ui/base/DialogUI.h"
 #include "ui/base/LabelUI.h"
+#include "ui/game/ChainedSettersUI.h"
+#include "ui/game/dialogs/CrossDialogUI.h"
 #include "ui/general/DialogParts.h"
 #include "worlds/ItemStack.h"
 
@@ -46,7 +47,7 @@ private:
 // One boss of the book: locked while the player's level is below the spawner's, respawning
 // while its spawner counts towards its return, else available with its name. The state is read
 // once, at the redraw after the entry was filled, so the book shows the moment it was opened.
-class BookShadowsMobUI final : public UI {
+class BookShadowsMobUI final : public ChainedSettersUI<BookShadowsMobUI> {
 public:
     enum class State { NONE, MISSING, LOCKED, RESPAWNING, AVAILABLE };
     static constexpr int MAX_DROPS = 3;
@@ -105,7 +106,7 @@ private:
 
 // The book of the planet's bosses: the four bosses on the left page, the three shadow bosses on
 // the right, each level with its ordinary twin. It only reads the spawners; its cross or E closes it.
-class BookShadowsDialogUI final : public DialogUI {
+class BookShadowsDialogUI final : public CrossDialogUI {
 public:
     static constexpr int MOBS = 7;
     static constexpr int FIRST_ROW_Y = 38;
@@ -118,19 +119,16 @@ public:
 
     BookShadowsMobUI& mob(int i) { return *_mobsItems[size_t(i)]; }
     LabelUI& titleLabel() { return *_titleLabel; }
-    ButtonUI& closeButton() { return *_closeButton; }
     ItemToolTip& toolTip() { return *_toolTip; }
 
 protected:
     void init() override;
     void construct() override;
     void addChildren() override;
-    void addEventListeners() override;
 
 private:
     std::array<std::shared_ptr<BookShadowsMobUI>, MOBS> _mobsItems;
     std::shared_ptr<LabelUI> _titleLabel;
-    std::shared_ptr<ButtonUI> _closeButton;
     std::shared_ptr<ItemToolTip> _toolTip;
 };
 

@@ -17,7 +17,6 @@
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
 #include "ui/game/dialogs/GameDialogParts.h"
-#include "utils/Fonts.h"
 #include "worlds/Item.h"
 
 namespace tessaly {
@@ -266,13 +265,7 @@ void BookTravelerDialogUI::construct() {
 void BookTravelerDialogUI::addChildren() {
     auto panel = parts::panel(this, Images::TRAVEL_BOOK_BACKGROUND);
     const int w = static_cast<int>(panel->width());
-    _titleLabel = UI::create<LabelUI>(panel.get(), (w - 199) / 2, 4);
-    _titleLabel->setAutoSize(false);
-    _titleLabel->setSize(199, 18);
-    _titleLabel->setAlign(LabelUI::CENTER_ALIGN);
-    _titleLabel->setFont(Fonts::ZANTROKE, 15, 0xFFFFFF);
-    _titleLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
-    _titleLabel->setText(Text::getValue("ui_lbl_book_traveler"));
+    _titleLabel = parts::bookTitle(*panel, Text::getValue("ui_lbl_book_traveler"), 199, 15);
     _closeButton = dialog_parts::closeButton(panel.get(), w - 29, 0);
 
     // The book's own reward: the crown, the throne in the larger middle frame, the guard.
@@ -318,11 +311,6 @@ void BookTravelerDialogUI::addChildren() {
         _questItems.push_back(item);
     }
     _container->layout();
-}
-
-void BookTravelerDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
-    onClicked(*_closeButton, [this] { close(true); });
 }
 
 }  // namespace tessaly

@@ -5,9 +5,9 @@
 #include "platform/display/Bitmap.h"
 #include "ui/base/BaseButtonUI.h"
 #include "ui/base/ButtonUI.h"
-#include "ui/base/DialogUI.h"
 #include "ui/base/LabelUI.h"
 #include "ui/base/Subscription.h"
+#include "ui/game/dialogs/CrossDialogUI.h"
 #include "ui/general/DialogParts.h"
 
 namespace tessaly {
@@ -121,7 +121,7 @@ private:
 
 // The traveller's quest book: the reward for completing it, then every quest in catalogue order,
 // each marked completed or not as it stood when the book opened. Its cross or E closes it.
-class BookTravelerDialogUI final : public DialogUI {
+class BookTravelerDialogUI final : public CrossDialogUI {
 public:
     static constexpr int LIST_WIDTH = 520;
     static constexpr int LIST_HEIGHT = 334;
@@ -132,12 +132,10 @@ public:
     const std::vector<std::shared_ptr<platform::display::Bitmap>>& rewardIcons() const { return _rewardIcons; }
     LabelUI& titleLabel() { return *_titleLabel; }
     LabelUI& rewardLabel() { return *_rewardLabel; }
-    ButtonUI& closeButton() { return *_closeButton; }
 
 protected:
     void construct() override;
     void addChildren() override;
-    void addEventListeners() override;
 
 private:
     std::shared_ptr<QuestsContainerUI> _container;
@@ -146,7 +144,6 @@ private:
     std::vector<std::shared_ptr<platform::display::Bitmap>> _rewardIcons;
     std::shared_ptr<LabelUI> _titleLabel;
     std::shared_ptr<LabelUI> _rewardLabel;
-    std::shared_ptr<ButtonUI> _closeButton;
 };
 
 }  // namespace tessaly

@@ -9,7 +9,19 @@ namespace tessaly::game_dialog_parts {
 
 namespace {
 constexpr int TITLE_HEIGHT = 26;
+constexpr int BOOK_TITLE_Y = 4;
+constexpr int BOOK_TITLE_HEIGHT = 18;
+
+std::shared_ptr<LabelUI> titleBox(UI& panel, int x, int y, int width, int height, double size, uint32_t color) {
+    auto label = UI::create<LabelUI>(&panel, x, y);
+    label->setAutoSize(false);
+    label->setSize(width, height);
+    label->setAlign(LabelUI::CENTER_ALIGN);
+    label->setFont(Fonts::ZANTROKE, size, color);
+    label->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    return label;
 }
+}  // namespace
 
 std::shared_ptr<PanelUI> panel(UI* dialog, const platform::Image& image) {
     auto p = UI::create<PanelUI>(dialog);
@@ -26,13 +38,15 @@ std::shared_ptr<ButtonUI> closeButton(UI& panel) {
 
 std::shared_ptr<LabelUI> title(UI& panel, const std::string& text, int width, double size, uint32_t color, int body) {
     if (body < 0) body = bodyWidth(panel);
-    auto label = UI::create<LabelUI>(&panel, (body - width) / 2, 0);
-    label->setAutoSize(false);
-    label->setSize(width, TITLE_HEIGHT);
-    label->setAlign(LabelUI::CENTER_ALIGN);
+    auto label = titleBox(panel, (body - width) / 2, 0, width, TITLE_HEIGHT, size, color);
     label->setVerticalAlign(LabelUI::MIDDLE_ALIGN);
-    label->setFont(Fonts::ZANTROKE, size, color);
-    label->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    label->setText(text);
+    return label;
+}
+
+std::shared_ptr<LabelUI> bookTitle(UI& panel, const std::string& text, int width, double size) {
+    const int x = (static_cast<int>(panel.width()) - width) / 2;
+    auto label = titleBox(panel, x, BOOK_TITLE_Y, width, BOOK_TITLE_HEIGHT, size, 0xFFFFFF);
     label->setText(text);
     return label;
 }

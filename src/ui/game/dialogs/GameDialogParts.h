@@ -30,6 +30,9 @@ std::shared_ptr<ButtonUI> closeButton(UI& panel);
 // the top of the body (the body is `body` wide when the panel keeps no margin for the cross).
 std::shared_ptr<LabelUI> title(UI& panel, const std::string& text, int width, double size, uint32_t color = 0xFFFFFF,
                                int body = -1);
+// A book's title: white title-font text with a black stroke, centred on the whole panel in a box
+// of `width` on the book's top edge.
+std::shared_ptr<LabelUI> bookTitle(UI& panel, const std::string& text, int width, double size);
 // A Verdana text with a black stroke and shadow, wrapped and centred in a block of `width`
 // centred on the body, its top at `y`.
 std::shared_ptr<LabelUI> message(UI& panel, int y, int width, double size);

@@ -19,9 +19,8 @@ void PauseDialogUI::addChildren() {
 }
 
 void PauseDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
+    CrossDialogUI::addEventListeners();
     onClicked(*_resumeButton, [this] { close(true); });
-    onClicked(*_closeButton, [this] { close(true); });
 }
 
 void PauseDialogUI::onKeyUp(platform::display::KeyboardEvent& e) {

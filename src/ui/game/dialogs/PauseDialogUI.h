@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "ui/base/ButtonUI.h"
-#include "ui/base/DialogUI.h"
 #include "ui/base/LabelUI.h"
+#include "ui/game/dialogs/CrossDialogUI.h"
 #include "ui/general/DialogParts.h"
 
 namespace tessaly {
@@ -11,7 +11,7 @@ namespace tessaly {
 // The pause: a title and a resume button. The resume button and the cross close it with ok
 // true; the release of Escape or P, or of E (the base's key), with ok false. It changes nothing
 // itself: the game pauses before showing it and resumes after disposing it.
-class PauseDialogUI final : public DialogUI {
+class PauseDialogUI final : public CrossDialogUI {
 public:
     static constexpr unsigned EXIT_KEY_1 = 27;  // Escape
     static constexpr unsigned EXIT_KEY_2 = 80;  // P
@@ -20,7 +20,6 @@ public:
 
     LabelUI& titleLabel() { return *_titleLabel; }
     ButtonUI& resumeButton() { return *_resumeButton; }
-    ButtonUI& closeButton() { return *_closeButton; }
 
 protected:
     void addChildren() override;
@@ -33,7 +32,6 @@ private:
     unsigned _exitKey2 = EXIT_KEY_2;
     std::shared_ptr<LabelUI> _titleLabel;
     std::shared_ptr<ButtonUI> _resumeButton;
-    std::shared_ptr<ButtonUI> _closeButton;
 };
 
 }  // namespace tessaly

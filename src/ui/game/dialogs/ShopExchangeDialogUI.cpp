@@ -53,11 +53,7 @@ void ResourceViewerUI::addChildren() {
     _countLabel->setVisible(false);
 }
 
-ResourceViewerUI& ResourceViewerUI::setResourceItem(const Item* item) {
-    _item = item;
-    invalidate();
-    return *this;
-}
+ResourceViewerUI& ResourceViewerUI::setResourceItem(const Item* item) { return keepAndRedraw(_item, item); }
 
 ResourceViewerUI& ResourceViewerUI::setResourceCount(int count) {
     _count = count;
@@ -66,11 +62,7 @@ ResourceViewerUI& ResourceViewerUI::setResourceCount(int count) {
     return *this;
 }
 
-ResourceViewerUI& ResourceViewerUI::setShowResourceCount(bool flag) {
-    _showCount = flag;
-    invalidate();
-    return *this;
-}
+ResourceViewerUI& ResourceViewerUI::setShowResourceCount(bool flag) { return keepAndRedraw(_showCount, flag); }
 
 void ResourceViewerUI::update() {
     _countLabel->setVisible(_item && _showCount);
@@ -210,9 +202,8 @@ void ShopExchangeDialogUI::addChildren() {
 }
 
 void ShopExchangeDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
+    CrossDialogUI::addEventListeners();
     onClicked(*_exchangeButton, [this] { exchange(); });
-    onClicked(*_closeButton, [this] { close(true); });
     auto shown = [this](ShopExchangeListUI& list, ResourceViewerUI& card) {
         if (const ShopExchangeListData* row = list.selected()) card.setResourceItem(row->resourceItem);
         recompute();

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "ui/base/ButtonUI.h"
-#include "ui/base/DialogUI.h"
 #include "ui/base/LabelUI.h"
 #include "ui/base/ListBoxItemUI.h"
 #include "ui/base/ListBoxUI.h"
 #include "ui/base/NumericUpDownUI.h"
 #include "ui/base/RepeatButtonUI.h"
 #include "ui/base/Subscription.h"
+#include "ui/game/ChainedSettersUI.h"
+#include "ui/game/dialogs/CrossDialogUI.h"
 #include "ui/general/DialogParts.h"
 
 namespace tessaly {
@@ -30,7 +31,7 @@ struct ShopExchangeListData {
 using ShopExchangeListDataPtr = std::shared_ptr<ShopExchangeListData>;
 
 // A 62 x 62 card of one resource, with its count along the bottom when counts are shown.
-class ResourceViewerUI final : public UI {
+class ResourceViewerUI final : public ChainedSettersUI<ResourceViewerUI> {
 public:
     static constexpr int SIZE = 62;
     static constexpr int ICON_X = 15;
@@ -91,7 +92,7 @@ protected:
 // The exchange counter: the player pays common resources from the character inventory for ores
 // at a fixed unit price per ore, 1 to 50 at a time. A full inventory refuses the purchase with a
 // hint and nothing is paid; an unaffordable one cannot be clicked. Its cross or E closes it.
-class ShopExchangeDialogUI final : public DialogUI {
+class ShopExchangeDialogUI final : public CrossDialogUI {
 public:
     static constexpr int MIN_COUNT = 1;
     static constexpr int MAX_COUNT = 50;
@@ -115,7 +116,6 @@ public:
     LabelUI& costLabel() { return *_costLabel; }
     LabelUI& titleLabel() { return *_titleLabel; }
     ButtonUI& exchangeButton() { return *_exchangeButton; }
-    ButtonUI& closeButton() { return *_closeButton; }
     PlayerDialogHintUI& hint() { return *_hint; }
 
 protected:
@@ -146,7 +146,6 @@ private:
     std::shared_ptr<LabelUI> _costLabel;
     std::shared_ptr<LabelUI> _titleLabel;
     std::shared_ptr<ButtonUI> _exchangeButton;
-    std::shared_ptr<ButtonUI> _closeButton;
     std::shared_ptr<PlayerDialogHintUI> _hint;
 };
 

@@ -91,11 +91,6 @@ void ScreenshotDialogUI::addChildren() {
     _closeButton = parts::closeButton(*panel);
 }
 
-void ScreenshotDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
-    onClicked(*_closeButton, [this] { close(true); });
-}
-
 void ScreenshotDialogUI::showScreenshot(const std::shared_ptr<platform::display::BitmapData>& frame) {
     if (frame && frame->width() > 0 && frame->height() > 0) {
         // A photograph of the game, not art: shrunk smoothly to the box whatever the stage's shape.

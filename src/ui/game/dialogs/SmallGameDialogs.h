@@ -4,8 +4,8 @@
 
 #include "platform/display/Bitmap.h"
 #include "ui/base/ButtonUI.h"
-#include "ui/base/DialogUI.h"
 #include "ui/base/MessageDialogUI.h"
+#include "ui/game/dialogs/CrossDialogUI.h"
 #include "ui/general/DialogParts.h"
 
 namespace tessaly {
@@ -48,7 +48,7 @@ private:
 };
 
 // A frame of the game as it was drawn, shrunk to 500 x 400; only its cross closes it.
-class ScreenshotDialogUI final : public DialogUI {
+class ScreenshotDialogUI final : public CrossDialogUI {
 public:
     static constexpr int PICTURE_X = 18;
     static constexpr int PICTURE_Y = 39;
@@ -59,16 +59,13 @@ public:
     void showScreenshot(const std::shared_ptr<platform::display::BitmapData>& frame);
 
     const platform::display::Bitmap& picture() const { return *_picture; }
-    ButtonUI& closeButton() { return *_closeButton; }
 
 protected:
     void construct() override;
     void addChildren() override;
-    void addEventListeners() override;
 
 private:
     std::shared_ptr<platform::display::Bitmap> _picture;
-    std::shared_ptr<ButtonUI> _closeButton;
 };
 
 // One page of story from one of the two memory books; E or its cross closes it.

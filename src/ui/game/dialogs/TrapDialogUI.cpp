@@ -85,11 +85,6 @@ void TrapDialogUI::addChildren() {
     _closeButton = parts::closeButton(*_panel);
 }
 
-void TrapDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
-    onClicked(*_closeButton, [this] { close(true); });
-}
-
 void TrapDialogUI::showTrap(TrapTileEntity* trap) {
     _trap = trap;
     _fireTrap = dynamic_cast<FireTrapTileEntity*>(trap) != nullptr;

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "ui/base/ButtonUI.h"
-#include "ui/base/DialogUI.h"
 #include "ui/base/LabelUI.h"
 #include "ui/base/NumericUpDownUI.h"
 #include "ui/base/PanelUI.h"
 #include "ui/base/RepeatButtonUI.h"
+#include "ui/game/dialogs/CrossDialogUI.h"
 #include "worlds/TileEntity.h"
 
 namespace tessaly {
@@ -17,7 +17,7 @@ class TrapTileEntity;
 // A placed trap's timing: its period and offset in seconds and, for a fire trap, how long each
 // jet lasts. The values reach the trap when the dialog is disposed, however it was closed, and
 // the trap starts afresh with them.
-class TrapDialogUI final : public DialogUI {
+class TrapDialogUI final : public CrossDialogUI {
 public:
     static constexpr int MIN_TIME = 1;
     static constexpr int MIN_FIRE_TIME = 2;
@@ -37,11 +37,9 @@ public:
     NumericUpDownUI& spinner(Row row) { return *_rows[row].spinner; }
     PanelUI& row(Row which) { return *_rows[which].panel; }
     RepeatButtonUI& plusButton(Row row) { return *_rows[row].plus; }
-    ButtonUI& closeButton() { return *_closeButton; }
 
 protected:
     void addChildren() override;
-    void addEventListeners() override;
 
 private:
     struct SettingRow {
@@ -57,7 +55,6 @@ private:
     bool _fireTrap = false;
     std::shared_ptr<PanelUI> _panel;
     std::array<SettingRow, ROWS> _rows;
-    std::shared_ptr<ButtonUI> _closeButton;
 };
 
 }  // namespace tessaly

@@ -103,8 +103,7 @@ BurnerPanelUI::BurnerPanelUI()
                         "ui_btn_burn_all", BURN_TEXT_SIZE}) {}
 
 void BurnerPanelUI::setBurner(BurnerTileEntity* burner) {
-    _burner = burner;
-    bind(burner ? &burner->items : nullptr, burner);
+    bindTo(_burner, burner);
 }
 
 // The button destroys for good, the entries the grid does not show as well: the player is told
@@ -150,8 +149,7 @@ RobotPanelUI::RobotPanelUI()
                         "ui_btn_turn_on", TURN_ON_TEXT_SIZE}) {}
 
 void RobotPanelUI::setBurner(RobotPanelTileEntity* robot) {
-    _robot = robot;
-    bind(robot ? &robot->items : nullptr, robot);
+    bindTo(_robot, robot);
 }
 
 ItemStackPtr RobotPanelUI::getItem(int index) const {

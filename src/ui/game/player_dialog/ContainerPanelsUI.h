@@ -60,6 +60,12 @@ protected:
 
     // With an owner, the entries read as none once the world let the owner go.
     void bind(std::vector<ItemStackPtr>* items, TileEntityHandle<> owner = {});
+    // Keeps the tile entity and binds its stacks; none binds none.
+    template <class Holder>
+    void bindTo(TileEntityHandle<Holder>& kept, Holder* holder) {
+        kept = holder;
+        bind(holder ? &holder->items : nullptr, holder);
+    }
     std::vector<ItemStackPtr>* items() const { return _owned && !_owner ? nullptr : _items; }
     void setButtonText(const char* key, double size);
     // Every slot redrawn at once, then the window told.

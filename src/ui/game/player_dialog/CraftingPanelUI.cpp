@@ -10,6 +10,7 @@
 #include "assets/Sounds.h"
 #include "inventories/CharacterInventory.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/player_dialog/SidePanelParts.h"
 #include "utils/Fonts.h"
 #include "worlds/Crafting.h"
 #include "worlds/Item.h"
@@ -120,16 +121,8 @@ void CraftingPanelUI::addChildren() {
     _repairList = UI::create<RepairListUI>(_secondPanel.get(), LIST_X, LIST_Y);
     _repairList->setSelectable(false);
     _repairScroll = scrollBesideList(_secondPanel.get(), *_repairList);
-    _repairMessageLabel = UI::create<LabelUI>(_secondPanel.get(), 4, LOWER_Y + 8);
-    _repairMessageLabel->setAutoSize(false);
-    _repairMessageLabel->setWordWrap(true);
-    _repairMessageLabel->setSize(285, 79);
-    _repairMessageLabel->setAlign(LabelUI::CENTER_ALIGN);
-    _repairMessageLabel->setVerticalAlign(LabelUI::MIDDLE_ALIGN);
-    _repairMessageLabel->setSystemFont("Verdana", TextUI::isThai() ? 14 : 12, 0xFFFFFF);
-    _repairMessageLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
-    _repairMessageLabel->addFilter(UIStyle::BLACK_SHADOW_FILTER);
-    _repairMessageLabel->setText(Text::getValue("ui_lbl_repair_desc"));
+    _repairMessageLabel =
+        side_panel_parts::descriptionLabel(_secondPanel.get(), 4, LOWER_Y + 8, 285, Text::getValue("ui_lbl_repair_desc"));
 }
 
 void CraftingPanelUI::addEventListeners() {
@@ -237,14 +230,7 @@ void CraftingPanelUI::showSelectedRecipe() {
     _itemNameLabel->setVisible(true);
     fitRowName(*_itemNameLabel, row.craftedItem && row.craftedItem->item ? row.craftedItem->item->name : "",
                TextUI::isThai() ? 12 : 10);
-    const size_t count = row.ingredients ? row.ingredients->size() : 0;
-    for (size_t i = 0; i < _ingredientsViewers.size(); ++i) {
-        IngredientViewerUI& viewer = *_ingredientsViewers[i];
-        viewer.setVisible(i < count);
-        if (i >= count) continue;
-        viewer.setIngredient(&(*row.ingredients)[i]);
-        viewer.setShortage(row.ingredientsShortages[i]);
-    }
+    showIngredients(_ingredientsViewers, row);
 }
 
 void CraftingPanelUI::craft() {

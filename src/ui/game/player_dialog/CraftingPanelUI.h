@@ -100,7 +100,7 @@ private:
     std::shared_ptr<ButtonUI> _craftButton;
     std::shared_ptr<ItemViewerUI> _itemViewer;
     std::shared_ptr<LabelUI> _itemNameLabel;
-    std::array<std::shared_ptr<IngredientViewerUI>, Recipe::MAX_INGREDIENTS> _ingredientsViewers;
+    IngredientViewers _ingredientsViewers;
     std::shared_ptr<UI> _secondPanel;
     std::shared_ptr<RepairListUI> _repairList;
     std::shared_ptr<BrownScrollBarUI> _repairScroll;

@@ -7,6 +7,7 @@
 #include "assets/Images.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/player_dialog/SidePanelParts.h"
 #include "utils/Fonts.h"
 #include "worlds/tile_entities/FurnaceTileEntity.h"
 
@@ -61,16 +62,7 @@ void FurnacePanelUI::addChildren() {
     _ingredientLabel = slotLabel(108, 99, "ui_lbl_player_ingredient_slot");
     _fuelLabel = slotLabel(108, 239, "ui_lbl_player_fuel_slot");
 
-    _discriptionLabel = UI::create<LabelUI>(this, 8, 290);
-    _discriptionLabel->setAutoSize(false);
-    _discriptionLabel->setWordWrap(true);
-    _discriptionLabel->setSize(285, 79);
-    _discriptionLabel->setAlign(LabelUI::CENTER_ALIGN);
-    _discriptionLabel->setVerticalAlign(LabelUI::MIDDLE_ALIGN);
-    _discriptionLabel->setSystemFont("Verdana", UI::language() == "ti" ? 14 : 12, 0xFFFFFF);
-    _discriptionLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
-    _discriptionLabel->addFilter(UIStyle::BLACK_SHADOW_FILTER);
-    _discriptionLabel->setText(Text::getValue("ui_lbl_furnace_desc"));
+    _discriptionLabel = side_panel_parts::descriptionLabel(this, 8, 290, 285, Text::getValue("ui_lbl_furnace_desc"));
 }
 
 // No tick may reach a panel that is gone, however it went.

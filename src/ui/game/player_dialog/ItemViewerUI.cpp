@@ -72,35 +72,15 @@ void ItemViewerUI::addChildren() {
     _itemCountLabel->setVisible(false);
 }
 
-ItemViewerUI& ItemViewerUI::setIndex(int index) {
-    _index = index;
-    invalidate();
-    return *this;
-}
+ItemViewerUI& ItemViewerUI::setIndex(int index) { return keepAndRedraw(_index, index); }
 
-ItemViewerUI& ItemViewerUI::setItemStack(ItemStackPtr stack) {
-    _itemStack = std::move(stack);
-    invalidate();
-    return *this;
-}
+ItemViewerUI& ItemViewerUI::setItemStack(ItemStackPtr stack) { return keepAndRedraw(_itemStack, std::move(stack)); }
 
-ItemViewerUI& ItemViewerUI::setAvailableHidden(bool flag) {
-    _availableHidden = flag;
-    invalidate();
-    return *this;
-}
+ItemViewerUI& ItemViewerUI::setAvailableHidden(bool flag) { return keepAndRedraw(_availableHidden, flag); }
 
-ItemViewerUI& ItemViewerUI::setDurabilityHidden(bool flag) {
-    _durabilityHidden = flag;
-    invalidate();
-    return *this;
-}
+ItemViewerUI& ItemViewerUI::setDurabilityHidden(bool flag) { return keepAndRedraw(_durabilityHidden, flag); }
 
-ItemViewerUI& ItemViewerUI::setHideLessThanTwo(bool flag) {
-    _hideLessThanTwo = flag;
-    invalidate();
-    return *this;
-}
+ItemViewerUI& ItemViewerUI::setHideLessThanTwo(bool flag) { return keepAndRedraw(_hideLessThanTwo, flag); }
 
 void ItemViewerUI::update() {
     if (_index != -1 && _iInventoryUi) _itemStack = _iInventoryUi->getItem(_index);

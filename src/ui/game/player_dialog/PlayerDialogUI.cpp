@@ -76,8 +76,7 @@ void PlayerDialogUI::addChildren() {
 }
 
 void PlayerDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
-    onClicked(*_closeButton, [this] { close(true); });
+    CrossDialogUI::addEventListeners();
     keep(_inventoryPanel->showHintSignal().connect(this, &PlayerDialogUI::showHint));
     keep(connect(MouseEvent::CLICK, [this](platform::display::Event& e) {
         onClick(static_cast<MouseEvent&>(e));

@@ -7,9 +7,9 @@
 
 #include "platform/display/Event.h"
 #include "ui/base/ButtonUI.h"
-#include "ui/base/DialogUI.h"
 #include "ui/base/LabelUI.h"
 #include "ui/base/PanelUI.h"
+#include "ui/game/dialogs/CrossDialogUI.h"
 #include "ui/general/DialogParts.h"
 #include "ui/game/player_dialog/CraftingPanelUI.h"
 #include "ui/game/player_dialog/InventoryPanelUI.h"
@@ -34,7 +34,7 @@ class WarehouseInventory;
 //
 // The running game makes one window per opening on the application's root and disposes it when
 // it closes.
-class PlayerDialogUI final : public DialogUI {
+class PlayerDialogUI final : public CrossDialogUI {
 public:
     void dispose() override;
     static constexpr int SIDE_PANEL_X = 327;
@@ -94,7 +94,6 @@ public:
     ItemViewerUI& movingItemViewer() { return *_movingItemViewer; }
     ItemToolTip& toolTip() { return *_toolTip; }
     PlayerDialogHintUI& hint() { return *_hint; }
-    ButtonUI& closeButton() { return *_closeButton; }
     LabelUI& firstCaption() { return *_firstCaptionLabel; }
     LabelUI& secondCaption() { return *_secondCaptionLabel; }
 
@@ -124,7 +123,6 @@ private:
     std::shared_ptr<LabelUI> _clotherLabel;
     std::shared_ptr<LabelUI> _ammoLabel;
     std::shared_ptr<LabelUI> _levelLabel;
-    std::shared_ptr<ButtonUI> _closeButton;
     std::shared_ptr<ItemViewerUI> _movingItemViewer;
     std::shared_ptr<PlayerDialogHintUI> _hint;
     std::shared_ptr<ItemToolTip> _toolTip;

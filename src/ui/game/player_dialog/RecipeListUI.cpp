@@ -1,5 +1,6 @@
 #include "ui/game/player_dialog/RecipeListUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Context.h"
@@ -78,16 +79,10 @@ void IngredientViewerUI::addChildren() {
 }
 
 IngredientViewerUI& IngredientViewerUI::setIngredient(const Ingredient* ingredient) {
-    _ingredient = ingredient;
-    invalidate();
-    return *this;
+    return keepAndRedraw(_ingredient, ingredient);
 }
 
-IngredientViewerUI& IngredientViewerUI::setShortage(bool flag) {
-    _shortage = flag;
-    invalidate();
-    return *this;
-}
+IngredientViewerUI& IngredientViewerUI::setShortage(bool flag) { return keepAndRedraw(_shortage, flag); }
 
 void IngredientViewerUI::update() {
     _countLabel->setVisible(_ingredient != nullptr);
@@ -113,6 +108,18 @@ void IngredientViewerUI::initToolTip(ToolTipUI& tooltip) {
         return;
     }
     itemTooltip->setItemColor(0xFFFFFF).setItemName(_ingredient->item->name).setItemInfo("").setItemDescription("");
+}
+
+size_t showIngredients(const IngredientViewers& viewers, const RecipeListData& row) {
+    const size_t count = row.ingredients ? std::min(row.ingredients->size(), viewers.size()) : 0;
+    for (size_t i = 0; i < viewers.size(); ++i) {
+        IngredientViewerUI& viewer = *viewers[i];
+        viewer.setVisible(i < count);
+        if (i >= count) continue;
+        viewer.setIngredient(&(*row.ingredients)[i]);
+        viewer.setShortage(row.ingredientsShortages[i]);
+    }
+    return count;
 }
 
 // --- row ---
@@ -154,16 +161,8 @@ void RecipeListItemUI::dataChanged(const std::any& data) {
     if (!held || !*held) return;
     const RecipeListData& row = **held;
     _itemViewer->setItemStack(row.craftedItem);
-    const size_t shown = row.ingredients ? row.ingredients->size() : 0;
-    int nameEnd = WIDTH - 4;
-    for (size_t i = 0; i < _ingredientViewers.size(); ++i) {
-        IngredientViewerUI& viewer = *_ingredientViewers[i];
-        viewer.setVisible(i < shown);
-        if (i >= shown) continue;
-        viewer.setIngredient(&(*row.ingredients)[i]);
-        viewer.setShortage(row.ingredientsShortages[i]);
-        nameEnd = int(viewer.x());
-    }
+    const size_t shown = showIngredients(_ingredientViewers, row);
+    const int nameEnd = shown > 0 ? int(_ingredientViewers[shown - 1]->x()) : WIDTH - 4;
     _nameLabel->setSize(nameEnd - NAME_X, 36);
     fitRowName(*_nameLabel, row.craftedItem && row.craftedItem->item ? row.craftedItem->item->name : "", NAME_SIZE());
 }

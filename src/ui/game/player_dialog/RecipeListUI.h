@@ -7,6 +7,7 @@
 #include "ui/base/LabelUI.h"
 #include "ui/base/ListBoxItemUI.h"
 #include "ui/base/ListBoxUI.h"
+#include "ui/game/ChainedSettersUI.h"
 #include "ui/game/player_dialog/ItemViewerUI.h"
 #include "worlds/Recipe.h"
 
@@ -42,7 +43,7 @@ void fitRowName(LabelUI& label, const std::string& name, double size);
 
 // One ingredient of a recipe: its icon on the cell and the count the recipe asks for, red while
 // the inventory holds fewer, green otherwise. Its tooltip names the item and nothing more.
-class IngredientViewerUI final : public UI {
+class IngredientViewerUI final : public ChainedSettersUI<IngredientViewerUI> {
 public:
     static constexpr int WIDTH = 42;
     static constexpr int HEIGHT = 30;
@@ -68,6 +69,11 @@ private:
     bool _shortage = false;
     std::shared_ptr<LabelUI> _countLabel;
 };
+
+using IngredientViewers = std::array<std::shared_ptr<IngredientViewerUI>, Recipe::MAX_INGREDIENTS>;
+// Shows a row's ingredients in the first viewers, with their shortages, and hides the rest;
+// returns how many show.
+size_t showIngredients(const IngredientViewers& viewers, const RecipeListData& row);
 
 // A recipe row: the result, its name and up to three ingredients from the right. Its frame
 // says whether it is craftable and whether it is chosen.
@@ -95,7 +101,7 @@ protected:
 private:
     std::shared_ptr<ItemViewerUI> _itemViewer;
     std::shared_ptr<LabelUI> _nameLabel;
-    std::array<std::shared_ptr<IngredientViewerUI>, Recipe::MAX_INGREDIENTS> _ingredientViewers;
+    IngredientViewers _ingredientViewers;
 };
 
 // The pool of the recipe and repair lists: seven rows 42 pixels apart, overlapping by four,

@@ -5,7 +5,7 @@
 #include "Text.h"
 #include "assets/Images.h"
 #include "inventories/WarehouseInventory.h"
-#include "ui/base/UIStyle.h"
+#include "ui/game/player_dialog/SidePanelParts.h"
 
 namespace tessaly {
 
@@ -59,16 +59,7 @@ void WarehousePanelUI::addChildren() {
     _warehouseList = UI::create<WarehouseListUI>(this);
     _warehouseList->setScroll(&_scrollBar->scrollBar());
 
-    _discriptionLabel = UI::create<LabelUI>(this, 13, 330);
-    _discriptionLabel->setAutoSize(false);
-    _discriptionLabel->setWordWrap(true);
-    _discriptionLabel->setSize(274, 79);
-    _discriptionLabel->setAlign(LabelUI::CENTER_ALIGN);
-    _discriptionLabel->setVerticalAlign(LabelUI::MIDDLE_ALIGN);
-    _discriptionLabel->setSystemFont("Verdana", UI::language() == "ti" ? 14 : 12, 0xFFFFFF);
-    _discriptionLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
-    _discriptionLabel->addFilter(UIStyle::BLACK_SHADOW_FILTER);
-    _discriptionLabel->setText(Text::getValue("ui_lbl_warehouse_desc"));
+    _discriptionLabel = side_panel_parts::descriptionLabel(this, 13, 330, 274, Text::getValue("ui_lbl_warehouse_desc"));
 }
 
 void WarehousePanelUI::setWarehouse(WarehouseInventory* warehouse) {

@@ -68,9 +68,7 @@ void TutorialWatcherUI::pointAt(const UI* target, int orientation) {
     _tutorialArrow->setTarget(target, orientation);
 }
 
-void SaveWatcherUI::dynamiclyUpdate(int /*elapsed*/) { pointAt(_saveButton, TOP); }
-
-void InventoryWatcherUI::dynamiclyUpdate(int /*elapsed*/) { pointAt(_inventoryButton, TOP); }
+void ButtonWatcherUI::dynamiclyUpdate(int /*elapsed*/) { pointAt(_button, TOP); }
 
 void CraftRecipeWatcherUI::setElements(const Elements& elements) {
     _closeButton = element(elements, "closeButton");

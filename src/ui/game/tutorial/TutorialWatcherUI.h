@@ -35,28 +35,28 @@ protected:
     std::shared_ptr<TutorialArrowUI> _tutorialArrow;
 };
 
-// The save button of the bottom panel, from above.
-class SaveWatcherUI final : public TutorialWatcherUI {
+// One button of the bottom panel, by its element's name, from above.
+class ButtonWatcherUI : public TutorialWatcherUI {
 public:
-    void setElements(const Elements& elements) override { _saveButton = element(elements, "saveButton"); }
+    explicit ButtonWatcherUI(const char* key) : _key(key) {}
+    void setElements(const Elements& elements) override { _button = element(elements, _key); }
 
 protected:
     void dynamiclyUpdate(int elapsed) override;
 
 private:
-    UI* _saveButton = nullptr;
+    const char* _key;
+    UI* _button = nullptr;
 };
 
-// The inventory button of the bottom panel, from above.
-class InventoryWatcherUI final : public TutorialWatcherUI {
+class SaveWatcherUI final : public ButtonWatcherUI {
 public:
-    void setElements(const Elements& elements) override { _inventoryButton = element(elements, "inventoryButton"); }
+    SaveWatcherUI() : ButtonWatcherUI("saveButton") {}
+};
 
-protected:
-    void dynamiclyUpdate(int elapsed) override;
-
-private:
-    UI* _inventoryButton = nullptr;
+class InventoryWatcherUI final : public ButtonWatcherUI {
+public:
+    InventoryWatcherUI() : ButtonWatcherUI("inventoryButton") {}
 };
 
 // The crafting panel's road to one recipe: its category tab, its row, the craft button, and
