@@ -21,6 +21,7 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Material.h"
 #include "worlds/blocks/OreStorageBlock.h"
+#include "worlds/entities/HitEffect.h"
 #include "worlds/entities/particles/ParticleEntity.h"
 #include "worlds/items/ArmorItems.h"
 #include "worlds/items/ToolItems.h"
@@ -304,12 +305,7 @@ void CharacterEntity::explosionDamage(int damage) {
     CreatureEntity::explosionDamage(damage);
 }
 
-Effect* CharacterEntity::createHitEffect() {
-    if (!effects) return nullptr;
-    Effect* blood = effects->addEffect(Effect::BLOOD_RED);
-    if (blood) blood->setBaseColorDynamic();
-    return blood;
-}
+Effect* CharacterEntity::createHitEffect() { return startHitEffect(Effect::BLOOD_RED, true); }
 
 std::unique_ptr<ParticleEntity> CharacterEntity::createCreaturePart(int launchKind, int frameIndex, bool special) {
     auto frame = [](const std::shared_ptr<const FrameList>& frames, int index) -> std::shared_ptr<Texture2D> {

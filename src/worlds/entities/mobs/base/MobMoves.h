@@ -1,18 +1,8 @@
 #pragma once
-#include "GameComponent.h"
-#include "effects/Effect.h"
-#include "effects/EffectManager.h"
 #include "worlds/entities/CreatureEntity.h"
+#include "worlds/entities/HitEffect.h"
 
 namespace tessaly {
-
-// A kind's hit effect, started; tinted by the light at the creature when asked.
-inline Effect* startHitEffect(const EffectInfo& info, bool lightTinted) {
-    if (!GameComponent::effects) return nullptr;
-    Effect* effect = GameComponent::effects->addEffect(info);
-    if (effect && lightTinted) effect->setBaseColorDynamic();
-    return effect;
-}
 
 // The left edge of the creature's picture in the world, mirrored about its box when it faces left.
 inline double pictureLeft(const CreatureEntity& creature) {
