@@ -56,12 +56,13 @@ void CombatMobEntity::attacking(CreatureEntity* attacker) {
 
 void CombatMobEntity::updateState() {
     if (state == CHASE_STATE || state == ATTACK_STATE) return;
+    if (!startChase()) updateState_IdleAndMove();
+}
+
+bool CombatMobEntity::startChase() {
     _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) {
-        state = CHASE_STATE;
-    } else {
-        updateState_IdleAndMove();
-    }
+    if (_target) state = CHASE_STATE;
+    return static_cast<bool>(_target);
 }
 
 void CombatMobEntity::updateAI(int ms) {

@@ -85,9 +85,7 @@ void FireBlobEntity::updateAI(int ms) {
 
 void FireBlobEntity::updateState() {
     if (state == CHASE_STATE || state == ATTACK_STATE) return;
-    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) {
-        state = CHASE_STATE;
+    if (startChase()) {
         setOnCeiling(false);
         return;
     }

@@ -75,9 +75,7 @@ void TinySpiderEntity::updateState() {
         return;
     }
     updateCommanderState();
-    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) {
-        state = CHASE_STATE;
+    if (startChase()) {
         letGo();
         return;
     }

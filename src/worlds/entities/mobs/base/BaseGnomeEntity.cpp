@@ -68,12 +68,7 @@ Effect* BaseGnomeEntity::createHitEffect() {
 void BaseGnomeEntity::updateState() {
     if (state == ATTACK_STATE || state == CHASE_STATE) return;
     updateCommanderState();
-    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) {
-        state = CHASE_STATE;
-    } else {
-        updateState_IdleAndMove();
-    }
+    if (!startChase()) updateState_IdleAndMove();
 }
 
 void BaseGnomeEntity::updateAI(int ms) {

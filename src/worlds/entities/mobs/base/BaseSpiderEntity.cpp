@@ -45,11 +45,7 @@ const SoundVector* BaseSpiderEntity::getStepSounds(const Block&) { return _stepS
 
 void BaseSpiderEntity::updateState() {
     if (state == CHASE_STATE || state == ATTACK_STATE) return;
-    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) {
-        state = CHASE_STATE;
-        return;
-    }
+    if (startChase()) return;
     _enemy = Handle<CreatureEntity>(getEnemy(RADIUS_WATCH));
     if (const CreatureEntity* enemy = _enemy.get())
         direction = enemy->center.x >= center.x ? RIGHT_DIRECTION : LEFT_DIRECTION;

@@ -89,8 +89,7 @@ void UfoEntity::updateAI(int ms) {
 
 void UfoEntity::updateState() {
     if (state == CHASE_STATE || state == ATTACK_STATE) return;
-    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) state = CHASE_STATE;
+    startChase();
 }
 
 void UfoEntity::dropLoot() {
