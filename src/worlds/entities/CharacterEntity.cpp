@@ -86,8 +86,7 @@ CharacterEntity::CharacterEntity() : CreatureEntity(0, 0, BODY_WIDTH, BODY_HEIGH
     setMaxJumpHeight(MAX_JUMP_HEIGHT);
     canUseLadders = true;
     _stepSoundSpeed = STEP_SOUND_INTERVAL;
-    _partsIndeces = {-1, 0, 1, 0, 1};
-    _spreadParts = {true, false, false, false, false};
+    setParts({-1, 0, 1, 0, 1}, true);
     initHairAndHeadTextures();
     setUpGlow(_zartaneHelmetTween, 0.5, 1, 1, Sine::easeInOut);
     setUpGlow(_obsidianHelmetTween, 0.2, 1, 0.75, Bounce::easeOut);

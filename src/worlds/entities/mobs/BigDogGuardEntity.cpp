@@ -32,8 +32,7 @@ BigDogGuardEntity::BigDogGuardEntity(double x, double y) : PostGuard(x, y) {
     _idleAnim = Animation(600, int(_idleFrames->size()));
     _moveAnim = Animation(400, int(_moveFrames->size()));
     _attackAnim = Animation(500, std::max(1, int(_attackFrames->size())));
-    _partsIndeces = {0, 1, 2, 1, 2, 3};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 2, 1, 2, 3});
     _attackSounds = &Sounds::MECH_GOLEM_ATTACK;
     _deathSounds = &Sounds::MECH_GOLEM_DEATH;
     _hitSounds = &Sounds::MECH_GOLEM_HIT;

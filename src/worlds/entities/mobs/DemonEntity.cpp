@@ -67,8 +67,7 @@ DemonEntity::DemonEntity(double x, double y) : CombatMobEntity(x, y, 80, 106) {
     _fireBreathLightFrames = framesOf("demon_light_fire_breath", MOBS_ATLAS);
     _throwLightFrames = framesOf("demon_light_throw", MOBS_ATLAS);
     _fireBreathSounds = &Sounds::DEMON_FIRE_BREATH;
-    _partsIndeces = {0, 1, 1, 2, 2};
-    _spreadParts = {true, false, false, false, false};
+    setParts({0, 1, 1, 2, 2}, true);
     _fireBreathLightEffect =
         std::make_shared<FireLightEffect>(BREATH_LIGHT_RADIUS, BREATH_LIGHT_COLOR, BREATH_LIGHT_LIGHTNESS);
     _fireBreathLightEffect->setTarget(&center);

@@ -44,8 +44,7 @@ FireBlobEntity::FireBlobEntity(double x, double y) : CombatMobEntity(x, y, 30, 2
     _idleLightFrames = framesOf("fireblob_idle_light", MOBS_ATLAS);
     _moveLightFrames = framesOf("fireblob_move_light", MOBS_ATLAS);
     _attackLightFrames = framesOf("fireblob_attack_light", MOBS_ATLAS);
-    _partsIndeces = {0, 1, 2, 3};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 2, 3});
 }
 
 int FireBlobEntity::maxJumpHeight() const {

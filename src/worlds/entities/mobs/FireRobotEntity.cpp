@@ -32,8 +32,7 @@ FireRobotEntity::FireRobotEntity(double x, double y) : DelayedShooterEntity(x, y
     setLook("fire_robot", 500, 500, 500);
     _attackFrames = framesOf("fire_robot_fireball_attack", MOBS_ATLAS);
     _attackAnim = Animation(500, framesOr(_attackFrames, DRAWN_ATTACK_FRAMES));
-    _partsIndeces = {0, 1, 1, 2};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 1, 2});
 }
 
 const platform::Image* FireRobotEntity::getIcon() { return mobIcon("fire_robot"); }

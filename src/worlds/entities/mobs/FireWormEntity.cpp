@@ -38,8 +38,7 @@ FireWormEntity::FireWormEntity(double x, double y) : CombatMobEntity(x, y, 104, 
     _moveLightFrames = framesOf("fire_worm_light_move", MOBS_ATLAS);
     _attackLightFrames = framesOf("fire_worm_light_attack", MOBS_ATLAS);
     _fireballAttacLightFrames = framesOf("fire_worm_light_fireball_attack", MOBS_ATLAS);
-    _partsIndeces = {0, 1, 2};
-    _spreadParts = {true, false, false};
+    setParts({0, 1, 2}, true);
 }
 
 const platform::Image* FireWormEntity::getIcon() { return mobIcon("fire_worm"); }

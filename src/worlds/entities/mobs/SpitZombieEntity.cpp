@@ -44,8 +44,7 @@ SpitZombieEntity::SpitZombieEntity(double x, double y) : DelayedShooterEntity(x,
     _idleAnim = cycleOver(CYCLE_MS, _idleFrames);
     _moveAnim = cycleOver(CYCLE_MS, _moveFrames);
     _attackAnim = cycleOver(CYCLE_MS, _attackFrames);
-    _partsIndeces = {0, 1, 1, 2, 2};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 1, 2, 2});
 }
 
 const platform::Image* SpitZombieEntity::getIcon() { return mobIcon("spit_zombie"); }

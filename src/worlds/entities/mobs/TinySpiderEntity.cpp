@@ -40,8 +40,7 @@ TinySpiderEntity::TinySpiderEntity() : CommanderMobEntity(0, 0, 18, 16) {
     setRelation(8, 1, 4);
     _icon = mobIcon("spider_tiny");
     setLook("tiny_spider", 500, 300, 500);
-    _partsIndeces = {0, 1, 1, 2, 2, 3};
-    _spreadParts = {true, false, false, false, false, false};
+    setParts({0, 1, 1, 2, 2, 3}, true);
 }
 
 int TinySpiderEntity::maxJumpHeight() const {

@@ -37,8 +37,7 @@ BaseGnomeEntity::BaseGnomeEntity(int boxWidth, int boxHeight, const FighterStats
     _deathSounds = &Sounds::GNOME_DEATH;
     _hitSounds = &Sounds::GNOME_HIT;
     _idleSounds = &Sounds::GNOME_IDLE;
-    _partsIndeces = {0, 1, 1, 2, 2};
-    _spreadParts = {true, false, false, false, false};
+    setParts({0, 1, 1, 2, 2}, true);
 }
 
 void BaseGnomeEntity::render(SpriteBatch& batch) { renderBody(batch, _attackFrames, _attackAnim); }

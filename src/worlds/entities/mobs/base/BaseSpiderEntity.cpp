@@ -22,8 +22,7 @@ BaseSpiderEntity::BaseSpiderEntity(int boxWidth, int boxHeight, const FighterSta
     addEnemiesTypes(HUMAN_TYPE, ANIMAL_TYPE, GNOME_TYPE);
     setMoveSpeed(Random::nextNumber(LEAST_SPEED, MOST_SPEED));
     canDamageFromFall = false;
-    _partsIndeces = {0, 1, 1, 2, 2, 3};
-    _spreadParts = {true, false, false, false, false, false};
+    setParts({0, 1, 1, 2, 2, 3}, true);
 }
 
 void BaseSpiderEntity::render(SpriteBatch& batch) {

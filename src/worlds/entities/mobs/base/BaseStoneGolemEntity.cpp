@@ -36,8 +36,7 @@ void BaseStoneGolemEntity::setGolemLook(const std::string& prefix, const char* a
     _moveLightFrames = framesOf(prefix + "_move_light", atlas);
     _attackLightFrames = framesOf(prefix + "_attack_light", atlas);
     _brattleAttackLightFrames = framesOf(prefix + "_brattle_light", atlas);
-    _partsIndeces = {0, 1, 1, 2, 2, 3, 3, 3};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 1, 2, 2, 3, 3, 3});
 }
 
 bool BaseStoneGolemEntity::addBuff(Buff& buff, int seconds) {

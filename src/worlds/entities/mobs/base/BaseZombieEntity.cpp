@@ -68,8 +68,7 @@ void BaseZombieEntity::setKind(const Kind& kind) {
     _idleAnim = cycleOver(CYCLE_MS, _idleFrames);
     _moveAnim = cycleOver(CYCLE_MS, _moveFrames);
     _attackAnim = cycleOver(CYCLE_MS, _attackFrames);
-    _partsIndeces = {0, 1, 2, 1, 2};
-    _spreadParts = {true, false, false, false, false};
+    setParts({0, 1, 2, 1, 2}, true);
     _screamSounds = &Sounds::ZOMBIE_SCREAM;
 }
 
