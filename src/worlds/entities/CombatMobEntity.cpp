@@ -290,9 +290,7 @@ void CombatMobEntity::setStats(const FighterStats& stats) {
 }
 
 void CombatMobEntity::setLook(const std::string& prefix, int idleMs, int moveMs, int attackMs, const char* atlas) {
-    _idleFrames = framesOf(prefix + "_idle", atlas);
-    _moveFrames = framesOf(prefix + "_move", atlas);
-    _attackFrames = framesOf(prefix + "_attack", atlas);
+    framesOfStates(prefix, "", atlas, _idleFrames, _moveFrames, _attackFrames);
     _partsFrames = framesOf(prefix + "_part", atlas);
     _idleAnim = Animation(idleMs, framesOr(_idleFrames, DRAWN_IDLE_FRAMES));
     _moveAnim = Animation(moveMs, framesOr(_moveFrames, DRAWN_MOVE_FRAMES));

@@ -20,13 +20,9 @@ std::string framesName(const char* suffix) { return std::string(PREFIX) + suffix
 
 BigDogGuardEntity::BigDogGuardEntity(double x, double y) : PostGuard(x, y) {
     _icon = &Images::get(Images::MOBS_ICONS, "big_dog").image();
-    _idleFrames = framesOf(framesName("_idle"), ATLAS);
-    _moveFrames = framesOf(framesName("_move"), ATLAS);
-    _attackFrames = framesOf(framesName("_attack"), ATLAS);
+    framesOfStates(PREFIX, "", ATLAS, _idleFrames, _moveFrames, _attackFrames);
     setPackFrames(framesOf(framesName("_pack"), ATLAS), DRAWN_PACK_FRAMES);
-    _idleLights = framesOf(framesName("_idle_light"), ATLAS);
-    _moveLights = framesOf(framesName("_move_light"), ATLAS);
-    _attackLights = framesOf(framesName("_attack_light"), ATLAS);
+    framesOfStates(PREFIX, "_light", ATLAS, _idleLights, _moveLights, _attackLights);
     _packLights = framesOf(framesName("_pack_light"), ATLAS);
     _partsFrames = framesOf(framesName("_part"), ATLAS);
     _idleAnim = Animation(600, int(_idleFrames->size()));

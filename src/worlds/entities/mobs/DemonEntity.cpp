@@ -60,9 +60,7 @@ DemonEntity::DemonEntity(double x, double y) : CombatMobEntity(x, y, 80, 106) {
     _catchUpAnim = Animation(CATCH_UP_MS, framesOr(_catchUpFrames, DRAWN_ATTACK_FRAMES));
     _fireBreathAnim = Animation(FIRE_BREATH_MS, framesOr(_fireBreathFrames, DRAWN_BREATH_FRAMES));
     _throwAnim = Animation(THROW_MS, framesOr(_throwFrames, DRAWN_ATTACK_FRAMES));
-    _idleLightFrames = framesOf("demon_light_idle", MOBS_ATLAS);
-    _moveLightFrames = framesOf("demon_light_move", MOBS_ATLAS);
-    _attackLightFrames = framesOf("demon_light_attack", MOBS_ATLAS);
+    framesOfStates("demon_light", "", MOBS_ATLAS, _idleLightFrames, _moveLightFrames, _attackLightFrames);
     _catchUpLightFrames = framesOf("demon_light_catch_up", MOBS_ATLAS);
     _fireBreathLightFrames = framesOf("demon_light_fire_breath", MOBS_ATLAS);
     _throwLightFrames = framesOf("demon_light_throw", MOBS_ATLAS);

@@ -41,9 +41,7 @@ FireBlobEntity::FireBlobEntity(double x, double y) : CombatMobEntity(x, y, 30, 2
     needOxygen = false;
     canDamageFromMagma = false;
     setLook("fireblob", 500, 400, 500);
-    _idleLightFrames = framesOf("fireblob_idle_light", MOBS_ATLAS);
-    _moveLightFrames = framesOf("fireblob_move_light", MOBS_ATLAS);
-    _attackLightFrames = framesOf("fireblob_attack_light", MOBS_ATLAS);
+    framesOfStates("fireblob", "_light", MOBS_ATLAS, _idleLightFrames, _moveLightFrames, _attackLightFrames);
     setParts({0, 1, 2, 3});
 }
 
