@@ -89,21 +89,8 @@ void FireBlobEntity::render(SpriteBatch& batch) {
     }
     const Texture2D* frame = frameAt(*body, index);
     if (!frame) return;
-    drawLayer(batch, *frame, true);
-    if (const Texture2D* light = frameAt(*glow, index)) drawLayer(batch, *light, false);
-}
-
-void FireBlobEntity::drawLayer(SpriteBatch& batch, const Texture2D& frame, bool tinted) const {
-    const double viewX = screen ? screen->x : 0, viewY = screen ? screen->y : 0;
-    const TextureRect rect = *textureRect;
-    const bool left = direction == LEFT_DIRECTION;
-    // Upside down on the ceiling, the picture hangs from the box's top.
-    const double x = renderPosition.x - viewX + (left ? -(rect.width + rect.x - width) : rect.x);
-    const double y = renderPosition.y - viewY + (_ceiling.on() ? 0 : rect.y);
-    int flip = left ? SpriteEffect::FLIP_HORIZONTAL : SpriteEffect::NONE;
-    if (_ceiling.on()) flip |= SpriteEffect::FLIP_VERTICAL;
-    batch.draw(frame, static_cast<float>(x), static_cast<float>(y), 0, 0, -1, -1,
-               tinted ? (color & 0xFFFFFF) : SpriteBatch::WHITE, 1, flip);
+    drawFrame(batch, *frame, true, _ceiling.on());
+    if (const Texture2D* light = frameAt(*glow, index)) drawFrame(batch, *light, false, _ceiling.on());
 }
 
 }  // namespace tessaly

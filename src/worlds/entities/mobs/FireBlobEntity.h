@@ -25,8 +25,6 @@ protected:
     void attackCreature(CreatureEntity& creature) override;
 
 private:
-    void drawLayer(SpriteBatch& batch, const Texture2D& frame, bool tinted) const;
-
     double _chanceBurn = 0.08;
     CeilingHold _ceiling;
     Frames _idleLightFrames, _moveLightFrames, _attackLightFrames;
