@@ -21,6 +21,7 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Material.h"
 #include "worlds/blocks/OreStorageBlock.h"
+#include "worlds/entities/HitEffect.h"
 #include "worlds/entities/particles/ParticleEntity.h"
 #include "worlds/items/ArmorItems.h"
 #include "worlds/items/ToolItems.h"
@@ -85,8 +86,7 @@ CharacterEntity::CharacterEntity() : CreatureEntity(0, 0, BODY_WIDTH, BODY_HEIGH
     setMaxJumpHeight(MAX_JUMP_HEIGHT);
     canUseLadders = true;
     _stepSoundSpeed = STEP_SOUND_INTERVAL;
-    _partsIndeces = {-1, 0, 1, 0, 1};
-    _spreadParts = {true, false, false, false, false};
+    setParts({-1, 0, 1, 0, 1}, true);
     initHairAndHeadTextures();
     setUpGlow(_zartaneHelmetTween, 0.5, 1, 1, Sine::easeInOut);
     setUpGlow(_obsidianHelmetTween, 0.2, 1, 0.75, Bounce::easeOut);
@@ -304,12 +304,7 @@ void CharacterEntity::explosionDamage(int damage) {
     CreatureEntity::explosionDamage(damage);
 }
 
-Effect* CharacterEntity::createHitEffect() {
-    if (!effects) return nullptr;
-    Effect* blood = effects->addEffect(Effect::BLOOD_RED);
-    if (blood) blood->setBaseColorDynamic();
-    return blood;
-}
+Effect* CharacterEntity::createHitEffect() { return startHitEffect(Effect::BLOOD_RED, true); }
 
 std::unique_ptr<ParticleEntity> CharacterEntity::createCreaturePart(int launchKind, int frameIndex, bool special) {
     auto frame = [](const std::shared_ptr<const FrameList>& frames, int index) -> std::shared_ptr<Texture2D> {

@@ -56,12 +56,13 @@ void CombatMobEntity::attacking(CreatureEntity* attacker) {
 
 void CombatMobEntity::updateState() {
     if (state == CHASE_STATE || state == ATTACK_STATE) return;
+    if (!startChase()) updateState_IdleAndMove();
+}
+
+bool CombatMobEntity::startChase() {
     _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) {
-        state = CHASE_STATE;
-    } else {
-        updateState_IdleAndMove();
-    }
+    if (_target) state = CHASE_STATE;
+    return static_cast<bool>(_target);
 }
 
 void CombatMobEntity::updateAI(int ms) {
@@ -289,9 +290,7 @@ void CombatMobEntity::setStats(const FighterStats& stats) {
 }
 
 void CombatMobEntity::setLook(const std::string& prefix, int idleMs, int moveMs, int attackMs, const char* atlas) {
-    _idleFrames = framesOf(prefix + "_idle", atlas);
-    _moveFrames = framesOf(prefix + "_move", atlas);
-    _attackFrames = framesOf(prefix + "_attack", atlas);
+    framesOfStates(prefix, "", atlas, _idleFrames, _moveFrames, _attackFrames);
     _partsFrames = framesOf(prefix + "_part", atlas);
     _idleAnim = Animation(idleMs, framesOr(_idleFrames, DRAWN_IDLE_FRAMES));
     _moveAnim = Animation(moveMs, framesOr(_moveFrames, DRAWN_MOVE_FRAMES));

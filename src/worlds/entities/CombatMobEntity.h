@@ -76,6 +76,8 @@ protected:
     void windUp(Animation& animation, int attackSpeed);
     bool canAttack() const;
     bool canChase() const { return _forcedNeutralDelay == 0; }
+    // The target within sight, where the mob may chase; with one the chase starts, and true.
+    bool startChase();
     // Enters the attack: the cool-down starts, the mob faces its target.
     void setAttackState(Animation& animation, int attackSpeed);
     // Reach in pixels: the tiles less a random 0 to 8 px, drawn once per mob.

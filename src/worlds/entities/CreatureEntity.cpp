@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Collision.h"
 #include "EffectHelper.h"
@@ -116,6 +117,12 @@ void CreatureEntity::addVelocity(double speedX, int dirX, double speedY, int dir
 double CreatureEntity::getBindX(double x) const {
     const double drawnWidth = textureRect ? textureRect->width : 0;
     return direction == LEFT_DIRECTION ? drawnWidth - x : x;
+}
+
+void CreatureEntity::setParts(std::vector<int> indices, bool firstBleeds) {
+    _partsIndeces = std::move(indices);
+    _spreadParts.assign(_partsIndeces.size(), false);
+    if (firstBleeds && !_spreadParts.empty()) _spreadParts[0] = true;
 }
 
 void CreatureEntity::makeGood() {

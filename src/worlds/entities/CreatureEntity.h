@@ -202,6 +202,8 @@ protected:
     // One entry per debris piece thrown at death: its frame index, and whether it bleeds.
     std::vector<int> _partsIndeces;
     std::vector<bool> _spreadParts;
+    // The debris by frame index; none bleeds but the first, where asked.
+    void setParts(std::vector<int> indices, bool firstBleeds = false);
 
 private:
     // Runs one damage entry's shared steps.

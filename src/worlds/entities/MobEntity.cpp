@@ -274,6 +274,13 @@ MobEntity::Frames MobEntity::framesOf(const std::string& prefix, const std::stri
     return atlases->getFrames(prefix, atlas);
 }
 
+void MobEntity::framesOfStates(const std::string& prefix, const std::string& suffix, const std::string& atlas,
+                               Frames& idle, Frames& move, Frames& attack) {
+    idle = framesOf(prefix + "_idle" + suffix, atlas);
+    move = framesOf(prefix + "_move" + suffix, atlas);
+    attack = framesOf(prefix + "_attack" + suffix, atlas);
+}
+
 const Texture2D* MobEntity::idleOrMoveFrame() const {
     return velocity.x == 0 ? frameAt(_idleFrames, _idleAnim.currentFrame()) : frameAt(_moveFrames, _moveAnim.currentFrame());
 }

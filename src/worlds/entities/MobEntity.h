@@ -123,6 +123,10 @@ protected:
     static const Texture2D* frameAt(const Frames& frames, int index);
     // The frames of a prefix in an atlas; empty without an atlas manager.
     static Frames framesOf(const std::string& prefix, const std::string& atlas);
+    // One layer's strips for standing, walking and attacking: "<prefix>_idle<suffix>",
+    // "<prefix>_move<suffix>" and "<prefix>_attack<suffix>".
+    static void framesOfStates(const std::string& prefix, const std::string& suffix, const std::string& atlas,
+                               Frames& idle, Frames& move, Frames& attack);
 
     int _timerUpdateState = 0;
     int _initialState = NONE_ISTATE;

@@ -20,20 +20,15 @@ std::string framesName(const char* suffix) { return std::string(PREFIX) + suffix
 
 BigDogGuardEntity::BigDogGuardEntity(double x, double y) : PostGuard(x, y) {
     _icon = &Images::get(Images::MOBS_ICONS, "big_dog").image();
-    _idleFrames = framesOf(framesName("_idle"), ATLAS);
-    _moveFrames = framesOf(framesName("_move"), ATLAS);
-    _attackFrames = framesOf(framesName("_attack"), ATLAS);
+    framesOfStates(PREFIX, "", ATLAS, _idleFrames, _moveFrames, _attackFrames);
     setPackFrames(framesOf(framesName("_pack"), ATLAS), DRAWN_PACK_FRAMES);
-    _idleLights = framesOf(framesName("_idle_light"), ATLAS);
-    _moveLights = framesOf(framesName("_move_light"), ATLAS);
-    _attackLights = framesOf(framesName("_attack_light"), ATLAS);
+    framesOfStates(PREFIX, "_light", ATLAS, _idleLights, _moveLights, _attackLights);
     _packLights = framesOf(framesName("_pack_light"), ATLAS);
     _partsFrames = framesOf(framesName("_part"), ATLAS);
     _idleAnim = Animation(600, int(_idleFrames->size()));
     _moveAnim = Animation(400, int(_moveFrames->size()));
     _attackAnim = Animation(500, std::max(1, int(_attackFrames->size())));
-    _partsIndeces = {0, 1, 2, 1, 2, 3};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 2, 1, 2, 3});
     _attackSounds = &Sounds::MECH_GOLEM_ATTACK;
     _deathSounds = &Sounds::MECH_GOLEM_DEATH;
     _hitSounds = &Sounds::MECH_GOLEM_HIT;

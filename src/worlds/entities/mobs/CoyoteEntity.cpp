@@ -55,8 +55,7 @@ CoyoteEntity::CoyoteEntity(double x, double y, const FighterStats& stats, const 
     _skittish = novice || Random::nextBool(CHANCE_SKITTISH);
     setLook(looks.prefix, 500, CALM_MOVE_MS, 500);
     setBoarSpeed(false);
-    _partsIndeces = {0, 1, 2, 1, 2};
-    _spreadParts = {true, false, false, false, false};
+    setParts({0, 1, 2, 1, 2}, true);
 }
 
 const platform::Image* CoyoteEntity::getIcon() { return mobIcon(_iconKey); }

@@ -60,15 +60,12 @@ DemonEntity::DemonEntity(double x, double y) : CombatMobEntity(x, y, 80, 106) {
     _catchUpAnim = Animation(CATCH_UP_MS, framesOr(_catchUpFrames, DRAWN_ATTACK_FRAMES));
     _fireBreathAnim = Animation(FIRE_BREATH_MS, framesOr(_fireBreathFrames, DRAWN_BREATH_FRAMES));
     _throwAnim = Animation(THROW_MS, framesOr(_throwFrames, DRAWN_ATTACK_FRAMES));
-    _idleLightFrames = framesOf("demon_light_idle", MOBS_ATLAS);
-    _moveLightFrames = framesOf("demon_light_move", MOBS_ATLAS);
-    _attackLightFrames = framesOf("demon_light_attack", MOBS_ATLAS);
+    framesOfStates("demon_light", "", MOBS_ATLAS, _idleLightFrames, _moveLightFrames, _attackLightFrames);
     _catchUpLightFrames = framesOf("demon_light_catch_up", MOBS_ATLAS);
     _fireBreathLightFrames = framesOf("demon_light_fire_breath", MOBS_ATLAS);
     _throwLightFrames = framesOf("demon_light_throw", MOBS_ATLAS);
     _fireBreathSounds = &Sounds::DEMON_FIRE_BREATH;
-    _partsIndeces = {0, 1, 1, 2, 2};
-    _spreadParts = {true, false, false, false, false};
+    setParts({0, 1, 1, 2, 2}, true);
     _fireBreathLightEffect =
         std::make_shared<FireLightEffect>(BREATH_LIGHT_RADIUS, BREATH_LIGHT_COLOR, BREATH_LIGHT_LIGHTNESS);
     _fireBreathLightEffect->setTarget(&center);

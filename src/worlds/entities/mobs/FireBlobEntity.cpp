@@ -18,9 +18,6 @@ constexpr double CHANCE_NEUTRAL = 0.3;
 constexpr int BITE_DELAY = 30;
 constexpr int BURN_SECONDS = 5;
 constexpr int CEILING_JUMP_TILES = 2;
-// A rise of more than a tile into open space pulls it off the ceiling.
-constexpr double LETTING_GO_DISTANCE = 33;
-constexpr double CHANCE_LET_GO = 0.0004;
 constexpr double CHANCE_HOP = 0.03;
 
 }  // namespace
@@ -41,11 +38,8 @@ FireBlobEntity::FireBlobEntity(double x, double y) : CombatMobEntity(x, y, 30, 2
     needOxygen = false;
     canDamageFromMagma = false;
     setLook("fireblob", 500, 400, 500);
-    _idleLightFrames = framesOf("fireblob_idle_light", MOBS_ATLAS);
-    _moveLightFrames = framesOf("fireblob_move_light", MOBS_ATLAS);
-    _attackLightFrames = framesOf("fireblob_attack_light", MOBS_ATLAS);
-    _partsIndeces = {0, 1, 2, 3};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    framesOfStates("fireblob", "_light", MOBS_ATLAS, _idleLightFrames, _moveLightFrames, _attackLightFrames);
+    setParts({0, 1, 2, 3});
 }
 
 int FireBlobEntity::maxJumpHeight() const {
@@ -68,31 +62,19 @@ void FireBlobEntity::attackCreature(CreatureEntity& creature) {
     CombatMobEntity::attackCreature(creature);
 }
 
-void FireBlobEntity::setOnCeiling(bool value) {
-    _onCeiling = value;
-    gravityReversed = value;
-}
-
 void FireBlobEntity::updateAI(int ms) {
     CombatMobEntity::updateAI(ms);
-    if (_onCeiling) {
-        if (underliquid || fallingDistance > LETTING_GO_DISTANCE || Random::probability() < CHANCE_LET_GO)
-            setOnCeiling(false);
-    } else if (topCollided && !underliquid) {
-        setOnCeiling(true);
-    }
+    _ceiling.update(*this);
 }
 
 void FireBlobEntity::updateState() {
     if (state == CHASE_STATE || state == ATTACK_STATE) return;
-    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) {
-        state = CHASE_STATE;
-        setOnCeiling(false);
+    if (startChase()) {
+        _ceiling.set(*this, false);
         return;
     }
     updateState_IdleAndMove();
-    if (!_onCeiling && state == MOVE_STATE && onGround && Random::probability() < CHANCE_HOP) jump(maxJumpHeight());
+    if (!_ceiling.on() && state == MOVE_STATE && onGround && Random::probability() < CHANCE_HOP) jump(maxJumpHeight());
 }
 
 void FireBlobEntity::render(SpriteBatch& batch) {
@@ -107,21 +89,8 @@ void FireBlobEntity::render(SpriteBatch& batch) {
     }
     const Texture2D* frame = frameAt(*body, index);
     if (!frame) return;
-    drawLayer(batch, *frame, true);
-    if (const Texture2D* light = frameAt(*glow, index)) drawLayer(batch, *light, false);
-}
-
-void FireBlobEntity::drawLayer(SpriteBatch& batch, const Texture2D& frame, bool tinted) const {
-    const double viewX = screen ? screen->x : 0, viewY = screen ? screen->y : 0;
-    const TextureRect rect = *textureRect;
-    const bool left = direction == LEFT_DIRECTION;
-    // Upside down on the ceiling, the picture hangs from the box's top.
-    const double x = renderPosition.x - viewX + (left ? -(rect.width + rect.x - width) : rect.x);
-    const double y = renderPosition.y - viewY + (_onCeiling ? 0 : rect.y);
-    int flip = left ? SpriteEffect::FLIP_HORIZONTAL : SpriteEffect::NONE;
-    if (_onCeiling) flip |= SpriteEffect::FLIP_VERTICAL;
-    batch.draw(frame, static_cast<float>(x), static_cast<float>(y), 0, 0, -1, -1,
-               tinted ? (color & 0xFFFFFF) : SpriteBatch::WHITE, 1, flip);
+    drawFrame(batch, *frame, true, _ceiling.on());
+    if (const Texture2D* light = frameAt(*glow, index)) drawFrame(batch, *light, false, _ceiling.on());
 }
 
 }  // namespace tessaly

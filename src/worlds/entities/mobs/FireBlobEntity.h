@@ -1,5 +1,6 @@
 #pragma once
 #include "worlds/entities/CombatMobEntity.h"
+#include "worlds/entities/mobs/base/MobMoves.h"
 
 namespace tessaly {
 
@@ -14,7 +15,7 @@ public:
     void render(SpriteBatch& batch) override;
     bool addBuff(Buff& buff, int seconds) override;
     const platform::Image* getIcon() override;
-    bool onCeiling() const { return _onCeiling; }
+    bool onCeiling() const { return _ceiling.on(); }
 
 protected:
     Effect* createHitEffect() override;
@@ -24,12 +25,8 @@ protected:
     void attackCreature(CreatureEntity& creature) override;
 
 private:
-    // The ceiling flag and the reversed gravity go together.
-    void setOnCeiling(bool value);
-    void drawLayer(SpriteBatch& batch, const Texture2D& frame, bool tinted) const;
-
     double _chanceBurn = 0.08;
-    bool _onCeiling = false;
+    CeilingHold _ceiling;
     Frames _idleLightFrames, _moveLightFrames, _attackLightFrames;
 };
 

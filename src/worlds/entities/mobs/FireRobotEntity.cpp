@@ -19,7 +19,7 @@ constexpr int STEP_SOUND_MS = 300000;
 
 }  // namespace
 
-FireRobotEntity::FireRobotEntity(double x, double y) : CombatMobEntity(x, y, 60, 85) {
+FireRobotEntity::FireRobotEntity(double x, double y) : DelayedShooterEntity(x, y, 60, 85, DISTANCE_FOR_RUN_AWAY) {
     setPosition(x, y);
     textureRect = TextureRect{-45, -33, 150, 120};
     setStats({.name = "mob_fire_robot", .level = 1, .type = UNDEAD_TYPE, .enemies = HUMAN_TYPE | GNOME_TYPE | DEMON_TYPE,
@@ -32,31 +32,12 @@ FireRobotEntity::FireRobotEntity(double x, double y) : CombatMobEntity(x, y, 60,
     setLook("fire_robot", 500, 500, 500);
     _attackFrames = framesOf("fire_robot_fireball_attack", MOBS_ATLAS);
     _attackAnim = Animation(500, framesOr(_attackFrames, DRAWN_ATTACK_FRAMES));
-    _partsIndeces = {0, 1, 1, 2};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 1, 2});
 }
 
 const platform::Image* FireRobotEntity::getIcon() { return mobIcon("fire_robot"); }
 
 Effect* FireRobotEntity::createHitEffect() { return startHitEffect(Effect::BLOOD_GREEN, true); }
-
-void FireRobotEntity::updateAI(int ms) {
-    if (_shotCountdown > 0 && --_shotCountdown == 0 && _spitStartAnim) {
-        _spitStartAnim = false;
-        shoot();
-    }
-    // Walking and the attack's end are the fighter's; only the chase differs.
-    if (state != CHASE_STATE) {
-        CombatMobEntity::updateAI(ms);
-        return;
-    }
-    CreatureEntity* target = livingTarget();
-    if (target && rangedChase(*target, DISTANCE_FOR_RUN_AWAY, ms) && !_spitStartAnim) {
-        setAttackState(_attackAnim, _attackSpeed);
-        _spitStartAnim = true;
-        _shotCountdown = _delayBeforeDamage;
-    }
-}
 
 void FireRobotEntity::shoot() {
     const CreatureEntity* target = _target.get();

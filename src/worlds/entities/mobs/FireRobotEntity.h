@@ -1,28 +1,21 @@
 #pragma once
-#include "worlds/entities/CombatMobEntity.h"
+#include "worlds/entities/mobs/base/DelayedShooterEntity.h"
 
 namespace tessaly {
 
 // A ranged fighter of the deepest layer: two fireballs at once from its cannons, stepping back
 // while it reloads when its target comes within two tiles.
-class FireRobotEntity final : public CombatMobEntity {
+class FireRobotEntity final : public DelayedShooterEntity {
 public:
     static constexpr double DISTANCE_FOR_RUN_AWAY = 64;
 
     FireRobotEntity(double x = 0, double y = 0);
     void render(SpriteBatch& batch) override;
     const platform::Image* getIcon() override;
-    bool shotPending() const { return _spitStartAnim; }
 
 protected:
     Effect* createHitEffect() override;
-    void updateAI(int ms) override;
-
-private:
-    void shoot();
-
-    bool _spitStartAnim = false;
-    int _shotCountdown = 0;
+    void shoot() override;
 };
 
 }  // namespace tessaly

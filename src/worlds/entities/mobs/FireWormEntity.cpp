@@ -34,12 +34,9 @@ FireWormEntity::FireWormEntity(double x, double y) : CombatMobEntity(x, y, 104, 
     setLook("fire_worm", CYCLE_MS, CYCLE_MS, CYCLE_MS);
     _fireballAttackFrames = framesOf("fire_worm_fireball_attack", MOBS_ATLAS);
     _fireballAttackAnim = Animation(CYCLE_MS, framesOr(_fireballAttackFrames, DRAWN_ATTACK_FRAMES));
-    _idleLightFrames = framesOf("fire_worm_light_idle", MOBS_ATLAS);
-    _moveLightFrames = framesOf("fire_worm_light_move", MOBS_ATLAS);
-    _attackLightFrames = framesOf("fire_worm_light_attack", MOBS_ATLAS);
+    framesOfStates("fire_worm_light", "", MOBS_ATLAS, _idleLightFrames, _moveLightFrames, _attackLightFrames);
     _fireballAttacLightFrames = framesOf("fire_worm_light_fireball_attack", MOBS_ATLAS);
-    _partsIndeces = {0, 1, 2};
-    _spreadParts = {true, false, false};
+    setParts({0, 1, 2}, true);
 }
 
 const platform::Image* FireWormEntity::getIcon() { return mobIcon("fire_worm"); }

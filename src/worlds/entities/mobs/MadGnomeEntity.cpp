@@ -30,9 +30,7 @@ MadGnomeEntity::MadGnomeEntity() : BaseGnomeEntity(30, 56, MAD_GNOME) {
     canBeInTeam = false;
     canHelpInAttack = false;
     setLook("mad_gnome", 800, 800, 500);
-    _idleEyeFrames = framesOf("mad_gnome_eye_idle", MOBS_ATLAS);
-    _moveEyeFrames = framesOf("mad_gnome_eye_move", MOBS_ATLAS);
-    _attackEyeFrames = framesOf("mad_gnome_eye_attack", MOBS_ATLAS);
+    framesOfStates("mad_gnome_eye", "", MOBS_ATLAS, _idleEyeFrames, _moveEyeFrames, _attackEyeFrames);
     _eyesLight = true;
 }
 

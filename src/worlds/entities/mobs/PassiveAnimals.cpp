@@ -37,9 +37,7 @@ PassiveAnimalEntity::PassiveAnimalEntity(const Kind& kind, double x, double y)
     _partsFrames = framesOf(kind.partStrip, kind.atlas);
     _idleAnim = cycleOver(kind.idleAnimationMs, _idleFrames);
     _moveAnim = cycleOver(kind.calm.moveAnimationMs, _moveFrames);
-    _partsIndeces = kind.parts;
-    _spreadParts.assign(_partsIndeces.size(), false);
-    if (!_spreadParts.empty()) _spreadParts[0] = true;
+    setParts(kind.parts, true);
     _idleSounds = kind.idle;
     _hitSounds = kind.hit;
     _deathSounds = kind.death;

@@ -34,8 +34,7 @@ SkeletonArcherEntity::SkeletonArcherEntity(double x, double y) : CombatMobEntity
     needOxygen = false;
     canUseLadders = true;
     setLook("skeleton_archer", 500, 500, 500);
-    _partsIndeces = {0, 1, 1, 2, 2};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 1, 2, 2});
 }
 
 const platform::Image* SkeletonArcherEntity::getIcon() { return mobIcon("skeleton_archer"); }

@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include "Collision.h"
 #include "Text.h"
 #include "assets/Sounds.h"
-#include "effects/Effect.h"
-#include "effects/EffectManager.h"
 #include "utils/Random.h"
 #include "worlds/World.h"
 #include "worlds/entities/mobs/MobLook.h"
+#include "worlds/entities/mobs/base/MobMoves.h"
 #include "worlds/entities/projectiles/FireballEntity.h"
 
 namespace tessaly {
@@ -33,7 +31,7 @@ const std::string ATLAS = "earth_mobs";
 
 }  // namespace
 
-SpitZombieEntity::SpitZombieEntity(double x, double y) : CombatMobEntity(x, y, 40, 57) {
+SpitZombieEntity::SpitZombieEntity(double x, double y) : DelayedShooterEntity(x, y, 40, 57, DISTANCE_FOR_RUN_AWAY) {
     textureRect = TextureRect{-20, -18, 80, 70};
     setStats(SPIT_ZOMBIE);
     canSwim = false;
@@ -46,60 +44,12 @@ SpitZombieEntity::SpitZombieEntity(double x, double y) : CombatMobEntity(x, y, 4
     _idleAnim = cycleOver(CYCLE_MS, _idleFrames);
     _moveAnim = cycleOver(CYCLE_MS, _moveFrames);
     _attackAnim = cycleOver(CYCLE_MS, _attackFrames);
-    _partsIndeces = {0, 1, 1, 2, 2};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 1, 2, 2});
 }
 
 const platform::Image* SpitZombieEntity::getIcon() { return mobIcon("spit_zombie"); }
 
-Effect* SpitZombieEntity::createHitEffect() {
-    if (!effects) return nullptr;
-    Effect* blood = effects->addEffect(Effect::BLOOD_GREEN);
-    if (blood) blood->setBaseColorDynamic();
-    return blood;
-}
-
-bool SpitZombieEntity::backingOff(const CreatureEntity& target, double distance) const {
-    if (distance > DISTANCE_FOR_RUN_AWAY) return false;
-    if (velocity.y != 0) return true;
-    // Backs off only where the ground behind leaves the target in sight.
-    const double away = target.center.x >= center.x ? -1 : 1;
-    const double probeX = center.x + away * 2 * moveSpeed();
-    return !Collision::lineCollision(probeX, center.y, target.center.x, target.center.y);
-}
-
-void SpitZombieEntity::updateAI(int ms) {
-    if (_spitCountdown > 0 && --_spitCountdown == 0 && _spitStartAnim) {
-        _spitStartAnim = false;
-        shoot();
-    }
-    // Walking and the attack's end are the fighter's; only the chase differs.
-    if (state != CHASE_STATE) {
-        CombatMobEntity::updateAI(ms);
-        return;
-    }
-    CreatureEntity* target = _target.get();
-    if (!target || !target->alive) {
-        state = IDLE_STATE;
-        return;
-    }
-    if (!canAttackInRanged(_radiusAttack, _radiusAttack, *target)) {
-        updateChase(ms);
-        return;
-    }
-    const double d = std::hypot(target->center.x - center.x, target->center.y - center.y);
-    const bool back = backingOff(*target, d);
-    if (canAttack() && !(back && velocity.y != 0)) {
-        if (!_spitStartAnim) {
-            setAttackState(_attackAnim, _attackSpeed);
-            _spitStartAnim = true;
-            _spitCountdown = _delayBeforeDamage;
-        }
-    } else if (back) {
-        direction = target->center.x >= center.x ? LEFT_DIRECTION : RIGHT_DIRECTION;
-        velocity.x += moveSpeed() * direction;
-    }
-}
+Effect* SpitZombieEntity::createHitEffect() { return startHitEffect(Effect::BLOOD_GREEN, true); }
 
 void SpitZombieEntity::shoot() {
     const CreatureEntity* target = _target.get();

@@ -1,11 +1,11 @@
 #pragma once
-#include "worlds/entities/CombatMobEntity.h"
+#include "worlds/entities/mobs/base/DelayedShooterEntity.h"
 
 namespace tessaly {
 
 // A zombie in looks only: it lobs poison from afar, backs off from whoever comes close, and
 // never burns.
-class SpitZombieEntity final : public CombatMobEntity {
+class SpitZombieEntity final : public DelayedShooterEntity {
 public:
     static constexpr double DISTANCE_FOR_RUN_AWAY = 64;
 
@@ -15,15 +15,10 @@ public:
 
 protected:
     Effect* createHitEffect() override;
-    void updateAI(int ms) override;
+    void shoot() override;
 
 private:
-    void shoot();
-    bool backingOff(const CreatureEntity& target, double distance) const;
-
     double _strengthShot = 2.3;
-    bool _spitStartAnim = false;
-    int _spitCountdown = 0;
 };
 
 }  // namespace tessaly

@@ -16,9 +16,6 @@ namespace {
 constexpr int MAX_JUMP_HEIGHT = 4;
 constexpr int CEILING_JUMP_HEIGHT = 2;
 constexpr double HOP_CHANCE = 0.03;
-// Upward travel past this, with gravity reversed, means the ceiling ended.
-constexpr double LOST_CEILING_DISTANCE = 33;
-constexpr double LET_GO_CHANCE = 0.0004;
 constexpr double BLOOD_SCALE = 0.5;
 constexpr FighterStats TINY_SPIDER{.name = "mob_tiny_spider", .level = 1, .type = CreatureEntity::PREDATOR_TYPE,
                                    .enemies = CreatureEntity::HUMAN_TYPE | CreatureEntity::ANIMAL_TYPE |
@@ -40,8 +37,7 @@ TinySpiderEntity::TinySpiderEntity() : CommanderMobEntity(0, 0, 18, 16) {
     setRelation(8, 1, 4);
     _icon = mobIcon("spider_tiny");
     setLook("tiny_spider", 500, 300, 500);
-    _partsIndeces = {0, 1, 1, 2, 2, 3};
-    _spreadParts = {true, false, false, false, false, false};
+    setParts({0, 1, 1, 2, 2, 3}, true);
 }
 
 int TinySpiderEntity::maxJumpHeight() const {
@@ -50,7 +46,7 @@ int TinySpiderEntity::maxJumpHeight() const {
 
 void TinySpiderEntity::render(SpriteBatch& batch) {
     const Texture2D* frame = attackOrWalkFrame();
-    if (frame) drawFrame(batch, *frame, true, _onCeiling);
+    if (frame) drawFrame(batch, *frame, true, _ceiling.on());
 }
 
 Effect* TinySpiderEntity::createHitEffect() {
@@ -59,41 +55,25 @@ Effect* TinySpiderEntity::createHitEffect() {
 
 const SoundVector* TinySpiderEntity::getStepSounds(const Block&) { return &Sounds::STEP_SMALL_SPIDER; }
 
-void TinySpiderEntity::cling() {
-    _onCeiling = true;
-    gravityReversed = true;
-}
-
-void TinySpiderEntity::letGo() {
-    _onCeiling = false;
-    gravityReversed = false;
-}
-
 void TinySpiderEntity::updateState() {
     if (state == ATTACK_STATE || state == CHASE_STATE) {
-        letGo();
+        _ceiling.set(*this, false);
         return;
     }
     updateCommanderState();
-    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) {
-        state = CHASE_STATE;
-        letGo();
+    if (startChase()) {
+        _ceiling.set(*this, false);
         return;
     }
     updateState_IdleAndMove();
     // The hop always takes the full height: it is how the spider reaches a ceiling.
-    if (!_onCeiling && state == MOVE_STATE && onGround && Random::probability() < HOP_CHANCE)
+    if (!_ceiling.on() && state == MOVE_STATE && onGround && Random::probability() < HOP_CHANCE)
         jump(CommanderMobEntity::maxJumpHeight());
 }
 
 void TinySpiderEntity::updateAI(int ms) {
     CommanderMobEntity::updateAI(ms);
-    if (_onCeiling) {
-        if (underliquid || fallingDistance > LOST_CEILING_DISTANCE || Random::probability() < LET_GO_CHANCE) letGo();
-    } else if (topCollided && !underliquid) {
-        cling();
-    }
+    _ceiling.update(*this);
 }
 
 FedTinySpiderEntity::FedTinySpiderEntity() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "worlds/entities/CommanderMobEntity.h"
+#include "worlds/entities/mobs/base/MobMoves.h"
 
 namespace tessaly {
 
@@ -14,7 +15,7 @@ public:
     void render(SpriteBatch& batch) override;
     // Toward the ground below while clinging.
     int maxJumpHeight() const override;
-    bool onCeiling() const { return _onCeiling; }
+    bool onCeiling() const { return _ceiling.on(); }
 
 protected:
     Effect* createHitEffect() override;
@@ -23,10 +24,7 @@ protected:
     void updateAI(int ms) override;
 
 private:
-    void cling();
-    void letGo();
-
-    bool _onCeiling = false;
+    CeilingHold _ceiling;
 };
 
 class FedTinySpiderEntity : public TinySpiderEntity {

@@ -79,8 +79,7 @@ FishEntity::FishEntity(double x, double y) : WaterCreatureEntity(x, y, 28, 18, &
     _partsFrames = framesOf("fish_part", "earth_mobs");
     _idleAnim = cycleOver(IDLE_MS, _idleFrames);
     _moveAnim = cycleOver(MOVE_MS, _moveFrames);
-    _partsIndeces = {0, 1};
-    _spreadParts = {true, false};
+    setParts({0, 1}, true);
 }
 
 const platform::Image* FishEntity::getIcon() { return mobIcon("fish"); }
@@ -104,8 +103,7 @@ MeduseEntity::MeduseEntity(double x, double y) : WaterCreatureEntity(x, y, 28, 3
     _partsFrames = framesOf("meduse_part", "general_mobs");
     _idleAnim = cycleOver(IDLE_MS, _idleFrames);
     _moveAnim = cycleOver(MOVE_MS, _moveFrames);
-    _partsIndeces = {0};
-    _spreadParts = {false};
+    setParts({0});
 }
 
 const platform::Image* MeduseEntity::getIcon() { return mobIcon("meduse"); }

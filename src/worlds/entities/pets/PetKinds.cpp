@@ -7,6 +7,7 @@
 #include "effects/EffectManager.h"
 #include "sounds/SoundManager.h"
 #include "utils/Random.h"
+#include "worlds/entities/HitEffect.h"
 
 namespace tessaly {
 
@@ -34,12 +35,7 @@ SleepingPetEntity::SleepingPetEntity(double x, double y, const Look& look)
     _sleepFrames = framesOf(look.sleepFrames, ATLAS);
 }
 
-Effect* SleepingPetEntity::createHitEffect() {
-    if (!effects) return nullptr;
-    Effect* blood = effects->addEffect(Effect::BLOOD_RED);
-    if (blood) blood->setScale(BLOOD_SCALE).setBaseColorDynamic();
-    return blood;
-}
+Effect* SleepingPetEntity::createHitEffect() { return startHitEffect(Effect::BLOOD_RED, true, BLOOD_SCALE); }
 
 // The same light steps on every ground, in water and magma too.
 const SoundVector* SleepingPetEntity::getStepSounds(const Block&) { return &Sounds::STEP_HARE; }

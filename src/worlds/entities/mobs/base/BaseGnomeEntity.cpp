@@ -37,8 +37,7 @@ BaseGnomeEntity::BaseGnomeEntity(int boxWidth, int boxHeight, const FighterStats
     _deathSounds = &Sounds::GNOME_DEATH;
     _hitSounds = &Sounds::GNOME_HIT;
     _idleSounds = &Sounds::GNOME_IDLE;
-    _partsIndeces = {0, 1, 1, 2, 2};
-    _spreadParts = {true, false, false, false, false};
+    setParts({0, 1, 1, 2, 2}, true);
 }
 
 void BaseGnomeEntity::render(SpriteBatch& batch) { renderBody(batch, _attackFrames, _attackAnim); }
@@ -68,12 +67,7 @@ Effect* BaseGnomeEntity::createHitEffect() {
 void BaseGnomeEntity::updateState() {
     if (state == ATTACK_STATE || state == CHASE_STATE) return;
     updateCommanderState();
-    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) {
-        state = CHASE_STATE;
-    } else {
-        updateState_IdleAndMove();
-    }
+    if (!startChase()) updateState_IdleAndMove();
 }
 
 void BaseGnomeEntity::updateAI(int ms) {

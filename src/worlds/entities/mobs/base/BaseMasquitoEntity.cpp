@@ -41,9 +41,7 @@ void BaseMasquitoEntity::updateAI(int ms) {
 
 void BaseMasquitoEntity::updateState() {
     if (state == CHASE_STATE || state == ATTACK_STATE) return;
-    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) {
-        state = CHASE_STATE;
+    if (startChase()) {
         if (_canShotWeb) tryShootWeb();
         return;
     }

@@ -38,8 +38,7 @@ BaseMechanicalGolemEntity::BaseMechanicalGolemEntity(double x, double y, const c
     _moveAnim = Animation(700, framesOr(_moveFrames, DRAWN_MOVE_FRAMES));
     _attackAnim = Animation(600, framesOr(_attackFrames, DRAWN_ATTACK_FRAMES));
     setPackFrames(framesOf(prefix + "_pack", ATLAS), DRAWN_PACK_FRAMES);
-    _partsIndeces = {0, 1, 2, 3, 3, 3, 4, 4};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 2, 3, 3, 3, 4, 4});
 }
 
 void BaseMechanicalGolemEntity::attackInReach(CreatureEntity&) {

@@ -22,8 +22,7 @@ BaseSpiderEntity::BaseSpiderEntity(int boxWidth, int boxHeight, const FighterSta
     addEnemiesTypes(HUMAN_TYPE, ANIMAL_TYPE, GNOME_TYPE);
     setMoveSpeed(Random::nextNumber(LEAST_SPEED, MOST_SPEED));
     canDamageFromFall = false;
-    _partsIndeces = {0, 1, 1, 2, 2, 3};
-    _spreadParts = {true, false, false, false, false, false};
+    setParts({0, 1, 1, 2, 2, 3}, true);
 }
 
 void BaseSpiderEntity::render(SpriteBatch& batch) {
@@ -45,11 +44,7 @@ const SoundVector* BaseSpiderEntity::getStepSounds(const Block&) { return _stepS
 
 void BaseSpiderEntity::updateState() {
     if (state == CHASE_STATE || state == ATTACK_STATE) return;
-    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) {
-        state = CHASE_STATE;
-        return;
-    }
+    if (startChase()) return;
     _enemy = Handle<CreatureEntity>(getEnemy(RADIUS_WATCH));
     if (const CreatureEntity* enemy = _enemy.get())
         direction = enemy->center.x >= center.x ? RIGHT_DIRECTION : LEFT_DIRECTION;

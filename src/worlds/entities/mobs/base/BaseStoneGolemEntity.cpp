@@ -32,12 +32,9 @@ void BaseStoneGolemEntity::setGolemLook(const std::string& prefix, const char* a
     setLook(prefix, idleMs, moveMs, attackMs, atlas);
     _brattleAttackFrames = framesOf(prefix + "_brattle", atlas);
     _brattleAttackAnim = Animation(brattleMs, framesOr(_brattleAttackFrames, DRAWN_ATTACK_FRAMES));
-    _idleLightFrames = framesOf(prefix + "_idle_light", atlas);
-    _moveLightFrames = framesOf(prefix + "_move_light", atlas);
-    _attackLightFrames = framesOf(prefix + "_attack_light", atlas);
+    framesOfStates(prefix, "_light", atlas, _idleLightFrames, _moveLightFrames, _attackLightFrames);
     _brattleAttackLightFrames = framesOf(prefix + "_brattle_light", atlas);
-    _partsIndeces = {0, 1, 1, 2, 2, 3, 3, 3};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 1, 2, 2, 3, 3, 3});
 }
 
 bool BaseStoneGolemEntity::addBuff(Buff& buff, int seconds) {

@@ -12,6 +12,7 @@
 #include "worlds/entities/mobs/MobLook.h"
 #include "worlds/Buff.h"
 #include "worlds/World.h"
+#include "worlds/entities/HitEffect.h"
 #include "worlds/entities/particles/ParticleEntity.h"
 
 namespace tessaly {
@@ -67,8 +68,7 @@ void BaseZombieEntity::setKind(const Kind& kind) {
     _idleAnim = cycleOver(CYCLE_MS, _idleFrames);
     _moveAnim = cycleOver(CYCLE_MS, _moveFrames);
     _attackAnim = cycleOver(CYCLE_MS, _attackFrames);
-    _partsIndeces = {0, 1, 2, 1, 2};
-    _spreadParts = {true, false, false, false, false};
+    setParts({0, 1, 2, 1, 2}, true);
     _screamSounds = &Sounds::ZOMBIE_SCREAM;
 }
 
@@ -143,12 +143,7 @@ void BaseZombieEntity::render(SpriteBatch& batch) {
     if (const Texture2D* eye = frameAt(*eyes, index)) drawFrame(batch, *eye, false);
 }
 
-Effect* BaseZombieEntity::createHitEffect() {
-    if (!effects) return nullptr;
-    Effect* blood = effects->addEffect(Effect::BLOOD_GREEN);
-    if (blood) blood->setBaseColorDynamic();
-    return blood;
-}
+Effect* BaseZombieEntity::createHitEffect() { return startHitEffect(Effect::BLOOD_GREEN, true); }
 
 std::unique_ptr<ParticleEntity> BaseZombieEntity::createCreaturePart(int launchKind, int partIndex, bool head) {
     if (!head) return CombatMobEntity::createCreaturePart(launchKind, partIndex, false);

@@ -3,6 +3,7 @@
 #include "assets/Sounds.h"
 #include "effects/Effect.h"
 #include "effects/EffectManager.h"
+#include "worlds/entities/HitEffect.h"
 
 namespace tessaly {
 
@@ -32,12 +33,7 @@ void HarmlessMobEntity::explosionDamage(int damage) {
     MobEntity::explosionDamage(damage);
 }
 
-Effect* HarmlessMobEntity::createHitEffect() {
-    if (!effects) return nullptr;
-    Effect* blood = effects->addEffect(Effect::BLOOD_RED);
-    if (blood) blood->setScale(BLOOD_SCALE).setBaseColorDynamic();
-    return blood;
-}
+Effect* HarmlessMobEntity::createHitEffect() { return startHitEffect(Effect::BLOOD_RED, true, BLOOD_SCALE); }
 
 const SoundVector* HarmlessMobEntity::getStepSounds(const Block&) { return &Sounds::STEP_HARE; }
 

@@ -56,8 +56,7 @@ UBigSpiderEntity::UBigSpiderEntity(double x, double y, const BossRow& row, doubl
     setBoss(row, ATLAS);
     _chancePoison = poison;
     _poisonTime = POISON_SECONDS;
-    _partsIndeces = {0, 1, 1, 2, 2, 3};
-    _spreadParts = {true, false, false, false, false, false};
+    setParts({0, 1, 1, 2, 2, 3}, true);
 }
 
 void UBigSpiderEntity::death() {

@@ -65,8 +65,7 @@ UTransformerEntity::UTransformerEntity(double x, double y) : BossLayers(x, y, 60
     _bornFrames = framesOf("transformer_standup", ATLAS);
     _bornLightFrames = framesOf("transformer_standup_light", ATLAS);
     _bornAnim = Animation(STAND_UP_MS, count(_bornFrames));
-    _partsIndeces = {0, 1, 2, 2, 3, 3, 3, 3};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 2, 2, 3, 3, 3, 3});
     if (sounds) sounds->playEffect(Sounds::BOSS_ROBOT_UNPACK, position.x, position.y);
 }
 
@@ -125,8 +124,7 @@ UGargoyleEntity::UGargoyleEntity(double x, double y) : BossLayers(x, y, 72, 56) 
     textureRect = TextureRect{-21, -34, 113, 90};
     setBoss(GARGOYLE, ATLAS);
     material = STONE_MATERIAL;
-    _partsIndeces = {0, 1, 2, 2, 3, 3, 3, 3};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 2, 2, 3, 3, 3, 3});
 }
 
 void UGargoyleEntity::render(SpriteBatch& batch) { drawByState(batch, _attackAnim.currentFrame()); }

@@ -55,8 +55,7 @@ UZombieEntity::UZombieEntity(double x, double y, const BossRow& row) : BossLayer
     textureRect = TextureRect{-100, -68, 250, 160};
     setBoss(row, ATLAS);
     _canFieryLight = false;  // a boss never burns in the morning
-    _partsIndeces = {0, 1, 2, 1, 2};
-    _spreadParts = {true, false, false, false, false};
+    setParts({0, 1, 2, 1, 2}, true);
     needOxygen = false;
 }
 

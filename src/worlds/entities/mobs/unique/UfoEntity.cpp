@@ -56,8 +56,7 @@ UfoEntity::UfoEntity(double x, double y, const BossRow& row)
     _delayBeforeDamage = DELAY_BEFORE_DAMAGE;
     textureRect = TextureRect{-150, -60, 400, 250};
     setBoss(row, ATLAS);
-    _partsIndeces = {0, 1, 1, 1, 2, 2, 3, 3};
-    _spreadParts.assign(_partsIndeces.size(), false);
+    setParts({0, 1, 1, 1, 2, 2, 3, 3});
     // Unplaced, so it sounds the same wherever the machine is.
     if (sounds) {
         _chainsowSound = sounds->addEffect(Sounds::UFO_BOSS_LOOP);
@@ -89,8 +88,7 @@ void UfoEntity::updateAI(int ms) {
 
 void UfoEntity::updateState() {
     if (state == CHASE_STATE || state == ATTACK_STATE) return;
-    _target = canChase() ? Handle<CreatureEntity>(getTarget(_radiusVision)) : Handle<CreatureEntity>();
-    if (_target) state = CHASE_STATE;
+    startChase();
 }
 
 void UfoEntity::dropLoot() {
