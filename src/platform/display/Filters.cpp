@@ -272,10 +272,10 @@ void boxColumns(uint8_t* data, int h, int strideBytes, size_t rowBytes, size_t c
     }
 }
 
-// A picture this large (a full-window layer under a dialog) is blurred by a few threads: the
-// rows of a pass along rows, the columns of a pass down them, are each their own, so the bands
-// give the pixels one thread would.
-constexpr size_t PIXELS_FOR_THREADS = size_t(1) << 20;
+// A picture with this much paint is blurred by a few threads: the rows of a pass along rows,
+// the columns of a pass down them, are each their own, so the bands give the pixels one thread
+// would.
+constexpr size_t PIXELS_FOR_THREADS = size_t(1) << 19;
 constexpr size_t BANDS = 4;
 
 // work(begin, end) over [0, count) in bands, on threads when split.
@@ -312,10 +312,20 @@ void boxBlur(const uint8_t* src, int srcStrideBytes, uint8_t* data, int w, int h
     std::vector<uint8_t> ownX, ownY;
     const Quotients qx = rx > 0 ? quotients(rx, ownX) : Quotients{};
     const Quotients qy = ry > 0 ? quotients(ry, ownY) : Quotients{};
-    const bool split = static_cast<size_t>(w) * static_cast<size_t>(h) >= PIXELS_FOR_THREADS;
     std::vector<Span> spans(static_cast<size_t>(h), Span{0, rowBytes});
-    if (!edge)
-        for (int y = 0; y < h; ++y) spans[static_cast<size_t>(y)] = nonZeroSpan(src + static_cast<size_t>(y) * srcStrideBytes, rowBytes);
+    size_t held = rowBytes * static_cast<size_t>(h);
+    if (!edge) {
+        held = 0;
+        for (int y = 0; y < h; ++y) {
+            Span& span = spans[static_cast<size_t>(y)];
+            span = nonZeroSpan(src + static_cast<size_t>(y) * srcStrideBytes, rowBytes);
+            if (!span.empty()) held += span.hi - span.lo;
+        }
+    }
+    // Counted in the bytes the spans hold: a full-window layer of a few panels along the
+    // window's edges is blurred by one thread sooner than threads, which wait their turn on a
+    // busy machine, are under way.
+    const bool split = held >= PIXELS_FOR_THREADS * C;
     for (int q = 0; q < std::clamp(quality, 1, 15); ++q) {
         if (rx > 0) {
             inBands(static_cast<size_t>(h), split, [&](size_t y0, size_t y1) {
