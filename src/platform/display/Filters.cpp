@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -13,20 +16,66 @@ namespace {
 
 int radiusOf(double blur) { return blur < 2 ? 0 : int(blur / 2); }
 
+// The same quotient worked out in sixteen-bit lanes, eight or sixteen bytes at a time:
+// ((sum + add) * mul >> 16) >> shift, found for a window only when it gives every entry of the
+// table, and the table serves otherwise.
+struct LaneQuotient {
+    bool ok = false;
+    uint16_t add = 0, mul = 0;
+    int shift = 0;
+};
+
+LaneQuotient laneQuotientFor(uint32_t div, const std::vector<uint8_t>& table) {
+    const uint32_t most = 255 * div;
+    for (int shift = 0; shift <= 8; ++shift) {
+        const uint64_t mul = ((uint64_t(1) << (16 + shift)) + div - 1) / div;
+        if (mul > 0xFFFF) break;
+        // Half the window added first rounds to the nearest.
+        const uint32_t add = div / 2;
+        if (most + add > 0xFFFF) break;
+        bool all = true;
+        for (uint32_t sum = 0; sum <= most && all; ++sum) all = (((sum + add) * mul) >> (16 + shift)) == table[sum];
+        if (all) return {true, uint16_t(add), uint16_t(mul), shift};
+    }
+    return {};
+}
+
+struct Quotients {
+    const uint8_t* table;
+    LaneQuotient lanes;
+};
+
 // Each sum a window of 2r+1 bytes can reach, divided by the window with rounding, so that an
 // output byte is one lookup: (sum * inv + half) >> 24, as the passes always worked it out.
-const uint8_t* quotients(int r, std::vector<uint8_t>& own) {
+Quotients quotients(int r, std::vector<uint8_t>& own) {
     constexpr int KEPT = 64;
     thread_local std::vector<uint8_t> kept[KEPT + 1];
+    thread_local LaneQuotient keptLanes[KEPT + 1];
     std::vector<uint8_t>& t = r <= KEPT ? kept[r] : own;
     const uint32_t div = 2 * r + 1;
     if (t.size() != 255 * size_t(div) + 1) {
         const uint32_t inv = (1u << 24) / div;
         t.resize(255 * size_t(div) + 1);
         for (size_t sum = 0; sum < t.size(); ++sum) t[sum] = uint8_t((uint64_t(sum) * inv + (1u << 23)) >> 24);
+        if (r <= KEPT) keptLanes[r] = laneQuotientFor(div, t);
     }
-    return t.data();
+    return {t.data(), r <= KEPT ? keptLanes[r] : LaneQuotient{}};
 }
+
+#ifdef __SSE2__
+struct Lanes {
+    __m128i add, mul, shift;
+    explicit Lanes(const LaneQuotient& l)
+        : add(_mm_set1_epi16(short(l.add))), mul(_mm_set1_epi16(short(l.mul))), shift(_mm_cvtsi32_si128(l.shift)) {}
+    __m128i of(__m128i sums) const { return _mm_srl_epi16(_mm_mulhi_epu16(_mm_add_epi16(sums, add), mul), shift); }
+};
+
+__m128i fourBytes(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(v)), _mm_setzero_si128());
+}
+#endif
 
 // Whether the n bytes from p, n a multiple of eight, are all zero.
 bool allZero(const void* p, size_t n) {
@@ -68,7 +117,8 @@ Span nonZeroSpan(const uint8_t* row, size_t n) {
 // unless data holds zeros already: a picture left untouched costs no memory of its own.
 template <int C>
 void boxRows(const uint8_t* src, int srcStrideBytes, uint8_t* data, int w, int y0, int y1, int strideBytes, int r,
-             uint8_t edge, std::vector<Span>& spans, const uint8_t* q, bool dataCleared) {
+             uint8_t edge, std::vector<Span>& spans, const Quotients& quotient, bool dataCleared) {
+    const uint8_t* q = quotient.table;
     std::vector<uint8_t> line;
     const bool apart = src != data && !dataCleared;
     const size_t rowBytes = static_cast<size_t>(w) * C;
@@ -94,6 +144,25 @@ void boxRows(const uint8_t* src, int srcStrideBytes, uint8_t* data, int w, int y
         std::memcpy(line.data() + static_cast<size_t>(inFrom - from) * C, source + static_cast<size_t>(inFrom) * C,
                     static_cast<size_t>(inTo - inFrom) * C);
         std::memset(line.data() + static_cast<size_t>(inTo - from) * C, edge, static_cast<size_t>(to - inTo) * C);
+        span = {static_cast<size_t>(first) * C, static_cast<size_t>(last) * C};
+#ifdef __SSE2__
+        // A pixel's four channels side by side in one register.
+        if (C == 4 && quotient.lanes.ok) {
+            const Lanes lanes(quotient.lanes);
+            __m128i sums = _mm_setzero_si128();
+            for (int k = 0; k <= 2 * r; ++k) sums = _mm_add_epi16(sums, fourBytes(line.data() + size_t(k) * 4));
+            const uint8_t* leaving = line.data();
+            const uint8_t* coming = line.data() + static_cast<size_t>(2 * r + 1) * 4;
+            uint8_t* out = row + static_cast<size_t>(first) * 4;
+            for (int x = first; x < last; ++x, out += 4, coming += 4, leaving += 4) {
+                const __m128i v = lanes.of(sums);
+                const uint32_t o = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
+                std::memcpy(out, &o, 4);
+                sums = _mm_add_epi16(sums, _mm_sub_epi16(fourBytes(coming), fourBytes(leaving)));
+            }
+            continue;
+        }
+#endif
         // line's first pixel is the first window's first.
         uint32_t sum[C];
         for (int c = 0; c < C; ++c) {
@@ -110,7 +179,6 @@ void boxRows(const uint8_t* src, int srcStrideBytes, uint8_t* data, int w, int y
             }
             out += C, coming += C, leaving += C;
         }
-        span = {static_cast<size_t>(first) * C, static_cast<size_t>(last) * C};
     }
 }
 
@@ -120,28 +188,67 @@ Span spanAt(const std::vector<Span>& spans, int y, uint8_t edge, size_t rowBytes
     return edge ? Span{0, rowBytes} : Span{};
 }
 
+// Sums of a column band's bytes: added or taken off a row at a time, and divided out.
+void addBytes(uint32_t* sums, const uint8_t* row, size_t n, uint32_t sign) {
+    for (size_t i = 0; i < n; ++i) sums[i] += sign * row[i];
+}
+
+void divideOut(const uint32_t* sums, uint8_t* out, size_t n, const Quotients& q) {
+    for (size_t i = 0; i < n; ++i) out[i] = q.table[sums[i]];
+}
+
+// In sixteen bits, which hold every sum whenever the quotient can be worked out in lanes.
+void addBytes(uint16_t* sums, const uint8_t* row, size_t n, uint32_t sign) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        auto* at = reinterpret_cast<__m128i*>(sums + i);
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero), high = _mm_unpackhi_epi8(bytes, zero);
+        const __m128i s0 = _mm_loadu_si128(at), s1 = _mm_loadu_si128(at + 1);
+        _mm_storeu_si128(at, sign == 1 ? _mm_add_epi16(s0, low) : _mm_sub_epi16(s0, low));
+        _mm_storeu_si128(at + 1, sign == 1 ? _mm_add_epi16(s1, high) : _mm_sub_epi16(s1, high));
+    }
+#endif
+    for (; i < n; ++i) sums[i] = uint16_t(sums[i] + sign * row[i]);
+}
+
+void divideOut(const uint16_t* sums, uint8_t* out, size_t n, const Quotients& q) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const Lanes lanes(q.lanes);
+    for (; i + 16 <= n; i += 16) {
+        const auto* at = reinterpret_cast<const __m128i*>(sums + i);
+        const __m128i low = lanes.of(_mm_loadu_si128(at)), high = lanes.of(_mm_loadu_si128(at + 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < n; ++i) out[i] = q.table[sums[i]];
+}
+
 // One box pass down the columns of bytes from c0 to c1, walking rows so that memory is read in
 // order. Each row is worked only across the spans of the rows its window takes in; the
 // originals of the rows already written are kept until they leave the window.
-template <int C>
+template <class Sum>
 void boxColumns(uint8_t* data, int h, int strideBytes, size_t rowBytes, size_t c0, size_t c1, int r, uint8_t edge,
-                const std::vector<Span>& source, const uint8_t* q) {
+                const std::vector<Span>& source, const Quotients& q) {
     const size_t width = c1 - c0;
     auto spanOf = [&](int y) {
         const Span s = spanAt(source, y, edge, rowBytes);
         return Span{std::max(s.lo, c0), std::min(s.hi, c1)};
     };
     auto rowAt = [&](int y) { return data + static_cast<size_t>(y) * strideBytes; };
-    std::vector<uint32_t> sums(width, 0);
+    std::vector<Sum> sums(width, 0);
     // Adds the row, whose byte i is row[i - origin], to the sums (sign 1) or takes it off (-1);
     // rows outside read as edge.
     auto addRow = [&](const uint8_t* row, size_t origin, const Span& span, uint32_t sign) {
         if (!row) {
             if (edge)
-                for (size_t i = 0; i < width; ++i) sums[i] += sign * edge;
+                for (size_t i = 0; i < width; ++i) sums[i] = Sum(sums[i] + sign * edge);
             return;
         }
-        for (size_t i = span.lo; i < span.hi; ++i) sums[i - c0] += sign * row[i - origin];
+        if (span.lo < span.hi) addBytes(&sums[span.lo - c0], row + span.lo - origin, span.hi - span.lo, sign);
     };
     const size_t slots = static_cast<size_t>(r) + 1;
     // Kept rows hold this band's bytes only, from c0.
@@ -157,7 +264,7 @@ void boxColumns(uint8_t* data, int h, int strideBytes, size_t rowBytes, size_t c
         if (!own.empty()) std::memcpy(&kept[slot * width + own.lo - c0], dst + own.lo, own.hi - own.lo);
         keptSpans[slot] = own;
         if (window.empty()) continue;
-        for (size_t i = window.lo; i < window.hi; ++i) dst[i] = q[sums[i - c0]];
+        divideOut(&sums[window.lo - c0], dst + window.lo, window.hi - window.lo, q);
         const int in = y + r + 1, out = y - r;
         addRow(in < h ? rowAt(in) : nullptr, 0, spanOf(in), 1);
         const size_t outSlot = static_cast<size_t>(out) % slots;
@@ -165,10 +272,10 @@ void boxColumns(uint8_t* data, int h, int strideBytes, size_t rowBytes, size_t c
     }
 }
 
-// A picture this large (a full-window layer under a dialog) is blurred by a few threads: the
-// rows of a pass along rows, the columns of a pass down them, are each their own, so the bands
-// give the pixels one thread would.
-constexpr size_t PIXELS_FOR_THREADS = size_t(1) << 20;
+// A picture with this much paint is blurred by a few threads: the rows of a pass along rows,
+// the columns of a pass down them, are each their own, so the bands give the pixels one thread
+// would.
+constexpr size_t PIXELS_FOR_THREADS = size_t(1) << 19;
 constexpr size_t BANDS = 4;
 
 // work(begin, end) over [0, count) in bands, on threads when split.
@@ -203,12 +310,22 @@ void boxBlur(const uint8_t* src, int srcStrideBytes, uint8_t* data, int w, int h
         src = data, srcStrideBytes = strideBytes;
     }
     std::vector<uint8_t> ownX, ownY;
-    const uint8_t* qx = rx > 0 ? quotients(rx, ownX) : nullptr;
-    const uint8_t* qy = ry > 0 ? quotients(ry, ownY) : nullptr;
-    const bool split = static_cast<size_t>(w) * static_cast<size_t>(h) >= PIXELS_FOR_THREADS;
+    const Quotients qx = rx > 0 ? quotients(rx, ownX) : Quotients{};
+    const Quotients qy = ry > 0 ? quotients(ry, ownY) : Quotients{};
     std::vector<Span> spans(static_cast<size_t>(h), Span{0, rowBytes});
-    if (!edge)
-        for (int y = 0; y < h; ++y) spans[static_cast<size_t>(y)] = nonZeroSpan(src + static_cast<size_t>(y) * srcStrideBytes, rowBytes);
+    size_t held = rowBytes * static_cast<size_t>(h);
+    if (!edge) {
+        held = 0;
+        for (int y = 0; y < h; ++y) {
+            Span& span = spans[static_cast<size_t>(y)];
+            span = nonZeroSpan(src + static_cast<size_t>(y) * srcStrideBytes, rowBytes);
+            if (!span.empty()) held += span.hi - span.lo;
+        }
+    }
+    // Counted in the bytes the spans hold: a full-window layer of a few panels along the
+    // window's edges is blurred by one thread sooner than threads, which wait their turn on a
+    // busy machine, are under way.
+    const bool split = held >= PIXELS_FOR_THREADS * C;
     for (int q = 0; q < std::clamp(quality, 1, 15); ++q) {
         if (rx > 0) {
             inBands(static_cast<size_t>(h), split, [&](size_t y0, size_t y1) {
@@ -219,7 +336,9 @@ void boxBlur(const uint8_t* src, int srcStrideBytes, uint8_t* data, int w, int h
         if (ry > 0) {
             const std::vector<Span> source = spans;
             inBands(rowBytes, split, [&](size_t c0, size_t c1) {
-                if (c0 < c1) boxColumns<C>(data, h, strideBytes, rowBytes, c0, c1, ry, edge, source, qy);
+                if (c0 >= c1) return;
+                if (qy.lanes.ok) boxColumns<uint16_t>(data, h, strideBytes, rowBytes, c0, c1, ry, edge, source, qy);
+                else boxColumns<uint32_t>(data, h, strideBytes, rowBytes, c0, c1, ry, edge, source, qy);
             });
             for (int y = 0; y < h; ++y) {
                 Span window;

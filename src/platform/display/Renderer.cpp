@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <sys/mman.h>
+
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Filters.h"
 
@@ -179,6 +181,49 @@ int reachOf(const FilterList& filters) {
     return total;
 }
 
+// A picture as large as a layer of the window (a layer blurred under a dialog) is made at the
+// dialog's first frame, and then its pages are faulted in one by one as it is drawn, read and
+// filtered: a few thousand faults, the better part of that frame. Asked for in huge pages
+// where the system grants them, it takes a handful. Cleared, as every new picture is.
+constexpr size_t HUGE_PAGE = size_t(2) << 20;
+constexpr size_t HUGE_PAGED_PICTURE = size_t(4) << 20;
+
+struct Mapping {
+    void* at;
+    size_t bytes;
+};
+const cairo_user_data_key_t MAPPING{};
+void unmapPicture(void* p) {
+    auto* m = static_cast<Mapping*>(p);
+    munmap(m->at, m->bytes);
+    delete m;
+}
+
+cairo_surface_t* newPicture(int w, int h) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    const size_t bytes = size_t(stride) * size_t(std::max(h, 0));
+    if (stride <= 0 || bytes < HUGE_PAGED_PICTURE) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // Whole huge pages on a huge page's boundary: more is mapped and its ends given back.
+    const size_t length = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    void* mapped = mmap(nullptr, length + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    auto* start = static_cast<uint8_t*>(mapped);
+    const size_t lead = (HUGE_PAGE - reinterpret_cast<uintptr_t>(start) % HUGE_PAGE) % HUGE_PAGE;
+    if (lead) munmap(start, lead);
+    munmap(start + lead + length, HUGE_PAGE - lead);
+    start += lead;
+    madvise(start, length, MADV_HUGEPAGE);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(start, CAIRO_FORMAT_ARGB32, w, h, stride);
+    auto* mapping = new Mapping{start, length};
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(s, &MAPPING, mapping, unmapPicture) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        unmapPicture(mapping);
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    }
+    return s;
+}
+
 // A cleared picture of the given size: the old one when it is of that size and nothing else
 // holds it, as a picture under a dialog is drawn again at every change beneath.
 cairo_surface_t* clearedPicture(cairo_surface_t* old, int w, int h) {
@@ -190,7 +235,7 @@ cairo_surface_t* clearedPicture(cairo_surface_t* old, int w, int h) {
         return old;
     }
     if (old) cairo_surface_destroy(old);
-    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    return newPicture(w, h);
 }
 
 uint32_t* pixelsOf(cairo_surface_t* s) { return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)); }
@@ -244,7 +289,7 @@ const BranchCache& Renderer::keptPicture(DisplayObject& o, const Matrix& lin, Re
             if (!cache->surface || cairo_surface_get_reference_count(cache->surface) != 1 ||
                 cairo_image_surface_get_width(cache->surface) != w || cairo_image_surface_get_height(cache->surface) != h) {
                 if (cache->surface) cairo_surface_destroy(cache->surface);
-                cache->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+                cache->surface = newPicture(w, h);
                 fresh = true;
             }
             cairo_surface_flush(cache->surface);

@@ -190,5 +190,44 @@ TEST(KeptPicturePartsTest, WhatChangesThePictureAsAWholeDrawsItWhole) {
     }
 }
 
+// A layer the size of a full-HD window, as a dialog blurs it, is kept in a picture made
+// otherwise than small ones; blurred, taken out of its blur and blurred again, with a change
+// inside in between, it shows what the same boxes show on a small stage, and nothing elsewhere.
+TEST(KeptPicturePartsTest, ALayerAsLargeAsTheWindowShowsWhatASmallOneShows) {
+    Stage large(1920, 1080), small(160, 120);
+    auto layerOn = [](Stage& stage, double x, double y) {
+        auto layer = stage.add(std::make_shared<Sprite>());
+        layer->add(box(0x203060, x, y, 60, 40, 0.8));
+        layer->add(box(0xFFCC00, x + 50, y + 30, 30, 20));
+        if (stage.stageWidth() > 1000) layer->add(box(0x00FF00, 0, 0, 20, 20));
+        return layer;
+    };
+    auto bigLayer = layerOn(large, 1700, 990);
+    auto smallLayer = layerOn(small, 40, 30);
+    auto sameAround = [&] {
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (large.pixel(1660 + x, 960 + y) != small.pixel(x, y))
+                    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        return std::string();
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (auto* layer : {bigLayer, smallLayer}) layer->setFilters(dialogBlur());
+        large.render();
+        small.render();
+        EXPECT_EQ(sameAround(), "");
+        EXPECT_EQ(large.pixel(1000, 500), 0u);
+        EXPECT_NE(large.pixel(10, 10), 0u);
+        for (auto* layer : {bigLayer, smallLayer}) {
+            layer->getChildAt(1)->setX(layer->getChildAt(1)->x() + 3);
+            layer->setFilters({});
+        }
+        large.render();
+        small.render();
+    }
+    EXPECT_EQ(sameAround(), "");
+}
+
 }  // namespace
 }  // namespace tessaly::platform::display
