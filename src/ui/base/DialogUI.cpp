@@ -8,11 +8,6 @@ namespace tessaly {
 
 using platform::display::KeyboardEvent;
 
-const UI::FilterPtr& DialogUI::blurFilter() {
-    static const FilterPtr BLUR = std::make_shared<platform::display::BlurFilter>(5, 5, 1);
-    return BLUR;
-}
-
 void DialogUI::init() {
     ScreenUI::init();
     setVisible(false);
@@ -55,7 +50,7 @@ void DialogUI::draw() {
 
 void DialogUI::show() {
     setVisible(true);
-    raiseOverBlurred(blurFilter());
+    raiseOverBlurred(BLUR_RADIUS);
     updateNow();
     if (_openSound) playSound(_openSound);
 }
