@@ -48,6 +48,10 @@ void DialogUI::draw() {
     graphics().endFill();
 }
 
+void DialogUI::closeOnClick(platform::display::EventDispatcher& button, bool ok) {
+    onClicked(button, [this, ok] { close(ok); });
+}
+
 void DialogUI::show() {
     setVisible(true);
     raiseOverBlurred(BLUR_RADIUS);

@@ -39,6 +39,8 @@ protected:
 
     // Hides, then sends CLOSED with ok; the opener may dispose the dialog inside.
     virtual void close(bool ok = true);
+    // Each click of the button closes the dialog with that answer.
+    void closeOnClick(platform::display::EventDispatcher& button, bool ok);
     virtual void onKeyUp(platform::display::KeyboardEvent& e);
 
     // Whether a shown dialog lies above this one on the same parent.
