@@ -41,12 +41,7 @@ void DialogUI::update() {
     ScreenUI::update();
 }
 
-void DialogUI::draw() {
-    clearGraphics();
-    graphics().beginFill(0x000000, DIM_ALPHA);
-    graphics().drawRect(0, 0, _width, _height);
-    graphics().endFill();
-}
+void DialogUI::draw() { drawShade(DIM_ALPHA); }
 
 void DialogUI::closeOnClick(platform::display::EventDispatcher& button, bool ok) {
     onClicked(button, [this, ok] { close(ok); });

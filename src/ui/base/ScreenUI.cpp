@@ -29,6 +29,13 @@ UI::DisplayObject* ScreenUI::blurTarget() const {
     return static_cast<DisplayObject*>(_blurTarget.lock().get());
 }
 
+void ScreenUI::drawShade(double alpha) {
+    clearGraphics();
+    graphics().beginFill(0x000000, alpha);
+    graphics().drawRect(0, 0, _width, _height);
+    graphics().endFill();
+}
+
 void ScreenUI::raiseOverBlurred(int radius) {
     _blurTarget.reset();
     Container* p = parent();

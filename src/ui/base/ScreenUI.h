@@ -22,6 +22,8 @@ protected:
     void raiseOverBlurred(int radius);
     // Takes every filter off the blur target, not only the blur.
     void unblurTarget();
+    // Clears the drawing and covers the whole screen in black at that opacity.
+    void drawShade(double alpha);
 
 private:
     void takeStageSize();

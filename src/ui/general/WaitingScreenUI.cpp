@@ -37,11 +37,6 @@ void WaitingScreenUI::update() {
     ScreenUI::update();
 }
 
-void WaitingScreenUI::draw() {
-    clearGraphics();
-    graphics().beginFill(0x000000, SHADE_ALPHA);
-    graphics().drawRect(0, 0, _width, _height);
-    graphics().endFill();
-}
+void WaitingScreenUI::draw() { drawShade(SHADE_ALPHA); }
 
 }  // namespace tessaly
