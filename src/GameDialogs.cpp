@@ -52,6 +52,16 @@ void scaleForStage(DialogUI& dialog) {
     dialog.setX((stage->stageWidth() - dialog.width() * Game::DIALOG_SCALE) / 2);
     dialog.setY((stage->stageHeight() - dialog.height() * Game::DIALOG_SCALE) / 2);
 }
+
+// Makes a dialog of type T on the parent and lets `fill` prepare it before it is shown.
+template <class T, class Fill>
+Game::DialogFactory dialogOf(Fill fill) {
+    return [fill = std::move(fill)](platform::display::DisplayObjectContainer* parent) {
+        auto dialog = UI::create<T>(parent);
+        fill(*dialog);
+        return std::static_pointer_cast<DialogUI>(dialog);
+    };
+}
 }  // namespace
 
 // Every in-game dialog comes this way: the world's step stops while it is open (see the class
@@ -93,21 +103,15 @@ DialogUI* Game::currentDialog() const {
 void Game::showInventory() { showInventory_Crafting(Recipe::HAND_UTILITY); }
 
 void Game::showInventory_Crafting(int utility) {
-    openDialog([utility](auto* parent) {
-        auto window = UI::create<PlayerDialogUI>(parent);
-        window->showCraftingPanel(utility);
-        window->scaleForStage();
-        return std::static_pointer_cast<DialogUI>(window);
-    }, nullptr, nullptr, true);
+    openDialog(dialogOf<PlayerDialogUI>([utility](PlayerDialogUI& window) {
+        window.showCraftingPanel(utility);
+        window.scaleForStage();
+    }), nullptr, nullptr, true);
 }
 
 // The storage windows: each opens only for a container that is there to show.
 void Game::openStorageWindow(const std::function<void(PlayerDialogUI&)>& show, std::function<void()> afterClose) {
-    openDialog([show](auto* parent) {
-        auto window = UI::create<PlayerDialogUI>(parent);
-        show(*window);
-        return std::static_pointer_cast<DialogUI>(window);
-    }, nullptr, std::move(afterClose), true);
+    openDialog(dialogOf<PlayerDialogUI>(show), nullptr, std::move(afterClose), true);
 }
 
 void Game::showInventory_Chest(std::vector<std::shared_ptr<ItemStack>>* items) {
@@ -159,35 +163,19 @@ void Game::showTrap(TrapTileEntity* trap) {
 }
 
 void Game::showPause() {
-    openDialog([this](auto* parent) {
-        auto dialog = UI::create<PauseDialogUI>(parent);
-        dialog->showPause();
-        return std::static_pointer_cast<DialogUI>(dialog);
-    });
+    openDialog(dialogOf<PauseDialogUI>([](PauseDialogUI& dialog) { dialog.showPause(); }));
 }
 
 void Game::showRevive() {
-    openDialog([](auto* parent) {
-        auto dialog = UI::create<ReviveDialogUI>(parent);
-        dialog->showRevive();
-        return std::static_pointer_cast<DialogUI>(dialog);
-    });
+    openDialog(dialogOf<ReviveDialogUI>([](ReviveDialogUI& dialog) { dialog.showRevive(); }));
 }
 
 void Game::showNotification(int kind) {
-    openDialog([kind](auto* parent) {
-        auto dialog = UI::create<NotificationDialogUI>(parent);
-        dialog->showNotification(kind);
-        return std::static_pointer_cast<DialogUI>(dialog);
-    });
+    openDialog(dialogOf<NotificationDialogUI>([kind](NotificationDialogUI& dialog) { dialog.showNotification(kind); }));
 }
 
 void Game::showCloud(UI* /*button*/) {
-    openDialog([](auto* parent) {
-        auto dialog = UI::create<CloudDialogUI>(parent);
-        dialog->showCloud();
-        return std::static_pointer_cast<DialogUI>(dialog);
-    });
+    openDialog(dialogOf<CloudDialogUI>([](CloudDialogUI& dialog) { dialog.showCloud(); }));
 }
 
 void Game::languageChecker(int which) {
@@ -205,38 +193,28 @@ void Game::showScreenshot() {
     std::weak_ptr<bool> alive = _alive;
     gameProcess->requestScreenshot([this, alive](std::shared_ptr<platform::display::BitmapData> frame) {
         if (alive.expired() || _disposed) return;
-        openDialog([frame](auto* parent) {
-            auto dialog = UI::create<ScreenshotDialogUI>(parent);
-            dialog->showScreenshot(frame);
-            return std::static_pointer_cast<DialogUI>(dialog);
-        });
+        openDialog(dialogOf<ScreenshotDialogUI>([frame](ScreenshotDialogUI& dialog) {
+            dialog.showScreenshot(frame);
+        }));
     });
 }
 
 void Game::showBookShadows() {
-    openDialog([](auto* parent) {
-        auto dialog = UI::create<BookShadowsDialogUI>(parent);
-        dialog->show();
-        return std::static_pointer_cast<DialogUI>(dialog);
-    });
+    openDialog(dialogOf<BookShadowsDialogUI>([](BookShadowsDialogUI& dialog) { dialog.show(); }));
 }
 
 void Game::showbookOfMemories(int part) {
-    openDialog([part](auto* parent) {
-        auto dialog = UI::create<BookOfMemoriesDialogUI>(parent);
-        dialog->show();
-        dialog->updateBookText(part);
-        return std::static_pointer_cast<DialogUI>(dialog);
-    });
+    openDialog(dialogOf<BookOfMemoriesDialogUI>([part](BookOfMemoriesDialogUI& dialog) {
+        dialog.show();
+        dialog.updateBookText(part);
+    }));
 }
 
 void Game::showBookTraveler() {
-    openDialog([](auto* parent) {
-        auto dialog = UI::create<BookTravelerDialogUI>(parent);
-        dialog->show();
-        scaleForStage(*dialog);
-        return std::static_pointer_cast<DialogUI>(dialog);
-    }, nullptr, [this] {
+    openDialog(dialogOf<BookTravelerDialogUI>([](BookTravelerDialogUI& dialog) {
+        dialog.show();
+        scaleForStage(dialog);
+    }), nullptr, [this] {
         // The arrow the tutorial's end pointed at the book's button has done its work.
         if (_bookTravelerArrow) _bookTravelerArrow->dispose();
         _bookTravelerArrow.reset();
@@ -249,11 +227,7 @@ void Game::showMarker(int tileX, int tileY, MarkerTileEntity* marker) {
 }
 
 void Game::showShopExchange() {
-    openDialog([](auto* parent) {
-        auto dialog = UI::create<ShopExchangeDialogUI>(parent);
-        dialog->show();
-        return std::static_pointer_cast<DialogUI>(dialog);
-    });
+    openDialog(dialogOf<ShopExchangeDialogUI>([](ShopExchangeDialogUI& dialog) { dialog.show(); }));
 }
 
 void Game::showRewardPublication() {
@@ -265,11 +239,9 @@ void Game::showRewardPublication() {
     rewardsList->removeCurrent();
     std::vector<ItemStackPtr> stacks;
     if (auto* items = dynamic_cast<const RewardItems*>(reward->rewardItem.get())) stacks = items->itemsStacks();
-    openDialog([title = reward->title, stacks](auto* parent) {
-        auto dialog = UI::create<RewardDialogUI>(parent);
-        dialog->showReward(title, stacks);
-        return std::static_pointer_cast<DialogUI>(dialog);
-    }, [this] {
+    openDialog(dialogOf<RewardDialogUI>([title = reward->title, stacks](RewardDialogUI& dialog) {
+        dialog.showReward(title, stacks);
+    }), [this] {
         if (rewardsList && rewardsList->rewardCount() == 0 && _gameScreen) _gameScreen->hideRewards();
     });
 }
@@ -285,12 +257,10 @@ void Game::checkDailyBonus() {
 // Its get button gives the day's item and saves the player; the pause that save holds outlasts
 // the dialog and ends with the save, whether it succeeds or fails.
 void Game::openDailyBonus(int day) {
-    openDialog([this, day](auto* parent) {
-        auto dialog = UI::create<DailyBonusDialogUI>(parent);
-        dialog->onGet = [this, day] { takeDailyBonus(day); };
-        dialog->showDailyBonus(day);
-        return std::static_pointer_cast<DialogUI>(dialog);
-    });
+    openDialog(dialogOf<DailyBonusDialogUI>([this, day](DailyBonusDialogUI& dialog) {
+        dialog.onGet = [this, day] { takeDailyBonus(day); };
+        dialog.showDailyBonus(day);
+    }));
 }
 
 const Item* Game::dailyBonusItem(int day) {

@@ -33,11 +33,12 @@ namespace {
 
 const Images::Picture EMPTY_PICTURE;
 
-Images::Picture* single(const std::string& name) {
-#define X(n, ...) \
+// The body of the lookups by name below: the address of the slot that bears the name.
+#define TESSALY_ADDRESS_IF_NAMED(n, ...) \
     if (name == #n) return &Images::n;
-    TESSALY_IMAGE_SINGLES(X)
-#undef X
+
+Images::Picture* single(const std::string& name) {
+    TESSALY_IMAGE_SINGLES(TESSALY_ADDRESS_IF_NAMED)
     return nullptr;
 }
 
@@ -55,20 +56,16 @@ Images::Picture* vectorSlot(const std::string& name, int index) {
 }
 
 Images::NumberDictionary* numberDictionary(const std::string& name) {
-#define X(n, ...) \
-    if (name == #n) return &Images::n;
-    TESSALY_IMAGE_NUMBER_DICTIONARIES(X)
-#undef X
+    TESSALY_IMAGE_NUMBER_DICTIONARIES(TESSALY_ADDRESS_IF_NAMED)
     return nullptr;
 }
 
 Images::TextDictionary* textDictionary(const std::string& name) {
-#define X(n, ...) \
-    if (name == #n) return &Images::n;
-    TESSALY_IMAGE_TEXT_DICTIONARIES(X)
-#undef X
+    TESSALY_IMAGE_TEXT_DICTIONARIES(TESSALY_ADDRESS_IF_NAMED)
     return nullptr;
 }
+
+#undef TESSALY_ADDRESS_IF_NAMED
 
 // Where a manifest entry's picture lives; a dictionary entry is created on the way.
 Images::Picture& destination(const ImageEntry& entry) {

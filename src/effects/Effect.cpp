@@ -110,24 +110,21 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// A missing element reads 0; text that is no number reads 0 for an integer, NaN for a real.
-int integerOf(const pugi::xml_node& root, std::string_view name) {
+// A missing element reads 0; text that is no number reads `unreadable`.
+template <class T>
+T numberOf(const pugi::xml_node& root, std::string_view name, T unreadable) {
     const pugi::xml_node child = root.child(std::string(name).c_str());
     if (!child) return 0;
     const std::string_view text = trimmed(child.text().get());
-    int value = 0;
+    T value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+    return error == std::errc() && end == text.data() + text.size() ? value : unreadable;
 }
 
+int integerOf(const pugi::xml_node& root, std::string_view name) { return numberOf(root, name, 0); }
+
 double realOf(const pugi::xml_node& root, std::string_view name) {
-    const pugi::xml_node child = root.child(std::string(name).c_str());
-    if (!child) return 0;
-    const std::string_view text = trimmed(child.text().get());
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value
-                                                                    : std::numeric_limits<double>::quiet_NaN();
+    return numberOf(root, name, std::numeric_limits<double>::quiet_NaN());
 }
 
 }  // namespace

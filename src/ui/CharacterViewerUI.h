@@ -49,9 +49,7 @@ protected:
 private:
     template <class T>
     CharacterViewerUI& change(T& field, T value) {
-        field = std::move(value);
-        invalidate();
-        return *this;
+        return assignAndRedraw(*this, field, std::move(value));
     }
 
     CharacterDrawing _drawing;

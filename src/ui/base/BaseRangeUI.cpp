@@ -2,29 +2,21 @@
 
 namespace tessaly {
 
-BaseRangeUI& BaseRangeUI::setValue(double v) {
-    _value = v;
-    correctValue();
-    invalidate();
-    return *this;
-}
+BaseRangeUI& BaseRangeUI::setValue(double v) { return setClamped(_value, v); }
 
-BaseRangeUI& BaseRangeUI::setMinimum(double v) {
-    _minimum = v;
-    correctValue();
-    invalidate();
-    return *this;
-}
+BaseRangeUI& BaseRangeUI::setMinimum(double v) { return setClamped(_minimum, v); }
 
-BaseRangeUI& BaseRangeUI::setMaximum(double v) {
-    _maximum = v;
-    correctValue();
-    invalidate();
-    return *this;
-}
+BaseRangeUI& BaseRangeUI::setMaximum(double v) { return setClamped(_maximum, v); }
 
 BaseRangeUI& BaseRangeUI::setIncrement(double v) {
     _increment = v;
+    return *this;
+}
+
+BaseRangeUI& BaseRangeUI::setClamped(double& property, double v) {
+    property = v;
+    correctValue();
+    invalidate();
     return *this;
 }
 

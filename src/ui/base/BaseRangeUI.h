@@ -22,6 +22,8 @@ public:
     virtual BaseRangeUI& setIncrement(double v);
 
 protected:
+    // The one way the value and the bounds change: stores, clamps and schedules a redraw.
+    BaseRangeUI& setClamped(double& property, double v);
     void correctValue();
     // The platform's CHANGE from this widget, for changes the player made.
     void notifyChange();

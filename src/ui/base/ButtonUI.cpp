@@ -4,11 +4,7 @@
 
 namespace tessaly {
 
-ButtonUI& ButtonUI::setImage(BitmapPtr strip) {
-    _image = std::move(strip);
-    invalidate();
-    return *this;
-}
+ButtonUI& ButtonUI::setImage(BitmapPtr strip) { return assignAndRedraw(*this, _image, std::move(strip)); }
 
 ButtonUI& ButtonUI::setImage(const platform::Image& strip) { return setImage(UIBitmaps::of(strip)); }
 

@@ -8,11 +8,6 @@ namespace tessaly {
 
 using platform::display::KeyboardEvent;
 
-const UI::FilterPtr& DialogUI::blurFilter() {
-    static const FilterPtr BLUR = std::make_shared<platform::display::BlurFilter>(5, 5, 1);
-    return BLUR;
-}
-
 void DialogUI::init() {
     ScreenUI::init();
     setVisible(false);
@@ -46,16 +41,15 @@ void DialogUI::update() {
     ScreenUI::update();
 }
 
-void DialogUI::draw() {
-    clearGraphics();
-    graphics().beginFill(0x000000, DIM_ALPHA);
-    graphics().drawRect(0, 0, _width, _height);
-    graphics().endFill();
+void DialogUI::draw() { drawShade(DIM_ALPHA); }
+
+void DialogUI::closeOnClick(platform::display::EventDispatcher& button, bool ok) {
+    onClicked(button, [this, ok] { close(ok); });
 }
 
 void DialogUI::show() {
     setVisible(true);
-    raiseOverBlurred(blurFilter());
+    raiseOverBlurred(BLUR_RADIUS);
     updateNow();
     if (_openSound) playSound(_openSound);
 }

@@ -20,6 +20,7 @@ class DialogUI : public ScreenUI {
 public:
     static constexpr unsigned E_KEY = 69;
     static constexpr double DIM_ALPHA = 0.75;
+    static constexpr int BLUR_RADIUS = 5;
 
     // Fills nothing: each dialog's own opening operation fills its content and calls this.
     virtual void show();
@@ -38,9 +39,10 @@ protected:
 
     // Hides, then sends CLOSED with ok; the opener may dispose the dialog inside.
     virtual void close(bool ok = true);
+    // Each click of the button closes the dialog with that answer.
+    void closeOnClick(platform::display::EventDispatcher& button, bool ok);
     virtual void onKeyUp(platform::display::KeyboardEvent& e);
 
-    static const FilterPtr& blurFilter();
     // Whether a shown dialog lies above this one on the same parent.
     bool coveredByDialog() const;
 

@@ -22,29 +22,13 @@ void LabelUI::init() {
     _textField->setSelectable(false);
 }
 
-LabelUI& LabelUI::setAlign(const std::string& align) {
-    _align = align;
-    invalidate();
-    return *this;
-}
+LabelUI& LabelUI::setAlign(const std::string& align) { return assignAndRedraw(*this, _align, align); }
 
-LabelUI& LabelUI::setVerticalAlign(const std::string& align) {
-    _verticalAlign = align;
-    invalidate();
-    return *this;
-}
+LabelUI& LabelUI::setVerticalAlign(const std::string& align) { return assignAndRedraw(*this, _verticalAlign, align); }
 
-LabelUI& LabelUI::setAutoSize(bool flag) {
-    _autoSize = flag;
-    invalidate();
-    return *this;
-}
+LabelUI& LabelUI::setAutoSize(bool flag) { return assignAndRedraw(*this, _autoSize, flag); }
 
-LabelUI& LabelUI::setWordWrap(bool flag) {
-    _wordWrap = flag;
-    invalidate();
-    return *this;
-}
+LabelUI& LabelUI::setWordWrap(bool flag) { return assignAndRedraw(*this, _wordWrap, flag); }
 
 void LabelUI::update() {
     auto& field = *_textField;

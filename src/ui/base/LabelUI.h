@@ -9,9 +9,6 @@ namespace tessaly {
 // around it. Sized by its text (auto size) or laid out in the box of its declared size.
 class LabelUI : public TextUI {
 public:
-    static constexpr const char* LEFT_ALIGN = "left";
-    static constexpr const char* RIGHT_ALIGN = "right";
-    static constexpr const char* CENTER_ALIGN = "center";
     static constexpr const char* TOP_ALIGN = "top";
     static constexpr const char* MIDDLE_ALIGN = "middle";
     static constexpr const char* BOTTOM_ALIGN = "bottom";

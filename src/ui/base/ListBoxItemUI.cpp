@@ -23,11 +23,7 @@ ListBoxItemUI& ListBoxItemUI::setSelected(bool flag) {
     return *this;
 }
 
-ListBoxItemUI& ListBoxItemUI::setImage(BitmapPtr strip) {
-    _image = std::move(strip);
-    invalidate();
-    return *this;
-}
+ListBoxItemUI& ListBoxItemUI::setImage(BitmapPtr strip) { return assignAndRedraw(*this, _image, std::move(strip)); }
 
 ListBoxItemUI& ListBoxItemUI::setImage(const platform::Image& strip) { return setImage(UIBitmaps::of(strip)); }
 

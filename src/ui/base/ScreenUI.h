@@ -17,10 +17,13 @@ protected:
     void init() override;
     void onStageResize() override;
 
-    // Puts this on top of its parent's children and blurs the topmost visible one beneath it.
-    void raiseOverBlurred(const FilterPtr& blur);
+    // Puts this on top of its parent's children and blurs the topmost visible one beneath it,
+    // `radius` pixels both ways in one pass.
+    void raiseOverBlurred(int radius);
     // Takes every filter off the blur target, not only the blur.
     void unblurTarget();
+    // Clears the drawing and covers the whole screen in black at that opacity.
+    void drawShade(double alpha);
 
 private:
     void takeStageSize();

@@ -7,9 +7,7 @@
 namespace tessaly {
 
 ScrollBarHandleUI& ScrollBarHandleUI::setOrientation(int orientation) {
-    _orientation = orientation;
-    invalidate();
-    return *this;
+    return assignAndRedraw(*this, _orientation, orientation);
 }
 
 ScrollBarHandleUI& ScrollBarHandleUI::setPiece(BitmapPtr& slot, int& slotHeight, BitmapPtr strip, int frameHeight) {

@@ -19,11 +19,7 @@ ScrollBarUI& ScrollBarUI::setIncrement(double) {
     return *this;
 }
 
-ScrollBarUI& ScrollBarUI::setThumbPercent(double share) {
-    _thumbPercent = share;
-    invalidate();
-    return *this;
-}
+ScrollBarUI& ScrollBarUI::setThumbPercent(double share) { return assignAndRedraw(*this, _thumbPercent, share); }
 
 ScrollBarUI& ScrollBarUI::setUpButton(RepeatButtonUI* button) {
     _upPress.reset();

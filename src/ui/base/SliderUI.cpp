@@ -26,9 +26,7 @@ void SliderUI::dispose() {
 }
 
 SliderUI& SliderUI::setBackgroundImage(BitmapPtr image) {
-    _backgroundImage = std::move(image);
-    invalidate();
-    return *this;
+    return assignAndRedraw(*this, _backgroundImage, std::move(image));
 }
 
 SliderUI& SliderUI::setHandle(BaseButtonUI* handle) {

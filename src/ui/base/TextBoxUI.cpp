@@ -26,23 +26,11 @@ std::string firstCharacters(const std::string& text, int n) {
 }
 }  // namespace
 
-TextBoxUI& TextBoxUI::setAlign(const std::string& align) {
-    _align = align;
-    invalidate();
-    return *this;
-}
+TextBoxUI& TextBoxUI::setAlign(const std::string& align) { return assignAndRedraw(*this, _align, align); }
 
-TextBoxUI& TextBoxUI::setMargin(double pixels) {
-    _margin = pixels;
-    invalidate();
-    return *this;
-}
+TextBoxUI& TextBoxUI::setMargin(double pixels) { return assignAndRedraw(*this, _margin, pixels); }
 
-TextBoxUI& TextBoxUI::setMaxLength(int characters) {
-    _maxLength = characters;
-    invalidate();
-    return *this;
-}
+TextBoxUI& TextBoxUI::setMaxLength(int characters) { return assignAndRedraw(*this, _maxLength, characters); }
 
 TextBoxUI& TextBoxUI::setOnlyDigits(bool flag) {
     _onlyDigits = flag;
@@ -50,23 +38,11 @@ TextBoxUI& TextBoxUI::setOnlyDigits(bool flag) {
     return *this;
 }
 
-TextBoxUI& TextBoxUI::setEditable(bool flag) {
-    _editable = flag;
-    invalidate();
-    return *this;
-}
+TextBoxUI& TextBoxUI::setEditable(bool flag) { return assignAndRedraw(*this, _editable, flag); }
 
-TextBoxUI& TextBoxUI::setMultiline(bool flag) {
-    _multiline = flag;
-    invalidate();
-    return *this;
-}
+TextBoxUI& TextBoxUI::setMultiline(bool flag) { return assignAndRedraw(*this, _multiline, flag); }
 
-TextBoxUI& TextBoxUI::setSelectable(bool flag) {
-    _selectable = flag;
-    invalidate();
-    return *this;
-}
+TextBoxUI& TextBoxUI::setSelectable(bool flag) { return assignAndRedraw(*this, _selectable, flag); }
 
 void TextBoxUI::focus() {
     if (Stage* s = _textField->stage()) s->setFocus(_textField.get());

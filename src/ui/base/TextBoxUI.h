@@ -12,9 +12,6 @@ class TextBoxUI : public TextUI {
 public:
     // The field's auto-size mode: "none" keeps it at the box's size.
     static constexpr const char* NONE_ALIGN = "none";
-    static constexpr const char* LEFT_ALIGN = "left";
-    static constexpr const char* RIGHT_ALIGN = "right";
-    static constexpr const char* CENTER_ALIGN = "center";
 
     TextBoxUI& setAlign(const std::string& align);
     TextBoxUI& setMargin(double pixels);

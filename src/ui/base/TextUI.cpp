@@ -15,11 +15,7 @@ TextUI& TextUI::setText(const std::string& text) {
     return *this;
 }
 
-TextUI& TextUI::setHtml(bool flag) {
-    _html = flag;
-    invalidate();
-    return *this;
-}
+TextUI& TextUI::setHtml(bool flag) { return assignAndRedraw(*this, _html, flag); }
 
 TextUI& TextUI::setFont(const std::string& name, double size, uint32_t color) {
     _textFormat.font = name;
@@ -44,16 +40,8 @@ TextUI& TextUI::setFontSize(double size) {
     return *this;
 }
 
-TextUI& TextUI::setFontColor(uint32_t color) {
-    _textFormat.color = color;
-    invalidate();
-    return *this;
-}
+TextUI& TextUI::setFontColor(uint32_t color) { return assignAndRedraw(*this, _textFormat.color, color); }
 
-TextUI& TextUI::setFontBold(bool flag) {
-    _textFormat.bold = flag;
-    invalidate();
-    return *this;
-}
+TextUI& TextUI::setFontBold(bool flag) { return assignAndRedraw(*this, _textFormat.bold, flag); }
 
 }  // namespace tessaly

@@ -14,6 +14,11 @@ namespace tessaly {
 // given to setFont grow by 1.3 and sizes given to setFontSize by 2, taken when the font is set.
 class TextUI : public UI {
 public:
+    // The horizontal alignments that both labels and text boxes take.
+    static constexpr const char* LEFT_ALIGN = "left";
+    static constexpr const char* RIGHT_ALIGN = "right";
+    static constexpr const char* CENTER_ALIGN = "center";
+
     const std::string& text() const { return _text; }
     // Stored only when it differs (schedules nothing otherwise).
     TextUI& setText(const std::string& text);

@@ -173,6 +173,14 @@ protected:
     virtual void construct() {}
 
     void invalidate() { _mustUpdate = true; }
+    // The body of a plain setter: stores the value, marks the widget for a redraw and hands it
+    // back as its own type, for chaining.
+    template <class Self, class T, class V>
+    static Self& assignAndRedraw(Self& self, T& property, V&& value) {
+        property = std::forward<V>(value);
+        static_cast<UI&>(self).invalidate();
+        return self;
+    }
     virtual void update();
     virtual void draw() {}
 

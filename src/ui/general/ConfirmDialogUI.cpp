@@ -22,12 +22,12 @@ void ConfirmDialogUI::addContent(PanelUI& panel) {
 
 void ConfirmDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    onClicked(*_confirmButton, [this] { close(true); });
+    closeOnClick(*_confirmButton, true);
     onClicked(*_cancelButton, [this] {
         if (onCancel) onCancel();
         close(false);
     });
-    onClicked(*_closeButton, [this] { close(false); });
+    closeOnClick(*_closeButton, false);
 }
 
 void ConfirmDialogUI::showConfirm(const std::string& confirmText, const std::string& message,

@@ -40,8 +40,8 @@ void ErrorDialogUI::addChildren() {
 void ErrorDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
     onClicked(*_copyMessageButton, [this] { platform::setClipboardText(_messageTextBox->text()); });
-    onClicked(*_closeErrorButton, [this] { close(true); });
-    onClicked(*_closeButton, [this] { close(true); });
+    closeOnClick(*_closeErrorButton, true);
+    closeOnClick(*_closeButton, true);
 }
 
 void ErrorDialogUI::showError(const std::string& message) {

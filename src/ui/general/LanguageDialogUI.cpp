@@ -58,7 +58,7 @@ void LanguageDialogUI::addEventListeners() {
         std::string code = Languages::ALL[k].code;
         onClicked(**slots[k], [this, code] { choose(code); });
     }
-    onClicked(*_closeButton, [this] { close(false); });
+    closeOnClick(*_closeButton, false);
 }
 
 void LanguageDialogUI::choose(const std::string& code) {

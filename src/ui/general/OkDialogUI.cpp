@@ -14,8 +14,8 @@ void OkDialogUI::addContent(PanelUI& panel) {
 
 void OkDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    onClicked(*_okButton, [this] { close(true); });
-    onClicked(*_closeButton, [this] { close(true); });
+    closeOnClick(*_okButton, true);
+    closeOnClick(*_closeButton, true);
 }
 
 void OkDialogUI::showOk(const std::string& message) {

@@ -5,10 +5,6 @@
 
 namespace tessaly {
 
-const UI::FilterPtr& WaitingScreenUI::blurFilter() {
-    static const FilterPtr BLUR = std::make_shared<platform::display::BlurFilter>(8, 8, 1);
-    return BLUR;
-}
 
 void WaitingScreenUI::init() {
     ScreenUI::init();
@@ -27,7 +23,7 @@ void WaitingScreenUI::addChildren() {
 void WaitingScreenUI::show(const std::string& text) {
     setVisible(true);
     _captionLabel->setText(text);
-    raiseOverBlurred(blurFilter());
+    raiseOverBlurred(BLUR_RADIUS);
     updateNow();
 }
 
@@ -41,11 +37,6 @@ void WaitingScreenUI::update() {
     ScreenUI::update();
 }
 
-void WaitingScreenUI::draw() {
-    clearGraphics();
-    graphics().beginFill(0x000000, SHADE_ALPHA);
-    graphics().drawRect(0, 0, _width, _height);
-    graphics().endFill();
-}
+void WaitingScreenUI::draw() { drawShade(SHADE_ALPHA); }
 
 }  // namespace tessaly

@@ -13,6 +13,7 @@ namespace tessaly {
 class WaitingScreenUI final : public ScreenUI {
 public:
     static constexpr double SHADE_ALPHA = 0.5;
+    static constexpr int BLUR_RADIUS = 8;
 
     // On top of the parent's children, with the text, blurring the topmost visible sibling.
     void show(const std::string& text);
@@ -27,9 +28,6 @@ protected:
     void addChildren() override;
     void update() override;
     void draw() override;
-
-private:
-    static const FilterPtr& blurFilter();
 };
 
 }  // namespace tessaly
