@@ -182,20 +182,20 @@ void BookShadowsMobUI::addChildren() {
     }
 }
 
-BookShadowsMobUI& BookShadowsMobUI::setMobType(int type) { return keepAndRedraw(_mobType, type); }
+BookShadowsMobUI& BookShadowsMobUI::setMobType(int type) { return assignAndRedraw(*this, _mobType, type); }
 
-BookShadowsMobUI& BookShadowsMobUI::setMobIcon(const platform::Image* icon) { return keepAndRedraw(_mobIcon, icon); }
+BookShadowsMobUI& BookShadowsMobUI::setMobIcon(const platform::Image* icon) { return assignAndRedraw(*this, _mobIcon, icon); }
 
 BookShadowsMobUI& BookShadowsMobUI::setMobDescription(std::optional<std::string> description) {
-    return keepAndRedraw(_mobDescription, std::move(description));
+    return assignAndRedraw(*this, _mobDescription, std::move(description));
 }
 
 BookShadowsMobUI& BookShadowsMobUI::setMobDroppedItems(std::vector<const Item*> items) {
-    return keepAndRedraw(_mobDroppedItems, std::move(items));
+    return assignAndRedraw(*this, _mobDroppedItems, std::move(items));
 }
 
 BookShadowsMobUI& BookShadowsMobUI::setMobItemsChanceDrop(std::vector<double> chances) {
-    return keepAndRedraw(_mobItemsChanceDrop, std::move(chances));
+    return assignAndRedraw(*this, _mobItemsChanceDrop, std::move(chances));
 }
 
 void BookShadowsMobUI::showName(const std::string& text, double size, uint32_t color) {

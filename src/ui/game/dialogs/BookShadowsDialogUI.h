@@ -8,7 +8,6 @@
 #include "platform/display/Bitmap.h"
 #include "ui/base/ButtonUI.h"
 #include "ui/base/LabelUI.h"
-#include "ui/game/ChainedSettersUI.h"
 #include "ui/game/dialogs/CrossDialogUI.h"
 #include "ui/general/DialogParts.h"
 #include "worlds/ItemStack.h"
@@ -47,7 +46,7 @@ private:
 // One boss of the book: locked while the player's level is below the spawner's, respawning
 // while its spawner counts towards its return, else available with its name. The state is read
 // once, at the redraw after the entry was filled, so the book shows the moment it was opened.
-class BookShadowsMobUI final : public ChainedSettersUI<BookShadowsMobUI> {
+class BookShadowsMobUI final : public UI {
 public:
     enum class State { NONE, MISSING, LOCKED, RESPAWNING, AVAILABLE };
     static constexpr int MAX_DROPS = 3;

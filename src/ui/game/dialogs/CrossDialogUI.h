@@ -15,7 +15,7 @@ public:
 protected:
     void addEventListeners() override {
         DialogUI::addEventListeners();
-        onClicked(*_closeButton, [this] { close(true); });
+        closeOnClick(*_closeButton, true);
     }
 
     std::shared_ptr<ButtonUI> _closeButton;

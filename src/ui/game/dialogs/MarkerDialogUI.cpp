@@ -73,7 +73,7 @@ void MarkerDialogUI::init() {
 void MarkerDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
     onClicked(*_saveButton, [this] { save(); });
-    onClicked(*_closeButton, [this] { close(false); });
+    closeOnClick(*_closeButton, false);
     for (int i = 0; i < ARROWS; ++i) {
         RadioButtonUI* radio = _arrows[static_cast<size_t>(i)].get();
         keep(radio->connect(Event::SELECT, [this, radio, i](Event& e) {

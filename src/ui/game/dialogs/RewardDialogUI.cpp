@@ -29,7 +29,7 @@ void RewardDialogUI::addContent(PanelUI& panel) {
 
 void RewardDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    onClicked(*_closeButton, [this] { close(true); });
+    closeOnClick(*_closeButton, true);
 }
 
 void RewardDialogUI::close(bool ok) {
@@ -69,7 +69,7 @@ void CloudDialogUI::addContent(PanelUI& panel) {
 
 void CloudDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    onClicked(*_closeButton, [this] { close(true); });
+    closeOnClick(*_closeButton, true);
 }
 
 void CloudDialogUI::showCloud() { show(); }

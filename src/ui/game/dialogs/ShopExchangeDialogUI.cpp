@@ -53,7 +53,7 @@ void ResourceViewerUI::addChildren() {
     _countLabel->setVisible(false);
 }
 
-ResourceViewerUI& ResourceViewerUI::setResourceItem(const Item* item) { return keepAndRedraw(_item, item); }
+ResourceViewerUI& ResourceViewerUI::setResourceItem(const Item* item) { return assignAndRedraw(*this, _item, item); }
 
 ResourceViewerUI& ResourceViewerUI::setResourceCount(int count) {
     _count = count;
@@ -62,7 +62,7 @@ ResourceViewerUI& ResourceViewerUI::setResourceCount(int count) {
     return *this;
 }
 
-ResourceViewerUI& ResourceViewerUI::setShowResourceCount(bool flag) { return keepAndRedraw(_showCount, flag); }
+ResourceViewerUI& ResourceViewerUI::setShowResourceCount(bool flag) { return assignAndRedraw(*this, _showCount, flag); }
 
 void ResourceViewerUI::update() {
     _countLabel->setVisible(_item && _showCount);

@@ -10,7 +10,6 @@
 #include "ui/base/NumericUpDownUI.h"
 #include "ui/base/RepeatButtonUI.h"
 #include "ui/base/Subscription.h"
-#include "ui/game/ChainedSettersUI.h"
 #include "ui/game/dialogs/CrossDialogUI.h"
 #include "ui/general/DialogParts.h"
 
@@ -31,7 +30,7 @@ struct ShopExchangeListData {
 using ShopExchangeListDataPtr = std::shared_ptr<ShopExchangeListData>;
 
 // A 62 x 62 card of one resource, with its count along the bottom when counts are shown.
-class ResourceViewerUI final : public ChainedSettersUI<ResourceViewerUI> {
+class ResourceViewerUI final : public UI {
 public:
     static constexpr int SIZE = 62;
     static constexpr int ICON_X = 15;

@@ -35,7 +35,7 @@ void ReviveDialogUI::addContent(PanelUI& panel) {
 void ReviveDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
     onClicked(*_reviveButton, [this] { close(true); });
-    onClicked(*_closeButton, [this] { close(true); });
+    closeOnClick(*_closeButton, true);
 }
 
 void ReviveDialogUI::showRevive() { show(); }
@@ -65,7 +65,7 @@ void NotificationDialogUI::addEventListeners() {
         playSound(&Sounds::BUTTON_CLICK);
         platform::Browser::openUrl(GameInfo::getGameplayLogoLink());
     });
-    onClicked(*_closeButton, [this] { close(true); });
+    closeOnClick(*_closeButton, true);
 }
 
 void NotificationDialogUI::showNotification(int kind) {
@@ -122,7 +122,7 @@ void BookOfMemoriesDialogUI::addContent(PanelUI& panel) {
 
 void BookOfMemoriesDialogUI::addEventListeners() {
     DialogUI::addEventListeners();
-    onClicked(*_closeButton, [this] { close(true); });
+    closeOnClick(*_closeButton, true);
 }
 
 void BookOfMemoriesDialogUI::updateBookText(int part) { _messageLabel->setText(Text::getValue(pageKey(part))); }

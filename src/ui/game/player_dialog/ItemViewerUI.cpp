@@ -72,15 +72,15 @@ void ItemViewerUI::addChildren() {
     _itemCountLabel->setVisible(false);
 }
 
-ItemViewerUI& ItemViewerUI::setIndex(int index) { return keepAndRedraw(_index, index); }
+ItemViewerUI& ItemViewerUI::setIndex(int index) { return assignAndRedraw(*this, _index, index); }
 
-ItemViewerUI& ItemViewerUI::setItemStack(ItemStackPtr stack) { return keepAndRedraw(_itemStack, std::move(stack)); }
+ItemViewerUI& ItemViewerUI::setItemStack(ItemStackPtr stack) { return assignAndRedraw(*this, _itemStack, std::move(stack)); }
 
-ItemViewerUI& ItemViewerUI::setAvailableHidden(bool flag) { return keepAndRedraw(_availableHidden, flag); }
+ItemViewerUI& ItemViewerUI::setAvailableHidden(bool flag) { return assignAndRedraw(*this, _availableHidden, flag); }
 
-ItemViewerUI& ItemViewerUI::setDurabilityHidden(bool flag) { return keepAndRedraw(_durabilityHidden, flag); }
+ItemViewerUI& ItemViewerUI::setDurabilityHidden(bool flag) { return assignAndRedraw(*this, _durabilityHidden, flag); }
 
-ItemViewerUI& ItemViewerUI::setHideLessThanTwo(bool flag) { return keepAndRedraw(_hideLessThanTwo, flag); }
+ItemViewerUI& ItemViewerUI::setHideLessThanTwo(bool flag) { return assignAndRedraw(*this, _hideLessThanTwo, flag); }
 
 void ItemViewerUI::update() {
     if (_index != -1 && _iInventoryUi) _itemStack = _iInventoryUi->getItem(_index);

@@ -3,7 +3,6 @@
 
 #include "ui/base/LabelUI.h"
 #include "ui/base/UI.h"
-#include "ui/game/ChainedSettersUI.h"
 #include "worlds/ItemStack.h"
 
 namespace tessaly {
@@ -14,7 +13,7 @@ class IInventoryUI;
 // frame, icon and count. Bound to a slot (index 0 upward) it re-reads its stack from the nearest
 // container view above it at every redraw; free-standing (index -1) it shows what it is given.
 // It never changes a stack or a container: the inventory window makes every move.
-class ItemViewerUI : public ChainedSettersUI<ItemViewerUI> {
+class ItemViewerUI : public UI {
 public:
     static constexpr int SIZE = 32;
     static constexpr int ICON_SIZE = 26;

@@ -79,10 +79,10 @@ void IngredientViewerUI::addChildren() {
 }
 
 IngredientViewerUI& IngredientViewerUI::setIngredient(const Ingredient* ingredient) {
-    return keepAndRedraw(_ingredient, ingredient);
+    return assignAndRedraw(*this, _ingredient, ingredient);
 }
 
-IngredientViewerUI& IngredientViewerUI::setShortage(bool flag) { return keepAndRedraw(_shortage, flag); }
+IngredientViewerUI& IngredientViewerUI::setShortage(bool flag) { return assignAndRedraw(*this, _shortage, flag); }
 
 void IngredientViewerUI::update() {
     _countLabel->setVisible(_ingredient != nullptr);

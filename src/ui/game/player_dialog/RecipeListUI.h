@@ -7,7 +7,6 @@
 #include "ui/base/LabelUI.h"
 #include "ui/base/ListBoxItemUI.h"
 #include "ui/base/ListBoxUI.h"
-#include "ui/game/ChainedSettersUI.h"
 #include "ui/game/player_dialog/ItemViewerUI.h"
 #include "worlds/Recipe.h"
 
@@ -43,7 +42,7 @@ void fitRowName(LabelUI& label, const std::string& name, double size);
 
 // One ingredient of a recipe: its icon on the cell and the count the recipe asks for, red while
 // the inventory holds fewer, green otherwise. Its tooltip names the item and nothing more.
-class IngredientViewerUI final : public ChainedSettersUI<IngredientViewerUI> {
+class IngredientViewerUI final : public UI {
 public:
     static constexpr int WIDTH = 42;
     static constexpr int HEIGHT = 30;
