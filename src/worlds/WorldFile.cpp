@@ -4,6 +4,10 @@
 #include <cmath>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "records/Damage.h"
 #include "platform/ByteBuffer.h"
 #include "worlds/entities/ItemEntity.h"
@@ -66,6 +70,82 @@ void forEachStoredCell(int tilesX, int tilesY, Visit visit) {
         for (int y = 0; y < tilesY; ++y)
             for (int x = x0; x < x1; ++x) visit(x, y, size_t(x) * size_t(tilesY) + size_t(y));
     }
+}
+
+// Which block and wall ids the catalogues know, by id.
+using KnownBlocks = std::array<uint8_t, 512>;
+using KnownWalls = std::array<uint8_t, 256>;
+
+// A stored word's block id (bit 8 from bit 28) and wall id, read from its big-endian bytes.
+int storedBlockId(const uint8_t* word) { return word[3] | ((word[0] & 0x10) << 4); }
+
+// Writes every stored cell into the grid (a liquid kept as a fresh source, no light) and tells
+// whether all of them are known: ids of the catalogues, no reserved bit, no liquid past the
+// table. The grid is written row by row, four rows at a time; the file's columns, read across,
+// stay in the cache from one band of rows to the next.
+bool decodeCells(const uint8_t* in, Tile* grid, int width, size_t height, const KnownBlocks& knownBlock,
+                 const KnownWalls& knownWall) {
+    const size_t columnBytes = height * 4;
+    uint8_t known = 1;
+    auto note = [&](const uint8_t* word) { known &= knownBlock[storedBlockId(word)] & knownWall[word[1]]; };
+#if defined(__SSE2__)
+    // Four cells of a column at once, their words loaded as they lie (byte 0 the highest); the
+    // layout of a stored word against a tile's, byte by byte:
+    //   byte 3 -> block id 0-7, bit 4 of byte 0 -> block id 8, byte 2 -> block data 9-16,
+    //   byte 1 -> wall 17-24, bits 0-3 of byte 0 -> wall variant and liquid 25-28.
+    static_assert(World::DEFAULT_WORLD_HEIGHT % 4 == 0);
+    const __m128i none = _mm_setzero_si128();
+    const __m128i blockHigh = _mm_set1_epi32(0x100), blockData = _mm_set1_epi32(0xFF << 9);
+    const __m128i wall = _mm_set1_epi32(0xFF << 17), variantAndLiquid = _mm_set1_epi32(0xF << 25);
+    const __m128i liquid = _mm_set1_epi32(0x0C), source = _mm_set1_epi32(Liquids::SOURCE_STATE);
+    const __m128i reserved = _mm_set1_epi32(0xE0), liquidLow = _mm_set1_epi32(0x04);
+    // The id bits of a word: its ids are looked up only where they differ from the same rows one
+    // column before, which in a planet of layers and caves is seldom.
+    const __m128i idBits = _mm_set1_epi32(int32_t(0xFF00FF10u));
+    __m128i stray = none;
+    for (size_t y = 0; y < height; y += 4) {
+        Tile* const row = grid + y * size_t(width);
+        const uint8_t* column = in + y * 4;
+        __m128i lastIds = _mm_set1_epi32(-1);  // no word has bits outside its ids
+        for (int x = 0; x < width; ++x, column += columnBytes) {
+            const __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column));
+            const __m128i data = _mm_or_si128(
+                _mm_or_si128(_mm_srli_epi32(words, 24), _mm_and_si128(_mm_slli_epi32(words, 4), blockHigh)),
+                _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(words, 7), blockData),
+                                          _mm_and_si128(_mm_slli_epi32(words, 9), wall)),
+                             _mm_and_si128(_mm_slli_epi32(words, 25), variantAndLiquid)));
+            const __m128i state = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(words, liquid), none), source);
+            stray = _mm_or_si128(stray, _mm_or_si128(_mm_and_si128(words, reserved),
+                                                     _mm_and_si128(_mm_and_si128(words, _mm_srli_epi32(words, 1)), liquidLow)));
+            const __m128i firstTwo = _mm_unpacklo_epi32(data, state), lastTwo = _mm_unpackhi_epi32(data, state);
+            Tile* const cell = row + x;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cell), _mm_unpacklo_epi64(firstTwo, none));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + width), _mm_unpackhi_epi64(firstTwo, none));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * width), _mm_unpacklo_epi64(lastTwo, none));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 3 * width), _mm_unpackhi_epi64(lastTwo, none));
+            const __m128i ids = _mm_and_si128(words, idBits);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(ids, lastIds)) != 0xFFFF) {
+                lastIds = ids;
+                for (int k = 0; k < 4; ++k) note(column + 4 * k);
+            }
+        }
+    }
+    return known && _mm_movemask_epi8(_mm_cmpeq_epi32(stray, none)) == 0xFFFF;
+#else
+    uint32_t stray = 0;
+    for (size_t y = 0; y < height; ++y) {
+        Tile* const row = grid + y * size_t(width);
+        const uint8_t* column = in + y * 4;
+        for (int x = 0; x < width; ++x, column += columnBytes) {
+            const auto word = static_cast<uint32_t>(getWord(column));
+            note(column);
+            stray |= (word & 0xE0000000u) | (word & (word >> 1) & (1u << 26));
+            row[x] = Tile{World::unpackStoredCell(static_cast<int32_t>(word)),
+                          ((word >> 26) & 3) != 0 ? Liquids::SOURCE_STATE : 0, nullptr};
+        }
+    }
+    return known && stray == 0;
+#endif
 }
 
 }  // namespace
@@ -166,8 +246,8 @@ void World::readCells(platform::ByteBuffer& input) {
     // Every cell is written below, so a grid of this size already is not cleared first.
     tiles.resize(count);
     // Which block and wall ids the catalogues know, looked up once rather than at every cell.
-    std::array<uint8_t, 512> knownBlock{};
-    std::array<uint8_t, 256> knownWall{};
+    KnownBlocks knownBlock{};
+    KnownWalls knownWall{};
     for (size_t id = 0; id < knownBlock.size(); ++id) knownBlock[id] = id == 0 || Block::byId(int(id));
     for (size_t id = 0; id < knownWall.size(); ++id) knownWall[id] = id == 0 || Wall::byId(int(id));
     auto known = [&](uint32_t word) {
@@ -175,33 +255,9 @@ void World::readCells(platform::ByteBuffer& input) {
         return knownBlock[block] & knownWall[(word >> 16) & 0xFF] & ((word >> 29) == 0) & (((word >> 26) & 3) != 3);
     };
     const uint8_t* in = input.data() + input.position();
-    // Locals, so that the stores into the cells need not reload the grid's size and address.
     Tile* const grid = tiles.data();
     const int width = tilesX;
-    // The ids met are noted and the bits no cell may hold gathered, without a branch; they are
-    // checked once, after the cells, and a damaged cell is looked for only once one is known.
-    std::array<uint8_t, 512> metBlock{};
-    std::array<uint8_t, 256> metWall{};
-    uint32_t stray = 0;
-    // In the grid's order: the cells go out in one straight run, and the file's columns, read
-    // across, stay in the cache from one row to the next.
-    const size_t height = size_t(tilesY);
-    for (size_t y = 0; y < height; ++y) {
-        Tile* row = grid + y * size_t(width);
-        const uint8_t* column = in + y * 4;
-        for (int x = 0; x < width; ++x, column += height * 4) {
-            const auto word = static_cast<uint32_t>(getWord(column));
-            metBlock[(word & 0xFF) | ((word >> 20) & 0x100)] = 1;
-            metWall[(word >> 16) & 0xFF] = 1;
-            stray |= (word & 0xE0000000u) | (word & (word >> 1) & (1u << 26));
-            row[x] = Tile{unpackStoredCell(static_cast<int32_t>(word)), ((word >> 26) & 3) != 0 ? Liquids::SOURCE_STATE : 0,
-                          nullptr};
-        }
-    }
-    bool allKnown = stray == 0;
-    for (size_t id = 0; id < metBlock.size(); ++id) allKnown = allKnown && (!metBlock[id] || knownBlock[id]);
-    for (size_t id = 0; id < metWall.size(); ++id) allKnown = allKnown && (!metWall[id] || knownWall[id]);
-    if (allKnown) return;
+    if (decodeCells(in, grid, width, size_t(tilesY), knownBlock, knownWall)) return;
     // As a reader that stopped at the damaged cell: the cells after it in the file stay empty.
     bool damaged = false;
     int damagedX = 0, damagedY = 0;
