@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 #include "Context.h"
@@ -112,6 +113,43 @@ void BM_WorldFileInflateOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Planet::inflate(p.compressed, p.raw.size()));
 }
 BENCHMARK(BM_WorldFileInflateOnly)->Unit(benchmark::kMillisecond);
+
+// The two above, in turns within each iteration (their order swapped every other one), so that
+// both meet the same load on a shared machine; each timed by the CPU time of this thread.
+// Counters: the milliseconds of each and the world file's share, load over plain inflate.
+void BM_WorldFileLoadOverInflate(benchmark::State& state) {
+    Planet& p = planet();
+    EarthWorld world;
+    auto cpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+    };
+    double inflateOnly = 0, inflateAndLoad = 0;
+    bool loadFirst = false;
+    for (auto _ : state) {
+        auto inflate = [&] {
+            const double start = cpuMs();
+            benchmark::DoNotOptimize(Planet::inflate(p.compressed, p.raw.size()));
+            inflateOnly += cpuMs() - start;
+        };
+        auto load = [&] {
+            const double start = cpuMs();
+            platform::ByteBuffer file(Planet::inflate(p.compressed, p.raw.size()));
+            world.load(file);
+            inflateAndLoad += cpuMs() - start;
+        };
+        if (loadFirst) load();
+        inflate();
+        if (!loadFirst) load();
+        loadFirst = !loadFirst;
+    }
+    const double n = double(state.iterations());
+    state.counters["inflate_ms"] = inflateOnly / n;
+    state.counters["inflate_and_load_ms"] = inflateAndLoad / n;
+    state.counters["ratio"] = inflateOnly > 0 ? inflateAndLoad / inflateOnly : 0;
+}
+BENCHMARK(BM_WorldFileLoadOverInflate)->Unit(benchmark::kMillisecond);
 
 // The manual save's deflate: one pass of 131,072-byte steps; compare BM_WorldFileDeflateOnly.
 void BM_SaveRoadManualDeflate(benchmark::State& state) {

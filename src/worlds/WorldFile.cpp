@@ -4,6 +4,13 @@
 #include <cmath>
 #include <string>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TESSALY_CELLS_SSSE3 1
+#include <tmmintrin.h>
+#else
+#define TESSALY_CELLS_SSSE3 0
+#endif
+
 #include "records/Damage.h"
 #include "platform/ByteBuffer.h"
 #include "worlds/entities/ItemEntity.h"
@@ -66,6 +73,130 @@ void forEachStoredCell(int tilesX, int tilesY, Visit visit) {
         for (int y = 0; y < tilesY; ++y)
             for (int x = x0; x < x1; ++x) visit(x, y, size_t(x) * size_t(tilesY) + size_t(y));
     }
+}
+
+// Which block and wall ids the catalogues know, by id.
+using KnownBlocks = std::array<uint8_t, 512>;
+using KnownWalls = std::array<uint8_t, 256>;
+
+// The cells in the grid's order, row by row: the cells go out in one straight run, and the
+// file's columns, read across, stay in the cache from one row to the next. Tells whether every
+// cell is known: ids of the catalogues, no reserved bit, no liquid past the table.
+bool decodeCellsPortable(const uint8_t* in, Tile* grid, int width, size_t height, const KnownBlocks& knownBlock,
+                         const KnownWalls& knownWall) {
+    uint8_t known = 1;
+    uint32_t stray = 0;
+    for (size_t y = 0; y < height; ++y) {
+        Tile* const row = grid + y * size_t(width);
+        const uint8_t* column = in + y * 4;
+        for (int x = 0; x < width; ++x, column += height * 4) {
+            const auto word = static_cast<uint32_t>(getWord(column));
+            known &= knownBlock[(word & 0xFF) | ((word >> 20) & 0x100)] & knownWall[(word >> 16) & 0xFF];
+            stray |= (word & 0xE0000000u) | (word & (word >> 1) & (1u << 26));
+            row[x] = Tile{World::unpackStoredCell(static_cast<int32_t>(word)),
+                          ((word >> 26) & 3) != 0 ? Liquids::SOURCE_STATE : 0, nullptr};
+        }
+    }
+    return known && stray == 0;
+}
+
+#if TESSALY_CELLS_SSSE3
+// Id v = 16h + l is known when bit h % 8 of entry l of the low (h < 8) or high table is set.
+struct IdTables {
+    __m128i low, high;
+};
+
+template <class Known>
+IdTables idTables(Known known) {
+    alignas(16) uint8_t low[16] = {}, high[16] = {};
+    for (int id = 0; id < 256; ++id) (id < 128 ? low : high)[id & 15] |= uint8_t(known(id) ? 1 << ((id >> 4) & 7) : 0);
+    return {_mm_load_si128(reinterpret_cast<const __m128i*>(low)), _mm_load_si128(reinterpret_cast<const __m128i*>(high))};
+}
+
+// A byte for each of sixteen ids: its bit in the tables, nothing for an unknown one. pshufb
+// gives nothing for an index with its top bit set, which picks the table.
+__attribute__((target("ssse3"))) inline __m128i lookIds(__m128i ids, const IdTables& tables) {
+    const __m128i rowBit = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+    const __m128i entry = _mm_or_si128(_mm_shuffle_epi8(tables.low, ids),
+                                       _mm_shuffle_epi8(tables.high, _mm_xor_si128(ids, _mm_set1_epi8(-128))));
+    return _mm_and_si128(entry, _mm_shuffle_epi8(rowBit, _mm_and_si128(_mm_srli_epi16(ids, 4), _mm_set1_epi8(0x0F))));
+}
+
+// What a pass over the cells gathers: the least of the ids' results (none once one is unknown),
+// every bit any word holds, and whether any holds a liquid no table has.
+struct CellChecks {
+    __m128i seen = _mm_set1_epi8(-1);
+    __m128i bits = _mm_setzero_si128();
+    __m128i noLiquid = _mm_setzero_si128();
+};
+
+// Four words of a column (rows y to y + 3), loaded as they lie (byte 0 the highest), into the
+// cells of those rows. Against a tile's data word: byte 3 -> block id 0-7, byte 2 -> block data
+// 9-16, byte 1 -> wall 17-24, bits 0-3 of byte 0 -> wall variant and liquid 25-28; bits 4-7 of
+// byte 0 no cell may hold.
+__attribute__((target("ssse3"))) inline void putCells(__m128i words, Tile* cell, int width, CellChecks& checks) {
+    const __m128i none = _mm_setzero_si128();
+    const __m128i liquid = _mm_set1_epi32(0x0C);
+    checks.bits = _mm_or_si128(checks.bits, words);
+    // Bytes 2, 1 and 0 as one number, each a bit past its place once shifted by 9.
+    const __m128i middle = _mm_shuffle_epi8(words, _mm_setr_epi8(2, 1, 0, -1, 6, 5, 4, -1, 10, 9, 8, -1, 14, 13, 12, -1));
+    const __m128i data = _mm_or_si128(_mm_slli_epi32(_mm_and_si128(middle, _mm_set1_epi32(0xFFFFF)), 9), _mm_srli_epi32(words, 24));
+    const __m128i liquidBits = _mm_and_si128(words, liquid);
+    checks.noLiquid = _mm_or_si128(checks.noLiquid, _mm_cmpeq_epi32(liquidBits, liquid));
+    const __m128i state = _mm_andnot_si128(_mm_cmpeq_epi32(liquidBits, none), _mm_set1_epi32(Liquids::SOURCE_STATE));
+    const __m128i firstTwo = _mm_unpacklo_epi32(data, state), lastTwo = _mm_unpackhi_epi32(data, state);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cell), _mm_unpacklo_epi64(firstTwo, none));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + width), _mm_unpackhi_epi64(firstTwo, none));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 2 * width), _mm_unpacklo_epi64(lastTwo, none));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + 3 * width), _mm_unpackhi_epi64(lastTwo, none));
+}
+
+// The same, a square of four columns by four rows at a time, the ids of its sixteen cells
+// looked up together, without a branch.
+__attribute__((target("ssse3"))) bool decodeCellsSsse3(const uint8_t* in, Tile* grid, int width, size_t height,
+                                                       const KnownBlocks& knownBlock, const KnownWalls& knownWall) {
+    static_assert(World::DEFAULT_WORLD_WIDTH % 4 == 0 && World::DEFAULT_WORLD_HEIGHT % 4 == 0);
+    // No block id past 255 is known, so bit 28 is one no cell may hold.
+    static_assert(Block::SLOTS <= 256);
+    const IdTables blockTables = idTables([&](int id) { return knownBlock[size_t(id)] != 0; });
+    const IdTables wallTables = idTables([&](int id) { return knownWall[size_t(id)] != 0; });
+    // The block ids of two columns' words to bytes 0-7, their wall ids to bytes 8-15.
+    const __m128i firstIds = _mm_setr_epi8(3, 7, 11, 15, -1, -1, -1, -1, 1, 5, 9, 13, -1, -1, -1, -1);
+    const __m128i secondIds = _mm_setr_epi8(-1, -1, -1, -1, 3, 7, 11, 15, -1, -1, -1, -1, 1, 5, 9, 13);
+    CellChecks checks;
+    const size_t columnBytes = height * 4;
+    for (size_t y = 0; y < height; y += 4) {
+        Tile* const row = grid + y * size_t(width);
+        const uint8_t* column = in + y * 4;
+        for (int x = 0; x < width; x += 4, column += 4 * columnBytes) {
+            auto load = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + k * columnBytes)); };
+            const __m128i w0 = load(0), w1 = load(1), w2 = load(2), w3 = load(3);
+            for (int k = 0; k < 4; ++k) _mm_prefetch(reinterpret_cast<const char*>(column + k * columnBytes + 64), _MM_HINT_T0);
+            putCells(w0, row + x, width, checks);
+            putCells(w1, row + x + 1, width, checks);
+            putCells(w2, row + x + 2, width, checks);
+            putCells(w3, row + x + 3, width, checks);
+            const __m128i left = _mm_or_si128(_mm_shuffle_epi8(w0, firstIds), _mm_shuffle_epi8(w1, secondIds));
+            const __m128i right = _mm_or_si128(_mm_shuffle_epi8(w2, firstIds), _mm_shuffle_epi8(w3, secondIds));
+            checks.seen = _mm_min_epu8(checks.seen, _mm_min_epu8(lookIds(_mm_unpacklo_epi64(left, right), blockTables),
+                                                                 lookIds(_mm_unpackhi_epi64(left, right), wallTables)));
+        }
+    }
+    const __m128i none = _mm_setzero_si128();
+    const bool allSeen = _mm_movemask_epi8(_mm_cmpeq_epi8(checks.seen, none)) == 0;
+    const bool noStray =
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(checks.bits, _mm_set1_epi32(0xF0)), none)) == 0xFFFF;
+    return allSeen && noStray && _mm_movemask_epi8(checks.noLiquid) == 0;
+}
+#endif
+
+bool decodeCells(const uint8_t* in, Tile* grid, int width, size_t height, const KnownBlocks& knownBlock,
+                 const KnownWalls& knownWall) {
+#if TESSALY_CELLS_SSSE3
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3) return decodeCellsSsse3(in, grid, width, height, knownBlock, knownWall);
+#endif
+    return decodeCellsPortable(in, grid, width, height, knownBlock, knownWall);
 }
 
 }  // namespace
@@ -166,8 +297,8 @@ void World::readCells(platform::ByteBuffer& input) {
     // Every cell is written below, so a grid of this size already is not cleared first.
     tiles.resize(count);
     // Which block and wall ids the catalogues know, looked up once rather than at every cell.
-    std::array<uint8_t, 512> knownBlock{};
-    std::array<uint8_t, 256> knownWall{};
+    KnownBlocks knownBlock{};
+    KnownWalls knownWall{};
     for (size_t id = 0; id < knownBlock.size(); ++id) knownBlock[id] = id == 0 || Block::byId(int(id));
     for (size_t id = 0; id < knownWall.size(); ++id) knownWall[id] = id == 0 || Wall::byId(int(id));
     auto known = [&](uint32_t word) {
@@ -175,33 +306,9 @@ void World::readCells(platform::ByteBuffer& input) {
         return knownBlock[block] & knownWall[(word >> 16) & 0xFF] & ((word >> 29) == 0) & (((word >> 26) & 3) != 3);
     };
     const uint8_t* in = input.data() + input.position();
-    // Locals, so that the stores into the cells need not reload the grid's size and address.
     Tile* const grid = tiles.data();
     const int width = tilesX;
-    // The ids met are noted and the bits no cell may hold gathered, without a branch; they are
-    // checked once, after the cells, and a damaged cell is looked for only once one is known.
-    std::array<uint8_t, 512> metBlock{};
-    std::array<uint8_t, 256> metWall{};
-    uint32_t stray = 0;
-    // In the grid's order: the cells go out in one straight run, and the file's columns, read
-    // across, stay in the cache from one row to the next.
-    const size_t height = size_t(tilesY);
-    for (size_t y = 0; y < height; ++y) {
-        Tile* row = grid + y * size_t(width);
-        const uint8_t* column = in + y * 4;
-        for (int x = 0; x < width; ++x, column += height * 4) {
-            const auto word = static_cast<uint32_t>(getWord(column));
-            metBlock[(word & 0xFF) | ((word >> 20) & 0x100)] = 1;
-            metWall[(word >> 16) & 0xFF] = 1;
-            stray |= (word & 0xE0000000u) | (word & (word >> 1) & (1u << 26));
-            row[x] = Tile{unpackStoredCell(static_cast<int32_t>(word)), ((word >> 26) & 3) != 0 ? Liquids::SOURCE_STATE : 0,
-                          nullptr};
-        }
-    }
-    bool allKnown = stray == 0;
-    for (size_t id = 0; id < metBlock.size(); ++id) allKnown = allKnown && (!metBlock[id] || knownBlock[id]);
-    for (size_t id = 0; id < metWall.size(); ++id) allKnown = allKnown && (!metWall[id] || knownWall[id]);
-    if (allKnown) return;
+    if (decodeCells(in, grid, width, size_t(tilesY), knownBlock, knownWall)) return;
     // As a reader that stopped at the damaged cell: the cells after it in the file stay empty.
     bool damaged = false;
     int damagedX = 0, damagedY = 0;

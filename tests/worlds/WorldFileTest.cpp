@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "platform/ByteBuffer.h"
@@ -132,6 +133,63 @@ TEST_F(WorldFileTest, CellsAreStoredColumnByColumnInTheirOwnBitOrder) {
     high.setBlockId(0x1AB);
     EXPECT_EQ(World::packStoredCell(high), 0x100000AB);
     EXPECT_EQ(World::unpackStoredCell(0x100000AB), high.data);
+}
+
+// Every cell reads back as saved whatever its place among its neighbours, and an unknown id is
+// found wherever it lies, whichever half of its catalogue it falls in.
+TEST_F(WorldFileTest, EveryCellReadsBackAndAnUnknownIdIsFoundAnywhere) {
+    std::vector<int> blocks{0}, walls{0}, unknown;
+    for (bool block : {true, false}) {
+        std::vector<int>& known = block ? blocks : walls;
+        for (int from : {1, 128}) {
+            int missing = -1;
+            for (int id = from; id < from + 127; ++id) {
+                if (block ? Block::byId(id) != nullptr : Wall::byId(id) != nullptr)
+                    known.push_back(id);
+                else if (missing < 0)
+                    missing = id;
+            }
+            ASSERT_GE(missing, 0);
+            unknown.push_back(block ? missing : missing << 16);
+        }
+    }
+    std::mt19937 random(7);
+    auto pick = [&](const std::vector<int>& ids) { return ids[random() % ids.size()]; };
+    for (Tile& tile : earth.tiles) {
+        tile.setBlockId(pick(blocks));
+        tile.setBlockData(int(random()));
+        tile.setWallId(pick(walls));
+        tile.setWallTextureIndex(int(random()));
+        tile.setLiquidId(int(random() % 3));
+        tile.setLiquidState(tile.liquidId() ? Liquids::SOURCE_STATE : 0);
+    }
+    const std::vector<uint8_t> good = saved(earth).bytes();
+    EarthWorld back;
+    ByteBuffer file(good);
+    back.load(file);
+    for (size_t i = 0; i < earth.tiles.size(); ++i) {
+        ASSERT_EQ(back.tiles[i].data, earth.tiles[i].data) << "cell " << i;
+        ASSERT_EQ(back.tiles[i].additionalData, earth.tiles[i].additionalData) << "cell " << i;
+    }
+    for (int x = 4; x < 8; ++x)
+        for (int y = 8; y < 12; ++y)
+            for (int word : unknown) {
+                SCOPED_TRACE(testing::Message() << x << ", " << y << ": " << word);
+                ByteBuffer damaged(good);
+                damaged.setPosition(CELLS_START + size_t(x * 500 + y) * 4);
+                damaged.writeInt(word);
+                damaged.setPosition(0);
+                EarthWorld target;
+                try {
+                    target.load(damaged);
+                    ADD_FAILURE() << "loaded";
+                } catch (const World::WorldFileError& e) {
+                    EXPECT_NE(std::string(e.what()).find("cell " + std::to_string(x) + ", " + std::to_string(y) + " "),
+                              std::string::npos)
+                        << e.what();
+                }
+                target.dispose();
+            }
 }
 
 TEST_F(WorldFileTest, SavedEditedAndReloadedWorldIsEqualCellByCell) {
