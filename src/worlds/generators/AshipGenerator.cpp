@@ -103,11 +103,9 @@ AshipGenerator::AshipGenerator(World& w)
 }
 
 void AshipGenerator::generate() {
-    for (int draws = 1;; ++draws) {
-        within(draws, MAX_DRAWS, "a dry hollow for the ship");
-        if (addRuin(Random::nextInt(40, world.tilesX - 40), Random::nextInt(UndergroundRuins::BEG_Y, UndergroundRuins::END_Y)))
-            return;
-    }
+    drawUntil(MAX_DRAWS, "a dry hollow for the ship", [&] {
+        return addRuin(Random::nextInt(40, world.tilesX - 40), Random::nextInt(UndergroundRuins::BEG_Y, UndergroundRuins::END_Y));
+    });
 }
 
 bool AshipGenerator::addRuin(int x, int y) {

@@ -65,11 +65,9 @@ MysticalRuinGenerator::MysticalRuinGenerator(World& w)
 }
 
 void MysticalRuinGenerator::generate() {
-    for (int draws = 1;; ++draws) {
-        within(draws, MAX_DRAWS, "level dry ground for a ruin");
-        if (addRuin(Random::nextInt(20, world.tilesX - 20), Random::nextInt(UndergroundRuins::BEG_Y, UndergroundRuins::END_Y)))
-            return;
-    }
+    drawUntil(MAX_DRAWS, "level dry ground for a ruin", [&] {
+        return addRuin(Random::nextInt(20, world.tilesX - 20), Random::nextInt(UndergroundRuins::BEG_Y, UndergroundRuins::END_Y));
+    });
 }
 
 bool MysticalRuinGenerator::addRuin(int x, int y) {
