@@ -7,6 +7,7 @@
 #include "worlds/TileEntity.h"
 #include "worlds/entities/NpcEntity.h"
 #include "worlds/tile_entities/KeptCreature.h"
+#include "worlds/tile_entities/TypedTileEntity.h"
 
 namespace tessaly {
 
@@ -42,11 +43,7 @@ private:
 
 // The keeper of one kind of character, at the default place by its tile.
 template <int Type>
-class NpcKindTileEntity final : public NpcTileEntity {
-public:
-    static constexpr int TYPE = Type;
-    NpcKindTileEntity() : NpcTileEntity(TYPE) {}
-};
+using NpcKindTileEntity = TypedTileEntity<NpcTileEntity, Type>;
 
 // The dwarf by the shop.
 using NpcDwarfTileEntity = NpcKindTileEntity<TileEntity::NPC_DWARF_TYPE>;

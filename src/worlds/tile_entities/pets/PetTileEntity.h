@@ -6,6 +6,7 @@
 #include "worlds/TileEntity.h"
 #include "worlds/entities/PetEntity.h"
 #include "worlds/tile_entities/KeptCreature.h"
+#include "worlds/tile_entities/TypedTileEntity.h"
 
 namespace tessaly {
 
@@ -35,11 +36,7 @@ private:
 
 // The home of one kind of pet.
 template <int Type>
-class PetKindTileEntity final : public PetTileEntity {
-public:
-    static constexpr int TYPE = Type;
-    PetKindTileEntity() : PetTileEntity(TYPE) {}
-};
+using PetKindTileEntity = TypedTileEntity<PetTileEntity, Type>;
 
 // The fennec's home.
 using PetSurinotTileEntity = PetKindTileEntity<TileEntity::PET_SURINOT_TYPE>;
