@@ -235,37 +235,21 @@ void AnvilItem::endInteract(int x, int y, int, CreatureEntity*) {
     playRandomAt(Sounds::ANVIL, x * T + 15, y * T + 14);
 }
 
-HomeStationItem::HomeStationItem(int n, Block* itemBlock, int w, int h, int homeType, int homeDx, int homeDy)
-    : StationItem(n, itemBlock, w, h), _homeType(homeType), _homeDx(homeDx), _homeDy(homeDy) {}
-
-void HomeStationItem::setItem(int x, int y) {
-    StationItem::setItem(x, y);
-    theWorld().addTileEntity(x + _homeDx, y + _homeDy, TileEntity::createTileEntity(_homeType));
-}
-
-void HomeStationItem::removeItem(int x, int y, int data, bool drop) {
-    if (!holdsObject(x, y)) return;
-    const int ox = originX(x, data);
-    const int oy = originY(y, data);
-    StationItem::removeItem(x, y, data, drop);
-    theWorld().removeTileEntity(ox + _homeDx, oy + _homeDy, _homeType);
-}
-
 TechnoWorkbenchItem::TechnoWorkbenchItem(int n, Block* itemBlock)
-    : HomeStationItem(n, itemBlock, 3, 2, TileEntity::NPC_ROBOT_TYPE, -1, -1) {}
+    : HomeStationItem(TileEntity::NPC_ROBOT_TYPE, -1, -1, n, itemBlock, 3, 2) {}
 
 void TechnoWorkbenchItem::endInteract(int x, int y, int data, CreatureEntity*) {
     playRandomAt(Sounds::MODERN_WORKBENCH, originX(x, data) * T + T, originY(y, data) * T + T);
 }
 
 WorkshopItem::WorkshopItem(int n, Block* itemBlock)
-    : HomeStationItem(n, itemBlock, 2, 1, TileEntity::NPC_ROBOT_WHITE_TYPE, -1, -2) {}
+    : HomeStationItem(TileEntity::NPC_ROBOT_WHITE_TYPE, -1, -2, n, itemBlock, 2, 1) {}
 
 void WorkshopItem::endInteract(int x, int y, int data, CreatureEntity*) {
     playRandomAt(Sounds::MODERN_ALCHEMIST_TABLE, originX(x, data) * T + T, originY(y, data) * T + T);
 }
 
-ShopItem::ShopItem(int n, Block* itemBlock) : HomeStationItem(n, itemBlock, 4, 2, TileEntity::NPC_DWARF_TYPE, -1, -1) {}
+ShopItem::ShopItem(int n, Block* itemBlock) : HomeStationItem(TileEntity::NPC_DWARF_TYPE, -1, -1, n, itemBlock, 4, 2) {}
 
 void ShopItem::removeItem(int, int, int, bool) {}
 

@@ -5,6 +5,7 @@
 // ends is its own endInteract. Containers and the furnace keep their state in a tile entity made
 // with the object and removed with it (its contents dropped); the techno workbench, the workshop
 // and the shop keep a non-player character's home beside them.
+#include "worlds/items/blocks/base/HomeKeepingItem.h"
 #include "worlds/items/blocks/base/SupportBases.h"
 
 namespace tessaly {
@@ -113,17 +114,7 @@ public:
 
 // A station that keeps a non-player character's home at a tile outside its footprint, relative
 // to its origin; the home goes with the station.
-class HomeStationItem : public StationItem<PartOffsets::Standard> {
-public:
-    void setItem(int x, int y) override;
-    void removeItem(int x, int y, int data, bool drop = true) override;
-
-protected:
-    HomeStationItem(int n, Block* itemBlock, int w, int h, int homeType, int homeDx, int homeDy);
-    const int _homeType;
-    const int _homeDx;
-    const int _homeDy;
-};
+using HomeStationItem = HomeKeepingItem<StationItem<PartOffsets::Standard>>;
 
 class TechnoWorkbenchItem : public HomeStationItem {
 public:
