@@ -42,25 +42,6 @@ InteractData interactWith(int x, int y) {
 }
 }  // namespace
 
-// --- stations on a row of support blocks ---
-
-template <class Layout>
-StationItem<Layout>::StationItem(int n, Block* itemBlock, int w, int h) : OnHardsBlockItem(n, itemBlock) {
-    workedAt(*this);
-    setSize(w, h);
-    setMask(std::vector<int>(size_t(w * h), 1));
-}
-
-template <class Layout>
-void StationItem<Layout>::setItem(int x, int y) {
-    for (int dx = 0; dx < width; ++dx)
-        for (int dy = 0; dy < height; ++dy) theWorld().setBlock(x + dx, y + dy, *block, Layout::data(dx, dy));
-}
-
-template class StationItem<PartOffsets::Standard>;
-template class StationItem<PartOffsets::OneBit>;
-template class StationItem<OneRowLayout>;
-
 // --- objects keeping a tile entity ---
 
 template <class Base, class Kind>

@@ -5,6 +5,7 @@
 // ends is its own endInteract. Containers and the furnace keep their state in a tile entity made
 // with the object and removed with it (its contents dropped); the techno workbench, the workshop
 // and the shop keep a non-player character's home beside them.
+#include "worlds/items/blocks/base/FootprintItem.h"
 #include "worlds/items/blocks/base/HomeKeepingItem.h"
 #include "worlds/items/blocks/base/SupportBases.h"
 
@@ -18,14 +19,11 @@ class TreasureChestTileEntity;
 // A station on a full row of support blocks whose tiles keep their part offsets in the layout
 // given; placing writes the footprint, columns outside and rows inside.
 template <class Layout>
-class StationItem : public OnHardsBlockItem {
+class StationItem : public FootprintItem<OnHardsBlockItem, Layout> {
 public:
-    StationItem(int n, Block* itemBlock, int w, int h);
-    void setItem(int x, int y) override;
-
-protected:
-    int getX(int data) const override { return Layout::x(data); }
-    int getY(int data) const override { return Layout::y(data); }
+    StationItem(int n, Block* itemBlock, int w, int h) : FootprintItem<OnHardsBlockItem, Layout>(n, itemBlock, w, h, 1) {
+        this->interactive = true;
+    }
 };
 
 // One row of two tiles: the column in bit 0.
