@@ -69,6 +69,15 @@ bool givesUpperSupport(const Block& block, int data) {
 int blockIdOf(const Tile& t) { return Block::byId(t.blockId()) ? t.blockId() : 0; }
 int wallIdOf(const Tile& t) { return Wall::byId(t.wallId()) ? t.wallId() : 0; }
 
+// A tile test from a test of its block and the block's data; a tile without a block fails it.
+template <class BlockTest>
+auto withBlock(BlockTest test) {
+    return [test](const Tile& t) {
+        const Block* b = Block::byId(t.blockId());
+        return b && test(*b, t.blockData());
+    };
+}
+
 }  // namespace
 
 World::World() : liquids(std::make_unique<Liquids>(*this)), _blocksShadowRender(std::make_unique<BlocksShadowRender>()) {
@@ -661,25 +670,16 @@ bool World::hasBlocks(int x, int y, int w, int h, int blockId) const {
     return anyTile(x, y, w, h, [blockId](const Tile& t) { return blockIdOf(t) == blockId; });
 }
 bool World::hasHardBlocks(int x, int y, int w, int h) const {
-    return anyTile(x, y, w, h, [](const Tile& t) {
-        const Block* b = Block::byId(t.blockId());
-        return b && b->hard;
-    });
+    return anyTile(x, y, w, h, withBlock([](const Block& b, int) { return b.hard; }));
 }
 bool World::hasHardSolidBlocks(int x, int y, int w, int h) const {
-    return anyTile(x, y, w, h, [](const Tile& t) {
-        const Block* b = Block::byId(t.blockId());
-        return b && b->hard && b->solid;
-    });
+    return anyTile(x, y, w, h, withBlock([](const Block& b, int) { return b.hard && b.solid; }));
 }
 bool World::hasLiquids(int x, int y, int w, int h) const {
     return anyTile(x, y, w, h, [](const Tile& t) { return t.liquidId() != 0; });
 }
 bool World::hasNotUnstableBlocks(int x, int y, int w, int h) const {
-    return anyTile(x, y, w, h, [](const Tile& t) {
-        const Block* b = Block::byId(t.blockId());
-        return b && !b->unstable;
-    });
+    return anyTile(x, y, w, h, withBlock([](const Block& b, int) { return !b.unstable; }));
 }
 
 bool World::hasHouseWalls(int x, int y, int w, int h) const {
@@ -711,28 +711,16 @@ bool World::onlyBlocks(int x, int y, int w, int h, int blockId) const {
     return everyTile(x, y, w, h, [blockId](const Tile& t) { return blockIdOf(t) == blockId; });
 }
 bool World::onlyHardBlocks(int x, int y, int w, int h) const {
-    return everyTile(x, y, w, h, [](const Tile& t) {
-        const Block* b = Block::byId(t.blockId());
-        return b && b->hard;
-    });
+    return everyTile(x, y, w, h, withBlock([](const Block& b, int) { return b.hard; }));
 }
 bool World::onlyUpperSupportBlocks(int x, int y, int w, int h) const {
-    return everyTile(x, y, w, h, [](const Tile& t) {
-        const Block* b = Block::byId(t.blockId());
-        return b && givesUpperSupport(*b, t.blockData());
-    });
+    return everyTile(x, y, w, h, withBlock(givesUpperSupport));
 }
 bool World::onlyLowerSupportBlocks(int x, int y, int w, int h) const {
-    return everyTile(x, y, w, h, [](const Tile& t) {
-        const Block* b = Block::byId(t.blockId());
-        return b && givesLowerSupport(*b, t.blockData());
-    });
+    return everyTile(x, y, w, h, withBlock(givesLowerSupport));
 }
 bool World::onlyOpaqueBlocks(int x, int y, int w, int h) const {
-    return everyTile(x, y, w, h, [](const Tile& t) {
-        const Block* b = Block::byId(t.blockId());
-        return b && b->opaque;
-    });
+    return everyTile(x, y, w, h, withBlock([](const Block& b, int) { return b.opaque; }));
 }
 bool World::onlyLiquids(int x, int y, int w, int h, int liquidId) const {
     return everyTile(x, y, w, h, [liquidId](const Tile& t) { return t.liquidId() == liquidId; });

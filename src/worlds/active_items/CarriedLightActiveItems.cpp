@@ -16,7 +16,6 @@
 namespace tessaly {
 
 namespace {
-constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t VIOLET = 0xE479FF;
 
 // The light a block item's block sheds when placed.
@@ -148,7 +147,7 @@ void SwordDepthsActiveItem::update(int) {
 void SwordDepthsActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo& info) {
     if (!_item) return;
     held::drawAtHand(batch, _item->texture.get(), info, info.rotation, info.color, info.alpha);
-    held::drawAtHand(batch, _swordLightTexture.get(), info, info.rotation, WHITE, info.alpha);
+    held::drawAtHand(batch, _swordLightTexture.get(), info, info.rotation, held::WHITE, info.alpha);
 }
 
 }  // namespace tessaly

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "graphics/Texture2D.h"
@@ -13,6 +14,11 @@ struct RenderItemInfo;
 // What the held-item behaviours share: stepping through their items' frame lists and the two
 // ways they place a picture on the holder.
 namespace held {
+
+// The tint that leaves a picture in its own colours.
+constexpr uint32_t WHITE = 0xFFFFFF;
+// The warm gold the horn, the candle stick and the tools' lamps shine with.
+constexpr uint32_t GOLD = 0xFFD05B;
 
 // The frame at the index, none outside the list.
 const Texture2D* frameAt(const std::shared_ptr<const FrameList>& list, int index);

@@ -19,7 +19,6 @@
 namespace tessaly {
 
 namespace {
-constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t HOLY_GOLD = 0xFFD05B;
 constexpr uint32_t LUMINARY_GOLD = 0xFFD800;
 constexpr double PUSH = 20;
@@ -119,11 +118,11 @@ void GromonActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemInfo
     if (!_item) return;
     if (_holyPowerActive) {
         held::drawAtHand(batch, _item->texture.get(), info, POWER_ROTATION, info.color, info.alpha);
-        held::drawAtHand(batch, glow(), info, POWER_ROTATION, WHITE, 1);
+        held::drawAtHand(batch, glow(), info, POWER_ROTATION, held::WHITE, 1);
         return;
     }
     held::drawAtHand(batch, _item->texture.get(), info, info.rotation, info.color, info.alpha);
-    held::drawAtHand(batch, glow(), info, info.rotation, WHITE, 1);
+    held::drawAtHand(batch, glow(), info, info.rotation, held::WHITE, 1);
 }
 
 const Texture2D* GromonActiveItem::glow() const {
@@ -215,7 +214,7 @@ void LuminaryActiveItem::renderBehindHand(SpriteBatch& batch, const RenderItemIn
     if (!_item) return;
     const double rotation = _holyPowerActive ? 0 : info.rotation;
     held::drawAtHand(batch, _item->texture.get(), info, rotation, info.color, info.alpha);
-    held::drawAtHand(batch, glow(), info, rotation, WHITE, 1);
+    held::drawAtHand(batch, glow(), info, rotation, held::WHITE, 1);
 }
 
 const Texture2D* LuminaryActiveItem::glow() const {

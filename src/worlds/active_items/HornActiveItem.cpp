@@ -21,20 +21,18 @@
 namespace tessaly {
 
 namespace {
-constexpr uint32_t GOLD = 0xFFD05B;
-constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr double PULSE_BASE = 0.002;
 constexpr double PULSE_SPAN = 0.014;
 constexpr double GLOW_FROM = 2.5;
 }  // namespace
 
 const PulsedLightEffect& HornActiveItem::HORN_LIGHT_EFFECT() {
-    static const PulsedLightEffect light(12, GOLD, 0.6, 1, 0, 0.005);
+    static const PulsedLightEffect light(12, held::GOLD, 0.6, 1, 0, 0.005);
     return light;
 }
 
 const PulsedLightEffect& StickActiveItem::CANDLE_LIGHT_EFFECT() {
-    static const PulsedLightEffect light(6, GOLD, 0.3, 0.5, 0, 0.05);
+    static const PulsedLightEffect light(6, held::GOLD, 0.3, 0.5, 0, 0.05);
     return light;
 }
 
@@ -177,9 +175,9 @@ void BossPointerActiveItem::renderBehindHand(SpriteBatch& batch, const RenderIte
     const double rotation = info.rotation + _kind.rotationOffset;
     held::drawAtHand(batch, _item->texture.get(), info, rotation, info.color, info.alpha);
     if (_kind.candle) {
-        held::drawAtHand(batch, _hornLightTexture.get(), info, rotation, WHITE, _character.underliquid ? 0 : 1);
+        held::drawAtHand(batch, _hornLightTexture.get(), info, rotation, held::WHITE, _character.underliquid ? 0 : 1);
     } else if (_hornOn && _hornLightEffect) {
-        held::drawAtHand(batch, _hornLightTexture.get(), info, rotation, WHITE,
+        held::drawAtHand(batch, _hornLightTexture.get(), info, rotation, held::WHITE,
                          1 - GLOW_FROM * (1 - _hornLightEffect->lightness));
     }
 }

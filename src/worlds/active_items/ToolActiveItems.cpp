@@ -19,8 +19,6 @@
 namespace tessaly {
 
 namespace {
-constexpr uint32_t WHITE = 0xFFFFFF;
-constexpr uint32_t GOLD = 0xFFD05B;
 // The muzzle: 53 px along the aim from the point 20 px right of and 57 px below the picture's
 // corner, 4 px off the aiming line.
 constexpr double MUZZLE_X = 20;
@@ -70,7 +68,7 @@ void PoweredToolActiveItem::renderBehindHand(SpriteBatch& batch, const RenderIte
     const Texture2D* frame = bladeFrame();
     if (!frame && _item) frame = _item->texture.get();  // no motion frames: the still tool
     held::drawArmAimed(batch, frame, _character, info, info.color, info.alpha);
-    held::drawArmAimed(batch, lightFrame(), _character, info, WHITE, info.alpha);
+    held::drawArmAimed(batch, lightFrame(), _character, info, held::WHITE, info.alpha);
 }
 
 const Texture2D* PoweredToolActiveItem::bladeFrame() const {
@@ -84,7 +82,7 @@ const Texture2D* PoweredToolActiveItem::lightFrame() const {
 // --- flame thrower ---
 
 const PulsedLightEffect& FlameThrowerActiveItem::JET_LIGHT_EFFECT() {
-    static const PulsedLightEffect light(12, GOLD, 0.8, 1, 0.08, 0.05);
+    static const PulsedLightEffect light(12, held::GOLD, 0.8, 1, 0.08, 0.05);
     return light;
 }
 

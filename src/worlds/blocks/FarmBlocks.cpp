@@ -52,11 +52,6 @@ void PlowedDirtBlock::update(int x, int y, Tile& tile) {
 
 Item* PlowedDirtBlock::getDroppedItem(int, int) const { return Item::DIRT; }
 
-VegetableSeedlingBlock::VegetableSeedlingBlock(int id, int material) : Block(id, material) {
-    needUpdate = true;
-    usedSpecialTexture = true;
-}
-
 void VegetableSeedlingBlock::setTexturePosition(int data, TextureCell& cell) const { cell.x = data & 3; }
 
 void VegetableSeedlingBlock::update(int x, int y, Tile& tile) {
@@ -74,11 +69,6 @@ void VegetableSeedlingBlock::update(int x, int y, Tile& tile) {
 int VegetableBlock::getDroppedItemCount(int) const { return 2; }
 Item* VegetableBlock::getDroppedItem(int, int index) const {
     return index == 1 ? getVegetableItem() : index == 2 ? getVegetableSeedItem() : nullptr;
-}
-
-FlowerSeedlingBlock::FlowerSeedlingBlock(int id, int material) : Block(id, material) {
-    needUpdate = true;
-    usedSpecialTexture = true;
 }
 
 void FlowerSeedlingBlock::setTexturePosition(int data, TextureCell& cell) const { cell.x = level(data); }
@@ -102,11 +92,6 @@ void FlowerSeedlingBlock::update(int x, int y, Tile& tile) {
 }
 
 Item* FlowerSeedlingBlock::getDroppedItem(int data, int) const { return FlowerSeedItem::getFlowerSeed(flowerType(data)); }
-
-GilliweedSeedlingBlock::GilliweedSeedlingBlock(int id, int material) : Block(id, material) {
-    needUpdate = true;
-    usedSpecialTexture = true;
-}
 
 void GilliweedSeedlingBlock::setTexturePosition(int data, TextureCell& cell) const {
     cell.x = level(data);

@@ -1,6 +1,7 @@
 #pragma once
 #include "worlds/Item.h"
 #include "worlds/blocks/Block.h"
+#include "worlds/blocks/KeptDataBlock.h"
 
 namespace tessaly {
 
@@ -19,13 +20,12 @@ public:
 };
 
 // A vegetable seedling: its level in bits 0-1, ripening on the second good tick.
-class VegetableSeedlingBlock : public Block {
+class VegetableSeedlingBlock : public GrowingBlock {
 public:
     static constexpr double CHANCE_GROW_ON_DRY_DIRT = 0.008;
     static constexpr double CHANCE_GROW_ON_WET_DIRT = 0.012;
 
-    explicit VegetableSeedlingBlock(int id, int material = Material::PLANT);
-    int initBlockData(int data) const override { return data; }
+    explicit VegetableSeedlingBlock(int id, int material = Material::PLANT) : GrowingBlock(id, material) {}
     void setTexturePosition(int data, TextureCell& cell) const override;
     void update(int x, int y, Tile& tile) override;
     // The ripe vegetable it turns into.
@@ -33,10 +33,9 @@ public:
 };
 
 // The ripe vegetable: harvested, it gives itself and a seed.
-class VegetableBlock : public Block {
+class VegetableBlock : public KeptDataBlock {
 public:
-    explicit VegetableBlock(int id, int material = Material::PLANT) : Block(id, material) {}
-    int initBlockData(int data) const override { return data; }
+    explicit VegetableBlock(int id, int material = Material::PLANT) : KeptDataBlock(id, material) {}
     int getDroppedItemCount(int data) const override;
     Item* getDroppedItem(int data, int index = 0) const override;
     virtual Item* getVegetableItem() const { return nullptr; }
@@ -67,14 +66,13 @@ using EggplantBlock = VegetableKind<&Item::EGGPLANT, &Item::EGGPLANT_SEED>;
 
 // A flower seedling: its flower type in bits 0-4, its level in bits 5-7; the sixth good tick
 // makes it the flower.
-class FlowerSeedlingBlock : public Block {
+class FlowerSeedlingBlock : public GrowingBlock {
 public:
     static constexpr double CHANCE_GROW_ON_DRY_DIRT = 0.02;
     static constexpr double CHANCE_GROW_ON_WET_DIRT = 0.06;
     static constexpr int RIPE_LEVEL = 6;
 
-    explicit FlowerSeedlingBlock(int id, int material = Material::PLANT);
-    int initBlockData(int data) const override { return data; }
+    explicit FlowerSeedlingBlock(int id, int material = Material::PLANT) : GrowingBlock(id, material) {}
     void setTexturePosition(int data, TextureCell& cell) const override;
     void update(int x, int y, Tile& tile) override;
     Item* getDroppedItem(int data, int index = 0) const override;
@@ -86,12 +84,11 @@ public:
 
 // Gilliweed grows in water only: bit 0 marks the bottom part, bits 1-4 the level. The bottom
 // grows to 4 and then raises a top part, which takes both to 7, ripe.
-class GilliweedSeedlingBlock : public Block {
+class GilliweedSeedlingBlock : public GrowingBlock {
 public:
     static constexpr double CHANCE_GROW = 0.03;
 
-    explicit GilliweedSeedlingBlock(int id, int material = Material::PLANT);
-    int initBlockData(int data) const override { return data; }
+    explicit GilliweedSeedlingBlock(int id, int material = Material::PLANT) : GrowingBlock(id, material) {}
     void setTexturePosition(int data, TextureCell& cell) const override;
     void update(int x, int y, Tile& tile) override;
 

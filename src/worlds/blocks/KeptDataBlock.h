@@ -17,4 +17,10 @@ public:
     SpecialTextureBlock(int id, int material) : KeptDataBlock(id, material) { usedSpecialTexture = true; }
 };
 
+// A seedling or crop that grows in place: the world updates it, and its data picks its cell.
+class GrowingBlock : public SpecialTextureBlock {
+public:
+    GrowingBlock(int id, int material) : SpecialTextureBlock(id, material) { needUpdate = true; }
+};
+
 }  // namespace tessaly

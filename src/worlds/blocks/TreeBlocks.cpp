@@ -14,11 +14,6 @@
 
 namespace tessaly {
 
-TreeSeedlingBlock::TreeSeedlingBlock(int id, int material) : Block(id, material) {
-    needUpdate = true;
-    usedSpecialTexture = true;
-}
-
 void TreeSeedlingBlock::setTexturePosition(int data, TextureCell& cell) const {
     cell.x = level(data);
     cell.y = isBottom(data) ? 1 : 0;

@@ -6,15 +6,14 @@ namespace tessaly {
 // The sapling: bit 0 clear for the bottom part, set for the top part; bits 1-4 the level.
 // From level 3 it stands two tiles tall, and at its last level the tree builder raises a whole
 // tree in its place.
-class TreeSeedlingBlock : public Block {
+class TreeSeedlingBlock : public GrowingBlock {
 public:
     static inline int MAX_LEVEL = 6;
     static constexpr double CHANCE_GROW_ON_DRY_DIRT = 0.04;
     static constexpr double CHANCE_GROW_ON_WET_DIRT = 0.08;
     static constexpr double CHANCE_LEAVES_EFFECT = 0.3;
 
-    explicit TreeSeedlingBlock(int id, int material = Material::PLANT);
-    int initBlockData(int data) const override { return data; }
+    explicit TreeSeedlingBlock(int id, int material = Material::PLANT) : GrowingBlock(id, material) {}
     void setTexturePosition(int data, TextureCell& cell) const override;
     void update(int x, int y, Tile& tile) override;
 

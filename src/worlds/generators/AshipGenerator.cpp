@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "utils/Random.h"
 #include "worlds/Direction.h"
 #include "worlds/Item.h"
 #include "worlds/generators/CataloguePicture.h"
@@ -82,7 +81,7 @@ const std::string SOLID(1, TilesTemplate::SOLID);
 }  // namespace
 
 AshipGenerator::AshipGenerator(World& w)
-    : StructureGenerator(w),
+    : UndergroundRuinGenerator(w, 40, "a dry hollow for the ship"),
       shipCleanerTemplate(SHIP_CLEANER),
       shipWallsTemplate(SHIP_WALLS),
       shipBlocksTemplate(SHIP_BLOCKS),
@@ -100,14 +99,6 @@ AshipGenerator::AshipGenerator(World& w)
         .item("t", Item::TABLE)
         .item("k", Item::CANDELABRUM);
     shipTopBlocksTemplate.item("x", Item::LAMP);
-}
-
-void AshipGenerator::generate() {
-    for (int draws = 1;; ++draws) {
-        within(draws, MAX_DRAWS, "a dry hollow for the ship");
-        if (addRuin(Random::nextInt(40, world.tilesX - 40), Random::nextInt(UndergroundRuins::BEG_Y, UndergroundRuins::END_Y)))
-            return;
-    }
 }
 
 bool AshipGenerator::addRuin(int x, int y) {

@@ -194,11 +194,10 @@ void DestroyedHouseGenerator::generate() {
     const std::vector<int>& banned = generator->bannedYBuildsCoord;
     const int width = generator->buildsWidth;
     const auto place = [&](size_t entries, const char* what, bool (DestroyedHouseGenerator::*add)(int, int)) {
-        for (int draws = 1;; ++draws) {
-            within(draws, MAX_DRAWS, what);
+        drawUntil(MAX_DRAWS, what, [&] {
             const auto p = draw();
-            if (!SurfaceSites::tooClose(p.x, banned, width, entries) && (this->*add)(p.x, p.y)) return;
-        }
+            return !SurfaceSites::tooClose(p.x, banned, width, entries) && (this->*add)(p.x, p.y);
+        });
     };
     place(1, "a dry site for the first house", &DestroyedHouseGenerator::addHouse1);
     place(2, "a dry site for the second house", &DestroyedHouseGenerator::addHouse2);

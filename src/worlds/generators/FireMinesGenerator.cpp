@@ -87,12 +87,11 @@ FireMinesGenerator::FireMinesGenerator(World& w)
 }
 
 void FireMinesGenerator::generate() {
-    for (int draws = 1;; ++draws) {
-        within(draws, MAX_DRAWS, "a magma shaft for a fire mine");
+    drawUntil(MAX_DRAWS, "a magma shaft for a fire mine", [&] {
         const int x = Random::nextInt(20, world.tilesX - 20);
         const int y = Random::nextInt(BEG_Y, END_Y);
-        if (addMine(x, y)) return;
-    }
+        return addMine(x, y);
+    });
 }
 
 bool FireMinesGenerator::addMine(int x, int y) {

@@ -269,14 +269,13 @@ void FlyingIslandsGenerator::generate() {
 
 void FlyingIslandsGenerator::place(int minTop, int maxTop, size_t entries,
                                    void (FlyingIslandsGenerator::*add)(int, int)) {
-    for (int draws = 1;; ++draws) {
-        within(draws, MAX_DRAWS, "a column away from the other islands");
+    drawUntil(MAX_DRAWS, "a column away from the other islands", [&] {
         const int x = Random::nextInt(50, 500);
         const int top = Random::nextInt(minTop, maxTop);
-        if (SurfaceSites::tooClose(x, generator->bannedYIslandsCoord, generator->islandsWidth, entries)) continue;
+        if (SurfaceSites::tooClose(x, generator->bannedYIslandsCoord, generator->islandsWidth, entries)) return false;
         (this->*add)(x, top);
-        return;
-    }
+        return true;
+    });
 }
 
 void FlyingIslandsGenerator::stamp(const LayoutLayer& walls, const LayoutLayer& blocks, const LayoutLayer& top, int x,

@@ -41,6 +41,15 @@ protected:
     Tile& cell(int x, int y) const;
     // Throws a GenerationError naming the pass once `count` passes `bound`.
     void within(int count, int bound, const char* what) const;
+    // Calls `attempt` (which draws a candidate and tries it) until it returns true, and gives up
+    // with a GenerationError naming `what` once more than `bound` draws have failed.
+    template <class Attempt>
+    void drawUntil(int bound, const char* what, Attempt&& attempt) const {
+        for (int draws = 1;; ++draws) {
+            within(draws, bound, what);
+            if (attempt()) return;
+        }
+    }
 };
 
 }  // namespace tessaly

@@ -49,14 +49,13 @@ void GnomeHouseGenerator::bindChecker(Storey& storey) {
 }
 
 void GnomeHouseGenerator::generate() {
-    for (int tries = 1;; ++tries) {
-        within(tries, MAX_TRIES, "unbroken stone for a gnome house");
+    drawUntil(MAX_TRIES, "unbroken stone for a gnome house", [&] {
         const int x = Random::nextInt(20, world.tilesX - 20);
         const int y = Random::nextInt(BEG_Y, END_Y);
         if (storeysOfNextHouse().empty()) throw GenerationError("Достигнут предел домов гномов.");
         const bool mirrored = drawsMirror() && Random::nextBool();
-        if (addHouse(x, y, mirrored)) return;
-    }
+        return addHouse(x, y, mirrored);
+    });
 }
 
 bool GnomeHouseGenerator::addHouse(int x, int y, bool mirrored) {

@@ -55,21 +55,13 @@ const std::string SOLID(1, TilesTemplate::SOLID);
 }  // namespace
 
 MysticalRuinGenerator::MysticalRuinGenerator(World& w)
-    : StructureGenerator(w), house2WallsTemplate(RUIN_WALLS), house2BlocksTemplate(RUIN_BLOCKS),
+    : UndergroundRuinGenerator(w, 20, "level dry ground for a ruin"), house2WallsTemplate(RUIN_WALLS), house2BlocksTemplate(RUIN_BLOCKS),
       house2TopBlocksTemplate(RUIN_TOP) {
     house2WallsTemplate.items(SOLID, {Item::WALL_MOSS_STONE_BRICK, Item::WALL_STONE_BRICK}, {0.6, 1});
     house2BlocksTemplate.items("#", {Item::MOSS_STONE_BRICK, Item::STONE_BRICK}, {0.6, 1})
         .item("_-", Item::STONE_BRICK_PLATE)
         .item("c", Item::CRYSTAL_LIFE);
     house2TopBlocksTemplate.item("+", Item::TORCH);
-}
-
-void MysticalRuinGenerator::generate() {
-    for (int draws = 1;; ++draws) {
-        within(draws, MAX_DRAWS, "level dry ground for a ruin");
-        if (addRuin(Random::nextInt(20, world.tilesX - 20), Random::nextInt(UndergroundRuins::BEG_Y, UndergroundRuins::END_Y)))
-            return;
-    }
 }
 
 bool MysticalRuinGenerator::addRuin(int x, int y) {

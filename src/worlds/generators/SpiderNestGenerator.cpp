@@ -13,24 +13,23 @@
 namespace tessaly {
 
 void SpiderNestGenerator::generate() {
-    for (int draws = 1;; ++draws) {
-        within(draws, MAX_DRAWS, "an open box for a spider nest");
-        const int x = Random::nextInt(10, world.tilesX - 10);
-        const int y = Random::nextInt(BEG_Y, END_Y);
-        if (!isFree(x, y)) continue;
-        static_cast<BlockItem*>(Item::BIG_WEB)->setItem(x, y);
-        // The nest keeps its prey through its tile entity, at its top-left tile.
-        if (!world.getTileEntity(x, y, TileEntity::SPIDER_NEST_TYPE))
-            world.addTileEntity(x, y, std::make_unique<SpiderNestTileEntity>());
-        for (int tx = std::max(x - WEB_FRAME, 0); tx < std::min(x + SIZE + WEB_FRAME, world.tilesX); ++tx)
-            for (int ty = std::max(y - WEB_FRAME, 0); ty < std::min(y + SIZE + WEB_FRAME, world.tilesY); ++ty) {
-                if (tx >= x && tx < x + SIZE && ty >= y && ty < y + SIZE) continue;
-                const Tile& t = world.tileAt(tx, ty);
-                if (t.blockId() != 0 || t.liquidId() != 0) continue;
-                if (Random::probability() < WEB_CHANCE) static_cast<BlockItem*>(Item::WEB)->setItem(tx, ty);
-            }
-        return;
-    }
+    int x = 0, y = 0;
+    drawUntil(MAX_DRAWS, "an open box for a spider nest", [&] {
+        x = Random::nextInt(10, world.tilesX - 10);
+        y = Random::nextInt(BEG_Y, END_Y);
+        return isFree(x, y);
+    });
+    static_cast<BlockItem*>(Item::BIG_WEB)->setItem(x, y);
+    // The nest keeps its prey through its tile entity, at its top-left tile.
+    if (!world.getTileEntity(x, y, TileEntity::SPIDER_NEST_TYPE))
+        world.addTileEntity(x, y, std::make_unique<SpiderNestTileEntity>());
+    for (int tx = std::max(x - WEB_FRAME, 0); tx < std::min(x + SIZE + WEB_FRAME, world.tilesX); ++tx)
+        for (int ty = std::max(y - WEB_FRAME, 0); ty < std::min(y + SIZE + WEB_FRAME, world.tilesY); ++ty) {
+            if (tx >= x && tx < x + SIZE && ty >= y && ty < y + SIZE) continue;
+            const Tile& t = world.tileAt(tx, ty);
+            if (t.blockId() != 0 || t.liquidId() != 0) continue;
+            if (Random::probability() < WEB_CHANCE) static_cast<BlockItem*>(Item::WEB)->setItem(tx, ty);
+        }
 }
 
 bool SpiderNestGenerator::isFree(int x, int y) const {

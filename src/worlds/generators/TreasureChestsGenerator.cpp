@@ -14,19 +14,18 @@
 namespace tessaly {
 
 void TreasureChestsGenerator::generate() {
-    for (int draws = 1;; ++draws) {
-        within(draws, MAX_DRAWS, "a free spot for a treasure chest");
-        const int x = Random::nextInt(0, world.tilesX - 1);
-        const int y = Random::nextInt(BEG_Y, world.tilesY - 10);
-        if (!fits(x, y)) continue;
-        static_cast<BlockItem*>(Item::TREASURE_CHEST)->setItem(x, y);
-        auto* chest = world.getTileEntity<TreasureChestTileEntity>(x, y);
-        if (!chest)
-            throw GenerationError("treasure chests: no chest was made at (" + std::to_string(x) + ", " +
-                                  std::to_string(y) + ")");
-        if (chestFill) chestFill->addTreasureChest(x, y, chest);
-        return;
-    }
+    int x = 0, y = 0;
+    drawUntil(MAX_DRAWS, "a free spot for a treasure chest", [&] {
+        x = Random::nextInt(0, world.tilesX - 1);
+        y = Random::nextInt(BEG_Y, world.tilesY - 10);
+        return fits(x, y);
+    });
+    static_cast<BlockItem*>(Item::TREASURE_CHEST)->setItem(x, y);
+    auto* chest = world.getTileEntity<TreasureChestTileEntity>(x, y);
+    if (!chest)
+        throw GenerationError("treasure chests: no chest was made at (" + std::to_string(x) + ", " +
+                              std::to_string(y) + ")");
+    if (chestFill) chestFill->addTreasureChest(x, y, chest);
 }
 
 bool TreasureChestsGenerator::fits(int x, int y) const {

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "utils/Random.h"
 #include "worlds/World.h"
 #include "worlds/blocks/Block.h"
 
-namespace tessaly::UndergroundRuins {
+namespace tessaly {
+
+void UndergroundRuinGenerator::generate() {
+    drawUntil(MAX_DRAWS, _what, [&] {
+        return addRuin(Random::nextInt(_margin, world.tilesX - _margin),
+                       Random::nextInt(UndergroundRuins::BEG_Y, UndergroundRuins::END_Y));
+    });
+}
+
+namespace UndergroundRuins {
 
 int groundBelow(const World& world, int x, int y) {
     for (int g = y;; ++g) {
@@ -30,4 +40,5 @@ bool hasLiquid(const World& world, int x, int y, int w, int h) {
     return false;
 }
 
-}  // namespace tessaly::UndergroundRuins
+}  // namespace UndergroundRuins
+}  // namespace tessaly

@@ -1,4 +1,5 @@
 #pragma once
+#include "worlds/generators/StructureGenerator.h"
 
 namespace tessaly {
 
@@ -21,4 +22,27 @@ bool hasRuinInRegion(const World& world, int x, int y, int w, int h);
 bool hasLiquid(const World& world, int x, int y, int w, int h);
 
 }  // namespace UndergroundRuins
+
+// A ruin of the middle depths: columns `margin` tiles in from the sides of the grid and starting
+// rows of the ruins' band are drawn until one takes it.
+class UndergroundRuinGenerator : public StructureGenerator {
+public:
+    // Candidates drawn before the pass gives up and the planet is built again.
+    static constexpr int MAX_DRAWS = 20000;
+
+    void generate() override;
+
+    // The ruin for the drawn column and starting row, or nothing and false.
+    virtual bool addRuin(int x, int y) = 0;
+
+protected:
+    // `what` names the ground the draws look for, for the error when none is found.
+    UndergroundRuinGenerator(World& world, int margin, const char* what)
+        : StructureGenerator(world), _margin(margin), _what(what) {}
+
+private:
+    int _margin;
+    const char* _what;
+};
+
 }  // namespace tessaly

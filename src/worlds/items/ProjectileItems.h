@@ -23,29 +23,17 @@ public:
     int type;
 };
 
-class BoltItem : public ArrowItem {
+// Ammunition of one fixed type, as the catalogue makes it.
+template <int Type>
+class AmmunitionItem : public ArrowItem {
 public:
-    explicit BoltItem(int itemId) : ArrowItem(itemId, BOLT_TYPE) {}
+    explicit AmmunitionItem(int itemId) : ArrowItem(itemId, Type) {}
 };
 
-class BlasterenergyItem : public ArrowItem {
-public:
-    explicit BlasterenergyItem(int itemId) : ArrowItem(itemId, BLASTERENERGY_TYPE) {}
-};
-
-class BlasterpoweredenergyItem : public ArrowItem {
-public:
-    explicit BlasterpoweredenergyItem(int itemId) : ArrowItem(itemId, BLASTERPOWEREDENERGY_TYPE) {}
-};
-
-class BulletItem : public ArrowItem {
-public:
-    explicit BulletItem(int itemId) : ArrowItem(itemId, BULLET_TYPE) {}
-};
-
-class FuelItem : public ArrowItem {
-public:
-    explicit FuelItem(int itemId) : ArrowItem(itemId, FUEL_TYPE) {}
-};
+using BoltItem = AmmunitionItem<ArrowItem::BOLT_TYPE>;
+using BlasterenergyItem = AmmunitionItem<ArrowItem::BLASTERENERGY_TYPE>;
+using BlasterpoweredenergyItem = AmmunitionItem<ArrowItem::BLASTERPOWEREDENERGY_TYPE>;
+using BulletItem = AmmunitionItem<ArrowItem::BULLET_TYPE>;
+using FuelItem = AmmunitionItem<ArrowItem::FUEL_TYPE>;
 
 }  // namespace tessaly

@@ -65,14 +65,18 @@ struct PoweredToolFrames {
     std::shared_ptr<const FrameList> framesLight;
 };
 
-class SawItem : public AxeItem, public PoweredToolFrames {
+// A tool of its family that runs as `Kind` in hand, with those frames.
+template <class Tool, ActiveItemKind Kind>
+class PoweredToolItem : public Tool, public PoweredToolFrames {
 public:
-    explicit SawItem(int itemId) : AxeItem(itemId) {
-        activeItem = ActiveItemKind::SAW;
-        ownFrames(frames, "item_" + std::to_string(id));
-        ownFrames(framesLight, "item_light_" + std::to_string(id));
+    explicit PoweredToolItem(int itemId) : Tool(itemId) {
+        this->activeItem = Kind;
+        this->ownFrames(frames, "item_" + std::to_string(this->id));
+        this->ownFrames(framesLight, "item_light_" + std::to_string(this->id));
     }
 };
+
+using SawItem = PoweredToolItem<AxeItem, ActiveItemKind::SAW>;
 
 // Mines walls with `destroyWall`.
 class HammerItem : public MiningItem {
@@ -107,13 +111,9 @@ public:
     }
 };
 
-class DrillItem : public PickaxeItem, public PoweredToolFrames {
+class DrillItem : public PoweredToolItem<PickaxeItem, ActiveItemKind::DRILL> {
 public:
-    explicit DrillItem(int itemId) : PickaxeItem(itemId) {
-        activeItem = ActiveItemKind::DRILL;
-        ownFrames(frames, "item_" + std::to_string(id));
-        ownFrames(framesLight, "item_light_" + std::to_string(id));
-    }
+    using PoweredToolItem::PoweredToolItem;
     double getBaseDestroy(const Block& block) const override {
         switch (block.material) {
             case Material::EARTH:

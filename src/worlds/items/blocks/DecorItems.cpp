@@ -10,8 +10,6 @@ namespace {
 World& theWorld() { return *GameComponent::world; }
 }  // namespace
 
-void setFootprintTile(const Block& block, int x, int y, int data) { theWorld().setBlock(x, y, block, data); }
-
 GarlandsItem::GarlandsItem(int n, Block* itemBlock) : OnWallBlockItem(n, itemBlock) {
     maxStackSize = 50;
     interactive = true;

@@ -4,34 +4,9 @@
 // candlestick, a lighthouse lamp and an aquarium that may also stand on tables; and three that
 // only generation places: stalactites, the crystal of life and the crashed ship. Each keeps its
 // tile's column and row in its data, so any tile leads back to the whole object.
-#include "worlds/items/blocks/base/SupportBases.h"
+#include "worlds/items/blocks/base/FootprintItem.h"
 
 namespace tessaly {
-
-// Writes one tile of a footprint.
-void setFootprintTile(const Block& block, int x, int y, int data);
-
-// A footprint of one of the support bases, each tile holding its part offsets in a layout, with
-// a preview of every tile.
-template <class Base, class Layout = PartOffsets::Standard>
-class FootprintItem : public Base {
-public:
-    FootprintItem(int n, Block* itemBlock, int w, int h, int stack) : Base(n, itemBlock) {
-        this->setSize(w, h);
-        this->maxStackSize = stack;
-        if (w * h > 1) this->setMask(std::vector<int>(size_t(w * h), 1));
-    }
-    // Columns outer, rows inner.
-    void setItem(int x, int y) override {
-        for (int c = 0; c < this->width; ++c)
-            for (int r = 0; r < this->height; ++r)
-                setFootprintTile(*this->block, x + c, y + r, Layout::data(c, r));
-    }
-
-protected:
-    int getX(int data) const override { return Layout::x(data); }
-    int getY(int data) const override { return Layout::y(data); }
-};
 
 // --- on walls ---
 

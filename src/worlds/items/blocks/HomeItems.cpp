@@ -46,25 +46,6 @@ bool gameRunning() { return GameComponent::notices && GameComponent::notices->ru
 
 // --- pet homes ---
 
-PetHomeItem::PetHomeItem(int n, Block* itemBlock, int home) : OnHardsBlockItem(n, itemBlock), homeType(home) {
-    maxStackSize = 1;
-    setSize(2, 1);
-    setMask({1, 1});
-}
-
-void PetHomeItem::setItem(int x, int y) {
-    writeParts(*block, x, y, width, height);
-    theWorld().addTileEntity(x, y, TileEntity::createTileEntity(homeType));
-}
-
-void PetHomeItem::removeItem(int x, int y, int data, bool drop) {
-    if (!holdsObject(x, y)) return;
-    const int ox = originX(x, data);
-    const int oy = originY(y, data);
-    OnHardsBlockItem::removeItem(x, y, data, drop);
-    theWorld().removeTileEntity(ox, oy, homeType);
-}
-
 SurinotHomeItem::SurinotHomeItem(int n, Block* itemBlock) : PetHomeItem(n, itemBlock, TileEntity::PET_SURINOT_TYPE) {}
 BluetailHomeItem::BluetailHomeItem(int n, Block* itemBlock)
     : PetHomeItem(n, itemBlock, TileEntity::PET_BLUETAIL_TYPE) {}
@@ -106,25 +87,6 @@ void ChickenHouseItem::removeItem(int x, int y, int data, bool drop) {
 }
 
 // --- guard post ---
-
-MechanicalGuardItem::MechanicalGuardItem(int n, Block* itemBlock) : OnHardsBlockItem(n, itemBlock) {
-    maxStackSize = 1;
-    setSize(2, 2);
-    setMask({1, 1, 1, 1});
-}
-
-void MechanicalGuardItem::setItem(int x, int y) {
-    writeParts(*block, x, y, width, height);
-    theWorld().addTileEntity(x, y + 1, TileEntity::createTileEntity(TileEntity::MECHANICAL_GUARD_TYPE));
-}
-
-void MechanicalGuardItem::removeItem(int x, int y, int data, bool drop) {
-    if (!holdsObject(x, y)) return;
-    const int ox = originX(x, data);
-    const int oy = originY(y, data);
-    OnHardsBlockItem::removeItem(x, y, data, drop);
-    theWorld().removeTileEntity(ox, oy + 1, TileEntity::MECHANICAL_GUARD_TYPE);
-}
 
 // --- gargoyle statue ---
 

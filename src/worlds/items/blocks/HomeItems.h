@@ -3,22 +3,17 @@
 // guard post, the gargoyle statue, the big web) and the small ones with a rule of their own
 // (totems, slug eggs, the slug column). An object with a tile entity makes it when it is set and
 // removes it, by its kind, when its tiles go.
+#include "worlds/TileEntity.h"
+#include "worlds/items/blocks/DecorItems.h"
+#include "worlds/items/blocks/base/HomeKeepingItem.h"
 #include "worlds/items/blocks/base/SupportBases.h"
 
 namespace tessaly {
 
 // A 2 x 1 home on two support blocks, with its pet's home at its left tile.
-class PetHomeItem : public OnHardsBlockItem {
-public:
-    void setItem(int x, int y) override;
-    void removeItem(int x, int y, int data, bool drop = true) override;
-
-    const int homeType;
-
+class PetHomeItem : public HomeKeepingItem<FootprintItem<OnHardsBlockItem>> {
 protected:
-    PetHomeItem(int n, Block* itemBlock, int home);
-    int getX(int data) const override { return PartOffsets::Standard::x(data); }
-    int getY(int data) const override { return PartOffsets::Standard::y(data); }
+    PetHomeItem(int n, Block* itemBlock, int home) : HomeKeepingItem(home, 0, 0, n, itemBlock, 2, 1, 1) {}
 };
 
 class SurinotHomeItem final : public PetHomeItem {
@@ -51,15 +46,10 @@ protected:
 };
 
 // The 2 x 2 guard post; its tile entity stands at its bottom-left tile.
-class MechanicalGuardItem final : public OnHardsBlockItem {
+class MechanicalGuardItem final : public HomeKeepingItem<FootprintItem<OnHardsBlockItem>> {
 public:
-    MechanicalGuardItem(int n, Block* itemBlock);
-    void setItem(int x, int y) override;
-    void removeItem(int x, int y, int data, bool drop = true) override;
-
-protected:
-    int getX(int data) const override { return PartOffsets::Standard::x(data); }
-    int getY(int data) const override { return PartOffsets::Standard::y(data); }
+    MechanicalGuardItem(int n, Block* itemBlock)
+        : HomeKeepingItem(TileEntity::MECHANICAL_GUARD_TYPE, 0, 1, n, itemBlock, 2, 2, 1) {}
 };
 
 // The 3 x 3 statue the gargoyle's spawner sets up, with a robot panel of its own at its top-left

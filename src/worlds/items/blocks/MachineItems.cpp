@@ -1,6 +1,7 @@
 #include "worlds/items/blocks/MachineItems.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "EffectHelper.h"
 #include "assets/Sounds.h"
@@ -41,24 +42,41 @@ InteractData interactWith(int x, int y) {
 }
 }  // namespace
 
-// --- stations on a row of support blocks ---
+// --- objects keeping a tile entity ---
 
-template <class Layout>
-StationItem<Layout>::StationItem(int n, Block* itemBlock, int w, int h) : OnHardsBlockItem(n, itemBlock) {
-    workedAt(*this);
-    setSize(w, h);
-    setMask(std::vector<int>(size_t(w * h), 1));
+template <class Base, class Kind>
+int KeepingItem<Base, Kind>::keptX(int x, int data) const {
+    if constexpr (std::is_base_of_v<MultiTileBlockItem, Base>) return this->originX(x, data);
+    return x;
 }
 
-template <class Layout>
-void StationItem<Layout>::setItem(int x, int y) {
-    for (int dx = 0; dx < width; ++dx)
-        for (int dy = 0; dy < height; ++dy) theWorld().setBlock(x + dx, y + dy, *block, Layout::data(dx, dy));
+template <class Base, class Kind>
+int KeepingItem<Base, Kind>::keptY(int y, int data) const {
+    if constexpr (std::is_base_of_v<MultiTileBlockItem, Base>) return this->originY(y, data);
+    return y;
 }
 
-template class StationItem<PartOffsets::Standard>;
-template class StationItem<PartOffsets::OneBit>;
-template class StationItem<OneRowLayout>;
+template <class Base, class Kind>
+void KeepingItem<Base, Kind>::setItem(int x, int y) {
+    Base::setItem(x, y);
+    theWorld().addTileEntity(x, y, std::make_unique<Kind>());
+}
+
+template <class Base, class Kind>
+void KeepingItem<Base, Kind>::removeItem(int x, int y, int data, bool drop) {
+    if (!this->holdsObject(x, y)) return;
+    Base::removeItem(x, y, data, drop);
+    theWorld().removeTileEntity(keptX(x, data), keptY(y, data), Kind::TYPE);
+}
+
+template <class Base, class Kind>
+InteractData KeepingItem<Base, Kind>::getInteractData(int x, int y, int data, CreatureEntity*) {
+    return interactWith<Kind>(keptX(x, data), keptY(y, data));
+}
+
+template class KeepingItem<StationItem<PartOffsets::Standard>, BurnerTileEntity>;
+template class KeepingItem<OnHardsBlockItem, ChestTileEntity>;
+template class KeepingItem<OnHardBlockItem, TreasureChestTileEntity>;
 
 // --- furnace ---
 
@@ -138,22 +156,7 @@ void FurnaceItem::endInteract(int x, int y, int data, CreatureEntity*) {
 
 // --- burner ---
 
-BurnerItem::BurnerItem(int n, Block* itemBlock) : StationItem(n, itemBlock, 2, 2) {}
-
-void BurnerItem::setItem(int x, int y) {
-    StationItem::setItem(x, y);
-    theWorld().addTileEntity(x, y, std::make_unique<BurnerTileEntity>());
-}
-
-void BurnerItem::removeItem(int x, int y, int data, bool drop) {
-    if (!holdsObject(x, y)) return;
-    StationItem::removeItem(x, y, data, drop);
-    theWorld().removeTileEntity(originX(x, data), originY(y, data), BurnerTileEntity::TYPE);
-}
-
-InteractData BurnerItem::getInteractData(int x, int y, int data, CreatureEntity*) {
-    return interactWith<BurnerTileEntity>(originX(x, data), originY(y, data));
-}
+BurnerItem::BurnerItem(int n, Block* itemBlock) : KeepingItem(n, itemBlock, 2, 2) {}
 
 void BurnerItem::endInteract(int x, int y, int data, CreatureEntity*) {
     const int ox = originX(x, data);
@@ -164,7 +167,7 @@ void BurnerItem::endInteract(int x, int y, int data, CreatureEntity*) {
 
 // --- chests ---
 
-ChestItem::ChestItem(int n, Block* itemBlock) : OnHardsBlockItem(n, itemBlock) {
+ChestItem::ChestItem(int n, Block* itemBlock) : KeepingItem(n, itemBlock) {
     workedAt(*this);
     setSize(2, 1);
     setMask({2, 1});
@@ -182,37 +185,11 @@ void ChestItem::setItemDir(int x, int y, int direction) {
     w.addTileEntity(x, y, std::make_unique<ChestTileEntity>());
 }
 
-void ChestItem::removeItem(int x, int y, int data, bool drop) {
-    if (!holdsObject(x, y)) return;
-    OnHardsBlockItem::removeItem(x, y, data, drop);
-    // The chest's own item lands first, then what it held.
-    theWorld().removeTileEntity(originX(x, data), y, ChestTileEntity::TYPE);
-}
-
-InteractData ChestItem::getInteractData(int x, int y, int data, CreatureEntity*) {
-    return interactWith<ChestTileEntity>(originX(x, data), y);
-}
-
 void ChestItem::endInteract(int x, int y, int data, CreatureEntity*) {
     playAt(Sounds::CHEST_CLOSE, originX(x, data) * T + T, y * T + T / 2.0);
 }
 
-TreasureChestItem::TreasureChestItem(int n, Block* itemBlock) : OnHardBlockItem(n, itemBlock) { workedAt(*this); }
-
-void TreasureChestItem::setItem(int x, int y) {
-    OnHardBlockItem::setItem(x, y);
-    theWorld().addTileEntity(x, y, std::make_unique<TreasureChestTileEntity>());
-}
-
-void TreasureChestItem::removeItem(int x, int y, int data, bool drop) {
-    if (!holdsObject(x, y)) return;
-    OnHardBlockItem::removeItem(x, y, data, drop);
-    theWorld().removeTileEntity(x, y, TreasureChestTileEntity::TYPE);
-}
-
-InteractData TreasureChestItem::getInteractData(int x, int y, int, CreatureEntity*) {
-    return interactWith<TreasureChestTileEntity>(x, y);
-}
+TreasureChestItem::TreasureChestItem(int n, Block* itemBlock) : KeepingItem(n, itemBlock) { workedAt(*this); }
 
 void TreasureChestItem::endInteract(int x, int y, int, CreatureEntity*) {
     playAt(Sounds::CHEST_CLOSE, x * T + T / 2.0, y * T + T / 2.0);
@@ -239,37 +216,21 @@ void AnvilItem::endInteract(int x, int y, int, CreatureEntity*) {
     playRandomAt(Sounds::ANVIL, x * T + 15, y * T + 14);
 }
 
-HomeStationItem::HomeStationItem(int n, Block* itemBlock, int w, int h, int homeType, int homeDx, int homeDy)
-    : StationItem(n, itemBlock, w, h), _homeType(homeType), _homeDx(homeDx), _homeDy(homeDy) {}
-
-void HomeStationItem::setItem(int x, int y) {
-    StationItem::setItem(x, y);
-    theWorld().addTileEntity(x + _homeDx, y + _homeDy, TileEntity::createTileEntity(_homeType));
-}
-
-void HomeStationItem::removeItem(int x, int y, int data, bool drop) {
-    if (!holdsObject(x, y)) return;
-    const int ox = originX(x, data);
-    const int oy = originY(y, data);
-    StationItem::removeItem(x, y, data, drop);
-    theWorld().removeTileEntity(ox + _homeDx, oy + _homeDy, _homeType);
-}
-
 TechnoWorkbenchItem::TechnoWorkbenchItem(int n, Block* itemBlock)
-    : HomeStationItem(n, itemBlock, 3, 2, TileEntity::NPC_ROBOT_TYPE, -1, -1) {}
+    : HomeStationItem(TileEntity::NPC_ROBOT_TYPE, -1, -1, n, itemBlock, 3, 2) {}
 
 void TechnoWorkbenchItem::endInteract(int x, int y, int data, CreatureEntity*) {
     playRandomAt(Sounds::MODERN_WORKBENCH, originX(x, data) * T + T, originY(y, data) * T + T);
 }
 
 WorkshopItem::WorkshopItem(int n, Block* itemBlock)
-    : HomeStationItem(n, itemBlock, 2, 1, TileEntity::NPC_ROBOT_WHITE_TYPE, -1, -2) {}
+    : HomeStationItem(TileEntity::NPC_ROBOT_WHITE_TYPE, -1, -2, n, itemBlock, 2, 1) {}
 
 void WorkshopItem::endInteract(int x, int y, int data, CreatureEntity*) {
     playRandomAt(Sounds::MODERN_ALCHEMIST_TABLE, originX(x, data) * T + T, originY(y, data) * T + T);
 }
 
-ShopItem::ShopItem(int n, Block* itemBlock) : HomeStationItem(n, itemBlock, 4, 2, TileEntity::NPC_DWARF_TYPE, -1, -1) {}
+ShopItem::ShopItem(int n, Block* itemBlock) : HomeStationItem(TileEntity::NPC_DWARF_TYPE, -1, -1, n, itemBlock, 4, 2) {}
 
 void ShopItem::removeItem(int, int, int, bool) {}
 

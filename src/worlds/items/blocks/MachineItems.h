@@ -5,23 +5,25 @@
 // ends is its own endInteract. Containers and the furnace keep their state in a tile entity made
 // with the object and removed with it (its contents dropped); the techno workbench, the workshop
 // and the shop keep a non-player character's home beside them.
+#include "worlds/items/blocks/base/FootprintItem.h"
+#include "worlds/items/blocks/base/HomeKeepingItem.h"
 #include "worlds/items/blocks/base/SupportBases.h"
 
 namespace tessaly {
 
+class BurnerTileEntity;
+class ChestTileEntity;
 class TileEntity;
+class TreasureChestTileEntity;
 
 // A station on a full row of support blocks whose tiles keep their part offsets in the layout
 // given; placing writes the footprint, columns outside and rows inside.
 template <class Layout>
-class StationItem : public OnHardsBlockItem {
+class StationItem : public FootprintItem<OnHardsBlockItem, Layout> {
 public:
-    StationItem(int n, Block* itemBlock, int w, int h);
-    void setItem(int x, int y) override;
-
-protected:
-    int getX(int data) const override { return Layout::x(data); }
-    int getY(int data) const override { return Layout::y(data); }
+    StationItem(int n, Block* itemBlock, int w, int h) : FootprintItem<OnHardsBlockItem, Layout>(n, itemBlock, w, h, 1) {
+        this->interactive = true;
+    }
 };
 
 // One row of two tiles: the column in bit 0.
@@ -48,37 +50,45 @@ public:
     void endInteract(int x, int y, int data, CreatureEntity* creature) override;
 };
 
-class BurnerItem : public StationItem<PartOffsets::Standard> {
+// An object that keeps a tile entity of the kind at its origin: made with it, opened by its use,
+// and removed after it, so the object's own item lands before what the entity held.
+template <class Base, class Kind>
+class KeepingItem : public Base {
 public:
-    BurnerItem(int n, Block* itemBlock);
+    using Base::Base;
     void setItem(int x, int y) override;
     void removeItem(int x, int y, int data, bool drop = true) override;
     InteractData getInteractData(int x, int y, int data, CreatureEntity* creature) override;
+
+protected:
+    // The origin of a larger object; a one-tile object is its own.
+    int keptX(int x, int data) const;
+    int keptY(int y, int data) const;
+};
+
+class BurnerItem : public KeepingItem<StationItem<PartOffsets::Standard>, BurnerTileEntity> {
+public:
+    BurnerItem(int n, Block* itemBlock);
     void endInteract(int x, int y, int data, CreatureEntity* creature) override;
 };
 
 // The wooden and the golden chest, 2 x 1, facing left or right: bit 0 the column, bit 1 the
 // facing (1 right).
-class ChestItem : public OnHardsBlockItem {
+class ChestItem : public KeepingItem<OnHardsBlockItem, ChestTileEntity> {
 public:
     ChestItem(int n, Block* itemBlock);
     void setItem(int x, int y) override;
     // Any direction but LEFT faces right.
     void setItemDir(int x, int y, int direction) override;
-    void removeItem(int x, int y, int data, bool drop = true) override;
-    InteractData getInteractData(int x, int y, int data, CreatureEntity* creature) override;
     void endInteract(int x, int y, int data, CreatureEntity* creature) override;
 
 protected:
     int getX(int data) const override { return data & 1; }
 };
 
-class TreasureChestItem : public OnHardBlockItem {
+class TreasureChestItem : public KeepingItem<OnHardBlockItem, TreasureChestTileEntity> {
 public:
     TreasureChestItem(int n, Block* itemBlock);
-    void setItem(int x, int y) override;
-    void removeItem(int x, int y, int data, bool drop = true) override;
-    InteractData getInteractData(int x, int y, int data, CreatureEntity* creature) override;
     void endInteract(int x, int y, int data, CreatureEntity* creature) override;
 };
 
@@ -102,17 +112,7 @@ public:
 
 // A station that keeps a non-player character's home at a tile outside its footprint, relative
 // to its origin; the home goes with the station.
-class HomeStationItem : public StationItem<PartOffsets::Standard> {
-public:
-    void setItem(int x, int y) override;
-    void removeItem(int x, int y, int data, bool drop = true) override;
-
-protected:
-    HomeStationItem(int n, Block* itemBlock, int w, int h, int homeType, int homeDx, int homeDy);
-    const int _homeType;
-    const int _homeDx;
-    const int _homeDy;
-};
+using HomeStationItem = HomeKeepingItem<StationItem<PartOffsets::Standard>>;
 
 class TechnoWorkbenchItem : public HomeStationItem {
 public:

@@ -7,6 +7,7 @@
 #include "worlds/TileEntity.h"
 #include "worlds/entities/NpcEntity.h"
 #include "worlds/tile_entities/KeptCreature.h"
+#include "worlds/tile_entities/TypedTileEntity.h"
 
 namespace tessaly {
 
@@ -40,43 +41,25 @@ private:
     KeptCreature<NpcEntity> _spawnedNpc{[](NpcEntity&) {}};
 };
 
+// The keeper of one kind of character, at the default place by its tile.
+template <int Type>
+using NpcKindTileEntity = TypedTileEntity<NpcTileEntity, Type>;
+
 // The dwarf by the shop.
-class NpcDwarfTileEntity final : public NpcTileEntity {
-public:
-    static constexpr int TYPE = NPC_DWARF_TYPE;
-    NpcDwarfTileEntity() : NpcTileEntity(TYPE) {}
-};
-class NpcTraderTileEntity final : public NpcTileEntity {
-public:
-    static constexpr int TYPE = NPC_TRADER_TYPE;
-    NpcTraderTileEntity() : NpcTileEntity(TYPE) {}
-};
+using NpcDwarfTileEntity = NpcKindTileEntity<TileEntity::NPC_DWARF_TYPE>;
+using NpcTraderTileEntity = NpcKindTileEntity<TileEntity::NPC_TRADER_TYPE>;
+
 class NpcMechanicTileEntity final : public NpcTileEntity {
 public:
     static constexpr int TYPE = NPC_MECHANIC_TYPE;
     NpcMechanicTileEntity() : NpcTileEntity(TYPE, Place{48, 64, 128}) {}
 };
+
 // The chickens by the chicken house, one of the two kinds drawn when the house is set.
-class NpcChickenTileEntity final : public NpcTileEntity {
-public:
-    static constexpr int TYPE = NPC_CHICKEN_TYPE;
-    NpcChickenTileEntity() : NpcTileEntity(TYPE) {}
-};
-class NpcChickenWhiteTileEntity final : public NpcTileEntity {
-public:
-    static constexpr int TYPE = NPC_CHICKEN_WHITE_TYPE;
-    NpcChickenWhiteTileEntity() : NpcTileEntity(TYPE) {}
-};
+using NpcChickenTileEntity = NpcKindTileEntity<TileEntity::NPC_CHICKEN_TYPE>;
+using NpcChickenWhiteTileEntity = NpcKindTileEntity<TileEntity::NPC_CHICKEN_WHITE_TYPE>;
 // The robot by the techno workbench and the white one by the workshop.
-class NpcRobotTileEntity final : public NpcTileEntity {
-public:
-    static constexpr int TYPE = NPC_ROBOT_TYPE;
-    NpcRobotTileEntity() : NpcTileEntity(TYPE) {}
-};
-class NpcRobotWhiteTileEntity final : public NpcTileEntity {
-public:
-    static constexpr int TYPE = NPC_ROBOT_WHITE_TYPE;
-    NpcRobotWhiteTileEntity() : NpcTileEntity(TYPE) {}
-};
+using NpcRobotTileEntity = NpcKindTileEntity<TileEntity::NPC_ROBOT_TYPE>;
+using NpcRobotWhiteTileEntity = NpcKindTileEntity<TileEntity::NPC_ROBOT_WHITE_TYPE>;
 
 }  // namespace tessaly

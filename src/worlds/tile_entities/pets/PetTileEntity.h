@@ -6,6 +6,7 @@
 #include "worlds/TileEntity.h"
 #include "worlds/entities/PetEntity.h"
 #include "worlds/tile_entities/KeptCreature.h"
+#include "worlds/tile_entities/TypedTileEntity.h"
 
 namespace tessaly {
 
@@ -33,22 +34,14 @@ private:
     KeptCreature<PetEntity> _spawnedPet{[this](PetEntity& pet) { _currentEnergy = pet.energy; }};
 };
 
+// The home of one kind of pet.
+template <int Type>
+using PetKindTileEntity = TypedTileEntity<PetTileEntity, Type>;
+
 // The fennec's home.
-class PetSurinotTileEntity final : public PetTileEntity {
-public:
-    static constexpr int TYPE = PET_SURINOT_TYPE;
-    PetSurinotTileEntity() : PetTileEntity(TYPE) {}
-};
+using PetSurinotTileEntity = PetKindTileEntity<TileEntity::PET_SURINOT_TYPE>;
 // The bunny's home.
-class PetBluetailTileEntity final : public PetTileEntity {
-public:
-    static constexpr int TYPE = PET_BLUETAIL_TYPE;
-    PetBluetailTileEntity() : PetTileEntity(TYPE) {}
-};
-class PetPurpleTileEntity final : public PetTileEntity {
-public:
-    static constexpr int TYPE = PET_PURPLE_TYPE;
-    PetPurpleTileEntity() : PetTileEntity(TYPE) {}
-};
+using PetBluetailTileEntity = PetKindTileEntity<TileEntity::PET_BLUETAIL_TYPE>;
+using PetPurpleTileEntity = PetKindTileEntity<TileEntity::PET_PURPLE_TYPE>;
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 // faster than the bosses'.
 #include <string_view>
 
+#include "worlds/tile_entities/TypedTileEntity.h"
 #include "worlds/tile_entities/UMobTileEntity.h"
 
 namespace tessaly {
@@ -13,10 +14,8 @@ public:
     std::string getName(int variant = 0) const override;
 
 protected:
-    UGnomeSettlerTileEntity(int typeId, std::string_view className, std::string_view nameKey)
-        : UMobTileEntity(typeId, {.requiredLevel = 0, .aggressive = false, .speedOfRespawn = SPEED_OF_RESPAWN}),
-          _className(className),
-          _nameKey(nameKey) {}
+    // The settler kind of the type: its creature class and name key come from the kinds' table.
+    explicit UGnomeSettlerTileEntity(int typeId);
     // A new creature of the registered class at the spawn point.
     std::unique_ptr<CreatureEntity> createMob(double px, double py) override;
 
@@ -25,25 +24,13 @@ private:
     std::string_view _nameKey;
 };
 
-class UGnomeTileEntity : public UGnomeSettlerTileEntity {
-public:
-    static constexpr int TYPE = GNOME_TYPE;
-    UGnomeTileEntity() : UGnomeSettlerTileEntity(TYPE, "UGnomeEntity", "boss_gnome") {}
-};
-class GnomeAlchemistTileEntity : public UGnomeSettlerTileEntity {
-public:
-    static constexpr int TYPE = GNOME_ALCHEMIST_TYPE;
-    GnomeAlchemistTileEntity() : UGnomeSettlerTileEntity(TYPE, "GnomeAlchemistEntity", "mob_gnome_alchemist") {}
-};
-class GnomeMinerTileEntity : public UGnomeSettlerTileEntity {
-public:
-    static constexpr int TYPE = GNOME_MINER_TYPE;
-    GnomeMinerTileEntity() : UGnomeSettlerTileEntity(TYPE, "GnomeMinerEntity", "mob_gnome_miner") {}
-};
-class GnomeWarriorTileEntity : public UGnomeSettlerTileEntity {
-public:
-    static constexpr int TYPE = GNOME_WARRIOR_TYPE;
-    GnomeWarriorTileEntity() : UGnomeSettlerTileEntity(TYPE, "GnomeWarriorEntity", "mob_gnome_warrior") {}
-};
+// The spawner of one settler kind.
+template <int Type>
+using GnomeSettlerKindTileEntity = TypedTileEntity<UGnomeSettlerTileEntity, Type>;
+
+using UGnomeTileEntity = GnomeSettlerKindTileEntity<TileEntity::GNOME_TYPE>;
+using GnomeAlchemistTileEntity = GnomeSettlerKindTileEntity<TileEntity::GNOME_ALCHEMIST_TYPE>;
+using GnomeMinerTileEntity = GnomeSettlerKindTileEntity<TileEntity::GNOME_MINER_TYPE>;
+using GnomeWarriorTileEntity = GnomeSettlerKindTileEntity<TileEntity::GNOME_WARRIOR_TYPE>;
 
 }  // namespace tessaly

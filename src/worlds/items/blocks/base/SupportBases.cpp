@@ -1,4 +1,5 @@
 #include "worlds/items/blocks/base/SupportBases.h"
+#include "worlds/items/blocks/base/FootprintItem.h"
 
 #include <algorithm>
 
@@ -58,6 +59,8 @@ void OnWallBlockItem::checkPlaced(int x, int y, int data) {
 }
 
 // --- several tiles ---
+
+void setFootprintTile(const Block& block, int x, int y, int data) { theWorld().setBlock(x, y, block, data); }
 
 void MultiTileBlockItem::removeItem(int x, int y, int data, bool drop) {
     if (!holdsObject(x, y)) return;
