@@ -11,7 +11,8 @@ std::shared_ptr<ButtonUI> MessageDialogUI::closeCross(UI& panel, int x, int y) {
     return button;
 }
 
-MessageDialogUI::MessageDialogUI(const platform::Image& panelImage, ExitKey exitKey) : _panelImage(panelImage) {
+MessageDialogUI::MessageDialogUI(const platform::Image& panelImage, ExitKey exitKey, Cross cross)
+    : _panelImage(panelImage), _cross(cross) {
     _canBeClosedEsc = exitKey == ExitKey::CLOSES;
 }
 
@@ -21,6 +22,11 @@ void MessageDialogUI::addChildren() {
     _panel->toCenter();
     addContent(*_panel);
     _closeButton = closeCross(*_panel, static_cast<int>(_panel->width()) - 29, -2);
+}
+
+void MessageDialogUI::addEventListeners() {
+    DialogUI::addEventListeners();
+    closeOnClick(*_closeButton, _cross == Cross::ACCEPTS);
 }
 
 }  // namespace tessaly

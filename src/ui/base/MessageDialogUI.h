@@ -25,9 +25,13 @@ public:
 protected:
     // A notice that only its buttons close takes no exit key.
     enum class ExitKey { CLOSES, IGNORED };
-    explicit MessageDialogUI(const platform::Image& panelImage, ExitKey exitKey = ExitKey::CLOSES);
+    // What closing by the cross answers: a question's cross declines it.
+    enum class Cross { ACCEPTS, DECLINES };
+    explicit MessageDialogUI(const platform::Image& panelImage, ExitKey exitKey = ExitKey::CLOSES,
+                             Cross cross = Cross::ACCEPTS);
 
     void addChildren() override;
+    void addEventListeners() override;
     // Makes the title, the message and the buttons on the panel, before the cross.
     virtual void addContent(PanelUI& panel) = 0;
 
@@ -41,6 +45,7 @@ protected:
 private:
     // A catalogue picture: they live for the whole run.
     const platform::Image& _panelImage;
+    Cross _cross;
     std::shared_ptr<PanelUI> _panel;
 };
 

@@ -45,4 +45,10 @@ void SlidingPanelUI::dispose() {
     UI::dispose();
 }
 
+void RightEdgePanelUI::setRightInset(int inset) {
+    if (inset == _rightInset) return;
+    _rightInset = inset;
+    rightInsetChanged();
+}
+
 }  // namespace tessaly

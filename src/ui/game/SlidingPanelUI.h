@@ -41,4 +41,28 @@ private:
     std::shared_ptr<platform::display::Tween> _slideTween;
 };
 
+// A notice whose origin stands on the stage's right edge: its content, text first, comes in to
+// the left of it and of the buttons on that edge, a strip of it left showing past the edge.
+class RightEdgePanelUI : public SlidingPanelUI {
+public:
+    static constexpr int EXTRA_WIDTH = 80;
+    static constexpr int TEXT_X = 8;
+    static constexpr int VISIBLE_EDGE = 8;
+
+    // How much of the stage's right edge the buttons there take: the content comes in that much
+    // further, so that its text stands clear of them.
+    void setRightInset(int inset);
+
+protected:
+    using SlidingPanelUI::SlidingPanelUI;
+
+    // Where content `width` wide stands while shown.
+    double inX(double width) const { return -width + VISIBLE_EDGE - _rightInset; }
+    // A changed inset, for a notice that follows it while shown.
+    virtual void rightInsetChanged() {}
+
+private:
+    int _rightInset = 0;
+};
+
 }  // namespace tessaly

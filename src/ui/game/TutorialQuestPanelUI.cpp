@@ -76,18 +76,14 @@ void TutorialQuestPanelUI::setQuestWithItems(const std::string& text,
 
 void TutorialQuestPanelUI::show() {
     _contentVisible = true;
-    slideTo(inX());
+    slideTo(inX(_contentPanel->width()));
 }
 
-void TutorialQuestPanelUI::setRightInset(int inset) {
-    if (inset == _rightInset) return;
-    _rightInset = inset;
+void TutorialQuestPanelUI::rightInsetChanged() {
     if (!_contentVisible) return;
     stopSlide();
-    _contentPanel->setX(inX());
+    _contentPanel->setX(inX(_contentPanel->width()));
 }
-
-double TutorialQuestPanelUI::inX() const { return -_contentPanel->width() + VISIBLE_EDGE - _rightInset; }
 
 void TutorialQuestPanelUI::hide() {
     _contentVisible = false;

@@ -16,7 +16,7 @@ void WarehouseInfoPanelUI::showInfo(const std::string& text) {
     setContentSize(w, HEIGHT);
     _textLabel->setY(int(HEIGHT / 2 - _textLabel->height() / 2));
     // An earlier showing ends here: its hold must not pull the new text out early.
-    slideTo(-w + VISIBLE_EDGE - _rightInset, [this] { slideTo(0, nullptr, HOLD_TIME); });
+    slideTo(inX(w), [this] { slideTo(0, nullptr, HOLD_TIME); });
 }
 
 }  // namespace tessaly

@@ -6,7 +6,8 @@
 
 namespace tessaly {
 
-ConfirmDialogUI::ConfirmDialogUI() : MessageDialogUI(Images::PANEL_CONFIRM_BACKGROUND) {}
+ConfirmDialogUI::ConfirmDialogUI()
+    : MessageDialogUI(Images::PANEL_CONFIRM_BACKGROUND, ExitKey::CLOSES, Cross::DECLINES) {}
 
 void ConfirmDialogUI::construct() {
     DialogUI::construct();
@@ -21,13 +22,12 @@ void ConfirmDialogUI::addContent(PanelUI& panel) {
 }
 
 void ConfirmDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
+    MessageDialogUI::addEventListeners();
     closeOnClick(*_confirmButton, true);
     onClicked(*_cancelButton, [this] {
         if (onCancel) onCancel();
         close(false);
     });
-    closeOnClick(*_closeButton, false);
 }
 
 void ConfirmDialogUI::showConfirm(const std::string& confirmText, const std::string& message,

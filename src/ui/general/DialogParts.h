@@ -22,8 +22,14 @@ constexpr int TEXT_BUTTON_HEIGHT = 49;
 
 // The 29 x 28 cross in the panel's corner.
 std::shared_ptr<ButtonUI> closeButton(UI* panel, int x, int y);
+// A `width` x `height` button with a white title-font caption of `size`, outlined, two pixels low.
+std::shared_ptr<ButtonUI> captionButton(UI* panel, int x, int y, const platform::Image& strip, const std::string& text,
+                                        int width, int height, double size);
 // A 190 x 49 button with a white title-font caption, outlined, two pixels low.
 std::shared_ptr<ButtonUI> textButton(UI* panel, int x, int y, const platform::Image& strip, const std::string& text);
+// A Verdana text of `size` with a black stroke and shadow, its lines wrapped and centred; the
+// caller gives it its box.
+std::shared_ptr<LabelUI> wrappedText(UI* panel, int x, int y, double size, uint32_t color);
 // The message box of the OK and confirm dialogs, its lines wrapped and centred both ways.
 std::shared_ptr<LabelUI> messageLabel(UI* panel);
 

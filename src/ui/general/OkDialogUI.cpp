@@ -13,9 +13,8 @@ void OkDialogUI::addContent(PanelUI& panel) {
 }
 
 void OkDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
+    MessageDialogUI::addEventListeners();
     closeOnClick(*_okButton, true);
-    closeOnClick(*_closeButton, true);
 }
 
 void OkDialogUI::showOk(const std::string& message) {

@@ -80,9 +80,7 @@ void BookShadowsItemUI::addChildren() {
 }
 
 BookShadowsItemUI& BookShadowsItemUI::setItem(const Item* item) {
-    _itemStack = item ? std::make_shared<ItemStack>(item, 0, 1) : nullptr;
-    invalidate();
-    return *this;
+    return assignAndRedraw(*this, _itemStack, item ? std::make_shared<ItemStack>(item, 0, 1) : nullptr);
 }
 
 BookShadowsItemUI& BookShadowsItemUI::setChanceDrop(double chance) {

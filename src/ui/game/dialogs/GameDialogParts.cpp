@@ -52,27 +52,14 @@ std::shared_ptr<LabelUI> bookTitle(UI& panel, const std::string& text, int width
 }
 
 std::shared_ptr<LabelUI> message(UI& panel, int y, int width, double size) {
-    auto label = UI::create<LabelUI>(&panel, (bodyWidth(panel) - width) / 2, y);
-    label->setAutoSize(false);
-    label->setWordWrap(true);
+    auto label = dialog_parts::wrappedText(&panel, (bodyWidth(panel) - width) / 2, y, size, 0xFFFFFF);
     label->setWidth(width);
-    label->setAlign(LabelUI::CENTER_ALIGN);
     label->setVerticalAlign(LabelUI::AUTO_VERTICAL_ALIGN);
-    label->setSystemFont("Verdana", size, 0xFFFFFF);
-    label->addFilter(UIStyle::BLACK_STROKE_FILTER);
-    label->addFilter(UIStyle::BLACK_SHADOW_FILTER);
     return label;
 }
 
 std::shared_ptr<ButtonUI> bigButton(UI& panel, int x, int y, const platform::Image& strip, const std::string& text) {
-    auto button = UI::create<ButtonUI>(&panel, x, y);
-    button->setImage(strip);
-    button->setSize(BIG_BUTTON_WIDTH, BIG_BUTTON_HEIGHT);
-    button->setTextFont(Fonts::ZANTROKE, 18, 0xFFFFFF);
-    button->setTextFilters(UIStyle::BLACK_STROKE_FILTER);
-    button->setMargin(0, 2);
-    button->setText(text);
-    return button;
+    return dialog_parts::captionButton(&panel, x, y, strip, text, BIG_BUTTON_WIDTH, BIG_BUTTON_HEIGHT, 18);
 }
 
 }  // namespace tessaly::game_dialog_parts

@@ -27,11 +27,6 @@ void RewardDialogUI::addContent(PanelUI& panel) {
     UI::create<ItemToolTip>(this);
 }
 
-void RewardDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
-    closeOnClick(*_closeButton, true);
-}
-
 void RewardDialogUI::close(bool ok) {
     playSound(&Sounds::GIVE_REWARD, SOUND_VOLUME);
     DialogUI::close(ok);
@@ -65,11 +60,6 @@ void CloudDialogUI::addContent(PanelUI& panel) {
     _titleLabel = parts::title(panel, Text::getValue("ui_lbl_cloud"), 176, 15);
     _messageLabel = parts::message(panel, 96, body - 24, 13);
     _messageLabel->setText(Text::getValue("ui_tooltip_cloud_tips"));
-}
-
-void CloudDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
-    closeOnClick(*_closeButton, true);
 }
 
 void CloudDialogUI::showCloud() { show(); }

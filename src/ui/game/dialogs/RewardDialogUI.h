@@ -34,7 +34,6 @@ public:
 
 protected:
     void addContent(PanelUI& panel) override;
-    void addEventListeners() override;
     void close(bool ok = true) override;
 
 private:
@@ -49,7 +48,6 @@ public:
 
 protected:
     void addContent(PanelUI& panel) override;
-    void addEventListeners() override;
 
 private:
 };

@@ -33,9 +33,8 @@ void ReviveDialogUI::addContent(PanelUI& panel) {
 }
 
 void ReviveDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
-    onClicked(*_reviveButton, [this] { close(true); });
-    closeOnClick(*_closeButton, true);
+    MessageDialogUI::addEventListeners();
+    closeOnClick(*_reviveButton, true);
 }
 
 void ReviveDialogUI::showRevive() { show(); }
@@ -59,13 +58,12 @@ void NotificationDialogUI::addContent(PanelUI& panel) {
 }
 
 void NotificationDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
+    MessageDialogUI::addEventListeners();
     // The address is the game's own constant link; nothing the player typed reaches it.
     onClicked(*_portalButton, [this] {
         playSound(&Sounds::BUTTON_CLICK);
         platform::Browser::openUrl(GameInfo::getGameplayLogoLink());
     });
-    closeOnClick(*_closeButton, true);
 }
 
 void NotificationDialogUI::showNotification(int kind) {
@@ -118,11 +116,6 @@ void BookOfMemoriesDialogUI::addContent(PanelUI& panel) {
     _messageLabel = parts::message(panel, 48, 485, 14);
     _messageLabel->setX((body - 485) / 2);
     _messageLabel->setText(Text::getValue(TEXT_KEY));
-}
-
-void BookOfMemoriesDialogUI::addEventListeners() {
-    DialogUI::addEventListeners();
-    closeOnClick(*_closeButton, true);
 }
 
 void BookOfMemoriesDialogUI::updateBookText(int part) { _messageLabel->setText(Text::getValue(pageKey(part))); }

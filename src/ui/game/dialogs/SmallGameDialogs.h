@@ -83,7 +83,6 @@ public:
 
 protected:
     void addContent(PanelUI& panel) override;
-    void addEventListeners() override;
 
 private:
 };

@@ -33,11 +33,7 @@ void ItemToolTip::showItemPanel() {
     invalidate();
 }
 
-ItemToolTip& ItemToolTip::setItemColor(uint32_t color) {
-    _itemColor = color;
-    invalidate();
-    return *this;
-}
+ItemToolTip& ItemToolTip::setItemColor(uint32_t color) { return assignAndRedraw(*this, _itemColor, color); }
 
 ItemToolTip& ItemToolTip::setItemName(const std::string& name) {
     std::string html = platform::display::escapeHtml(name);

@@ -88,9 +88,7 @@ void RepairButtonUI::addChildren() {
 }
 
 RepairButtonUI& RepairButtonUI::setIconImage(BitmapPtr image) {
-    _iconImage = std::move(image);
-    invalidate();
-    return *this;
+    return assignAndRedraw(*this, _iconImage, std::move(image));
 }
 
 RepairButtonUI& RepairButtonUI::setCount(int count) {
