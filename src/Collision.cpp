@@ -113,6 +113,21 @@ Tile* cellAhead(World& w, double x, int width, double vx, int row) {
     return nullptr;
 }
 
+// The move along one axis, cut short where it would leave [0, border]; marks the edge it meets.
+// Past both edges at once the far one wins.
+double stopAtBorders(double from, double move, int size, double border, bool& low, bool& high) {
+    double kept = move;
+    if (from + move < 0) {
+        low = true;
+        kept = -from;
+    }
+    if (from + move + size > border) {
+        high = true;
+        kept = border - (from + size);
+    }
+    return kept;
+}
+
 }  // namespace
 
 void Collision::tileCollision(const Point& position, Point& velocity, int width, int height) {
@@ -135,27 +150,10 @@ void Collision::sweep(const Point& position, Point& velocity, int width, int hei
     const double y = position.y;
     const double vx = velocity.x;
     const double vy = velocity.y;
-    double mx = vx;
-    double my = vy;
     const double tx = x + vx;
     const double ty = y + vy;
-
-    if (tx < 0) {
-        left = true;
-        mx = -x;
-    }
-    if (tx + width > w.borderX) {
-        right = true;
-        mx = w.borderX - (x + width);
-    }
-    if (ty < 0) {
-        top = true;
-        my = -y;
-    }
-    if (ty + height > w.borderY) {
-        bottom = true;
-        my = w.borderY - (y + height);
-    }
+    double mx = stopAtBorders(x, vx, width, w.borderX, left, right);
+    double my = stopAtBorders(y, vy, height, w.borderY, top, bottom);
 
     // The window lies around the current place, so a move longer than a cell can pass cells.
     const int c0 = truncIn(x / CELL - 1, 0, w.tilesX);
