@@ -113,6 +113,21 @@ Tile* cellAhead(World& w, double x, int width, double vx, int row) {
     return nullptr;
 }
 
+// The move along one axis, cut short where it would leave [0, border]; marks the edge it meets.
+// Past both edges at once the far one wins.
+double stopAtBorders(double from, double move, int size, double border, bool& low, bool& high) {
+    double kept = move;
+    if (from + move < 0) {
+        low = true;
+        kept = -from;
+    }
+    if (from + move + size > border) {
+        high = true;
+        kept = border - (from + size);
+    }
+    return kept;
+}
+
 }  // namespace
 
 void Collision::tileCollision(const Point& position, Point& velocity, int width, int height) {
@@ -135,27 +150,10 @@ void Collision::sweep(const Point& position, Point& velocity, int width, int hei
     const double y = position.y;
     const double vx = velocity.x;
     const double vy = velocity.y;
-    double mx = vx;
-    double my = vy;
     const double tx = x + vx;
     const double ty = y + vy;
-
-    if (tx < 0) {
-        left = true;
-        mx = -x;
-    }
-    if (tx + width > w.borderX) {
-        right = true;
-        mx = w.borderX - (x + width);
-    }
-    if (ty < 0) {
-        top = true;
-        my = -y;
-    }
-    if (ty + height > w.borderY) {
-        bottom = true;
-        my = w.borderY - (y + height);
-    }
+    double mx = stopAtBorders(x, vx, width, w.borderX, left, right);
+    double my = stopAtBorders(y, vy, height, w.borderY, top, bottom);
 
     // The window lies around the current place, so a move longer than a cell can pass cells.
     const int c0 = truncIn(x / CELL - 1, 0, w.tilesX);
@@ -246,98 +244,66 @@ bool Collision::stepUp(const Point& position, Point& velocity, int width, int he
 }
 
 bool Collision::plateCollision(Point& position, Point& velocity, int width, int height, bool submerged) {
+    return plate<false>(position, velocity, width, height, submerged ? SUBMERGED_PLATE_KICK : PLATE_KICK);
+}
+
+bool Collision::plateReverseCollision(Point& position, Point& velocity, int width, int height) {
+    return plate<true>(position, velocity, width, height, PLATE_KICK);
+}
+
+// Upright, the box's leading edge is its feet and it rests on bottom plates; reversed, its head,
+// hanging from top plates. The comparisons keep each direction's own arithmetic.
+template <bool REVERSED>
+bool Collision::plate(Point& position, Point& velocity, int width, int height, double kick) {
     if (!world) return false;
     World& w = *world;
-    const double feet = std::ceil((position.y + height) / CELL) - 1;
-    if (!(feet < w.tilesY) || !(feet >= 0)) return false;
-    const int f = static_cast<int>(feet);
+    const double lead = REVERSED ? std::trunc(position.y / CELL) : std::ceil((position.y + height) / CELL) - 1;
+    if (!(lead < w.tilesY) || !(lead >= 0)) return false;
+    const int f = static_cast<int>(lead);
     const double rowTop = static_cast<double>(f) * CELL;
-    const double surface = rowTop + HALF;
-    const double kick = submerged ? SUBMERGED_PLATE_KICK : PLATE_KICK;
+    // The plate's face in the lead row, and the lead row's far side, toward the next row.
+    const double face = rowTop + HALF;
+    const double rowEdge = REVERSED ? rowTop : rowTop + CELL;
+    const Kind nearPlate = REVERSED ? Kind::TOP_PLATE : Kind::BOTTOM_PLATE;
+    const Kind farPlate = REVERSED ? Kind::BOTTOM_PLATE : Kind::TOP_PLATE;
+    // The box's y when its leading edge lies on `line`.
+    auto placed = [&](double line) { return REVERSED ? line : line - height; };
+    // This step's move carries the leading edge onto `line` from before it.
+    auto crosses = [&](double line) {
+        return REVERSED ? position.y > line && position.y + velocity.y <= line
+                        : position.y + height < line && position.y + height + velocity.y >= line;
+    };
+    auto hold = [&](double line, Tile& tile) {
+        position.y = placed(line);
+        if (REVERSED ? velocity.y < 0 : velocity.y > 0) velocity.y = 0;
+        bottomTileCollided = &tile;
+        return true;
+    };
     Tile* ahead = cellAhead(w, position.x, width, velocity.x, f);
     const Kind aheadKind = ahead ? kindOf(*ahead) : Kind::EMPTY;
 
     // From full-cell ground onto a plate.
-    if (position.y + height == rowTop + CELL && aheadKind == Kind::BOTTOM_PLATE &&
-        stepUp<false>(position, velocity, width, height, ahead, kick)) {
+    if ((REVERSED ? position.y : position.y + height) == rowEdge && aheadKind == nearPlate &&
+        stepUp<REVERSED>(position, velocity, width, height, ahead, kick)) {
         return true;
     }
     const Span columns = columnsOf(w, position.x, width);
     for (int c = columns.from; c < columns.to; ++c) {
         Tile& tile = w.tileAt(c, f);
-        if (kindOf(tile) != Kind::BOTTOM_PLATE) continue;
-        bool held = position.y == surface - height;
-        if (held && (aheadKind == Kind::HARD || aheadKind == Kind::TOP_PLATE) &&
-            stepUp<false>(position, velocity, width, height, ahead, kick)) {
+        if (kindOf(tile) != nearPlate) continue;
+        bool held = position.y == placed(face);
+        if (held && (aheadKind == Kind::HARD || aheadKind == farPlate) &&
+            stepUp<REVERSED>(position, velocity, width, height, ahead, kick)) {
             return true;
         }
-        if (!held) held = position.y + height < surface && position.y + height + velocity.y >= surface;
-        if (held) {
-            position.y = surface - height;
-            if (velocity.y > 0) velocity.y = 0;
-            bottomTileCollided = &tile;
-            return true;
-        }
+        if (held || crosses(face)) return hold(face, tile);
     }
-    if (f + 1 >= w.tilesY) return false;
-    const double below = rowTop + CELL;
+    const int next = REVERSED ? f - 1 : f + 1;
+    if (next < 0 || next >= w.tilesY) return false;
     for (int c = columns.from; c < columns.to; ++c) {
-        Tile& tile = w.tileAt(c, f + 1);
-        if (kindOf(tile) != Kind::TOP_PLATE) continue;
-        if (position.y == below - height ||
-            (position.y + height < below && position.y + height + velocity.y >= below)) {
-            position.y = below - height;
-            if (velocity.y > 0) velocity.y = 0;
-            bottomTileCollided = &tile;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Collision::plateReverseCollision(Point& position, Point& velocity, int width, int height) {
-    if (!world) return false;
-    World& w = *world;
-    const double head = std::trunc(position.y / CELL);
-    // The head row is not checked against the grid's height; rows outside it hold nothing.
-    if (!(head >= 0) || !(head < w.tilesY)) return false;
-    const int f = static_cast<int>(head);
-    const double rowTop = static_cast<double>(f) * CELL;
-    const double underside = rowTop + HALF;
-    Tile* ahead = cellAhead(w, position.x, width, velocity.x, f);
-    const Kind aheadKind = ahead ? kindOf(*ahead) : Kind::EMPTY;
-
-    if (position.y == rowTop && aheadKind == Kind::TOP_PLATE &&
-        stepUp<true>(position, velocity, width, height, ahead, PLATE_KICK)) {
-        return true;
-    }
-    const Span columns = columnsOf(w, position.x, width);
-    for (int c = columns.from; c < columns.to; ++c) {
-        Tile& tile = w.tileAt(c, f);
-        if (kindOf(tile) != Kind::TOP_PLATE) continue;
-        bool held = position.y == underside;
-        if (held && (aheadKind == Kind::HARD || aheadKind == Kind::BOTTOM_PLATE) &&
-            stepUp<true>(position, velocity, width, height, ahead, PLATE_KICK)) {
-            return true;
-        }
-        if (!held) held = position.y > underside && position.y + velocity.y <= underside;
-        if (held) {
-            position.y = underside;
-            if (velocity.y < 0) velocity.y = 0;
-            bottomTileCollided = &tile;
-            return true;
-        }
-    }
-    if (f - 1 < 0) return false;
-    for (int c = columns.from; c < columns.to; ++c) {
-        Tile& tile = w.tileAt(c, f - 1);
-        if (kindOf(tile) != Kind::BOTTOM_PLATE) continue;
-        if (position.y == rowTop || (position.y > rowTop && position.y + velocity.y <= rowTop)) {
-            position.y = rowTop;
-            if (velocity.y < 0) velocity.y = 0;
-            bottomTileCollided = &tile;
-            return true;
-        }
+        Tile& tile = w.tileAt(c, next);
+        if (kindOf(tile) != farPlate) continue;
+        if (position.y == placed(rowEdge) || crosses(rowEdge)) return hold(rowEdge, tile);
     }
     return false;
 }

@@ -63,6 +63,8 @@ private:
     static void sweep(const Point& position, Point& velocity, int width, int height);
     template <bool REVERSED>
     static bool stepUp(const Point& position, Point& velocity, int width, int height, Tile* ahead, double kick);
+    template <bool REVERSED>
+    static bool plate(Point& position, Point& velocity, int width, int height, double kick);
     template <bool WITH_PLATES>
     static bool line(double x1, double y1, double x2, double y2);
 

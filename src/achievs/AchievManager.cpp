@@ -33,12 +33,8 @@ bool AchievManager::isOpen(const std::string& id) const {
 
 void AchievManager::load(const nlohmann::json& another, RecordRepairs* repairs) {
     constexpr const char* WHAT = "repair_what_achievements";
-    auto stored = another.find(KEY);
-    if (stored == another.end()) return;
-    if (!stored->is_object()) {
-        if (repairs) repairs->reset(WHAT, {}, *stored);
-        return;
-    }
+    const nlohmann::json* stored = readSection(another, KEY, nlohmann::json::value_t::object, repairs, WHAT);
+    if (!stored) return;
     for (const auto& item : stored->items()) {
         // Named, not bound: the clang of the fuzz build lets no lambda capture a structured binding.
         const std::string& id = item.key();

@@ -34,12 +34,8 @@ int QuestManager::countCompletedQuests() const {
 
 void QuestManager::load(const nlohmann::json& another, RecordRepairs* repairs) {
     constexpr const char* WHAT = "repair_what_quests";
-    auto stored = another.find(KEY);
-    if (stored == another.end()) return;
-    if (!stored->is_object()) {
-        if (repairs) repairs->reset(WHAT, {}, *stored);
-        return;
-    }
+    const nlohmann::json* stored = readSection(another, KEY, nlohmann::json::value_t::object, repairs, WHAT);
+    if (!stored) return;
     completedQuestCount = int(readInteger(*stored, COMPLETED_COUNT_KEY, completedQuestCount, 0,
                                           int64_t(Quest::QUESTS.size()), repairs, WHAT, COMPLETED_COUNT_KEY));
     allQuestsCompleted = readBoolean(*stored, ALL_COMPLETED_KEY, allQuestsCompleted, repairs, WHAT, ALL_COMPLETED_KEY);

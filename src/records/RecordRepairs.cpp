@@ -94,6 +94,15 @@ bool readBoolean(const nlohmann::json& object, const char* key, bool fallback, R
     return fallback;
 }
 
+const nlohmann::json* readSection(const nlohmann::json& object, const char* key, nlohmann::json::value_t kind,
+                                  RecordRepairs* repairs, const char* what) {
+    auto found = object.find(key);
+    if (found == object.end()) return nullptr;
+    if (found->type() == kind) return &*found;
+    if (repairs) repairs->reset(what, {}, *found);
+    return nullptr;
+}
+
 int64_t bounded(int64_t stored, int64_t lo, int64_t hi, RecordRepairs* repairs, const char* what,
                 const std::string& detail) {
     const int64_t value = std::clamp(stored, lo, hi);

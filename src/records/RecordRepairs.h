@@ -66,6 +66,10 @@ int64_t readInteger(const nlohmann::json& object, const char* key, int64_t fallb
                     RecordRepairs* repairs, const char* what, const std::string& detail = {});
 bool readBoolean(const nlohmann::json& object, const char* key, bool fallback, RecordRepairs* repairs,
                  const char* what, const std::string& detail = {});
+// A part of a record stored under `key`: null when absent (no repair), and null when of another
+// kind than `kind`, which is noted as reset under `what`.
+const nlohmann::json* readSection(const nlohmann::json& object, const char* key, nlohmann::json::value_t kind,
+                                  RecordRepairs* repairs, const char* what);
 // A number read from a byte record: outside [lo, hi] it becomes the nearest bound, noted in
 // `repairs` (when there is one).
 int64_t bounded(int64_t stored, int64_t lo, int64_t hi, RecordRepairs* repairs, const char* what,

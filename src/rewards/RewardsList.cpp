@@ -31,12 +31,9 @@ std::string RewardsList::earnerTitle(const std::string& rewardId) {
 }
 
 void RewardsList::load(const nlohmann::json& another, RecordRepairs* repairs) {
-    auto stored = another.find(KEY);
-    if (stored == another.end()) return;
-    if (!stored->is_array()) {
-        if (repairs) repairs->reset("repair_what_rewards", {}, *stored);
-        return;
-    }
+    const nlohmann::json* stored =
+        readSection(another, KEY, nlohmann::json::value_t::array, repairs, "repair_what_rewards");
+    if (!stored) return;
     for (const auto& entry : *stored) {
         Reward* row = entry.is_string() ? Reward::byId(entry.get<std::string>()) : nullptr;
         if (!row) {

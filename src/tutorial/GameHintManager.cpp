@@ -65,12 +65,9 @@ void GameHintManager::update(int /*ms*/) {
 }
 
 void GameHintManager::load(const nlohmann::json& another, RecordRepairs* repairs) {
-    auto stored = another.find(KEY);
-    if (stored == another.end()) return;
-    if (!stored->is_array()) {
-        if (repairs) repairs->reset("repair_what_hints", {}, *stored);
-        return;
-    }
+    const nlohmann::json* stored =
+        readSection(another, KEY, nlohmann::json::value_t::array, repairs, "repair_what_hints");
+    if (!stored) return;
     for (GameHint& hint : _hints)
         if (std::find(stored->begin(), stored->end(), hint.id) != stored->end()) hint.displayed = true;
     if (!repairs) return;

@@ -9,44 +9,46 @@
 namespace tessaly {
 
 // A zlib stream that is ended once: by end(), which checks the result, or by the destructor
-// when an error or an early drop left it open.
-struct DeflateStream {
-    DeflateStream() {
-        int code = deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, ZlibBase::WINDOW_BITS, ZlibBase::MEMORY_LEVEL,
-                                Z_DEFAULT_STRATEGY);
-        ZlibBase::checkError(z, code, "deflateInit");
+// when an error or an early drop left it open. `Calls` names the direction's init and end.
+template <class Calls>
+struct OwnedZStream {
+    OwnedZStream() {
+        ZlibBase::checkError(z, Calls::init(z), Calls::INIT_NAME);
         open = true;
     }
-    ~DeflateStream() {
-        if (open) deflateEnd(&z);
+    ~OwnedZStream() {
+        if (open) Calls::end(z);
     }
-    DeflateStream(const DeflateStream&) = delete;
-    DeflateStream& operator=(const DeflateStream&) = delete;
+    OwnedZStream(const OwnedZStream&) = delete;
+    OwnedZStream& operator=(const OwnedZStream&) = delete;
     void end() {
         open = false;
-        ZlibBase::checkError(z, deflateEnd(&z), "deflateEnd");
+        ZlibBase::checkError(z, Calls::end(z), Calls::END_NAME);
     }
     z_stream z{};
     bool open = false;
 };
 
-struct InflateStream {
-    InflateStream() {
-        ZlibBase::checkError(z, inflateInit2(&z, ZlibBase::WINDOW_BITS), "inflateInit");
-        open = true;
+struct DeflateCalls {
+    static int init(z_stream& z) {
+        return deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, ZlibBase::WINDOW_BITS, ZlibBase::MEMORY_LEVEL,
+                            Z_DEFAULT_STRATEGY);
     }
-    ~InflateStream() {
-        if (open) inflateEnd(&z);
-    }
-    InflateStream(const InflateStream&) = delete;
-    InflateStream& operator=(const InflateStream&) = delete;
-    void end() {
-        open = false;
-        ZlibBase::checkError(z, inflateEnd(&z), "inflateEnd");
-    }
-    z_stream z{};
-    bool open = false;
+    static int end(z_stream& z) { return deflateEnd(&z); }
+    static constexpr const char* INIT_NAME = "deflateInit";
+    static constexpr const char* END_NAME = "deflateEnd";
 };
+
+struct InflateCalls {
+    static int init(z_stream& z) { return inflateInit2(&z, ZlibBase::WINDOW_BITS); }
+    static int end(z_stream& z) { return inflateEnd(&z); }
+    static constexpr const char* INIT_NAME = "inflateInit";
+    static constexpr const char* END_NAME = "inflateEnd";
+};
+
+// Classes of their own rather than aliases, so that headers can declare them ahead.
+struct DeflateStream : OwnedZStream<DeflateCalls> {};
+struct InflateStream : OwnedZStream<InflateCalls> {};
 
 // One library call: the next `inputBytes` of `input` after what the stream took, and `room` bytes
 // of output space at the end of `output`, which keeps what was produced.
