@@ -342,6 +342,10 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
         return economicDrawing && block && block->opaque && block->texture &&
                cellOpaque(*block->texture, cell.x * PITCH, cell.y * PITCH);
     };
+    // So does an opaque wall that nothing hides: what the cell draws over it comes later.
+    auto wallFirst = [this](const Wall* wall, const Tile& tile) {
+        return economicDrawing && wall && wall->texture && cellOpaque(*wall->texture, tile.wallTextureIndex() * PITCH, 0);
+    };
     const int firstX = std::max(0, view.tileX), firstY = std::max(0, view.tileY);
     // A new frame's light: the corners are made anew at the first liquid tile.
     _liquidShade.columns = 0;
@@ -359,10 +363,18 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
                     continue;
                 }
             }
-            if (tile.liquidId() && economicDrawing && !(block && block->opaque) && liquids->bodyCovers(x, y, tile))
+            const bool wallHidden = block && block->opaque;
+            const bool covered = tile.liquidId() && !wallHidden && liquids->bodyCovers(x, y, tile);
+            const Wall* wall = tile.wallId() ? wallAt(x, y) : nullptr;
+            if (covered && economicDrawing) {
                 if (const Texture2D* body = liquids->getTexture(x, y, tile, true))
                     drawLiquid(batch, *body, float(x * CELL - view.x), float(y * CELL - view.y), depths.at(x, y),
                                SpriteBatch::OPAQUE_BLEND_MODE);
+            } else if (!wallHidden && !covered && wallFirst(wall, tile)) {
+                batch.draw(*wall->texture, float(x * CELL - view.x), float(y * CELL - view.y),
+                           tile.wallTextureIndex() * PITCH, 0, CELL, CELL, tint(light.at(x, y)), 1, 0,
+                           SpriteBatch::OPAQUE_BLEND_MODE);
+            }
             depths.next(x, tile.liquidId());
         }
     TextureCell cell;
@@ -385,7 +397,7 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
                 info.block = shadowClassOf(block, data);
             }
             const float px = float(x * CELL - view.x), py = float(y * CELL - view.y);
-            if (wall && wall->texture && !wallHidden && !covered)
+            if (wall && wall->texture && !wallHidden && !covered && !wallFirst(wall, tile))
                 drawCell(batch, *wall->texture, px, py, tile.wallTextureIndex() * PITCH, 0, colour, economicDrawing);
             if (liquid && !(covered && economicDrawing))
                 if (const Texture2D* body = liquids->getTexture(x, y, tile, true))
