@@ -214,6 +214,26 @@ bool TextureAtlas::opaque(int left, int top, int right, int bottom) const {
     return full;
 }
 
+TextureAtlas::Box TextureAtlas::paintBounds(int left, int top, int right, int bottom) const {
+    left = std::max(0, left), top = std::max(0, top);
+    right = std::min(width, right), bottom = std::min(height, bottom);
+    if (left >= right || top >= bottom || _paintMask.empty()) return {};
+    const uint64_t key = uint64_t(left) << 48 | uint64_t(top) << 32 | uint64_t(right) << 16 | uint64_t(bottom);
+    if (auto known = _boundsAnswers.find(key); known != _boundsAnswers.end()) return known->second;
+    Box box{right, bottom, left, top};
+    for (int y = top; y < bottom; ++y) {
+        const uint64_t* bits = &_paintMask[static_cast<size_t>(y) * _maskWords];
+        for (int x = left; x < right; ++x)
+            if ((bits[x >> 6] >> (x & 63)) & 1) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x + 1);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y + 1);
+            }
+    }
+    if (box.left >= box.right) box = {};
+    _boundsAnswers.emplace(key, box);
+    return box;
+}
+
 bool TextureAtlas::opaqueWhenDrawn(const Texture2D& t) const {
     if (t.rawWidth <= 0 || t.rawHeight <= 0) return false;
     // Samples past the atlas's edge are clamped to it.

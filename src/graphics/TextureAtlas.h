@@ -75,6 +75,12 @@ public:
     // opaque; parts outside the atlas count as not. A quad sampling only such pixels covers
     // what lies under it, so that can be left undrawn or drawn without blending.
     bool opaque(int left, int top, int right, int bottom) const;
+    // The smallest rectangle holding every pixel of the rectangle (atlas pixels, right and bottom
+    // excluded, clipped to the atlas) whose alpha is above zero; empty (left >= right) when none is.
+    struct Box {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    Box paintBounds(int left, int top, int right, int bottom) const;
     // The same for everything a draw of the picture may sample: its stored pixels and, since it
     // is filtered, the ring of pixels around them (past the atlas's edge, the edge itself).
     bool opaqueWhenDrawn(const Texture2D& texture) const;
@@ -103,6 +109,7 @@ private:
     // Answers already found, by rectangle: the world asks of the same cells every frame.
     mutable std::unordered_map<uint64_t, bool> _opaqueAnswers;
     mutable std::unordered_map<uint64_t, std::shared_ptr<const PaintColumns>> _paintAnswers;
+    mutable std::unordered_map<uint64_t, Box> _boundsAnswers;
 };
 
 }  // namespace tessaly

@@ -208,6 +208,32 @@ bool cellOpaque(const Texture2D& sheet, int sx, int sy) {
                          std::min(atlas->height, top + CELL + 1));
 }
 
+// Draws the cell of the sheet whose frame corner is at sheet pixel (sx, sy), blended, over only
+// the part of it that can change a pixel: its painted pixels and the ring that filtering reads
+// around them. A pixel that samples no paint adds nothing to what lies under it, and a tree's or
+// a torch's cell is mostly such pixels.
+void drawCell(SpriteBatch& batch, const Texture2D& sheet, float px, float py, int sx, int sy, uint32_t colour,
+              bool trimmed) {
+    const TextureAtlas* atlas = trimmed ? sheet.owner : nullptr;
+    // The frame pixels the batch draws of the cell, as it cuts a source rectangle to the stored
+    // pixels; a cell that starts inside the trimmed margin is drawn as it always was.
+    const int left = std::max(sx, sheet.offsetX), top = std::max(sy, sheet.offsetY);
+    const int right = sx + CELL - (sx + CELL > sheet.offsetX + sheet.rawWidth ? sheet.width - sheet.rawWidth - sheet.offsetX : 0);
+    const int bottom = sy + CELL - (sy + CELL > sheet.offsetY + sheet.rawHeight ? sheet.height - sheet.rawHeight - sheet.offsetY : 0);
+    if (!atlas || (left != sx && sx != 0) || (top != sy && sy != 0) || left >= right || top >= bottom ||
+        right > sheet.offsetX + sheet.rawWidth || bottom > sheet.offsetY + sheet.rawHeight) {
+        batch.draw(sheet, px, py, sx, sy, CELL, CELL, colour);
+        return;
+    }
+    const int atlasX = sheet.x - sheet.offsetX, atlasY = sheet.y - sheet.offsetY;  // frame to atlas pixels
+    const TextureAtlas::Box paint =
+        atlas->paintBounds(atlasX + left - 1, atlasY + top - 1, atlasX + right + 1, atlasY + bottom + 1);
+    const int l = std::max(left, paint.left - atlasX - 1), r = std::min(right, paint.right - atlasX + 1);
+    const int t = std::max(top, paint.top - atlasY - 1), b = std::min(bottom, paint.bottom - atlasY + 1);
+    if (paint.left >= paint.right || l >= r || t >= b) return;
+    batch.draw(sheet, px + float(l - sx), py + float(t - sy), l, t, r - l, b - t, colour);
+}
+
 }  // namespace
 
 bool World::coversCell(int x, int y) const {
@@ -316,6 +342,10 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
         return economicDrawing && block && block->opaque && block->texture &&
                cellOpaque(*block->texture, cell.x * PITCH, cell.y * PITCH);
     };
+    // So does an opaque wall that nothing hides: what the cell draws over it comes later.
+    auto wallFirst = [this](const Wall* wall, const Tile& tile) {
+        return economicDrawing && wall && wall->texture && cellOpaque(*wall->texture, tile.wallTextureIndex() * PITCH, 0);
+    };
     const int firstX = std::max(0, view.tileX), firstY = std::max(0, view.tileY);
     // A new frame's light: the corners are made anew at the first liquid tile.
     _liquidShade.columns = 0;
@@ -333,10 +363,18 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
                     continue;
                 }
             }
-            if (tile.liquidId() && economicDrawing && !(block && block->opaque) && liquids->bodyCovers(x, y, tile))
+            const bool wallHidden = block && block->opaque;
+            const bool covered = tile.liquidId() && !wallHidden && liquids->bodyCovers(x, y, tile);
+            const Wall* wall = tile.wallId() ? wallAt(x, y) : nullptr;
+            if (covered && economicDrawing) {
                 if (const Texture2D* body = liquids->getTexture(x, y, tile, true))
                     drawLiquid(batch, *body, float(x * CELL - view.x), float(y * CELL - view.y), depths.at(x, y),
                                SpriteBatch::OPAQUE_BLEND_MODE);
+            } else if (!wallHidden && !covered && wallFirst(wall, tile)) {
+                batch.draw(*wall->texture, float(x * CELL - view.x), float(y * CELL - view.y),
+                           tile.wallTextureIndex() * PITCH, 0, CELL, CELL, tint(light.at(x, y)), 1, 0,
+                           SpriteBatch::OPAQUE_BLEND_MODE);
+            }
             depths.next(x, tile.liquidId());
         }
     TextureCell cell;
@@ -359,8 +397,8 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
                 info.block = shadowClassOf(block, data);
             }
             const float px = float(x * CELL - view.x), py = float(y * CELL - view.y);
-            if (wall && wall->texture && !wallHidden && !covered)
-                batch.draw(*wall->texture, px, py, tile.wallTextureIndex() * PITCH, 0, CELL, CELL, colour);
+            if (wall && wall->texture && !wallHidden && !covered && !wallFirst(wall, tile))
+                drawCell(batch, *wall->texture, px, py, tile.wallTextureIndex() * PITCH, 0, colour, economicDrawing);
             if (liquid && !(covered && economicDrawing))
                 if (const Texture2D* body = liquids->getTexture(x, y, tile, true))
                     drawLiquid(batch, *body, px, py, rows.at(x, y));
@@ -368,10 +406,11 @@ void World::renderWallsAndBlocks(SpriteBatch& batch) {
             if (!block) continue;
             cell = block->textureCell(data);
             if (block->texture && !drawnFirst(block, cell))
-                batch.draw(*block->texture, px, py, cell.x * PITCH, cell.y * PITCH, CELL, CELL, colour);
+                drawCell(batch, *block->texture, px, py, cell.x * PITCH, cell.y * PITCH, colour, economicDrawing);
             // The glow keeps its brightness in the dark.
             if (block->lightTexture)
-                batch.draw(*block->lightTexture, px, py, cell.x * PITCH, cell.y * PITCH, CELL, CELL, SpriteBatch::WHITE);
+                drawCell(batch, *block->lightTexture, px, py, cell.x * PITCH, cell.y * PITCH, SpriteBatch::WHITE,
+                         economicDrawing);
         }
     shadows.render(batch);
 }

@@ -178,6 +178,46 @@ TEST_F(WorldPictureTest, EveryBlockSheetEveryWallAndBothLiquidsDrawIntoPictures)
     for (int id = 1; id <= 30; ++id) EXPECT_NE(Wall::byId(id)->texture, nullptr) << id;
 }
 
+// Every cell of every sheet, every wall and the hillside, each cell drawn over only its painted
+// pixels and the ring filtering reads around them, give the pictures of the cells drawn whole:
+// on whole pixels, off them and under a zoom, where every quad samples bilinear.
+TEST_F(WorldPictureTest, CellsDrawnOverOnlyTheirPaintGiveTheWholeCellsPictures) {
+    const int end = layOutBlocks(1, 1, VIEW_W * PAGE_VIEWS - 2);
+    wallBands(0, 0, VIEW_W * PAGE_VIEWS, end);
+    wallsAndLiquids(1, end + 1);
+    hillside(1, end + 30);
+    const long drawnBefore = batch->stats().drawCalls;
+    auto frame = [&](bool economic) {
+        world.economicDrawing = economic;
+        gpu().clear(0.36f, 0.56f, 0.78f, 1);
+        world.render(*batch);
+        batch->render();
+        world.economicDrawing = true;
+        return gpu().readBackBuffer();
+    };
+    struct View {
+        double x, y;
+        bool zoomed;
+    } views[] = {{0, 0, false}, {800, 0, false}, {0, 640, false}, {800, 640, false},
+                 {13.5, 7.25, false}, {0, double(end + 28) * Tile::SIZE, false}, {0, 0, true}, {411, 213, true}};
+    for (const View& v : views) {
+        screen->setPosition(int(v.x), int(v.y));
+        const double zoom = v.zoomed ? 1.5 : 1;
+        const double shift = v.x - std::floor(v.x), drop = v.y - std::floor(v.y);
+        const auto kept = screen->modelViewMatrix;
+        for (int column : {0, 1, 4, 5}) screen->modelViewMatrix[column] *= zoom;
+        // Off whole pixels by the fraction, as a view between pixels lands.
+        screen->modelViewMatrix[3] -= shift * screen->modelViewMatrix[0];
+        screen->modelViewMatrix[7] -= drop * screen->modelViewMatrix[5];
+        const std::vector<uint32_t> trimmed = frame(true), whole = frame(false);
+        screen->modelViewMatrix = kept;
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != trimmed[i];
+        EXPECT_EQ(differing, 0u) << "view at " << v.x << ", " << v.y << (v.zoomed ? " zoomed" : "");
+    }
+    EXPECT_GT(batch->stats().drawCalls, drawnBefore);
+}
+
 // The mean colour of a rectangle of a picture, and how far its pixels stray from the mean of
 // their row: its grain, whatever smooth shading runs down it.
 struct Patch {
