@@ -13,7 +13,11 @@
 #include <vector>
 
 #include "BriefRun.h"
+#include "App.h"
+#include "Context.h"
+#include "GameProcess.h"
 #include "ProgramScene.h"
+#include "graphics/SpriteBatch.h"
 #include "worlds/earth/EarthWorld.h"
 #include "worlds/mobs_spawn/MobClass.h"
 #include "worlds/mobs_spawn/MobsSpawner.h"
@@ -127,9 +131,19 @@ void BM_ProgramFinishedFrameCpu(benchmark::State& state, Paced what) {
         state.counters["creatures"] = creatures;
     }
     for (int i = 0; i < 60; ++i) scene.runFrame(false);  // the kept bands and the light settle
+    // The world's draws a frame: the software renderer pays a setup for each, whatever it covers.
+    const GameProcess* process = Context::app ? Context::app->gameProcess : nullptr;
+    const SpriteBatch* batch = process ? process->drawingBatch() : nullptr;
+    const SpriteBatch::Stats before = batch ? batch->stats() : SpriteBatch::Stats{};
+    long frames = 0;
     for (auto _ : state) {
         scene.runFrame(false);
         glFinish();
+        ++frames;
+    }
+    if (batch && frames > 0) {
+        state.counters["draw_calls"] = double(batch->stats().drawCalls - before.drawCalls) / double(frames);
+        state.counters["flushes"] = double(batch->stats().flushes - before.flushes) / double(frames);
     }
 }
 BENCHMARK_CAPTURE(BM_ProgramFinishedFrameCpu, day, Paced::PLAY)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -70,6 +70,8 @@ public:
 
     // One displayed frame of the running loop; public so tests can drive frames by hand.
     void onFrame();
+    // How the frames' drawing reached the GPU so far (none before the first context).
+    const SpriteBatch* drawingBatch() const { return _spriteBatch.get(); }
 
 protected:
     virtual void basicInit();
