@@ -103,6 +103,9 @@ TEST_F(HarmlessMobsTest, AFishKeepsToTheWaterAndSuffocatesOnItsEleventhStepOutOf
 }
 
 TEST_F(HarmlessMobsTest, AStrandedJellyfishLiesStillUnhurt) {
+    // Its decisions still pick a rise now and then, a push that may lift it off the floor for a
+    // step: the draws are fixed, or the last step could land on one.
+    test::ScriptedRandom seeded;
     MeduseEntity& jelly = standing<MeduseEntity>(600);
     for (int i = 0; i < 200; ++i) {
         jelly.update(16);
