@@ -11,6 +11,7 @@
 #include "GameProcess.h"
 #include "assets/Atlases.h"
 #include "platform/Resources.h"
+#include "support/WaitUntil.h"
 
 namespace tessaly {
 namespace {
@@ -74,7 +75,10 @@ TEST(AtlasDecodingTest, GoingUntakenWaitsForItsThreads) {
     const auto threads = [&] { return std::distance(fs::directory_iterator(tasks), fs::directory_iterator()); };
     const auto before = threads();
     for (int i = 0; i < 5; ++i) AtlasDecoding({&Atlases::PLAYER, &Atlases::TILES, &Atlases::ITEMS});
-    EXPECT_LE(threads(), before) << "a decoding gone untaken left threads running";
+    // A joined thread can stay listed for a moment while the kernel reaps it, the longer the
+    // busier the machine.
+    EXPECT_TRUE(test::waitUntil([&] { return threads() <= before; }, std::chrono::milliseconds(1000)))
+        << "a decoding gone untaken left threads running";
 }
 
 }  // namespace
