@@ -310,9 +310,10 @@ const Texture2D* CombatMobEntity::attackOrWalkFrame() const {
 }
 
 void CombatMobEntity::drawByStateWithGlow(SpriteBatch& batch, const Frames& idleGlow, const Frames& moveGlow,
-                                          const Frames& attack, const Frames& attackGlow, int attackIndex) const {
-    if (state == ATTACK_STATE) drawWithGlow(batch, attack, attackGlow, attackIndex);
-    else drawIdleOrMoveWithGlow(batch, idleGlow, moveGlow);
+                                          const Frames& attack, const Frames& attackGlow, int attackIndex,
+                                          bool upsideDown) const {
+    if (state == ATTACK_STATE) drawWithGlow(batch, attack, attackGlow, attackIndex, upsideDown);
+    else drawIdleOrMoveWithGlow(batch, idleGlow, moveGlow, upsideDown);
 }
 
 void CombatMobEntity::launch(std::unique_ptr<ProjectileEntity> shot, double fromX, double fromY, double toX, double toY) {

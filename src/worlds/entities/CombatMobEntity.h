@@ -112,7 +112,7 @@ protected:
     // While attacking, the given attack strip at the index over its glow layer; else standing or
     // walking over theirs.
     void drawByStateWithGlow(SpriteBatch& batch, const Frames& idleGlow, const Frames& moveGlow, const Frames& attack,
-                             const Frames& attackGlow, int attackIndex) const;
+                             const Frames& attackGlow, int attackIndex, bool upsideDown = false) const;
     // Sends a shot of its own from (fromX, fromY) toward (toX, toY) into its world.
     void launch(std::unique_ptr<ProjectileEntity> shot, double fromX, double fromY, double toX, double toY);
     // The standing, walking, attack and debris frames by the prefix, of "earth_mobs" unless
