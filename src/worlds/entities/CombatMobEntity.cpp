@@ -309,6 +309,10 @@ const Texture2D* CombatMobEntity::attackOrWalkFrame() const {
     return state == ATTACK_STATE ? frameAt(_attackFrames, _attackAnim.currentFrame()) : idleOrMoveFrame();
 }
 
+void CombatMobEntity::render(SpriteBatch& batch) {
+    if (const Texture2D* body = attackOrWalkFrame()) drawFrame(batch, *body);
+}
+
 void CombatMobEntity::drawByStateWithGlow(SpriteBatch& batch, const Frames& idleGlow, const Frames& moveGlow,
                                           const Frames& attack, const Frames& attackGlow, int attackIndex,
                                           bool upsideDown) const {

@@ -48,6 +48,8 @@ public:
 
     double getRadiusAttack() const override { return _radiusAttack; }
     void update(int ms) override;
+    // The plain body of the state, attacking, standing or walking; kinds with more layers draw their own.
+    void render(SpriteBatch& batch) override;
     // Ends a forced neutrality, then keeps the creature as an enemy.
     void addEnemy(CreatureEntity* creature) override;
     // A mob stuck in its chase turns on whoever hits it.
