@@ -309,6 +309,17 @@ const Texture2D* CombatMobEntity::attackOrWalkFrame() const {
     return state == ATTACK_STATE ? frameAt(_attackFrames, _attackAnim.currentFrame()) : idleOrMoveFrame();
 }
 
+void CombatMobEntity::render(SpriteBatch& batch) {
+    if (const Texture2D* body = attackOrWalkFrame()) drawFrame(batch, *body);
+}
+
+void CombatMobEntity::drawByStateWithGlow(SpriteBatch& batch, const Frames& idleGlow, const Frames& moveGlow,
+                                          const Frames& attack, const Frames& attackGlow, int attackIndex,
+                                          bool upsideDown) const {
+    if (state == ATTACK_STATE) drawWithGlow(batch, attack, attackGlow, attackIndex, upsideDown);
+    else drawIdleOrMoveWithGlow(batch, idleGlow, moveGlow, upsideDown);
+}
+
 void CombatMobEntity::launch(std::unique_ptr<ProjectileEntity> shot, double fromX, double fromY, double toX, double toY) {
     if (!world) return;
     shot->setOwner(this);

@@ -48,6 +48,8 @@ public:
 
     double getRadiusAttack() const override { return _radiusAttack; }
     void update(int ms) override;
+    // The plain body of the state, attacking, standing or walking; kinds with more layers draw their own.
+    void render(SpriteBatch& batch) override;
     // Ends a forced neutrality, then keeps the creature as an enemy.
     void addEnemy(CreatureEntity* creature) override;
     // A mob stuck in its chase turns on whoever hits it.
@@ -109,6 +111,10 @@ protected:
     void setStats(const FighterStats& stats);
     // The attack frame while attacking, else the standing or walking one.
     const Texture2D* attackOrWalkFrame() const;
+    // While attacking, the given attack strip at the index over its glow layer; else standing or
+    // walking over theirs.
+    void drawByStateWithGlow(SpriteBatch& batch, const Frames& idleGlow, const Frames& moveGlow, const Frames& attack,
+                             const Frames& attackGlow, int attackIndex, bool upsideDown = false) const;
     // Sends a shot of its own from (fromX, fromY) toward (toX, toY) into its world.
     void launch(std::unique_ptr<ProjectileEntity> shot, double fromX, double fromY, double toX, double toY);
     // The standing, walking, attack and debris frames by the prefix, of "earth_mobs" unless

@@ -296,16 +296,18 @@ void MobEntity::drawFrame(SpriteBatch& batch, const Texture2D& frame, bool tinte
     batch.draw(frame, x, y, 0, 0, -1, -1, tinted ? (color & 0xFFFFFF) : SpriteBatch::WHITE, 1, flip);
 }
 
-void MobEntity::drawWithGlow(SpriteBatch& batch, const Frames& body, const Frames& glow, int index) const {
+void MobEntity::drawWithGlow(SpriteBatch& batch, const Frames& body, const Frames& glow, int index,
+                             bool upsideDown) const {
     const Texture2D* frame = frameAt(body, index);
     if (!frame) return;
-    drawFrame(batch, *frame);
-    if (const Texture2D* light = frameAt(glow, index)) drawFrame(batch, *light, false);
+    drawFrame(batch, *frame, true, upsideDown);
+    if (const Texture2D* light = frameAt(glow, index)) drawFrame(batch, *light, false, upsideDown);
 }
 
-void MobEntity::drawIdleOrMoveWithGlow(SpriteBatch& batch, const Frames& idleGlow, const Frames& moveGlow) const {
-    if (velocity.x == 0) drawWithGlow(batch, _idleFrames, idleGlow, _idleAnim.currentFrame());
-    else drawWithGlow(batch, _moveFrames, moveGlow, _moveAnim.currentFrame());
+void MobEntity::drawIdleOrMoveWithGlow(SpriteBatch& batch, const Frames& idleGlow, const Frames& moveGlow,
+                                       bool upsideDown) const {
+    if (velocity.x == 0) drawWithGlow(batch, _idleFrames, idleGlow, _idleAnim.currentFrame(), upsideDown);
+    else drawWithGlow(batch, _moveFrames, moveGlow, _moveAnim.currentFrame(), upsideDown);
 }
 
 }  // namespace tessaly

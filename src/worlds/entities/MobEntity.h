@@ -115,9 +115,11 @@ protected:
     // mirrored vertically and drawn at the box's top.
     void drawFrame(SpriteBatch& batch, const Texture2D& frame, bool tinted = true, bool upsideDown = false) const;
     // The body frame of the index tinted, then the glow layer's frame of that index untinted.
-    void drawWithGlow(SpriteBatch& batch, const Frames& body, const Frames& glow, int index) const;
+    void drawWithGlow(SpriteBatch& batch, const Frames& body, const Frames& glow, int index,
+                      bool upsideDown = false) const;
     // The standing or walking frame, as idleOrMoveFrame picks it, with its glow layer.
-    void drawIdleOrMoveWithGlow(SpriteBatch& batch, const Frames& idleGlow, const Frames& moveGlow) const;
+    void drawIdleOrMoveWithGlow(SpriteBatch& batch, const Frames& idleGlow, const Frames& moveGlow,
+                                bool upsideDown = false) const;
     // The standing frame while the mob stands still, else the walking one; none without frames.
     const Texture2D* idleOrMoveFrame() const;
     static const Texture2D* frameAt(const Frames& frames, int index);

@@ -64,11 +64,6 @@ Effect* CoyoteEntity::createHitEffect() { return startHitEffect(Effect::BLOOD_RE
 
 const SoundVector* CoyoteEntity::getStepSounds(const Block&) { return &Sounds::STEP_HARE; }
 
-void CoyoteEntity::render(SpriteBatch& batch) {
-    const Texture2D* body = attackOrWalkFrame();
-    if (body) drawFrame(batch, *body);
-}
-
 void CoyoteEntity::dropLoot() {
     CombatMobEntity::dropLoot();
     if (Item::MEAT) dropGeneralItem(1, *Item::MEAT);

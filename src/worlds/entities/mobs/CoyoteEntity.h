@@ -11,7 +11,6 @@ class CoyoteEntity : public CombatMobEntity {
 public:
     CoyoteEntity(double x = 0, double y = 0);
     const platform::Image* getIcon() override;
-    void render(SpriteBatch& batch) override;
     void dropLoot() override;
 
     bool skittish() const { return _skittish; }

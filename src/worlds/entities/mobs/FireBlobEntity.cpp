@@ -78,19 +78,8 @@ void FireBlobEntity::updateState() {
 }
 
 void FireBlobEntity::render(SpriteBatch& batch) {
-    const Frames* body = &_attackFrames;
-    const Frames* glow = &_attackLightFrames;
-    int index = _attackAnim.currentFrame();
-    if (state != ATTACK_STATE) {
-        const bool standing = velocity.x == 0;
-        body = standing ? &_idleFrames : &_moveFrames;
-        glow = standing ? &_idleLightFrames : &_moveLightFrames;
-        index = standing ? _idleAnim.currentFrame() : _moveAnim.currentFrame();
-    }
-    const Texture2D* frame = frameAt(*body, index);
-    if (!frame) return;
-    drawFrame(batch, *frame, true, _ceiling.on());
-    if (const Texture2D* light = frameAt(*glow, index)) drawFrame(batch, *light, false, _ceiling.on());
+    drawByStateWithGlow(batch, _idleLightFrames, _moveLightFrames, _attackFrames, _attackLightFrames,
+                        _attackAnim.currentFrame(), _ceiling.on());
 }
 
 }  // namespace tessaly

@@ -49,9 +49,4 @@ void FireRobotEntity::shoot() {
     }
 }
 
-void FireRobotEntity::render(SpriteBatch& batch) {
-    const Texture2D* body = attackOrWalkFrame();
-    if (body) drawFrame(batch, *body);
-}
-
 }  // namespace tessaly

@@ -10,7 +10,6 @@ public:
     static constexpr double DISTANCE_FOR_RUN_AWAY = 64;
 
     FireRobotEntity(double x = 0, double y = 0);
-    void render(SpriteBatch& batch) override;
     const platform::Image* getIcon() override;
 
 protected:

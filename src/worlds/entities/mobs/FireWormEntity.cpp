@@ -82,15 +82,10 @@ void FireWormEntity::spit(const CreatureEntity& target) {
 }
 
 void FireWormEntity::render(SpriteBatch& batch) {
-    if (state == ATTACK_STATE) {
-        if (_stateAttack == FIREBALL_ATTACK) {
-            drawWithGlow(batch, _fireballAttackFrames, _fireballAttacLightFrames, _fireballAttackAnim.currentFrame());
-        } else {
-            drawWithGlow(batch, _attackFrames, _attackLightFrames, _attackAnim.currentFrame());
-        }
-    } else {
-        drawIdleOrMoveWithGlow(batch, _idleLightFrames, _moveLightFrames);
-    }
+    const bool fireball = _stateAttack == FIREBALL_ATTACK;
+    drawByStateWithGlow(batch, _idleLightFrames, _moveLightFrames, fireball ? _fireballAttackFrames : _attackFrames,
+                        fireball ? _fireballAttacLightFrames : _attackLightFrames,
+                        (fireball ? _fireballAttackAnim : _attackAnim).currentFrame());
 }
 
 }  // namespace tessaly

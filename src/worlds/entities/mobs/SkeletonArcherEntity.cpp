@@ -70,9 +70,4 @@ void SkeletonArcherEntity::shoot(double offsetY) {
     launch(std::move(arrow), center.x, position.y, aimX, aimY);
 }
 
-void SkeletonArcherEntity::render(SpriteBatch& batch) {
-    const Texture2D* body = attackOrWalkFrame();
-    if (body) drawFrame(batch, *body);
-}
-
 }  // namespace tessaly

@@ -10,7 +10,6 @@ public:
     static constexpr double DISTANCE_FOR_RUN_AWAY = 256;
 
     SkeletonArcherEntity(double x = 0, double y = 0);
-    void render(SpriteBatch& batch) override;
     void dropLoot() override;
     const platform::Image* getIcon() override;
 

@@ -62,9 +62,4 @@ void SpitZombieEntity::shoot() {
     launch(std::move(ball), center.x, position.y, aimX, aimY);
 }
 
-void SpitZombieEntity::render(SpriteBatch& batch) {
-    const Texture2D* body = attackOrWalkFrame();
-    if (body) drawFrame(batch, *body);
-}
-
 }  // namespace tessaly

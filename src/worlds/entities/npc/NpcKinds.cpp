@@ -10,6 +10,7 @@
 #include "utils/Random.h"
 #include "worlds/Item.h"
 #include "worlds/World.h"
+#include "worlds/entities/FrameRun.h"
 
 namespace tessaly {
 
@@ -20,18 +21,12 @@ constexpr double PERFORM_CHANCE_MECHANIC = 0.01;
 constexpr double PERFORM_CHANCE_TRADER = 0.004;
 constexpr double LAY_CHANCE = 0.002;
 
-std::vector<int> range(int from, int to) {
-    std::vector<int> out;
-    for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1) out.push_back(i);
-    return out;
-}
-
 // A routine: the frames 0 to 7 over 0.4 s, the middle list four times, and back from 7 to 0.
 std::unique_ptr<CompositeAnimation> routine(double middleSeconds, std::vector<int> middle) {
     auto chain = std::make_unique<CompositeAnimation>();
-    chain->addAnimation(std::make_unique<FramesAnimation>(0.4, range(0, 7)));
+    chain->addAnimation(std::make_unique<FramesAnimation>(0.4, frameRun(0, 7)));
     for (int i = 0; i < 4; ++i) chain->addAnimation(std::make_unique<FramesAnimation>(middleSeconds, middle));
-    chain->addAnimation(std::make_unique<FramesAnimation>(0.4, range(7, 0)));
+    chain->addAnimation(std::make_unique<FramesAnimation>(0.4, frameRun(7, 0)));
     return chain;
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "effects/EffectManager.h"
 #include "sounds/SoundManager.h"
 #include "utils/Random.h"
+#include "worlds/entities/FrameRun.h"
 #include "worlds/entities/HitEffect.h"
 
 namespace tessaly {
@@ -17,13 +18,6 @@ constexpr int STEP_SOUND_INTERVAL = 320;
 constexpr double TURN_CHANCE = 0.06;
 constexpr double IDLE_CALL_CHANCE = 0.01;
 constexpr double BLOOD_SCALE = 0.5;
-
-std::vector<int> run(int from, int to) {
-    std::vector<int> out;
-    const int step = from <= to ? 1 : -1;
-    for (int i = from; i != to + step; i += step) out.push_back(i);
-    return out;
-}
 }  // namespace
 
 SleepingPetEntity::SleepingPetEntity(double x, double y, const Look& look)
@@ -95,9 +89,9 @@ PetFenicEntity::PetFenicEntity(double x, double y)
                                  .idleFrames = "fenic_idle", .idleMs = 500, .moveFrames = "fenic_move", .moveMs = 300,
                                  .idleSounds = &Sounds::SURINOT_IDLE, .hitSounds = &Sounds::SURINOT_HIT},
                          .sleepFrames = "fenic_sleep",
-                         .fallingAsleep = {.seconds = 0.5, .frames = run(0, 6)},
-                         .sleeping = {.seconds = 0.5, .frames = run(7, 13)},
-                         .waking = {.seconds = 0.5, .frames = run(6, 0)}}) {}
+                         .fallingAsleep = {.seconds = 0.5, .frames = frameRun(0, 6)},
+                         .sleeping = {.seconds = 0.5, .frames = frameRun(7, 13)},
+                         .waking = {.seconds = 0.5, .frames = frameRun(6, 0)}}) {}
 
 PetBannyEntity::PetBannyEntity(double x, double y)
     : SleepingPetEntity(x, y,
@@ -108,9 +102,9 @@ PetBannyEntity::PetBannyEntity(double x, double y)
                                  .idleFrames = "banny_idle", .idleMs = 600, .moveFrames = "banny_move", .moveMs = 400,
                                  .idleSounds = &Sounds::BLUETAIL_IDLE, .hitSounds = &Sounds::BLUETAIL_HIT},
                          .sleepFrames = "banny_sit",
-                         .fallingAsleep = {.seconds = 0.9, .frames = run(0, 8)},
-                         .sleeping = {.seconds = 1, .frames = run(9, 18)},
-                         .waking = {.seconds = 0.6, .frames = run(5, 0)}}) {}
+                         .fallingAsleep = {.seconds = 0.9, .frames = frameRun(0, 8)},
+                         .sleeping = {.seconds = 1, .frames = frameRun(9, 18)},
+                         .waking = {.seconds = 0.6, .frames = frameRun(5, 0)}}) {}
 
 // It speaks with the fennec's voice.
 PetPurpleEntity::PetPurpleEntity(double x, double y)
@@ -122,8 +116,8 @@ PetPurpleEntity::PetPurpleEntity(double x, double y)
                                  .idleFrames = "purple_idle", .idleMs = 600, .moveFrames = "purple_move", .moveMs = 400,
                                  .idleSounds = &Sounds::SURINOT_IDLE, .hitSounds = &Sounds::SURINOT_HIT},
                          .sleepFrames = "purple_sit",
-                         .fallingAsleep = {.seconds = 0.9, .frames = run(0, 8)},
-                         .sleeping = {.seconds = 1, .frames = run(9, 16)},
-                         .waking = {.seconds = 0.6, .frames = run(7, 1)}}) {}
+                         .fallingAsleep = {.seconds = 0.9, .frames = frameRun(0, 8)},
+                         .sleeping = {.seconds = 1, .frames = frameRun(9, 16)},
+                         .waking = {.seconds = 0.6, .frames = frameRun(7, 1)}}) {}
 
 }  // namespace tessaly

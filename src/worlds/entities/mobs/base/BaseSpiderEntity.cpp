@@ -1,7 +1,6 @@
 #include "worlds/entities/mobs/base/BaseSpiderEntity.h"
 
 #include "effects/EffectManager.h"
-#include "graphics/SpriteBatch.h"
 #include "utils/Random.h"
 #include "worlds/Buff.h"
 #include "worlds/Item.h"
@@ -23,11 +22,6 @@ BaseSpiderEntity::BaseSpiderEntity(int boxWidth, int boxHeight, const FighterSta
     setMoveSpeed(Random::nextNumber(LEAST_SPEED, MOST_SPEED));
     canDamageFromFall = false;
     setParts({0, 1, 1, 2, 2, 3}, true);
-}
-
-void BaseSpiderEntity::render(SpriteBatch& batch) {
-    const Texture2D* frame = attackOrWalkFrame();
-    if (frame) drawFrame(batch, *frame);
 }
 
 bool BaseSpiderEntity::addBuff(Buff& buff, int seconds) {

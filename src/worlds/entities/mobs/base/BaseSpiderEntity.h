@@ -13,7 +13,6 @@ public:
     // The row's numbers; the family's kind, prey and speed.
     BaseSpiderEntity(int boxWidth, int boxHeight, const FighterStats& row);
 
-    void render(SpriteBatch& batch) override;
     // Web and poison are refused.
     bool addBuff(Buff& buff, int seconds) override;
     // The enemy sensed at the last decision; none once it left the world.

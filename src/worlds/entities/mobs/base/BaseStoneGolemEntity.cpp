@@ -91,15 +91,9 @@ bool BaseStoneGolemEntity::canBrattleAttack(const CreatureEntity& creature) cons
 }
 
 void BaseStoneGolemEntity::render(SpriteBatch& batch) {
-    if (state == ATTACK_STATE) {
-        if (_stateAttack == BRATTLE_ATTACK) {
-            drawWithGlow(batch, _brattleAttackFrames, _brattleAttackLightFrames, _brattleAttackAnim.currentFrame());
-        } else {
-            drawWithGlow(batch, _attackFrames, _attackLightFrames, _attackAnim.currentFrame());
-        }
-    } else {
-        drawIdleOrMoveWithGlow(batch, _idleLightFrames, _moveLightFrames);
-    }
+    const bool slam = _stateAttack == BRATTLE_ATTACK;
+    drawByStateWithGlow(batch, _idleLightFrames, _moveLightFrames, slam ? _brattleAttackFrames : _attackFrames,
+                        slam ? _brattleAttackLightFrames : _attackLightFrames, runningAttack().currentFrame());
 }
 
 }  // namespace tessaly

@@ -122,25 +122,9 @@ void BaseZombieEntity::updateAI(int ms) {
     }
 }
 
-const Texture2D* BaseZombieEntity::bodyFrame(int& index, const Frames*& eyes) const {
-    if (state == ATTACK_STATE) {
-        index = _attackAnim.currentFrame();
-        eyes = &_attackEyeFrames;
-        return frameAt(_attackFrames, index);
-    }
-    const bool standing = velocity.x == 0;
-    index = standing ? _idleAnim.currentFrame() : _moveAnim.currentFrame();
-    eyes = standing ? &_idleEyeFrames : &_moveEyeFrames;
-    return frameAt(standing ? _idleFrames : _moveFrames, index);
-}
-
 void BaseZombieEntity::render(SpriteBatch& batch) {
-    int index = 0;
-    const Frames* eyes = nullptr;
-    const Texture2D* body = bodyFrame(index, eyes);
-    if (!body) return;
-    drawFrame(batch, *body);
-    if (const Texture2D* eye = frameAt(*eyes, index)) drawFrame(batch, *eye, false);
+    drawByStateWithGlow(batch, _idleEyeFrames, _moveEyeFrames, _attackFrames, _attackEyeFrames,
+                        _attackAnim.currentFrame());
 }
 
 Effect* BaseZombieEntity::createHitEffect() { return startHitEffect(Effect::BLOOD_GREEN, true); }

@@ -32,8 +32,6 @@ protected:
     void updateState() override;
     void updateAI(int ms) override;
 
-    // The body frame of the state: attacking, standing or walking.
-    const Texture2D* bodyFrame(int& index, const Frames*& eyes) const;
     // One row of the family's table: a kind's numbers, its name and its strips.
     struct Kind {
         const char* nameKey;
