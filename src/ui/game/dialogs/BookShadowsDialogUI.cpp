@@ -105,15 +105,8 @@ void BookShadowsItemUI::update() {
 void BookShadowsItemUI::initToolTip(ToolTipUI& tooltip) {
     if (!_itemStack) return;
     const std::string chance = Text::getValue("item_info_chance_drop", int(std::lround(_chanceDrop * 100)));
-    auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip);
-    if (!itemTooltip) {
-        tooltip.setText(platform::display::escapeHtml(_itemStack->item->name));
-        return;
-    }
-    itemTooltip->setItemColor(ItemInfo::getItemColor(*_itemStack))
-        .setItemName(_itemStack->item->name)
-        .setItemInfo("<p><font color='#ffffff'>" + platform::display::escapeHtml(chance) + "</font></p>")
-        .setItemDescription("");
+    ItemToolTip::fill(tooltip, ItemInfo::getItemColor(*_itemStack), _itemStack->item->name,
+                      "<p><font color='#ffffff'>" + platform::display::escapeHtml(chance) + "</font></p>", "");
 }
 
 // --- an entry ---

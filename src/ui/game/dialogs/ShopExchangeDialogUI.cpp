@@ -6,7 +6,6 @@
 #include "assets/Images.h"
 #include "assets/Sounds.h"
 #include "inventories/CharacterInventory.h"
-#include "platform/display/HtmlText.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
 #include "ui/game/dialogs/GameDialogParts.h"
@@ -80,11 +79,7 @@ void ResourceViewerUI::draw() {
 
 void ResourceViewerUI::initToolTip(ToolTipUI& tooltip) {
     if (!_item) return;
-    if (auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip)) {
-        itemTooltip->setItemColor(0xFFFFFF).setItemName(_item->name).setItemInfo("").setItemDescription("");
-        return;
-    }
-    tooltip.setText(platform::display::escapeHtml(_item->name));
+    ItemToolTip::fill(tooltip, 0xFFFFFF, _item->name, "", "");
 }
 
 // --- a row ---

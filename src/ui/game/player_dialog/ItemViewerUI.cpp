@@ -6,7 +6,6 @@
 
 #include "Text.h"
 #include "assets/Images.h"
-#include "platform/display/HtmlText.h"
 #include "ui/base/ToolTipUI.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
@@ -126,15 +125,8 @@ void ItemViewerUI::draw() {
 void ItemViewerUI::initToolTip(ToolTipUI& tooltip) {
     if (!_itemStack || !_itemStack->item) return;
     const ItemStack& stack = *_itemStack;
-    auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip);
-    if (!itemTooltip) {
-        tooltip.setText(platform::display::escapeHtml(ItemInfo::getItemName(stack)));
-        return;
-    }
-    itemTooltip->setItemColor(ItemInfo::getItemColor(stack))
-        .setItemName(ItemInfo::getItemName(stack))
-        .setItemInfo(ItemInfo::getItemInfo(stack))
-        .setItemDescription(stack.item->description);
+    ItemToolTip::fill(tooltip, ItemInfo::getItemColor(stack), ItemInfo::getItemName(stack), ItemInfo::getItemInfo(stack),
+                      stack.item->description);
 }
 
 void EmptySlotViewerUI::update() {
@@ -148,15 +140,7 @@ void EmptySlotViewerUI::initToolTip(ToolTipUI& tooltip) {
         ItemViewerUI::initToolTip(tooltip);
         return;
     }
-    auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip);
-    if (!itemTooltip) {
-        tooltip.setText(platform::display::escapeHtml(Text::getValue(_nameKey)));
-        return;
-    }
-    itemTooltip->setItemColor(EMPTY_SLOT_COLOR)
-        .setItemName(Text::getValue(_nameKey))
-        .setItemInfo("")
-        .setItemDescription(Text::getValue(_descriptionKey));
+    ItemToolTip::fill(tooltip, EMPTY_SLOT_COLOR, Text::getValue(_nameKey), "", Text::getValue(_descriptionKey));
 }
 
 }  // namespace tessaly

@@ -7,7 +7,6 @@
 #include "Game.h"
 #include "assets/Images.h"
 #include "inventories/CharacterInventory.h"
-#include "platform/display/HtmlText.h"
 #include "ui/base/ToolTipUI.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
@@ -102,12 +101,7 @@ void IngredientViewerUI::draw() {
 
 void IngredientViewerUI::initToolTip(ToolTipUI& tooltip) {
     if (!_ingredient || !_ingredient->item) return;
-    auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip);
-    if (!itemTooltip) {
-        tooltip.setText(platform::display::escapeHtml(_ingredient->item->name));
-        return;
-    }
-    itemTooltip->setItemColor(0xFFFFFF).setItemName(_ingredient->item->name).setItemInfo("").setItemDescription("");
+    ItemToolTip::fill(tooltip, 0xFFFFFF, _ingredient->item->name, "", "");
 }
 
 size_t showIngredients(const IngredientViewers& viewers, const RecipeListData& row) {
