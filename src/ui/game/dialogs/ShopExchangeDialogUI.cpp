@@ -167,19 +167,10 @@ void ShopExchangeDialogUI::addChildren() {
 
     // The spinner's box between its minus and plus, centred over the dwarf's card.
     const int centre = DWARF_CARD_X + ResourceViewerUI::SIZE / 2;
-    _minus = UI::create<RepeatButtonUI>(panel.get(), centre - 53, SPINNER_Y + 3);
-    _minus->setImage(Images::BUTTON_MINUS);
-    _minus->setSize(22, 22);
-    _plus = UI::create<RepeatButtonUI>(panel.get(), centre + 31, SPINNER_Y + 3);
-    _plus->setImage(Images::BUTTON_PLUS);
-    _plus->setSize(22, 22);
-    _count = UI::create<NumericUpDownUI>(panel.get(), centre - 27, SPINNER_Y);
-    _count->setMinusButton(_minus.get()).setPlusButton(_plus.get()).setLargeIncrement(LARGE_STEP);
-    _count->setMinimum(MIN_COUNT).setMaximum(MAX_COUNT);
-    _count->setSize(54, 28);
-    _count->valueText().setSystemFont("Verdana", 12, 0xFFFFFF);
-    _count->valueText().addFilter(UIStyle::BLACK_STROKE_FILTER);
-    _count->setValue(MIN_COUNT);
+    auto spinner = parts::spinner(*panel, centre - 27, SPINNER_Y, 54, 4, MIN_COUNT, MAX_COUNT, LARGE_STEP);
+    _minus = spinner.minus;
+    _plus = spinner.plus;
+    _count = spinner.box;
 
     const int body = parts::bodyWidth(*panel);
     _exchangeButton = UI::create<ButtonUI>(panel.get(), (body - 160) / 2, BUTTON_Y);
