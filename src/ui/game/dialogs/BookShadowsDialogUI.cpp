@@ -11,6 +11,7 @@
 #include "ui/base/TextUI.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/dialogs/GameDialogParts.h"
 #include "ui/game/player_dialog/ItemInfo.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
@@ -160,10 +161,7 @@ void BookShadowsMobUI::addChildren() {
 
     const int slotsWidth = MAX_DROPS * BookShadowsItemUI::SIZE + (MAX_DROPS - 1) * DROP_GAP;
     const int slotsX = TEXT_X + TEXT_WIDTH - slotsWidth;
-    _dropLabel = UI::create<LabelUI>(this, TEXT_X, DROPS_Y);
-    _dropLabel->setAutoSize(false);
-    _dropLabel->setSize(slotsX - TEXT_X - 6, BookShadowsItemUI::SIZE);
-    _dropLabel->setAlign(LabelUI::RIGHT_ALIGN);
+    _dropLabel = boxLabel(this, TEXT_X, DROPS_Y, slotsX - TEXT_X - 6, BookShadowsItemUI::SIZE, LabelUI::RIGHT_ALIGN);
     _dropLabel->setSystemFont("Arial", TextUI::isThai() ? 15 : 12, NAME_COLOR);
     _dropLabel->setFontBold(true);
 

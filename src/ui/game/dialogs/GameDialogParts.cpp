@@ -2,6 +2,7 @@
 
 #include "assets/Images.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/general/DialogParts.h"
 #include "utils/Fonts.h"
 
@@ -13,10 +14,7 @@ constexpr int BOOK_TITLE_Y = 4;
 constexpr int BOOK_TITLE_HEIGHT = 18;
 
 std::shared_ptr<LabelUI> titleBox(UI& panel, int x, int y, int width, int height, double size, uint32_t color) {
-    auto label = UI::create<LabelUI>(&panel, x, y);
-    label->setAutoSize(false);
-    label->setSize(width, height);
-    label->setAlign(LabelUI::CENTER_ALIGN);
+    auto label = boxLabel(&panel, x, y, width, height);
     label->setFont(Fonts::ZANTROKE, size, color);
     label->addFilter(UIStyle::BLACK_STROKE_FILTER);
     return label;

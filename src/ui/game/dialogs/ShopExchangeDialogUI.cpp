@@ -8,6 +8,7 @@
 #include "inventories/CharacterInventory.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/dialogs/GameDialogParts.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
 #include "ui/game/player_dialog/PlayerDialogHintUI.h"
@@ -43,10 +44,7 @@ void ResourceViewerUI::init() {
 }
 
 void ResourceViewerUI::addChildren() {
-    _countLabel = UI::create<LabelUI>(this, 0, SIZE - 20);
-    _countLabel->setAutoSize(false);
-    _countLabel->setSize(SIZE - 4, 18);
-    _countLabel->setAlign(LabelUI::RIGHT_ALIGN);
+    _countLabel = boxLabel(this, 0, SIZE - 20, SIZE - 4, 18, LabelUI::RIGHT_ALIGN);
     _countLabel->setSystemFont("Verdana", 10, 0xFFFFFF);
     _countLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
     _countLabel->setVisible(false);
@@ -157,10 +155,7 @@ void ShopExchangeDialogUI::addChildren() {
     _playerResource = UI::create<ResourceViewerUI>(panel.get(), PLAYER_CARD_X, CARD_Y);
     _dwarfResource = UI::create<ResourceViewerUI>(panel.get(), DWARF_CARD_X, CARD_Y);
 
-    _costLabel = UI::create<LabelUI>(panel.get(), PLAYER_CARD_X - 20, SPINNER_Y);
-    _costLabel->setAutoSize(false);
-    _costLabel->setSize(ResourceViewerUI::SIZE + 40, 28);
-    _costLabel->setAlign(LabelUI::CENTER_ALIGN);
+    _costLabel = boxLabel(panel.get(), PLAYER_CARD_X - 20, SPINNER_Y, ResourceViewerUI::SIZE + 40, 28);
     _costLabel->setSystemFont("Verdana", 12, COST_COLOR);
     _costLabel->setFontBold(true);
     _costLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);

@@ -6,6 +6,7 @@
 #include "Text.h"
 #include "assets/Images.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/dialogs/GameDialogParts.h"
 #include "worlds/World.h"
 #include "worlds/tile_entities/traps/TrapTileEntities.h"
@@ -47,10 +48,7 @@ void TrapDialogUI::makeRow(Row which, const char* captionKey, int minimum, int m
     r.panel = UI::create<PanelUI>(_panel.get());
     r.panel->setSize(ROW_WIDTH, ROW_HEIGHT);
     drawWell(*r.panel);
-    r.caption = UI::create<LabelUI>(r.panel.get(), 0, 0);
-    r.caption->setAutoSize(false);
-    r.caption->setSize(ROW_WIDTH, CAPTION_HEIGHT);
-    r.caption->setAlign(LabelUI::CENTER_ALIGN);
+    r.caption = boxLabel(r.panel.get(), 0, 0, ROW_WIDTH, CAPTION_HEIGHT);
     r.caption->setSystemFont("Verdana", 12, 0xFFFFFF);
     r.caption->addFilter(UIStyle::BLACK_STROKE_FILTER);
     r.caption->setText(Text::getValue(captionKey));

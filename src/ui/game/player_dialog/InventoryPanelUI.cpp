@@ -6,6 +6,7 @@
 #include "inventories/CharacterInventory.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/player_dialog/ItemInfo.h"
 #include "worlds/items/ArmorItems.h"
 #include "worlds/items/ProjectileItems.h"
@@ -21,10 +22,7 @@ bool isPart(const Item* item, bool clothingAllowed) {
 }
 
 std::shared_ptr<LabelUI> boldValue(UI* parent, int x, int y, int width, uint32_t color) {
-    auto label = UI::create<LabelUI>(parent, x, y);
-    label->setAutoSize(false);
-    label->setSize(width, 20);
-    label->setAlign(LabelUI::CENTER_ALIGN);
+    auto label = boxLabel(parent, x, y, width, 20);
     label->setSystemFont("Verdana", 14, color);
     label->setFontBold(true);
     label->addFilter(UIStyle::BLACK_STROKE_FILTER);

@@ -9,6 +9,7 @@
 #include "ui/base/ToolTipUI.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/player_dialog/IInventoryUI.h"
 #include "ui/game/player_dialog/ItemInfo.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
@@ -61,10 +62,7 @@ void ItemViewerUI::init() {
 }
 
 void ItemViewerUI::addChildren() {
-    _itemCountLabel = UI::create<LabelUI>(this, 0, 20);
-    _itemCountLabel->setAutoSize(false);
-    _itemCountLabel->setSize(36, 14);
-    _itemCountLabel->setAlign(LabelUI::RIGHT_ALIGN);
+    _itemCountLabel = boxLabel(this, 0, 20, 36, 14, LabelUI::RIGHT_ALIGN);
     _itemCountLabel->setVerticalAlign(LabelUI::TOP_ALIGN);
     _itemCountLabel->setSystemFont("Verdana", 10, 0xFFFFFF);
     _itemCountLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);

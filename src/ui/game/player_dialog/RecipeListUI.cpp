@@ -10,6 +10,7 @@
 #include "ui/base/ToolTipUI.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
 #include "worlds/Item.h"
 #include "worlds/entities/PlayerEntity.h"
@@ -68,10 +69,7 @@ void IngredientViewerUI::init() {
 }
 
 void IngredientViewerUI::addChildren() {
-    _countLabel = UI::create<LabelUI>(this, WIDTH - 18, 0);
-    _countLabel->setAutoSize(false);
-    _countLabel->setSize(18, HEIGHT);
-    _countLabel->setAlign(LabelUI::CENTER_ALIGN);
+    _countLabel = boxLabel(this, WIDTH - 18, 0, 18, HEIGHT);
     _countLabel->setSystemFont("Verdana", 11, HELD_COLOR);
     _countLabel->setFontBold(true);
     _countLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
