@@ -52,11 +52,8 @@ std::shared_ptr<LabelUI> FurnacePanelUI::slotLabel(int x, int y, const char* key
 
 void FurnacePanelUI::addChildren() {
     PanelUI::addChildren();
-    for (const SlotPlace& place : SLOT_PLACES) {
-        auto viewer = UI::create<ItemViewerUI>(this, place.x, place.y);
-        viewer->setIndex(place.index);
-        _itemsViewers[static_cast<size_t>(place.index)] = std::move(viewer);
-    }
+    for (const SlotPlace& place : SLOT_PLACES)
+        _itemsViewers[static_cast<size_t>(place.index)] = ItemViewerUI::bound(this, place.index, place.x, place.y);
     _ingredientLabel = slotLabel(108, 99, "ui_lbl_player_ingredient_slot");
     _fuelLabel = slotLabel(108, 239, "ui_lbl_player_fuel_slot");
 

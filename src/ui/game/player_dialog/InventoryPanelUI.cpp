@@ -65,25 +65,16 @@ void InventoryPanelUI::addChildren() {
     for (int i = 0; i < ITEMS_COUNT; ++i) {
         const bool hotbar = i < 9;
         const int x = 8 + SLOT_PITCH * (i % 9), y = hotbar ? 452 : 310 + SLOT_PITCH * (i / 9 - 1);
-        auto slot = UI::create<ItemViewerUI>(this, x, y);
-        slot->setIndex(i);
-        _itemsViewers.push_back(std::move(slot));
+        _itemsViewers.push_back(ItemViewerUI::bound(this, i, x, y));
     }
-    for (int k = 0; k < 3; ++k) {
-        auto armor = UI::create<ArmorVieweUI>(this, 23, 67 + 50 * k);
-        armor->setIndex(ARMORS_BEG_INDEX + k);
-        _armorsViewers.push_back(std::move(armor));
-    }
-    for (int k = 0; k < 3; ++k) {
-        auto clothing = UI::create<SocialArmorViewerUI>(this, 266, 67 + 50 * k);
-        clothing->setIndex(SOCIAL_ARMORS_BEG_INDEX + k);
-        _socialArmorsViewers.push_back(std::move(clothing));
-    }
-    for (int k = 0; k < 3; ++k) {
-        auto ammunition = UI::create<ProjectileViewerUI>(this, 8 + SLOT_PITCH * k, 270);
-        ammunition->setIndex(PROJECTILES_BEG_INDEX + k);
-        _projectilesViewers.push_back(std::move(ammunition));
-    }
+    for (int k = 0; k < 3; ++k)
+        _armorsViewers.push_back(ItemViewerUI::bound<ArmorVieweUI>(this, ARMORS_BEG_INDEX + k, 23, 67 + 50 * k));
+    for (int k = 0; k < 3; ++k)
+        _socialArmorsViewers.push_back(
+            ItemViewerUI::bound<SocialArmorViewerUI>(this, SOCIAL_ARMORS_BEG_INDEX + k, 266, 67 + 50 * k));
+    for (int k = 0; k < 3; ++k)
+        _projectilesViewers.push_back(
+            ItemViewerUI::bound<ProjectileViewerUI>(this, PROJECTILES_BEG_INDEX + k, 8 + SLOT_PITCH * k, 270));
 }
 
 void InventoryPanelUI::addEventListeners() {
