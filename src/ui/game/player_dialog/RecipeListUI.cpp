@@ -127,17 +127,22 @@ void RecipeListItemUI::addChildren() {
     _itemViewer->setDurabilityHidden(true);
     _itemViewer->setHideLessThanTwo(true);
     _itemViewer->setToolTipDirection(LEFT_TOOLTIP_DIRECTION);
-    _nameLabel = UI::create<LabelUI>(this, NAME_X, 5);
-    _nameLabel->setAutoSize(false);
-    _nameLabel->setWordWrap(true);
-    _nameLabel->setSize(175, 36);
-    _nameLabel->setSystemFont("Verdana", NAME_SIZE(), 0xFFFFFF);
-    _nameLabel->setFontBold(true);
-    _nameLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    _nameLabel = rowNameLabel(this, 175);
     for (size_t i = 0; i < _ingredientViewers.size(); ++i) {
         _ingredientViewers[i] = UI::create<IngredientViewerUI>(this, 227 - 43 * int(i), 8);
         _ingredientViewers[i]->setToolTipDirection(LEFT_TOOLTIP_DIRECTION);
     }
+}
+
+std::shared_ptr<LabelUI> rowNameLabel(UI* row, int width) {
+    auto label = UI::create<LabelUI>(row, RecipeListItemUI::NAME_X, 5);
+    label->setAutoSize(false);
+    label->setWordWrap(true);
+    label->setSize(width, 36);
+    label->setSystemFont("Verdana", RecipeListItemUI::NAME_SIZE(), 0xFFFFFF);
+    label->setFontBold(true);
+    label->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    return label;
 }
 
 void RecipeListItemUI::draw() {
