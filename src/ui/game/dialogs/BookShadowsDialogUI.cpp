@@ -12,6 +12,7 @@
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
 #include "ui/game/BoxLabel.h"
+#include "ui/game/PlacedBitmap.h"
 #include "ui/game/dialogs/GameDialogParts.h"
 #include "ui/game/player_dialog/ItemInfo.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
@@ -72,10 +73,7 @@ void BookShadowsItemUI::init() {
 }
 
 void BookShadowsItemUI::addChildren() {
-    _background = std::make_shared<platform::display::Bitmap>(UIBitmaps::of(Images::BOOK_SHADOWS_ITEM_BACKGROUND));
-    _background->setX(1);
-    _background->setY(1);
-    addChild(_background);
+    _background = placedBitmap(*this, 1, 1, UIBitmaps::of(Images::BOOK_SHADOWS_ITEM_BACKGROUND));
     _icon = std::make_shared<platform::display::Bitmap>(nullptr, true);
     addChild(_icon);
 }
@@ -137,12 +135,9 @@ void BookShadowsMobUI::init() {
 }
 
 void BookShadowsMobUI::addChildren() {
-    _portraitBitmap = std::make_shared<platform::display::Bitmap>(nullptr, false);
-    _portraitBitmap->setX(PORTRAIT_X);
-    _portraitBitmap->setY(PORTRAIT_Y);
+    _portraitBitmap = placedBitmap(*this, PORTRAIT_X, PORTRAIT_Y);
     _portraitBitmap->setScaleX(PORTRAIT_SCALE);
     _portraitBitmap->setScaleY(PORTRAIT_SCALE);
-    addChild(_portraitBitmap);
 
     _nameLabel = UI::create<LabelUI>(this, TEXT_X, 3);
     _nameLabel->setAutoSize(false);
