@@ -79,8 +79,7 @@ void BottomPanelUI::setButtonsPanel(int buttons) {
 
 void BottomPanelUI::placeInWell(UI& button, int well) {
     const double s = _scaleFactor;
-    button.setScaleX(s);
-    button.setScaleY(s);
+    HudScale::apply(button, s);
     // Centred in the well, its foot 2 pixels above the strip's bottom edge.
     button.setPosition(int((WELL_WIDTH * well + (WELL_WIDTH - button.width()) / 2) * s),
                        int((_stripHeight - button.height() - 2) * s));
@@ -98,8 +97,7 @@ void BottomPanelUI::update() {
     int step = 1;
     for (UI* button : {static_cast<UI*>(_soundButton.get()), static_cast<UI*>(_languageButton.get()),
                        static_cast<UI*>(_zoomButton.get())}) {
-        button->setScaleX(s);
-        button->setScaleY(s);
+        HudScale::apply(*button, s);
         // On the strip, centred in its height.
         button->setPosition(w - SMALL_BUTTON_STEP * step++, int((_stripHeight - button->height()) * s / 2));
     }

@@ -6,17 +6,14 @@
 #include "platform/display/Bitmap.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/PlacedBitmap.h"
 
 namespace tessaly {
 
 void CompletePanelUI::addChildren() {
     addContent(HIDDEN_X);
-    _frameBitmap = std::make_shared<platform::display::Bitmap>(UIBitmaps::of(Images::ACHIEVEMENT_FRAME));
-    _frameBitmap->setX(ICON_X), _frameBitmap->setY(ICON_Y);
-    _contentPanel->addChild(_frameBitmap);
-    _iconBitmap = std::make_shared<platform::display::Bitmap>();
-    _iconBitmap->setX(ICON_X), _iconBitmap->setY(ICON_Y);
-    _contentPanel->addChild(_iconBitmap);
+    _frameBitmap = placedBitmap(*_contentPanel, ICON_X, ICON_Y, UIBitmaps::of(Images::ACHIEVEMENT_FRAME));
+    _iconBitmap = placedBitmap(*_contentPanel, ICON_X, ICON_Y);
     const int size = TextUI::isThai() ? 13 : 10;
     _headerLabel = UI::create<LabelUI>(_contentPanel.get(), 80, 22);
     _headerLabel->setSystemFont("Verdana", size, 0xFFFFFF).setFontBold(true);

@@ -3,18 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/ImageDecoder.h"
 #include "platform/Timer.h"
+#include "platform/display/Bitmap.h"
 #include "ui/base/LabelUI.h"
 #include "ui/game/SlidingPanelUI.h"
 
 namespace tessaly {
-
-namespace platform {
-struct Image;
-namespace display {
-class Bitmap;
-}
-}  // namespace platform
 
 // The toasts of the heads-up display: an unlocked achievement, a level reached, a quest done.
 // Each slides in from the left edge, stays ten seconds and slides out; the next one waits in

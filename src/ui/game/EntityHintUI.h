@@ -2,17 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/ImageDecoder.h"
+#include "platform/display/Bitmap.h"
 #include "ui/base/LabelUI.h"
 #include "ui/base/TooltipBackground.h"
 
 namespace tessaly {
-
-namespace platform {
-struct Image;
-namespace display {
-class Bitmap;
-}
-}  // namespace platform
 
 // A speech bubble: the text centred, wrapped at 420 pixels, an optional picture under it and an
 // arrow below, pointing down at what speaks. Hidden until shown. Its size is the bubble's

@@ -8,6 +8,7 @@
 #include "assets/Images.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "worlds/Buff.h"
 #include "worlds/entities/PlayerEntity.h"
 
@@ -30,10 +31,7 @@ void ExperienceBarUI::init() {
 }
 
 void ExperienceBarUI::addChildren() {
-    _experienceLabel = UI::create<LabelUI>(this, 0, -3);
-    _experienceLabel->setAutoSize(false);
-    _experienceLabel->setSize(401, 18);
-    _experienceLabel->setAlign(LabelUI::CENTER_ALIGN);
+    _experienceLabel = boxLabel(this, 0, -3, 401, 18);
     _experienceLabel->setSystemFont("Verdana", 10, 0xFFFFFF);
     _experienceLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
     _experienceLabel->setVisible(false);

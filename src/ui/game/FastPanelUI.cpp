@@ -68,10 +68,8 @@ void FastPanelUI::init() {
 }
 
 void FastPanelUI::addChildren() {
-    for (int i = 0; i < SLOTS; ++i) {
-        _items[i] = UI::create<FastPanelItemUI>(this, SLOT_STEP * i + SLOT_OFFSET, SLOT_OFFSET);
-        _items[i]->setIndex(i);
-    }
+    for (int i = 0; i < SLOTS; ++i)
+        _items[i] = ItemViewerUI::bound<FastPanelItemUI>(this, i, SLOT_STEP * i + SLOT_OFFSET, SLOT_OFFSET);
 }
 
 void FastPanelUI::addEventListeners() {

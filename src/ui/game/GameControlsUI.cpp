@@ -7,6 +7,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "ui/base/UIBitmaps.h"
+#include "ui/game/PlacedBitmap.h"
 
 namespace tessaly {
 
@@ -22,10 +23,7 @@ namespace {
 // A sprite holding one picture centred on its origin.
 std::shared_ptr<Sprite> centred(const Images::Picture& picture, double scale, double alpha) {
     auto holder = std::make_shared<Sprite>();
-    auto bitmap = std::make_shared<Bitmap>(UIBitmaps::of(picture));
-    bitmap->setX(-picture.width / 2.0);
-    bitmap->setY(-picture.height / 2.0);
-    holder->addChild(bitmap);
+    placedBitmap(*holder, -picture.width / 2.0, -picture.height / 2.0, UIBitmaps::of(picture));
     holder->setScaleX(scale), holder->setScaleY(scale);
     holder->setAlpha(alpha);
     return holder;

@@ -122,7 +122,7 @@ void GameScreenUI::placeBuffs() {
     const int top = BUFF_TOP * s;
     for (int i = 0; i < BUFFS; ++i) {
         BuffViewerUI& v = *_buffsViewers[size_t(i)];
-        v.setScaleX(s), v.setScaleY(s);
+        HudScale::apply(v, s);
         v.setPosition(BUFF_X * s, top + BUFF_STEP * s * i);
     }
 }
@@ -143,13 +143,11 @@ void GameScreenUI::updateNotifyPositions() {
     const double x = width() - size - NOTIFY_MARGIN * s;
     double y = (_bottomPanel ? _bottomPanel->y() : height()) - NOTIFY_GAP * s - size;
     _notifyLighting->setVisible(false);
-    _notifyLighting->setScaleX(s);
-    _notifyLighting->setScaleY(s);
+    HudScale::apply(*_notifyLighting, s);
     for (ButtonUI* b : {_notifyBookTravelerButton.get(), _notifyWarehouseButton.get(),
                         _notifyTutorialQuestButton.get(), _notifyRewardButton.get()}) {
         if (!b->visible()) continue;
-        b->setScaleX(s);
-        b->setScaleY(s);
+        HudScale::apply(*b, s);
         b->setPosition(int(x), int(y));
         if (b != _notifyBookTravelerButton.get()) {
             _notifyLighting->setPosition(int(x + size / 2.0), int(y + size / 2.0));

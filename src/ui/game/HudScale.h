@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
 
+#include "platform/display/DisplayObject.h"
+
 namespace tessaly {
 
 // How much the heads-up display enlarges its pixel art on a stage: a whole number, so the art
@@ -18,6 +20,12 @@ struct HudScale {
         const int byWidth = stageWidth / BAND_WIDTH_PER_SCALE;
         const int byHeight = stageHeight / STAGE_HEIGHT_PER_SCALE;
         return std::clamp(std::min(byWidth, byHeight), 1, MAX_SCALE);
+    }
+
+    // Draws a piece of the display at that scale, the same both ways.
+    static void apply(platform::display::DisplayObject& piece, double scale) {
+        piece.setScaleX(scale);
+        piece.setScaleY(scale);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "ui/CharacterIcon.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "worlds/entities/CharacterEntity.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "worlds/entities/MobEntity.h"
@@ -21,17 +22,9 @@ using platform::display::BitmapData;
 
 namespace {
 
-std::shared_ptr<LabelUI> boxLabel(UI* parent, int x, int y, int w, int h, const char* align, const char* vertical) {
-    auto label = UI::create<LabelUI>(parent, x, y);
-    label->setAutoSize(false);
-    label->setSize(w, h);
-    label->setAlign(align);
-    label->setVerticalAlign(vertical);
-    return label;
-}
-
 std::shared_ptr<LabelUI> healthLabelAt(UI* parent, int x) {
-    auto label = boxLabel(parent, x, 45, 145, 14, LabelUI::CENTER_ALIGN, LabelUI::TOP_ALIGN);
+    auto label = boxLabel(parent, x, 45, 145, 14);
+    label->setVerticalAlign(LabelUI::TOP_ALIGN);
     label->setSystemFont("Verdana", 10, 0xFFFFFF);
     label->addFilter(UIStyle::BLACK_STROKE_FILTER);
     label->setVisible(false);
@@ -57,7 +50,7 @@ UI::BitmapPtr portraitOf(CreatureEntity& creature) {
 // change would lay another glow and stroke over the name.
 // The level in bold white Arial, outlined, centred in its side x side badge.
 std::shared_ptr<LabelUI> levelLabelAt(UI* parent, int x, int y, int side, double size) {
-    auto label = boxLabel(parent, x, y, side, side, LabelUI::CENTER_ALIGN, LabelUI::MIDDLE_ALIGN);
+    auto label = boxLabel(parent, x, y, side, side);
     label->setSystemFont("Arial", size, 0xFFFFFF);
     label->setFontBold(true);
     label->addFilter(UIStyle::BLACK_STROKE_FILTER);
@@ -212,7 +205,8 @@ void CreatureInfoUI::init() {
 }
 
 void CreatureInfoUI::addChildren() {
-    _nameLabel = boxLabel(this, 0, 2, 157, 20, LabelUI::RIGHT_ALIGN, LabelUI::TOP_ALIGN);
+    _nameLabel = boxLabel(this, 0, 2, 157, 20, LabelUI::RIGHT_ALIGN);
+    _nameLabel->setVerticalAlign(LabelUI::TOP_ALIGN);
     nameStyle(*_nameLabel);
     _levelLabel = levelLabelAt(this, 156, 25, 23, 11);
     _healthLabel = healthLabelAt(this, 56);

@@ -60,10 +60,8 @@ void TopPanelUI::layout() {
     _scaleFactor = HudScale::of(w, h);
     _height = int(Images::PANEL_TOP.height * _scaleFactor);
     for (UI* child : {static_cast<UI*>(_playerInfo.get()), static_cast<UI*>(_creatureInfo.get()),
-                      static_cast<UI*>(_experienceBar.get()), static_cast<UI*>(_fastPanel.get())}) {
-        child->setScaleX(_scaleFactor);
-        child->setScaleY(_scaleFactor);
-    }
+                      static_cast<UI*>(_experienceBar.get()), static_cast<UI*>(_fastPanel.get())})
+        HudScale::apply(*child, _scaleFactor);
     place();
 }
 

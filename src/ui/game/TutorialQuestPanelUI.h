@@ -4,18 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/ImageDecoder.h"
+#include "platform/display/Bitmap.h"
 #include "ui/base/LabelUI.h"
 #include "ui/game/SlidingPanelUI.h"
 #include "ui/game/TutorialItemViewerUI.h"
 
 namespace tessaly {
-
-namespace platform {
-struct Image;
-namespace display {
-class Bitmap;
-}
-}  // namespace platform
 
 // The tutorial's task panel: the current step's text with its picture or with up to three
 // required items and their live counts. Its origin stands on the stage's right edge; the content

@@ -11,6 +11,8 @@
 #include "ui/base/TextUI.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
+#include "ui/game/PlacedBitmap.h"
 #include "ui/game/dialogs/GameDialogParts.h"
 #include "ui/game/player_dialog/ItemInfo.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
@@ -71,10 +73,7 @@ void BookShadowsItemUI::init() {
 }
 
 void BookShadowsItemUI::addChildren() {
-    _background = std::make_shared<platform::display::Bitmap>(UIBitmaps::of(Images::BOOK_SHADOWS_ITEM_BACKGROUND));
-    _background->setX(1);
-    _background->setY(1);
-    addChild(_background);
+    _background = placedBitmap(*this, 1, 1, UIBitmaps::of(Images::BOOK_SHADOWS_ITEM_BACKGROUND));
     _icon = std::make_shared<platform::display::Bitmap>(nullptr, true);
     addChild(_icon);
 }
@@ -105,15 +104,8 @@ void BookShadowsItemUI::update() {
 void BookShadowsItemUI::initToolTip(ToolTipUI& tooltip) {
     if (!_itemStack) return;
     const std::string chance = Text::getValue("item_info_chance_drop", int(std::lround(_chanceDrop * 100)));
-    auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip);
-    if (!itemTooltip) {
-        tooltip.setText(platform::display::escapeHtml(_itemStack->item->name));
-        return;
-    }
-    itemTooltip->setItemColor(ItemInfo::getItemColor(*_itemStack))
-        .setItemName(_itemStack->item->name)
-        .setItemInfo("<p><font color='#ffffff'>" + platform::display::escapeHtml(chance) + "</font></p>")
-        .setItemDescription("");
+    ItemToolTip::fill(tooltip, ItemInfo::getItemColor(*_itemStack), _itemStack->item->name,
+                      "<p><font color='#ffffff'>" + platform::display::escapeHtml(chance) + "</font></p>", "");
 }
 
 // --- an entry ---
@@ -143,12 +135,9 @@ void BookShadowsMobUI::init() {
 }
 
 void BookShadowsMobUI::addChildren() {
-    _portraitBitmap = std::make_shared<platform::display::Bitmap>(nullptr, false);
-    _portraitBitmap->setX(PORTRAIT_X);
-    _portraitBitmap->setY(PORTRAIT_Y);
+    _portraitBitmap = placedBitmap(*this, PORTRAIT_X, PORTRAIT_Y);
     _portraitBitmap->setScaleX(PORTRAIT_SCALE);
     _portraitBitmap->setScaleY(PORTRAIT_SCALE);
-    addChild(_portraitBitmap);
 
     _nameLabel = UI::create<LabelUI>(this, TEXT_X, 3);
     _nameLabel->setAutoSize(false);
@@ -167,10 +156,7 @@ void BookShadowsMobUI::addChildren() {
 
     const int slotsWidth = MAX_DROPS * BookShadowsItemUI::SIZE + (MAX_DROPS - 1) * DROP_GAP;
     const int slotsX = TEXT_X + TEXT_WIDTH - slotsWidth;
-    _dropLabel = UI::create<LabelUI>(this, TEXT_X, DROPS_Y);
-    _dropLabel->setAutoSize(false);
-    _dropLabel->setSize(slotsX - TEXT_X - 6, BookShadowsItemUI::SIZE);
-    _dropLabel->setAlign(LabelUI::RIGHT_ALIGN);
+    _dropLabel = boxLabel(this, TEXT_X, DROPS_Y, slotsX - TEXT_X - 6, BookShadowsItemUI::SIZE, LabelUI::RIGHT_ALIGN);
     _dropLabel->setSystemFont("Arial", TextUI::isThai() ? 15 : 12, NAME_COLOR);
     _dropLabel->setFontBold(true);
 

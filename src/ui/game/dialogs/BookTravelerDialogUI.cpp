@@ -16,6 +16,7 @@
 #include "ui/base/TooltipBackground.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/PlacedBitmap.h"
 #include "ui/game/dialogs/GameDialogParts.h"
 #include "worlds/Item.h"
 
@@ -40,14 +41,6 @@ constexpr int REWARD_Y = 30;
 constexpr int LIST_X = 34;
 constexpr int LIST_Y = 126;
 
-std::shared_ptr<Bitmap> bitmapAt(UI& parent, const platform::Image& picture, double x, double y) {
-    auto bitmap = std::make_shared<Bitmap>(UIBitmaps::of(picture));
-    bitmap->setX(x);
-    bitmap->setY(y);
-    parent.addChild(bitmap);
-    return bitmap;
-}
-
 std::shared_ptr<LabelUI> verdana(UI& parent, int x, int y, double size, uint32_t color) {
     auto label = UI::create<LabelUI>(&parent, x, y);
     label->setSystemFont("Verdana", TextUI::isThai() ? 14 : size, color);
@@ -65,20 +58,17 @@ void QuestItemHeaderUI::init() {
 }
 
 void QuestItemHeaderUI::addChildren() {
-    _icon = std::make_shared<Bitmap>();
-    _icon->setX(2);
-    _icon->setY(2);
-    addChild(_icon);
+    _icon = placedBitmap(*this, 2, 2);
     _titleLabel = verdana(*this, 46, 9, 13, 0xFFE9A0);
     _titleLabel->addFilter(UIStyle::COINS_FILTER);
     _titleLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
     const auto& mark = Images::TRAVEL_BOOK_COMPLETE;
-    _completeMark = bitmapAt(*this, mark, 372 - mark.width, (HEIGHT - mark.height) / 2);
+    _completeMark = placedBitmap(*this, 372 - mark.width, (HEIGHT - mark.height) / 2, UIBitmaps::of(mark));
     _completeMark->setVisible(false);
     _completionLabel = verdana(*this, 378, 9, 12, UNCOMPLETED_COLOR);
     _completionLabel->setFontBold(true);
     const auto& arrow = Images::TRAVEL_BOOK_ARROW_DOWN;
-    _arrow = bitmapAt(*this, arrow, WIDTH - arrow.width - 10, (HEIGHT - arrow.height) / 2);
+    _arrow = placedBitmap(*this, WIDTH - arrow.width - 10, (HEIGHT - arrow.height) / 2, UIBitmaps::of(arrow));
 }
 
 QuestItemHeaderUI& QuestItemHeaderUI::setIcon(const platform::Image* icon) {
@@ -281,10 +271,10 @@ void BookTravelerDialogUI::addChildren() {
                    {&middle.image(), middleX, REWARD_Y, Item::THRONE},
                    {&outer.image(), middleX + middle.width + 8, outerY, Item::MECHANICAL_GUARD}};
     for (const auto& r : rewards) {
-        bitmapAt(*panel, *r.frame, r.x, r.y);
+        placedBitmap(*panel, r.x, r.y, UIBitmaps::of(*r.frame));
         const auto& icon = Images::get(Images::ITEMS, r.item ? r.item->id : -1);
-        _rewardIcons.push_back(
-            bitmapAt(*panel, icon, r.x + (r.frame->width - icon.width) / 2, r.y + (r.frame->height - icon.height) / 2));
+        _rewardIcons.push_back(placedBitmap(*panel, r.x + (r.frame->width - icon.width) / 2,
+                                            r.y + (r.frame->height - icon.height) / 2, UIBitmaps::of(icon)));
     }
     _rewardLabel = UI::create<LabelUI>(panel.get(), (w - 517) / 2, REWARD_Y + middle.height + 1);
     _rewardLabel->setAutoSize(false);

@@ -10,6 +10,7 @@
 #include "ui/base/ToolTipUI.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/dialogs/GameDialogParts.h"
 #include "utils/Fonts.h"
 #include "worlds/Item.h"
@@ -121,10 +122,7 @@ void DailyBonusDialogUI::addChildren() {
 
     auto panel = game_dialog_parts::panel(this, Images::PANEL_DAILY_BONUS_BACKGROUND);
     const int w = static_cast<int>(panel->width());
-    _titleLabel = UI::create<LabelUI>(panel.get(), w / 2 - 110, 6);
-    _titleLabel->setAutoSize(false);
-    _titleLabel->setSize(220, 26);
-    _titleLabel->setAlign(LabelUI::CENTER_ALIGN);
+    _titleLabel = boxLabel(panel.get(), w / 2 - 110, 6, 220, 26);
     _titleLabel->setFont(Fonts::ZANTROKE, 15, 0xFFFFFF);
     _titleLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
     _titleLabel->addFilter(UIStyle::BLACK_SHADOW_FILTER);
@@ -140,10 +138,7 @@ void DailyBonusDialogUI::addChildren() {
         icon->setItem(_items[size_t(d - 1)]);
         _icons[size_t(d - 1)] = icon;
 
-        auto number = UI::create<LabelUI>(panel.get(), day.x + icon->width() / 2 - 20, 40);
-        number->setAutoSize(false);
-        number->setSize(40, 20);
-        number->setAlign(LabelUI::CENTER_ALIGN);
+        auto number = boxLabel(panel.get(), day.x + icon->width() / 2 - 20, 40, 40, 20);
         number->setSystemFont("Verdana", 14, 0xFFFFFF);
         number->setFontBold(true);
         number->addFilter(UIStyle::COINS_FILTER);

@@ -2,6 +2,7 @@
 
 #include "assets/Images.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/general/DialogParts.h"
 #include "utils/Fonts.h"
 
@@ -13,10 +14,7 @@ constexpr int BOOK_TITLE_Y = 4;
 constexpr int BOOK_TITLE_HEIGHT = 18;
 
 std::shared_ptr<LabelUI> titleBox(UI& panel, int x, int y, int width, int height, double size, uint32_t color) {
-    auto label = UI::create<LabelUI>(&panel, x, y);
-    label->setAutoSize(false);
-    label->setSize(width, height);
-    label->setAlign(LabelUI::CENTER_ALIGN);
+    auto label = boxLabel(&panel, x, y, width, height);
     label->setFont(Fonts::ZANTROKE, size, color);
     label->addFilter(UIStyle::BLACK_STROKE_FILTER);
     return label;
@@ -60,6 +58,28 @@ std::shared_ptr<LabelUI> message(UI& panel, int y, int width, double size) {
 
 std::shared_ptr<ButtonUI> bigButton(UI& panel, int x, int y, const platform::Image& strip, const std::string& text) {
     return dialog_parts::captionButton(&panel, x, y, strip, text, BIG_BUTTON_WIDTH, BIG_BUTTON_HEIGHT, 18);
+}
+
+Spinner spinner(UI& parent, int x, int y, int width, int gap, int minimum, int maximum, int largeStep) {
+    const int buttonY = y + (SPINNER_HEIGHT - SPINNER_BUTTON_SIDE) / 2;
+    auto button = [&](int buttonX, const platform::Image& image) {
+        auto b = UI::create<RepeatButtonUI>(&parent, buttonX, buttonY);
+        b->setImage(image);
+        b->setSize(SPINNER_BUTTON_SIDE, SPINNER_BUTTON_SIDE);
+        return b;
+    };
+    Spinner s;
+    s.minus = button(x - gap - SPINNER_BUTTON_SIDE, Images::BUTTON_MINUS);
+    s.plus = button(x + width + gap, Images::BUTTON_PLUS);
+    // In the order the number box asks to be built in.
+    s.box = UI::create<NumericUpDownUI>(&parent, x, y);
+    s.box->setMinusButton(s.minus.get()).setPlusButton(s.plus.get()).setLargeIncrement(largeStep);
+    s.box->setMinimum(minimum).setMaximum(maximum);
+    s.box->setSize(width, SPINNER_HEIGHT);
+    s.box->valueText().setSystemFont("Verdana", 12, 0xFFFFFF);
+    s.box->valueText().addFilter(UIStyle::BLACK_STROKE_FILTER);
+    s.box->setValue(minimum);
+    return s;
 }
 
 }  // namespace tessaly::game_dialog_parts

@@ -6,7 +6,9 @@
 #include "platform/ImageDecoder.h"
 #include "ui/base/ButtonUI.h"
 #include "ui/base/LabelUI.h"
+#include "ui/base/NumericUpDownUI.h"
 #include "ui/base/PanelUI.h"
+#include "ui/base/RepeatButtonUI.h"
 
 namespace tessaly {
 
@@ -19,6 +21,8 @@ constexpr int BIG_BUTTON_WIDTH = 122;
 constexpr int BIG_BUTTON_HEIGHT = 59;
 // The game panels keep a 10-pixel margin on their right for the close cross.
 constexpr int CLOSE_MARGIN = 10;
+constexpr int SPINNER_HEIGHT = 28;
+constexpr int SPINNER_BUTTON_SIDE = 22;
 
 // The centred background panel.
 std::shared_ptr<PanelUI> panel(UI* dialog, const platform::Image& image);
@@ -38,6 +42,16 @@ std::shared_ptr<LabelUI> bookTitle(UI& panel, const std::string& text, int width
 std::shared_ptr<LabelUI> message(UI& panel, int y, int width, double size);
 // A 122 x 59 button with a white title-font caption of 18, outlined.
 std::shared_ptr<ButtonUI> bigButton(UI& panel, int x, int y, const platform::Image& strip, const std::string& text);
+
+// A number box `width` wide between its minus and plus, square buttons that repeat while held,
+// `gap` pixels off its sides and centred on its height. White Verdana 12 with a black stroke,
+// from `minimum` to `maximum` by ones or by `largeStep`, showing its minimum.
+struct Spinner {
+    std::shared_ptr<RepeatButtonUI> minus;
+    std::shared_ptr<RepeatButtonUI> plus;
+    std::shared_ptr<NumericUpDownUI> box;
+};
+Spinner spinner(UI& parent, int x, int y, int width, int gap, int minimum, int maximum, int largeStep);
 
 }  // namespace game_dialog_parts
 

@@ -6,9 +6,9 @@
 #include "assets/Images.h"
 #include "assets/Sounds.h"
 #include "inventories/CharacterInventory.h"
-#include "platform/display/HtmlText.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/dialogs/GameDialogParts.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
 #include "ui/game/player_dialog/PlayerDialogHintUI.h"
@@ -44,10 +44,7 @@ void ResourceViewerUI::init() {
 }
 
 void ResourceViewerUI::addChildren() {
-    _countLabel = UI::create<LabelUI>(this, 0, SIZE - 20);
-    _countLabel->setAutoSize(false);
-    _countLabel->setSize(SIZE - 4, 18);
-    _countLabel->setAlign(LabelUI::RIGHT_ALIGN);
+    _countLabel = boxLabel(this, 0, SIZE - 20, SIZE - 4, 18, LabelUI::RIGHT_ALIGN);
     _countLabel->setSystemFont("Verdana", 10, 0xFFFFFF);
     _countLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
     _countLabel->setVisible(false);
@@ -80,11 +77,7 @@ void ResourceViewerUI::draw() {
 
 void ResourceViewerUI::initToolTip(ToolTipUI& tooltip) {
     if (!_item) return;
-    if (auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip)) {
-        itemTooltip->setItemColor(0xFFFFFF).setItemName(_item->name).setItemInfo("").setItemDescription("");
-        return;
-    }
-    tooltip.setText(platform::display::escapeHtml(_item->name));
+    ItemToolTip::fill(tooltip, 0xFFFFFF, _item->name, "", "");
 }
 
 // --- a row ---
@@ -162,29 +155,17 @@ void ShopExchangeDialogUI::addChildren() {
     _playerResource = UI::create<ResourceViewerUI>(panel.get(), PLAYER_CARD_X, CARD_Y);
     _dwarfResource = UI::create<ResourceViewerUI>(panel.get(), DWARF_CARD_X, CARD_Y);
 
-    _costLabel = UI::create<LabelUI>(panel.get(), PLAYER_CARD_X - 20, SPINNER_Y);
-    _costLabel->setAutoSize(false);
-    _costLabel->setSize(ResourceViewerUI::SIZE + 40, 28);
-    _costLabel->setAlign(LabelUI::CENTER_ALIGN);
+    _costLabel = boxLabel(panel.get(), PLAYER_CARD_X - 20, SPINNER_Y, ResourceViewerUI::SIZE + 40, 28);
     _costLabel->setSystemFont("Verdana", 12, COST_COLOR);
     _costLabel->setFontBold(true);
     _costLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
 
     // The spinner's box between its minus and plus, centred over the dwarf's card.
     const int centre = DWARF_CARD_X + ResourceViewerUI::SIZE / 2;
-    _minus = UI::create<RepeatButtonUI>(panel.get(), centre - 53, SPINNER_Y + 3);
-    _minus->setImage(Images::BUTTON_MINUS);
-    _minus->setSize(22, 22);
-    _plus = UI::create<RepeatButtonUI>(panel.get(), centre + 31, SPINNER_Y + 3);
-    _plus->setImage(Images::BUTTON_PLUS);
-    _plus->setSize(22, 22);
-    _count = UI::create<NumericUpDownUI>(panel.get(), centre - 27, SPINNER_Y);
-    _count->setMinusButton(_minus.get()).setPlusButton(_plus.get()).setLargeIncrement(LARGE_STEP);
-    _count->setMinimum(MIN_COUNT).setMaximum(MAX_COUNT);
-    _count->setSize(54, 28);
-    _count->valueText().setSystemFont("Verdana", 12, 0xFFFFFF);
-    _count->valueText().addFilter(UIStyle::BLACK_STROKE_FILTER);
-    _count->setValue(MIN_COUNT);
+    auto spinner = parts::spinner(*panel, centre - 27, SPINNER_Y, 54, 4, MIN_COUNT, MAX_COUNT, LARGE_STEP);
+    _minus = spinner.minus;
+    _plus = spinner.plus;
+    _count = spinner.box;
 
     const int body = parts::bodyWidth(*panel);
     _exchangeButton = UI::create<ButtonUI>(panel.get(), (body - 160) / 2, BUTTON_Y);

@@ -8,6 +8,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Geometry.h"
 #include "ui/base/TextUI.h"
+#include "ui/game/PlacedBitmap.h"
 #include "ui/game/dialogs/GameDialogParts.h"
 
 namespace tessaly {
@@ -82,10 +83,7 @@ void ScreenshotDialogUI::construct() {
 
 void ScreenshotDialogUI::addChildren() {
     auto panel = parts::panel(this, Images::PANEL_SCREENSHOT_BACKGROUND);
-    _picture = std::make_shared<platform::display::Bitmap>(nullptr, true);
-    _picture->setX(PICTURE_X);
-    _picture->setY(PICTURE_Y);
-    panel->addChild(_picture);
+    _picture = placedBitmap(*panel, PICTURE_X, PICTURE_Y, nullptr, true);
     _closeButton = parts::closeButton(*panel);
 }
 

@@ -6,6 +6,7 @@
 #include "Text.h"
 #include "assets/Images.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/dialogs/GameDialogParts.h"
 #include "worlds/World.h"
 #include "worlds/tile_entities/traps/TrapTileEntities.h"
@@ -20,9 +21,6 @@ constexpr int ROW_HEIGHT = 60;
 constexpr int CAPTION_HEIGHT = 20;
 constexpr int FRAME_TOP = 24;
 constexpr int FRAME_WIDTH = 166;
-constexpr int BUTTON_SIDE = 22;
-constexpr int SPINNER_WIDTH = 122;
-constexpr int SPINNER_HEIGHT = 28;
 constexpr int THREE_ROWS_Y[] = {46, 112, 176};
 constexpr int TWO_ROWS_Y[] = {80, 146};
 // The sunk well of the dialog art, in its colours: lit along the bottom and right, an ink edge,
@@ -50,30 +48,19 @@ void TrapDialogUI::makeRow(Row which, const char* captionKey, int minimum, int m
     r.panel = UI::create<PanelUI>(_panel.get());
     r.panel->setSize(ROW_WIDTH, ROW_HEIGHT);
     drawWell(*r.panel);
-    r.caption = UI::create<LabelUI>(r.panel.get(), 0, 0);
-    r.caption->setAutoSize(false);
-    r.caption->setSize(ROW_WIDTH, CAPTION_HEIGHT);
-    r.caption->setAlign(LabelUI::CENTER_ALIGN);
+    r.caption = boxLabel(r.panel.get(), 0, 0, ROW_WIDTH, CAPTION_HEIGHT);
     r.caption->setSystemFont("Verdana", 12, 0xFFFFFF);
     r.caption->addFilter(UIStyle::BLACK_STROKE_FILTER);
     r.caption->setText(Text::getValue(captionKey));
     const int frameX = (ROW_WIDTH - FRAME_WIDTH) / 2;
     auto frame = UI::create<PanelUI>(r.panel.get(), frameX, FRAME_TOP);
     frame->setImage(Images::TRAP_SETTINGS);
-    r.minus = UI::create<RepeatButtonUI>(r.panel.get(), frameX, FRAME_TOP + (SPINNER_HEIGHT - BUTTON_SIDE) / 2);
-    r.minus->setImage(Images::BUTTON_MINUS);
-    r.minus->setSize(BUTTON_SIDE, BUTTON_SIDE);
-    r.plus = UI::create<RepeatButtonUI>(r.panel.get(), frameX + FRAME_WIDTH - BUTTON_SIDE,
-                                        FRAME_TOP + (SPINNER_HEIGHT - BUTTON_SIDE) / 2);
-    r.plus->setImage(Images::BUTTON_PLUS);
-    r.plus->setSize(BUTTON_SIDE, BUTTON_SIDE);
-    r.spinner = UI::create<NumericUpDownUI>(r.panel.get(), (ROW_WIDTH - SPINNER_WIDTH) / 2, FRAME_TOP);
-    r.spinner->setMinusButton(r.minus.get()).setPlusButton(r.plus.get()).setLargeIncrement(LARGE_STEP);
-    r.spinner->setMinimum(minimum).setMaximum(maximum);
-    r.spinner->setSize(SPINNER_WIDTH, SPINNER_HEIGHT);
-    r.spinner->valueText().setSystemFont("Verdana", 12, 0xFFFFFF);
-    r.spinner->valueText().addFilter(UIStyle::BLACK_STROKE_FILTER);
-    r.spinner->setValue(minimum);
+    // The buttons at the frame's ends, the box between them.
+    auto spinner = parts::spinner(*r.panel, frameX + parts::SPINNER_BUTTON_SIDE, FRAME_TOP,
+                                  FRAME_WIDTH - 2 * parts::SPINNER_BUTTON_SIDE, 0, minimum, maximum, LARGE_STEP);
+    r.minus = spinner.minus;
+    r.plus = spinner.plus;
+    r.spinner = spinner.box;
 }
 
 void TrapDialogUI::addChildren() {

@@ -32,12 +32,9 @@ void ContainerPanelUI::addChildren() {
     PanelUI::addChildren();
     const int count = _layout.columns * _layout.rows;
     _itemsViewers.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        auto viewer = UI::create<ItemViewerUI>(this, _layout.x0 + SLOT_PITCH * (i % _layout.columns),
-                                               _layout.y0 + SLOT_PITCH * (i / _layout.columns));
-        viewer->setIndex(i);
-        _itemsViewers.push_back(std::move(viewer));
-    }
+    for (int i = 0; i < count; ++i)
+        _itemsViewers.push_back(ItemViewerUI::bound(this, i, _layout.x0 + SLOT_PITCH * (i % _layout.columns),
+                                                    _layout.y0 + SLOT_PITCH * (i / _layout.columns)));
     _button = game_dialog_parts::bigButton(*this, BUTTON_X, BUTTON_Y, *_layout.buttonStrip, "");
     setButtonText(_layout.buttonKey, _layout.buttonTextSize);
 }

@@ -7,6 +7,7 @@
 #include "assets/Images.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/player_dialog/SidePanelParts.h"
 #include "utils/Fonts.h"
 #include "worlds/tile_entities/FurnaceTileEntity.h"
@@ -41,11 +42,8 @@ void FurnacePanelUI::init() {
 std::shared_ptr<LabelUI> FurnacePanelUI::slotLabel(int x, int y, const char* key) {
     // Thai's marks reach above and below the line: its box grows about the same middle.
     const int extra = UI::language() == "ti" ? 12 : 0;
-    auto label = UI::create<LabelUI>(this, x, y - extra / 2);
-    label->setAutoSize(false);
-    label->setSize(100, 18 + extra);
+    auto label = boxLabel(this, x, y - extra / 2, 100, 18 + extra, LabelUI::LEFT_ALIGN);
     label->setVerticalAlign(LabelUI::MIDDLE_ALIGN);
-    label->setAlign(LabelUI::LEFT_ALIGN);
     label->setFont(Fonts::ZANTROKE, 13, SLOT_LABEL_COLOR);
     label->addFilter(UIStyle::GRAY_SHADOW_FILTER);
     label->setText(Text::getValue(key));
@@ -54,11 +52,8 @@ std::shared_ptr<LabelUI> FurnacePanelUI::slotLabel(int x, int y, const char* key
 
 void FurnacePanelUI::addChildren() {
     PanelUI::addChildren();
-    for (const SlotPlace& place : SLOT_PLACES) {
-        auto viewer = UI::create<ItemViewerUI>(this, place.x, place.y);
-        viewer->setIndex(place.index);
-        _itemsViewers[static_cast<size_t>(place.index)] = std::move(viewer);
-    }
+    for (const SlotPlace& place : SLOT_PLACES)
+        _itemsViewers[static_cast<size_t>(place.index)] = ItemViewerUI::bound(this, place.index, place.x, place.y);
     _ingredientLabel = slotLabel(108, 99, "ui_lbl_player_ingredient_slot");
     _fuelLabel = slotLabel(108, 239, "ui_lbl_player_fuel_slot");
 

@@ -6,6 +6,7 @@
 #include "inventories/CharacterInventory.h"
 #include "worlds/entities/PlayerEntity.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/player_dialog/ItemInfo.h"
 #include "worlds/items/ArmorItems.h"
 #include "worlds/items/ProjectileItems.h"
@@ -21,10 +22,7 @@ bool isPart(const Item* item, bool clothingAllowed) {
 }
 
 std::shared_ptr<LabelUI> boldValue(UI* parent, int x, int y, int width, uint32_t color) {
-    auto label = UI::create<LabelUI>(parent, x, y);
-    label->setAutoSize(false);
-    label->setSize(width, 20);
-    label->setAlign(LabelUI::CENTER_ALIGN);
+    auto label = boxLabel(parent, x, y, width, 20);
     label->setSystemFont("Verdana", 14, color);
     label->setFontBold(true);
     label->addFilter(UIStyle::BLACK_STROKE_FILTER);
@@ -67,25 +65,16 @@ void InventoryPanelUI::addChildren() {
     for (int i = 0; i < ITEMS_COUNT; ++i) {
         const bool hotbar = i < 9;
         const int x = 8 + SLOT_PITCH * (i % 9), y = hotbar ? 452 : 310 + SLOT_PITCH * (i / 9 - 1);
-        auto slot = UI::create<ItemViewerUI>(this, x, y);
-        slot->setIndex(i);
-        _itemsViewers.push_back(std::move(slot));
+        _itemsViewers.push_back(ItemViewerUI::bound(this, i, x, y));
     }
-    for (int k = 0; k < 3; ++k) {
-        auto armor = UI::create<ArmorVieweUI>(this, 23, 67 + 50 * k);
-        armor->setIndex(ARMORS_BEG_INDEX + k);
-        _armorsViewers.push_back(std::move(armor));
-    }
-    for (int k = 0; k < 3; ++k) {
-        auto clothing = UI::create<SocialArmorViewerUI>(this, 266, 67 + 50 * k);
-        clothing->setIndex(SOCIAL_ARMORS_BEG_INDEX + k);
-        _socialArmorsViewers.push_back(std::move(clothing));
-    }
-    for (int k = 0; k < 3; ++k) {
-        auto ammunition = UI::create<ProjectileViewerUI>(this, 8 + SLOT_PITCH * k, 270);
-        ammunition->setIndex(PROJECTILES_BEG_INDEX + k);
-        _projectilesViewers.push_back(std::move(ammunition));
-    }
+    for (int k = 0; k < 3; ++k)
+        _armorsViewers.push_back(ItemViewerUI::bound<ArmorVieweUI>(this, ARMORS_BEG_INDEX + k, 23, 67 + 50 * k));
+    for (int k = 0; k < 3; ++k)
+        _socialArmorsViewers.push_back(
+            ItemViewerUI::bound<SocialArmorViewerUI>(this, SOCIAL_ARMORS_BEG_INDEX + k, 266, 67 + 50 * k));
+    for (int k = 0; k < 3; ++k)
+        _projectilesViewers.push_back(
+            ItemViewerUI::bound<ProjectileViewerUI>(this, PROJECTILES_BEG_INDEX + k, 8 + SLOT_PITCH * k, 270));
 }
 
 void InventoryPanelUI::addEventListeners() {

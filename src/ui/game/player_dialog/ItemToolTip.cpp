@@ -63,6 +63,16 @@ void ItemToolTip::setText(const std::string& text) {
     invalidate();
 }
 
+void ItemToolTip::fill(ToolTipUI& tooltip, uint32_t color, const std::string& name, const std::string& info,
+                       const std::string& description) {
+    auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip);
+    if (!itemTooltip) {
+        tooltip.setText(platform::display::escapeHtml(name));
+        return;
+    }
+    itemTooltip->setItemColor(color).setItemName(name).setItemInfo(info).setItemDescription(description);
+}
+
 void ItemToolTip::update() {
     if (_shownGeneralText) {
         DefaultToolTipUI::update();

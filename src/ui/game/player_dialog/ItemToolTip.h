@@ -24,6 +24,11 @@ public:
     // Plain mode: the default tooltip's label shows the text, the item panel hides.
     void setText(const std::string& text) override;
 
+    // How a slot fills whatever tooltip it is given: an item tooltip gets all four parts, any
+    // other the name alone as plain text.
+    static void fill(ToolTipUI& tooltip, uint32_t color, const std::string& name, const std::string& info,
+                     const std::string& description);
+
     bool shownGeneralText() const { return _shownGeneralText; }
     LabelUI& itemName() { return *_itemName; }
     LabelUI& itemInfo() { return *_itemInfo; }

@@ -6,10 +6,10 @@
 
 #include "Text.h"
 #include "assets/Images.h"
-#include "platform/display/HtmlText.h"
 #include "ui/base/ToolTipUI.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/player_dialog/IInventoryUI.h"
 #include "ui/game/player_dialog/ItemInfo.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
@@ -62,10 +62,7 @@ void ItemViewerUI::init() {
 }
 
 void ItemViewerUI::addChildren() {
-    _itemCountLabel = UI::create<LabelUI>(this, 0, 20);
-    _itemCountLabel->setAutoSize(false);
-    _itemCountLabel->setSize(36, 14);
-    _itemCountLabel->setAlign(LabelUI::RIGHT_ALIGN);
+    _itemCountLabel = boxLabel(this, 0, 20, 36, 14, LabelUI::RIGHT_ALIGN);
     _itemCountLabel->setVerticalAlign(LabelUI::TOP_ALIGN);
     _itemCountLabel->setSystemFont("Verdana", 10, 0xFFFFFF);
     _itemCountLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
@@ -126,15 +123,8 @@ void ItemViewerUI::draw() {
 void ItemViewerUI::initToolTip(ToolTipUI& tooltip) {
     if (!_itemStack || !_itemStack->item) return;
     const ItemStack& stack = *_itemStack;
-    auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip);
-    if (!itemTooltip) {
-        tooltip.setText(platform::display::escapeHtml(ItemInfo::getItemName(stack)));
-        return;
-    }
-    itemTooltip->setItemColor(ItemInfo::getItemColor(stack))
-        .setItemName(ItemInfo::getItemName(stack))
-        .setItemInfo(ItemInfo::getItemInfo(stack))
-        .setItemDescription(stack.item->description);
+    ItemToolTip::fill(tooltip, ItemInfo::getItemColor(stack), ItemInfo::getItemName(stack), ItemInfo::getItemInfo(stack),
+                      stack.item->description);
 }
 
 void EmptySlotViewerUI::update() {
@@ -148,15 +138,7 @@ void EmptySlotViewerUI::initToolTip(ToolTipUI& tooltip) {
         ItemViewerUI::initToolTip(tooltip);
         return;
     }
-    auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip);
-    if (!itemTooltip) {
-        tooltip.setText(platform::display::escapeHtml(Text::getValue(_nameKey)));
-        return;
-    }
-    itemTooltip->setItemColor(EMPTY_SLOT_COLOR)
-        .setItemName(Text::getValue(_nameKey))
-        .setItemInfo("")
-        .setItemDescription(Text::getValue(_descriptionKey));
+    ItemToolTip::fill(tooltip, EMPTY_SLOT_COLOR, Text::getValue(_nameKey), "", Text::getValue(_descriptionKey));
 }
 
 }  // namespace tessaly

@@ -30,6 +30,14 @@ public:
     // The item's picture shrunk to that width (its height in proportion); none without one.
     static const std::shared_ptr<platform::display::BitmapData>& itemIcon(int itemId, int width);
 
+    // A viewer of kind V bound to slot `index` of the container view it is put in.
+    template <class V = ItemViewerUI>
+    static std::shared_ptr<V> bound(Container* parent, int index, int x, int y) {
+        auto viewer = UI::create<V>(parent, x, y);
+        viewer->setIndex(index);
+        return viewer;
+    }
+
     int index() const { return _index; }
     const ItemStackPtr& itemStack() const { return _itemStack; }
     IInventoryUI* iInventoryUi() const { return _iInventoryUi; }

@@ -7,6 +7,7 @@
 #include "assets/Images.h"
 #include "assets/Sounds.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/player_dialog/ContainerPanelsUI.h"
 #include "ui/game/player_dialog/FurnacePanelUI.h"
 #include "ui/game/player_dialog/IInventoryUI.h"
@@ -30,10 +31,7 @@ void PlayerDialogUI::init() {
 }
 
 std::shared_ptr<LabelUI> PlayerDialogUI::title(int x, int y, int width, const std::string& key, double size) {
-    auto label = UI::create<LabelUI>(_backgroundPanel.get(), x, y);
-    label->setAutoSize(false);
-    label->setSize(width, 20);
-    label->setAlign(LabelUI::CENTER_ALIGN);
+    auto label = boxLabel(_backgroundPanel.get(), x, y, width, 20);
     label->setFont(Fonts::ZANTROKE, size, TITLE_COLOR);
     label->addFilter(UIStyle::GRAY_SHADOW_FILTER);
     label->setText(Text::getValue(key));
@@ -48,10 +46,7 @@ void PlayerDialogUI::addChildren() {
     UI* body = _backgroundPanel.get();
 
     auto caption = [body](int x, int width) {
-        auto label = UI::create<LabelUI>(body, x, 2);
-        label->setAutoSize(false);
-        label->setSize(width, 24);
-        label->setAlign(LabelUI::CENTER_ALIGN);
+        auto label = boxLabel(body, x, 2, width, 24);
         label->setFont(Fonts::ZANTROKE, 16, CAPTION_COLOR);
         label->addFilter(UIStyle::BLACK_STROKE_FILTER);
         return label;

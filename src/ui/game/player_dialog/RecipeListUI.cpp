@@ -7,10 +7,10 @@
 #include "Game.h"
 #include "assets/Images.h"
 #include "inventories/CharacterInventory.h"
-#include "platform/display/HtmlText.h"
 #include "ui/base/ToolTipUI.h"
 #include "ui/base/UIBitmaps.h"
 #include "ui/base/UIStyle.h"
+#include "ui/game/BoxLabel.h"
 #include "ui/game/player_dialog/ItemToolTip.h"
 #include "worlds/Item.h"
 #include "worlds/entities/PlayerEntity.h"
@@ -69,10 +69,7 @@ void IngredientViewerUI::init() {
 }
 
 void IngredientViewerUI::addChildren() {
-    _countLabel = UI::create<LabelUI>(this, WIDTH - 18, 0);
-    _countLabel->setAutoSize(false);
-    _countLabel->setSize(18, HEIGHT);
-    _countLabel->setAlign(LabelUI::CENTER_ALIGN);
+    _countLabel = boxLabel(this, WIDTH - 18, 0, 18, HEIGHT);
     _countLabel->setSystemFont("Verdana", 11, HELD_COLOR);
     _countLabel->setFontBold(true);
     _countLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
@@ -102,12 +99,7 @@ void IngredientViewerUI::draw() {
 
 void IngredientViewerUI::initToolTip(ToolTipUI& tooltip) {
     if (!_ingredient || !_ingredient->item) return;
-    auto* itemTooltip = dynamic_cast<ItemToolTip*>(&tooltip);
-    if (!itemTooltip) {
-        tooltip.setText(platform::display::escapeHtml(_ingredient->item->name));
-        return;
-    }
-    itemTooltip->setItemColor(0xFFFFFF).setItemName(_ingredient->item->name).setItemInfo("").setItemDescription("");
+    ItemToolTip::fill(tooltip, 0xFFFFFF, _ingredient->item->name, "", "");
 }
 
 size_t showIngredients(const IngredientViewers& viewers, const RecipeListData& row) {
@@ -135,17 +127,22 @@ void RecipeListItemUI::addChildren() {
     _itemViewer->setDurabilityHidden(true);
     _itemViewer->setHideLessThanTwo(true);
     _itemViewer->setToolTipDirection(LEFT_TOOLTIP_DIRECTION);
-    _nameLabel = UI::create<LabelUI>(this, NAME_X, 5);
-    _nameLabel->setAutoSize(false);
-    _nameLabel->setWordWrap(true);
-    _nameLabel->setSize(175, 36);
-    _nameLabel->setSystemFont("Verdana", NAME_SIZE(), 0xFFFFFF);
-    _nameLabel->setFontBold(true);
-    _nameLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    _nameLabel = rowNameLabel(this, 175);
     for (size_t i = 0; i < _ingredientViewers.size(); ++i) {
         _ingredientViewers[i] = UI::create<IngredientViewerUI>(this, 227 - 43 * int(i), 8);
         _ingredientViewers[i]->setToolTipDirection(LEFT_TOOLTIP_DIRECTION);
     }
+}
+
+std::shared_ptr<LabelUI> rowNameLabel(UI* row, int width) {
+    auto label = UI::create<LabelUI>(row, RecipeListItemUI::NAME_X, 5);
+    label->setAutoSize(false);
+    label->setWordWrap(true);
+    label->setSize(width, 36);
+    label->setSystemFont("Verdana", RecipeListItemUI::NAME_SIZE(), 0xFFFFFF);
+    label->setFontBold(true);
+    label->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    return label;
 }
 
 void RecipeListItemUI::draw() {

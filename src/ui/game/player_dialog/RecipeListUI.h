@@ -103,6 +103,10 @@ private:
     IngredientViewers _ingredientViewers;
 };
 
+// The name of a row's item, beside its picture: bold white Verdana with a black stroke, wrapped
+// in a box `width` wide.
+std::shared_ptr<LabelUI> rowNameLabel(UI* row, int width);
+
 // The pool of the recipe and repair lists: seven rows 42 pixels apart, overlapping by four,
 // the three row pictures alternating.
 constexpr int CRAFTING_LIST_ROWS = 7;

@@ -6,7 +6,6 @@
 #include "assets/Images.h"
 #include "inventories/CharacterInventory.h"
 #include "ui/base/UIBitmaps.h"
-#include "ui/base/UIStyle.h"
 #include "worlds/Item.h"
 
 namespace tessaly {
@@ -123,13 +122,7 @@ void RepairListItemUI::addChildren() {
     _itemViewer = UI::create<ItemViewerUI>(this, 11, 7);
     _itemViewer->setAvailableHidden(true);
     _itemViewer->setToolTipDirection(LEFT_TOOLTIP_DIRECTION);
-    _nameLabel = UI::create<LabelUI>(this, 52, 5);
-    _nameLabel->setAutoSize(false);
-    _nameLabel->setWordWrap(true);
-    _nameLabel->setSize(148, 36);
-    _nameLabel->setSystemFont("Verdana", RecipeListItemUI::NAME_SIZE(), 0xFFFFFF);
-    _nameLabel->setFontBold(true);
-    _nameLabel->addFilter(UIStyle::BLACK_STROKE_FILTER);
+    _nameLabel = rowNameLabel(this, 148);
     _repairForItemsButton = UI::create<RepairButtonUI>(this, WIDTH - 56 - 12, 9);
 }
 
