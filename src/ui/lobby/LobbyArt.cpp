@@ -322,6 +322,17 @@ LobbyArt::Picture drawPodium() {
     return {c.toBitmap(2), W, 2.0 * H};
 }
 
+LobbyArt::Frames drawStartButton() { return buttonFrames(264, 72, GREEN, true, LobbyArt::START_KEY, 30, 16); }
+LobbyArt::Frames drawCharacterButton() { return buttonFrames(236, 60, BLUE, false, LobbyArt::CHARACTER_KEY, 24, 12); }
+LobbyArt::Frames drawQuitButton() { return buttonFrames(200, 50, RED, false, LobbyArt::QUIT_KEY, 20, 0); }
+
+// Each piece is drawn on its first use and kept for the run, one copy for each drawing function.
+template <auto Draw>
+const auto& drawnOnce() {
+    static const auto kept = Draw();
+    return kept;
+}
+
 }  // namespace
 
 const LobbyArt::Picture& LobbyArt::Frames::operator[](size_t frame) const {
@@ -330,39 +341,18 @@ const LobbyArt::Picture& LobbyArt::Frames::operator[](size_t frame) const {
     return kept;
 }
 
-const LobbyArt::Picture& LobbyArt::title() {
-    static const Picture picture = drawTitle();
-    return picture;
-}
+const LobbyArt::Picture& LobbyArt::title() { return drawnOnce<drawTitle>(); }
 
-const LobbyArt::Picture& LobbyArt::background() {
-    static const Picture picture = drawBackground();
-    return picture;
-}
+const LobbyArt::Picture& LobbyArt::background() { return drawnOnce<drawBackground>(); }
 
-const LobbyArt::Frames& LobbyArt::startButton() {
-    static const Frames frames = buttonFrames(264, 72, GREEN, true, LobbyArt::START_KEY, 30, 16);
-    return frames;
-}
+const LobbyArt::Frames& LobbyArt::startButton() { return drawnOnce<drawStartButton>(); }
 
-const LobbyArt::Frames& LobbyArt::characterButton() {
-    static const Frames frames = buttonFrames(236, 60, BLUE, false, LobbyArt::CHARACTER_KEY, 24, 12);
-    return frames;
-}
+const LobbyArt::Frames& LobbyArt::characterButton() { return drawnOnce<drawCharacterButton>(); }
 
-const LobbyArt::Frames& LobbyArt::quitButton() {
-    static const Frames frames = buttonFrames(200, 50, RED, false, LobbyArt::QUIT_KEY, 20, 0);
-    return frames;
-}
+const LobbyArt::Frames& LobbyArt::quitButton() { return drawnOnce<drawQuitButton>(); }
 
-const LobbyArt::Frames& LobbyArt::languageButton() {
-    static const Frames frames = drawLanguageFrames();
-    return frames;
-}
+const LobbyArt::Frames& LobbyArt::languageButton() { return drawnOnce<drawLanguageFrames>(); }
 
-const LobbyArt::Picture& LobbyArt::podium() {
-    static const Picture picture = drawPodium();
-    return picture;
-}
+const LobbyArt::Picture& LobbyArt::podium() { return drawnOnce<drawPodium>(); }
 
 }  // namespace tessaly
