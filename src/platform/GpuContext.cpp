@@ -50,6 +50,7 @@ GpuContext::GpuContext(Window& window, void* sdlContext, int generation)
     : _window(window), _sdlContext(sdlContext), _generation(generation) {
     _useWindowCopy = softwareRenderer() && epoxy_has_gl_extension("GL_MESA_framebuffer_flip_y") &&
                      epoxy_has_gl_extension("GL_MESA_pack_invert");
+    _clearsTexture = softwareRenderer() && epoxy_has_gl_extension("GL_ARB_clear_texture");
 }
 
 GpuContext::~GpuContext() {
@@ -105,6 +106,8 @@ void GpuContext::releaseBackBuffer() {
     _worldRead = false;
     _hasPresented = false;
     _drawing = false;
+    _clearOwed = false;
+    _restoredSinceClear.clear();
 }
 
 void GpuContext::configureBackBuffer(int width, int height) {
@@ -124,12 +127,17 @@ void GpuContext::configureBackBuffer(int width, int height) {
     glViewport(0, 0, width, height);
 }
 
-void GpuContext::bindBackBuffer() {
+void GpuContext::bindForDrawing() {
     ensureUsable();
     if (!_fbo) configureBackBuffer(_window.width(), _window.height());
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
     glViewport(0, 0, _bbWidth, _bbHeight);
     _drawing = true;
+}
+
+void GpuContext::bindBackBuffer() {
+    bindForDrawing();
+    payOwedClear();
 }
 
 void GpuContext::clear(float r, float g, float b, float a) {
@@ -139,8 +147,62 @@ void GpuContext::clear(float r, float g, float b, float a) {
     glCheck("clear");
 }
 
+void GpuContext::clearBeforeDrawing(uint32_t rgb) {
+    bindForDrawing();
+    _clearOwed = true;
+    _owedColour = rgb;
+    _restoredSinceClear.clear();
+}
+
+void GpuContext::payOwedClear() const {
+    if (!_clearOwed) return;
+    _clearOwed = false;
+    if (_lost) return;
+    // The rows no band put back, top-counted.
+    std::sort(_restoredSinceClear.begin(), _restoredSinceClear.end());
+    std::vector<std::pair<int, int>> rows;
+    int next = 0;
+    for (const auto& [top, bottom] : _restoredSinceClear) {
+        if (top > next) rows.emplace_back(next, top);
+        next = std::max(next, bottom);
+    }
+    if (next < _bbHeight) rows.emplace_back(next, _bbHeight);
+    const bool whole = _restoredSinceClear.empty();
+    _restoredSinceClear.clear();
+    if (rows.empty()) return;
+    const uint8_t bytes[4] = {uint8_t(_owedColour >> 16), uint8_t(_owedColour >> 8), uint8_t(_owedColour), 255};
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    if (whole || !_clearsTexture) {
+        const auto channel = [](uint8_t n) { return static_cast<float>(n * (1.0 / 255)); };
+        glClearColor(channel(bytes[0]), channel(bytes[1]), channel(bytes[2]), 1.0f);
+        if (whole) {
+            if (scissor) glDisable(GL_SCISSOR_TEST);
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else {
+            GLint box[4] = {};
+            glGetIntegerv(GL_SCISSOR_BOX, box);
+            glEnable(GL_SCISSOR_TEST);
+            for (const auto& [top, bottom] : rows) {
+                glScissor(0, _bbHeight - bottom, _bbWidth, bottom - top);  // GL rows run bottom-up
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            glScissor(box[0], box[1], box[2], box[3]);
+        }
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+        else glDisable(GL_SCISSOR_TEST);
+    } else {
+        // A scissored clear is a drawn pass on the software renderer; this fills the rows' memory.
+        for (const auto& [top, bottom] : rows)
+            glClearTexSubImage(_colorTexture, 0, 0, _bbHeight - bottom, 0, _bbWidth, bottom - top, 1, GL_RGBA,
+                               GL_UNSIGNED_BYTE, bytes);
+    }
+    glCheck("clear");
+}
+
 void GpuContext::present() {
     ensureUsable();
+    payOwedClear();
     std::swap(_fbo, _presentedFbo);
     std::swap(_colorTexture, _presentedTexture);
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
@@ -289,13 +351,15 @@ long GpuContext::keepRows(int top, int bottom) {
 bool GpuContext::restoreRows(long name) {
     const auto band = std::find_if(_keptBands.begin(), _keptBands.end(), [&](const KeptBand& b) { return b.name == name; });
     if (name == 0 || !_keptFbo || band == _keptBands.end()) return false;
-    bindBackBuffer();
+    bindForDrawing();
     copyRows(_keptFbo, _fbo, band->top, band->bottom);
+    if (_clearOwed) _restoredSinceClear.emplace_back(band->top, band->bottom);
     return true;
 }
 
 std::vector<uint32_t> GpuContext::readBackBuffer() const {
     ensureUsable();
+    payOwedClear();
     std::vector<uint32_t> rgba(static_cast<size_t>(_bbWidth) * _bbHeight);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, newestPicture());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -311,6 +375,7 @@ std::vector<uint32_t> GpuContext::readBackBuffer() const {
 
 uint32_t GpuContext::readPixel(int x, int y) const {
     ensureUsable();
+    payOwedClear();
     uint32_t px = 0;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, newestPicture());
     glReadPixels(x, _bbHeight - 1 - y, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &px);
