@@ -270,26 +270,42 @@ void GpuContext::composeToWindow(bool showWorld) {
 }
 
 namespace {
+constexpr uint32_t swapRedAndBlue(uint32_t p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); }
+
 // Red and blue trade places in every pixel; alpha and green stay. Four pixels a step: the
 // compiler does not vectorise the plain loop at this optimisation level.
-void swapRedAndBlue(std::vector<uint32_t>& pixels) {
+void swapRedAndBlue(uint32_t* pixels, size_t count) {
     using Four = uint32_t __attribute__((vector_size(16)));
-    const auto swap = [](auto p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); };
-    const size_t whole = pixels.size() / 4 * 4;
+    const size_t whole = count / 4 * 4;
     for (size_t i = 0; i < whole; i += 4) {
         Four p;
-        std::memcpy(&p, pixels.data() + i, sizeof p);
-        p = swap(p);
-        std::memcpy(pixels.data() + i, &p, sizeof p);
+        std::memcpy(&p, pixels + i, sizeof p);
+        p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        std::memcpy(pixels + i, &p, sizeof p);
     }
-    for (size_t i = whole; i < pixels.size(); ++i) pixels[i] = swap(pixels[i]);
+    for (size_t i = whole; i < count; ++i) pixels[i] = swapRedAndBlue(pixels[i]);
+}
+
+// Eight pixels a step by one byte shuffle, where the processor has it.
+__attribute__((target("avx2"))) void swapRedAndBlueWide(uint32_t* pixels, size_t count) {
+    using Bytes = uint8_t __attribute__((vector_size(32)));
+    constexpr Bytes order = {2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,
+                             18, 17, 16, 19, 22, 21, 20, 23, 26, 25, 24, 27, 30, 29, 28, 31};
+    const size_t whole = count / 8 * 8;
+    for (size_t i = 0; i < whole; i += 8) {
+        Bytes p;
+        std::memcpy(&p, pixels + i, sizeof p);
+        p = __builtin_shuffle(p, order);
+        std::memcpy(pixels + i, &p, sizeof p);
+    }
+    for (size_t i = whole; i < count; ++i) pixels[i] = swapRedAndBlue(pixels[i]);
 }
 }  // namespace
 
 void GpuContext::readWorld() {
     // Rows from the top in the picture's own order, which moves bytes, then blue first: the
     // copy's layout, so the upload moves bytes too. The renderer's own reordering takes several
-    // times as long as this loop.
+    // times as long as the swap.
     _worldPixels.resize(static_cast<size_t>(_bbWidth) * _bbHeight);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _presentedFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -297,8 +313,11 @@ void GpuContext::readWorld() {
     // Whole pixels read red first run 0xAABBGGRR only on a little-endian machine; elsewhere the
     // renderer packs them as 0xAARRGGBB itself.
     if constexpr (std::endian::native == std::endian::little) {
+        // Read as one: each read costs the renderer tens of thousands of instructions of its own.
         glReadPixels(0, 0, _bbWidth, _bbHeight, GL_RGBA, GL_UNSIGNED_BYTE, _worldPixels.data());
-        swapRedAndBlue(_worldPixels);
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide) swapRedAndBlueWide(_worldPixels.data(), _worldPixels.size());
+        else swapRedAndBlue(_worldPixels.data(), _worldPixels.size());
     } else {
         glReadPixels(0, 0, _bbWidth, _bbHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, _worldPixels.data());
     }
