@@ -17,7 +17,6 @@
 #include "platform/Runtime.h"
 #include "quality/ILogger.h"
 #include "utils/GameError.h"
-#include "utils/MathEx.h"
 
 namespace tessaly {
 
@@ -139,9 +138,8 @@ void Core::onFrame() {
 
 void Core::draw() {
     try {
-        gpuContext->clear(static_cast<float>(((backgroundColor >> 16) & 255) * MathEx::FACTOR_255),
-                          static_cast<float>(((backgroundColor >> 8) & 255) * MathEx::FACTOR_255),
-                          static_cast<float>((backgroundColor & 255) * MathEx::FACTOR_255), 1.0f);
+        // Bands the world puts back need no clear under them; everything else draws through the batch.
+        gpuContext->clearBeforeDrawing(backgroundColor & 0xFFFFFFu);
         render(*_spriteBatch);
         _spriteBatch->render();
         gpuContext->present();

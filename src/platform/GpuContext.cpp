@@ -50,6 +50,7 @@ GpuContext::GpuContext(Window& window, void* sdlContext, int generation)
     : _window(window), _sdlContext(sdlContext), _generation(generation) {
     _useWindowCopy = softwareRenderer() && epoxy_has_gl_extension("GL_MESA_framebuffer_flip_y") &&
                      epoxy_has_gl_extension("GL_MESA_pack_invert");
+    _clearsTexture = softwareRenderer() && epoxy_has_gl_extension("GL_ARB_clear_texture");
 }
 
 GpuContext::~GpuContext() {
@@ -105,6 +106,8 @@ void GpuContext::releaseBackBuffer() {
     _worldRead = false;
     _hasPresented = false;
     _drawing = false;
+    _clearOwed = false;
+    _restoredSinceClear.clear();
 }
 
 void GpuContext::configureBackBuffer(int width, int height) {
@@ -124,12 +127,17 @@ void GpuContext::configureBackBuffer(int width, int height) {
     glViewport(0, 0, width, height);
 }
 
-void GpuContext::bindBackBuffer() {
+void GpuContext::bindForDrawing() {
     ensureUsable();
     if (!_fbo) configureBackBuffer(_window.width(), _window.height());
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
     glViewport(0, 0, _bbWidth, _bbHeight);
     _drawing = true;
+}
+
+void GpuContext::bindBackBuffer() {
+    bindForDrawing();
+    payOwedClear();
 }
 
 void GpuContext::clear(float r, float g, float b, float a) {
@@ -139,8 +147,62 @@ void GpuContext::clear(float r, float g, float b, float a) {
     glCheck("clear");
 }
 
+void GpuContext::clearBeforeDrawing(uint32_t rgb) {
+    bindForDrawing();
+    _clearOwed = true;
+    _owedColour = rgb;
+    _restoredSinceClear.clear();
+}
+
+void GpuContext::payOwedClear() const {
+    if (!_clearOwed) return;
+    _clearOwed = false;
+    if (_lost) return;
+    // The rows no band put back, top-counted.
+    std::sort(_restoredSinceClear.begin(), _restoredSinceClear.end());
+    std::vector<std::pair<int, int>> rows;
+    int next = 0;
+    for (const auto& [top, bottom] : _restoredSinceClear) {
+        if (top > next) rows.emplace_back(next, top);
+        next = std::max(next, bottom);
+    }
+    if (next < _bbHeight) rows.emplace_back(next, _bbHeight);
+    const bool whole = _restoredSinceClear.empty();
+    _restoredSinceClear.clear();
+    if (rows.empty()) return;
+    const uint8_t bytes[4] = {uint8_t(_owedColour >> 16), uint8_t(_owedColour >> 8), uint8_t(_owedColour), 255};
+    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    if (whole || !_clearsTexture) {
+        const auto channel = [](uint8_t n) { return static_cast<float>(n * (1.0 / 255)); };
+        glClearColor(channel(bytes[0]), channel(bytes[1]), channel(bytes[2]), 1.0f);
+        if (whole) {
+            if (scissor) glDisable(GL_SCISSOR_TEST);
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else {
+            GLint box[4] = {};
+            glGetIntegerv(GL_SCISSOR_BOX, box);
+            glEnable(GL_SCISSOR_TEST);
+            for (const auto& [top, bottom] : rows) {
+                glScissor(0, _bbHeight - bottom, _bbWidth, bottom - top);  // GL rows run bottom-up
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            glScissor(box[0], box[1], box[2], box[3]);
+        }
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+        else glDisable(GL_SCISSOR_TEST);
+    } else {
+        // A scissored clear is a drawn pass on the software renderer; this fills the rows' memory.
+        for (const auto& [top, bottom] : rows)
+            glClearTexSubImage(_colorTexture, 0, 0, _bbHeight - bottom, 0, _bbWidth, bottom - top, 1, GL_RGBA,
+                               GL_UNSIGNED_BYTE, bytes);
+    }
+    glCheck("clear");
+}
+
 void GpuContext::present() {
     ensureUsable();
+    payOwedClear();
     std::swap(_fbo, _presentedFbo);
     std::swap(_colorTexture, _presentedTexture);
     glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
@@ -208,26 +270,42 @@ void GpuContext::composeToWindow(bool showWorld) {
 }
 
 namespace {
+constexpr uint32_t swapRedAndBlue(uint32_t p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); }
+
 // Red and blue trade places in every pixel; alpha and green stay. Four pixels a step: the
 // compiler does not vectorise the plain loop at this optimisation level.
-void swapRedAndBlue(std::vector<uint32_t>& pixels) {
+void swapRedAndBlue(uint32_t* pixels, size_t count) {
     using Four = uint32_t __attribute__((vector_size(16)));
-    const auto swap = [](auto p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); };
-    const size_t whole = pixels.size() / 4 * 4;
+    const size_t whole = count / 4 * 4;
     for (size_t i = 0; i < whole; i += 4) {
         Four p;
-        std::memcpy(&p, pixels.data() + i, sizeof p);
-        p = swap(p);
-        std::memcpy(pixels.data() + i, &p, sizeof p);
+        std::memcpy(&p, pixels + i, sizeof p);
+        p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        std::memcpy(pixels + i, &p, sizeof p);
     }
-    for (size_t i = whole; i < pixels.size(); ++i) pixels[i] = swap(pixels[i]);
+    for (size_t i = whole; i < count; ++i) pixels[i] = swapRedAndBlue(pixels[i]);
+}
+
+// Eight pixels a step by one byte shuffle, where the processor has it.
+__attribute__((target("avx2"))) void swapRedAndBlueWide(uint32_t* pixels, size_t count) {
+    using Bytes = uint8_t __attribute__((vector_size(32)));
+    constexpr Bytes order = {2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,
+                             18, 17, 16, 19, 22, 21, 20, 23, 26, 25, 24, 27, 30, 29, 28, 31};
+    const size_t whole = count / 8 * 8;
+    for (size_t i = 0; i < whole; i += 8) {
+        Bytes p;
+        std::memcpy(&p, pixels + i, sizeof p);
+        p = __builtin_shuffle(p, order);
+        std::memcpy(pixels + i, &p, sizeof p);
+    }
+    for (size_t i = whole; i < count; ++i) pixels[i] = swapRedAndBlue(pixels[i]);
 }
 }  // namespace
 
 void GpuContext::readWorld() {
     // Rows from the top in the picture's own order, which moves bytes, then blue first: the
     // copy's layout, so the upload moves bytes too. The renderer's own reordering takes several
-    // times as long as this loop.
+    // times as long as the swap.
     _worldPixels.resize(static_cast<size_t>(_bbWidth) * _bbHeight);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _presentedFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -235,8 +313,11 @@ void GpuContext::readWorld() {
     // Whole pixels read red first run 0xAABBGGRR only on a little-endian machine; elsewhere the
     // renderer packs them as 0xAARRGGBB itself.
     if constexpr (std::endian::native == std::endian::little) {
+        // Read as one: each read costs the renderer tens of thousands of instructions of its own.
         glReadPixels(0, 0, _bbWidth, _bbHeight, GL_RGBA, GL_UNSIGNED_BYTE, _worldPixels.data());
-        swapRedAndBlue(_worldPixels);
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide) swapRedAndBlueWide(_worldPixels.data(), _worldPixels.size());
+        else swapRedAndBlue(_worldPixels.data(), _worldPixels.size());
     } else {
         glReadPixels(0, 0, _bbWidth, _bbHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, _worldPixels.data());
     }
@@ -289,13 +370,15 @@ long GpuContext::keepRows(int top, int bottom) {
 bool GpuContext::restoreRows(long name) {
     const auto band = std::find_if(_keptBands.begin(), _keptBands.end(), [&](const KeptBand& b) { return b.name == name; });
     if (name == 0 || !_keptFbo || band == _keptBands.end()) return false;
-    bindBackBuffer();
+    bindForDrawing();
     copyRows(_keptFbo, _fbo, band->top, band->bottom);
+    if (_clearOwed) _restoredSinceClear.emplace_back(band->top, band->bottom);
     return true;
 }
 
 std::vector<uint32_t> GpuContext::readBackBuffer() const {
     ensureUsable();
+    payOwedClear();
     std::vector<uint32_t> rgba(static_cast<size_t>(_bbWidth) * _bbHeight);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, newestPicture());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -311,6 +394,7 @@ std::vector<uint32_t> GpuContext::readBackBuffer() const {
 
 uint32_t GpuContext::readPixel(int x, int y) const {
     ensureUsable();
+    payOwedClear();
     uint32_t px = 0;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, newestPicture());
     glReadPixels(x, _bbHeight - 1 - y, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &px);

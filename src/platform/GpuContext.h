@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tessaly::platform {
@@ -35,6 +36,10 @@ public:
     void bindBackBuffer();
 
     void clear(float r, float g, float b, float a);
+    // The same clear to an opaque 0xRRGGBB, owed until the back buffer is next drawn into
+    // (bindBackBuffer), read or presented: rows put back by restoreRows meanwhile are left out of
+    // it, since the copy sets every pixel of them. Only for frames drawn through bindBackBuffer.
+    void clearBeforeDrawing(uint32_t rgb);
     // Ends a world frame: what was drawn becomes the picture the window shows from now on. A
     // frame that fails before this leaves the last presented picture in place. The two buffers
     // trade places, so presenting copies nothing; the next frame draws over the older picture.
@@ -80,6 +85,10 @@ public:
 
 private:
     void releaseBackBuffer();
+    // Binds the back buffer without paying the clear owed.
+    void bindForDrawing();
+    // Clears what the owed clear still covers.
+    void payOwedClear() const;
     // Reads the presented picture into main memory in the copy's layout.
     void readWorld();
     // Fills the copy in the window's layout from main memory.
@@ -125,6 +134,12 @@ private:
         int top, bottom;
     };
     std::vector<KeptBand> _keptBands;
+    // The clear owed to the back buffer, and the top-counted rows put back since it was asked.
+    // Reading is const, and pays it.
+    mutable bool _clearOwed = false;
+    uint32_t _owedColour = 0;
+    mutable std::vector<std::pair<int, int>> _restoredSinceClear;
+    bool _clearsTexture = false;  // the renderer clears a texture's rows by filling memory
 };
 
 }  // namespace tessaly::platform

@@ -2,6 +2,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,47 @@ TEST_F(GlFixture, AKeptBandComesBackUnderItsNameOnly) {
     EXPECT_TRUE(gpu().restoreRows(second)) << "a band refused replaces nothing it does not overlap";
     gpu().configureBackBuffer(400, 320);
     EXPECT_FALSE(gpu().restoreRows(second)) << "a back buffer made anew keeps nothing";
+}
+
+// The clear owed until the first draw leaves out only the rows put back meanwhile, in that frame
+// only: every other row shows the colour, never what the buffer held two pictures before.
+TEST_F(GlFixture, AnOwedClearLeavesOutOnlyTheRowsPutBack) {
+    GpuContext& g = gpu();
+    presentBlocks(g, 1);
+    const std::vector<uint32_t> first = g.readBackBuffer();
+    presentBlocks(g, 1);  // the buffer drawn next holds the same picture
+    const long top = g.keepRows(0, 200), bottom = g.keepRows(440, 640);
+    ASSERT_NE(top, 0);
+    ASSERT_NE(bottom, 0);
+    presentBlocks(g, 2);  // the buffer drawn next holds blocks in every row
+
+    g.clearBeforeDrawing(0x336699);
+    ASSERT_TRUE(g.restoreRows(top));
+    ASSERT_TRUE(g.restoreRows(bottom));
+    g.bindBackBuffer();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(10, 640 - 110, 20, 10);  // rows 100..110 from the top, inside the top band
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    g.present();
+    const std::vector<uint32_t> shown = g.readBackBuffer();
+    int wrong = 0;
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const size_t at = size_t(y) * 800 + size_t(x);
+            const bool drawn = x >= 10 && x < 30 && y >= 100 && y < 110;
+            const uint32_t expected = drawn ? 0xFF00FF00u : y >= 200 && y < 440 ? 0xFF336699u : first[at];
+            wrong += shown[at] != expected;
+        }
+    EXPECT_EQ(wrong, 0) << "the bands, the draw over them, and the cleared rows between";
+
+    g.clearBeforeDrawing(0x112233);
+    g.present();
+    const std::vector<uint32_t> bare = g.readBackBuffer();
+    EXPECT_EQ(std::count(bare.begin(), bare.end(), 0xFF112233u), 800 * 640) << "a frame that puts nothing back";
+    g.clearBeforeDrawing(0x445566);
+    EXPECT_EQ(g.readPixel(0, 639), 0xFF445566u) << "a read before any draw";
 }
 
 TEST_F(GlFixture, BackBufferIsClampedTo4096) {

@@ -168,8 +168,16 @@ void overRow(uint32_t* under, const uint32_t* image, int count) {
     int x = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80), all = _mm_set1_epi32(255);
+    const __m128i colours = _mm_set1_epi32(0x00FFFFFF), ones = _mm_set1_epi32(-1);
     for (; x + 4 <= count; x += 4) {
         const __m128i i = _mm_loadu_si128(reinterpret_cast<const __m128i*>(image + x));
+        // Four clear pixels leave what is under them, four opaque ones replace it: both as the
+        // blend would, most of an interface's painted tiles being either.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(i, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(i, colours), ones)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(under + x), i);
+            continue;
+        }
         const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + x));
         __m128i keep = _mm_sub_epi32(all, _mm_srli_epi32(i, 24));
         keep = _mm_or_si128(keep, _mm_slli_epi32(keep, 8));
