@@ -131,9 +131,11 @@ void BM_ProgramFinishedFrameCpu(benchmark::State& state, Paced what) {
         state.counters["creatures"] = creatures;
     }
     for (int i = 0; i < 60; ++i) scene.runFrame(false);  // the kept bands and the light settle
-    // The world's draws a frame: the software renderer pays a setup for each, whatever it covers.
-    const GameProcess* process = Context::app ? Context::app->gameProcess : nullptr;
-    const SpriteBatch* batch = process ? process->drawingBatch() : nullptr;
+    // The world's draws, quads and pixels a frame: the software renderer pays a setup for each
+    // draw, and for each quad and pixel whatever the draws they come in.
+    GameProcess* process = Context::app ? Context::app->gameProcess : nullptr;
+    SpriteBatch* batch = process ? process->drawingBatch() : nullptr;
+    if (batch) batch->countPixels = true;
     const SpriteBatch::Stats before = batch ? batch->stats() : SpriteBatch::Stats{};
     long frames = 0;
     for (auto _ : state) {
@@ -144,6 +146,9 @@ void BM_ProgramFinishedFrameCpu(benchmark::State& state, Paced what) {
     if (batch && frames > 0) {
         state.counters["draw_calls"] = double(batch->stats().drawCalls - before.drawCalls) / double(frames);
         state.counters["flushes"] = double(batch->stats().flushes - before.flushes) / double(frames);
+        state.counters["quads"] = double(batch->stats().quads - before.quads) / double(frames);
+        state.counters["kpixels"] = (batch->stats().pixels - before.pixels) / 1000 / double(frames);
+        batch->countPixels = false;
     }
 }
 BENCHMARK_CAPTURE(BM_ProgramFinishedFrameCpu, day, Paced::PLAY)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

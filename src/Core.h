@@ -72,6 +72,7 @@ public:
     void onFrame();
     // How the frames' drawing reached the GPU so far (none before the first context).
     const SpriteBatch* drawingBatch() const { return _spriteBatch.get(); }
+    SpriteBatch* drawingBatch() { return _spriteBatch.get(); }
 
 protected:
     virtual void basicInit();

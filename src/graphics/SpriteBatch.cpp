@@ -683,6 +683,10 @@ void SpriteBatch::render() {
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffers[_ringSlot]);
     _ringSlot = (_ringSlot + 1) % UPLOAD_RING;
     const auto bytes = static_cast<GLsizeiptr>(_vertexCount) * DATA_PER_VERTEX * static_cast<GLsizeiptr>(sizeof(float));
+    _stats.quads += _vertexCount / VERTEX_PER_SPRITE;
+    if (countPixels && (!_mapped || mappingAlive()))
+        for (int q = 0; q < _vertexCount / VERTEX_PER_SPRITE; ++q)
+            _stats.pixels += quadPixels(vertexData() + static_cast<size_t>(q) * VERTEX_PER_SPRITE * DATA_PER_VERTEX);
     if (_mapped && !mappingAlive()) {
         // The quads went with the context that held them.
         _mapped = false;

@@ -105,11 +105,19 @@ public:
     // its first vertex: for comparing pictures.
     bool baseVertexDraws = true;
 
+    // On, each flush adds up the view pixels its quads cover into the stats: for measuring, as
+    // it reads every queued vertex once more.
+    bool countPixels = false;
+
     // Totals since construction, for checking how the work reached the GPU.
     struct Stats {
         long flushes = 0;
         long drawCalls = 0;
         long uploadedBytes = 0;  // vertex data sent to the GPU
+        long quads = 0;
+        // View pixels covered, overlaps counted each time, while countPixels is on: the software
+        // renderer pays for every one, and for every quad, whatever the draws they come in.
+        double pixels = 0;
     };
     const Stats& stats() const { return _stats; }
 

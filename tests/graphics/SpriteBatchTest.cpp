@@ -282,6 +282,28 @@ TEST_F(SpriteBatchTest, FlushWithoutQuadsDrawsNothing) {
     EXPECT_RGB_NEAR(pixel(0, 0), 0, 0, 255);
 }
 
+// The pixels counted are those of the quads as placed, scaled and turned, read from wherever
+// the quads were queued; off, only the quads are counted.
+TEST_F(SpriteBatchTest, FlushCountsQuadsAndTheirPixelsWhereAsked) {
+    for (const bool mapped : {true, false}) {
+        SCOPED_TRACE(mapped ? "mapped" : "our memory");
+        batch->writeMapped = mapped;
+        const SpriteBatch::Stats before = batch->stats();
+        Texture2D& red = *standardAtlas().texture("red");  // 8 x 8
+        batch->countPixels = true;
+        batch->draw(red, 10, 10);
+        batch->drawParticle(red, 100, 100, 2, 0.7f, 4, 4);
+        batch->render();
+        EXPECT_EQ(batch->stats().quads - before.quads, 2);
+        EXPECT_NEAR(batch->stats().pixels - before.pixels, 64 + 256, 1e-3);
+        batch->countPixels = false;
+        batch->draw(red, 10, 10);
+        batch->render();
+        EXPECT_EQ(batch->stats().quads - before.quads, 3);
+        EXPECT_NEAR(batch->stats().pixels - before.pixels, 64 + 256, 1e-3);
+    }
+}
+
 // 5001 quads of one texture: the last one, on top of the first, arrives in a second flush and
 // still covers it, as if it had all been one flush. Each flush uploads only its own quads.
 TEST_F(SpriteBatchTest, The5001stQuadStartsASecondFlush) {
