@@ -134,11 +134,6 @@ Item& Item::setDurability(int value, int itemMaterial) {
     return *this;
 }
 
-Item& Item::setMaxStackSize(int value) {
-    maxStackSize = value;
-    return *this;
-}
-
 Item& Item::setRequiredLevel(int value) {
     requiredLevel = value;
     return *this;
@@ -164,31 +159,6 @@ Item& Item::setShadow() {
 
 Item& Item::setCanBurn(bool value) {
     canBurn = value;
-    return *this;
-}
-
-Item& Item::setSpeed(int value) {
-    speed = value;
-    return *this;
-}
-
-Item& Item::setKnockback(int value) {
-    knockback = value;
-    return *this;
-}
-
-Item& Item::setCrit(double value) {
-    crit = value;
-    return *this;
-}
-
-Item& Item::setDamageRadius(double value) {
-    damageRadius = value;
-    return *this;
-}
-
-Item& Item::setDamage(int value) {
-    damage = value;
     return *this;
 }
 

@@ -99,17 +99,11 @@ public:
     Item& setMaterial(int value);
     // Also sets the material, NONE unless given: call setMaterial after it.
     Item& setDurability(int value, int itemMaterial = NONE_MATERIAL);
-    Item& setMaxStackSize(int value);
     Item& setRequiredLevel(int value);
     Item& setPositionInHand(int x, int y);
     Item& setLegendary();
     Item& setShadow();
     Item& setCanBurn(bool value);
-    Item& setSpeed(int value);
-    Item& setKnockback(int value);
-    Item& setCrit(double value);
-    Item& setDamageRadius(double value);
-    Item& setDamage(int value);
 
     bool isMetallic() const;
     // The items that repair this one, by its material; empty when nothing does.

@@ -256,6 +256,18 @@ const ItemRow ITEM_ROWS[] = {
     {.id = 1241, .constant = &Item::STICK_SHADOW, .make = kind<StickItem>, .name = "item_stick_shadow", .desc = "item_desc_stick_shadow", .stack = 1, .speed = 15, .rarity = Rarity::LEGENDARY, .hand = HandPosition{10, 24}},
 };
 
+// The plain figures of a row, each copied as it is to its property of the item.
+template <class T>
+struct Figure {
+    std::optional<T> ItemRow::*given;
+    T Item::*property;
+};
+constexpr Figure<int> INT_FIGURES[] = {{&ItemRow::stack, &Item::maxStackSize},
+                                       {&ItemRow::speed, &Item::speed},
+                                       {&ItemRow::damage, &Item::damage},
+                                       {&ItemRow::knockback, &Item::knockback}};
+constexpr Figure<double> DOUBLE_FIGURES[] = {{&ItemRow::radius, &Item::damageRadius}, {&ItemRow::crit, &Item::crit}};
+
 // The kind-specific setters; a row that names one its kind lacks is bad data and throws.
 template <class Kind>
 Kind& as(Item& item) {
@@ -282,12 +294,10 @@ Item& build(const ItemRow& row, std::vector<std::unique_ptr<Item>>& storage) {
     Item& item = *storage.back();
     if (row.durability) item.setDurability(*row.durability);
     if (row.material) item.setMaterial(*row.material);
-    if (row.stack) item.setMaxStackSize(*row.stack);
-    if (row.speed) item.setSpeed(*row.speed);
-    if (row.damage) item.setDamage(*row.damage);
-    if (row.radius) item.setDamageRadius(*row.radius);
-    if (row.crit) item.setCrit(*row.crit);
-    if (row.knockback) item.setKnockback(*row.knockback);
+    for (const auto& [given, property] : INT_FIGURES)
+        if (row.*given) item.*property = *(row.*given);
+    for (const auto& [given, property] : DOUBLE_FIGURES)
+        if (row.*given) item.*property = *(row.*given);
     if (row.level) item.setRequiredLevel(*row.level);
     if (row.modification) item.setModification(*row.modification);
     if (row.rarity == Rarity::LEGENDARY) item.setLegendary();

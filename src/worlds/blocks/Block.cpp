@@ -55,22 +55,6 @@ Block& Block::setStrength(double value) {
     return *this;
 }
 Block& Block::setBlockUnbreakable() { return setStrength(UNBREAKABLE); }
-Block& Block::setHard() {
-    hard = true;
-    return *this;
-}
-Block& Block::setSolid() {
-    solid = true;
-    return *this;
-}
-Block& Block::setOpaque() {
-    opaque = true;
-    return *this;
-}
-Block& Block::setUnstable() {
-    unstable = true;
-    return *this;
-}
 Block& Block::setLightEffect(std::shared_ptr<const LightEffect> light) {
     lightEffect = std::move(light);
     return *this;

@@ -93,10 +93,6 @@ public:
 protected:
     Block& setStrength(double value);
     Block& setBlockUnbreakable();
-    Block& setHard();
-    Block& setSolid();
-    Block& setOpaque();
-    Block& setUnstable();
     Block& setLightEffect(std::shared_ptr<const LightEffect> light);
 
     // Keeps a catalogue row for the rest of the run (or until the next staticInit).

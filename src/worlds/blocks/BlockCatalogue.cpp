@@ -1,4 +1,5 @@
 #include <memory>
+#include <utility>
 
 #include "lighting/LightManager.h"
 #include "lighting/effect/LightEffects.h"
@@ -320,6 +321,10 @@ bool hasFlag(const char* flags, char flag) {
     return false;
 }
 
+// The property each letter of a row's flags turns on.
+constexpr std::pair<char, bool Block::*> FLAG_PROPERTIES[] = {
+    {'H', &Block::hard}, {'S', &Block::solid}, {'O', &Block::opaque}, {'U', &Block::unstable}};
+
 }  // namespace
 
 void Block::staticInit() {
@@ -329,10 +334,8 @@ void Block::staticInit() {
         _rows.push_back(r.build(r.id, r.material));
         Block& block = *_rows.back();
         block.setStrength(r.strength);
-        if (hasFlag(r.flags, 'H')) block.setHard();
-        if (hasFlag(r.flags, 'S')) block.setSolid();
-        if (hasFlag(r.flags, 'O')) block.setOpaque();
-        if (hasFlag(r.flags, 'U')) block.setUnstable();
+        for (const auto& [flag, property] : FLAG_PROPERTIES)
+            if (hasFlag(r.flags, flag)) block.*property = true;
         if (auto light = r.light.make()) block.setLightEffect(std::move(light));
         if (r.named) *r.named = &block;
         if (r.list) r.list->push_back(&block);

@@ -49,10 +49,7 @@ bool MobSpawnBase::check(const World& world, int x, int y, int width, int height
 
 MobSpawn& MobSpawn::setMob(const MobClass& mob, int cap, int smallest, int largest) {
     requireGroup(smallest, largest);
-    mobClass = &mob;
-    maxSpawned = cap;
-    minSpawn = smallest;
-    maxSpawn = largest;
+    static_cast<MultipleMobSpawnItem&>(*this) = {&mob, cap, smallest, largest};
     return *this;
 }
 
@@ -65,11 +62,10 @@ std::vector<const MobClass*> MobSpawn::classes() const {
 
 void MobSpawn::spawn(MobsSpawner& spawner, int x, int y) const {
     if (!mobClass) return;
-    const MultipleMobSpawnItem what{mobClass, maxSpawned, minSpawn, maxSpawn};
     if (maxSpawn == 1)
-        spawner.spawnSingle(what, x, y, requiredWidth, requiredHeight);
+        spawner.spawnSingle(*this, x, y, requiredWidth, requiredHeight);
     else
-        spawner.spawnGroup(what, x, y, requiredWidth, requiredHeight);
+        spawner.spawnGroup(*this, x, y, requiredWidth, requiredHeight);
 }
 
 MultipleMobSpawn& MultipleMobSpawn::addMob(const MobClass& mob, int cap, int smallest, int largest) {

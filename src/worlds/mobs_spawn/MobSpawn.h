@@ -65,7 +65,8 @@ struct MultipleMobSpawnItem {
     int maxSpawn = 1;
 };
 
-class MobSpawn final : public MobSpawnBase {
+// One class into the rectangle: the rule is its own single item.
+class MobSpawn final : public MobSpawnBase, public MultipleMobSpawnItem {
 public:
     using MobSpawnBase::MobSpawnBase;
     // A group whose smallest size is above its largest throws std::invalid_argument.
@@ -74,11 +75,6 @@ public:
     SpawnSearch search() const override;
     std::vector<const MobClass*> classes() const override;
     void spawn(MobsSpawner& spawner, int x, int y) const override;
-
-    const MobClass* mobClass = nullptr;
-    int maxSpawned = 0;
-    int minSpawn = 1;
-    int maxSpawn = 1;
 };
 
 // Several classes into one rectangle, each item in its turn.

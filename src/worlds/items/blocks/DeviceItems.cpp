@@ -166,9 +166,26 @@ InteractData SawTrapItem::getInteractData(int x, int y, int data, CreatureEntity
     return out;
 }
 
+// --- devices with a tile entity at their tile ---
+
+template <class Base, int Type>
+void TileEntityDeviceItem<Base, Type>::removeItem(int x, int y, int data, bool drop) {
+    if (!this->holdsObject(x, y)) return;
+    Base::removeItem(x, y, data, drop);
+    theWorld().removeTileEntity(x, y, Type);
+}
+
+template <class Base, int Type>
+InteractData TileEntityDeviceItem<Base, Type>::getInteractData(int x, int y, int, CreatureEntity*) {
+    return tileEntityAt(x, y, Type);
+}
+
+template class TileEntityDeviceItem<OnWallBlockItem, TileEntity::SLIDING_PLATE_TRAP_TYPE>;
+template class TileEntityDeviceItem<BlockItem, TileEntity::MARKER_TYPE>;
+
 // --- sliding plate ---
 
-SlidingPlateTrapItem::SlidingPlateTrapItem(int n, Block* itemBlock) : OnWallBlockItem(n, itemBlock) {
+SlidingPlateTrapItem::SlidingPlateTrapItem(int n, Block* itemBlock) : TileEntityDeviceItem(n, itemBlock) {
     maxStackSize = 1;
     hasDirection = true;
     interactive = true;
@@ -182,19 +199,9 @@ void SlidingPlateTrapItem::setItemDir(int x, int y, int direction) {
     theWorld().addTileEntity(x, y, std::make_unique<SlidingPlateTrapTileEntity>());
 }
 
-void SlidingPlateTrapItem::removeItem(int x, int y, int data, bool drop) {
-    if (!holdsObject(x, y)) return;
-    OnWallBlockItem::removeItem(x, y, data, drop);
-    theWorld().removeTileEntity(x, y, SlidingPlateTrapTileEntity::TYPE);
-}
-
-InteractData SlidingPlateTrapItem::getInteractData(int x, int y, int, CreatureEntity*) {
-    return tileEntityAt(x, y, SlidingPlateTrapTileEntity::TYPE);
-}
-
 // --- marker ---
 
-MarkerItem::MarkerItem(int n, Block* itemBlock) : BlockItem(n, itemBlock) {
+MarkerItem::MarkerItem(int n, Block* itemBlock) : TileEntityDeviceItem(n, itemBlock) {
     maxStackSize = 10;
     interactive = true;
 }
@@ -221,16 +228,6 @@ void MarkerItem::checkPlaced(int x, int y, int data) {
         return;
     }
     removeItem(x, y, data, true);
-}
-
-void MarkerItem::removeItem(int x, int y, int data, bool drop) {
-    if (!holdsObject(x, y)) return;
-    BlockItem::removeItem(x, y, data, drop);
-    theWorld().removeTileEntity(x, y, MarkerTileEntity::TYPE);
-}
-
-InteractData MarkerItem::getInteractData(int x, int y, int, CreatureEntity*) {
-    return tileEntityAt(x, y, MarkerTileEntity::TYPE);
 }
 
 int MarkerItem::getMarkerDirection(int x, int y) { return (theWorld().tileAt(x, y).blockData() >> 1) & 7; }

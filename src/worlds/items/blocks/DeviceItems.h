@@ -103,21 +103,30 @@ private:
     bool wholeLine(int fx, int fy, int direction) const;
 };
 
+// A one-tile device over Base whose tile entity of type Type stands at its tile: removal takes the
+// block and then the tile entity, and using the device reaches the tile entity.
+template <class Base, int Type>
+class TileEntityDeviceItem : public Base {
+public:
+    using Base::Base;
+    void removeItem(int x, int y, int data, bool drop = true) override;
+    InteractData getInteractData(int x, int y, int data, CreatureEntity* creature) override;
+};
+
 // A plate on a wall in the lower half of its tile (DOWN, the default) or the upper half (UP, bit
 // 5), which its tile entity opens and closes.
-class SlidingPlateTrapItem final : public OnWallBlockItem {
+class SlidingPlateTrapItem final
+    : public TileEntityDeviceItem<OnWallBlockItem, TileEntity::SLIDING_PLATE_TRAP_TYPE> {
 public:
     static constexpr int UPPER_HALF_BIT = 32;
     SlidingPlateTrapItem(int n, Block* itemBlock);
     void setItem(int x, int y) override;
     void setItemDir(int x, int y, int direction) override;
-    void removeItem(int x, int y, int data, bool drop = true) override;
-    InteractData getInteractData(int x, int y, int data, CreatureEntity* creature) override;
 };
 
 // A sign with a text (its tile entity's) and an arrow, standing on a support block or hanging on
 // a wall: bit 0 the mounting, bits 1-3 the arrow.
-class MarkerItem final : public BlockItem {
+class MarkerItem final : public TileEntityDeviceItem<BlockItem, TileEntity::MARKER_TYPE> {
 public:
     static constexpr int ON_BLOCK = 0;
     static constexpr int ON_WALL = 1;
@@ -131,8 +140,6 @@ public:
     bool canPlace(int x, int y) override;
     void setItem(int x, int y) override;
     void checkPlaced(int x, int y, int data) override;
-    void removeItem(int x, int y, int data, bool drop = true) override;
-    InteractData getInteractData(int x, int y, int data, CreatureEntity* creature) override;
 
     // The arrow of the tile's data, and a new one with the mounting kept; the tile is not tested.
     static int getMarkerDirection(int x, int y);

@@ -197,17 +197,23 @@ void TreasureChestItem::endInteract(int x, int y, int, CreatureEntity*) {
 
 // --- crafting stations ---
 
+template <class Layout>
+void StationItem<Layout>::endInteract(int x, int y, int data, CreatureEntity*) {
+    if (_endSounds) playRandomAt(*_endSounds, this->originX(x, data) * T + T, this->originY(y, data) * T + T);
+}
+
+template class StationItem<OneRowLayout>;
+template class StationItem<PartOffsets::Standard>;
+template class StationItem<PartOffsets::OneBit>;
+
 WorkbenchItem::WorkbenchItem(int n, Block* itemBlock) : StationItem(n, itemBlock, 2, 1) {}
 
 void WorkbenchItem::endInteract(int x, int y, int, CreatureEntity*) {
     playRandomAt(Sounds::WORKBENCH, x * T + T / 2.0, y * T + T / 2.0);
 }
 
-AlchemicalTableItem::AlchemicalTableItem(int n, Block* itemBlock) : StationItem(n, itemBlock, 2, 2) {}
-
-void AlchemicalTableItem::endInteract(int x, int y, int data, CreatureEntity*) {
-    playRandomAt(Sounds::ALCHEMICAL_TABLE, originX(x, data) * T + T, originY(y, data) * T + T);
-}
+AlchemicalTableItem::AlchemicalTableItem(int n, Block* itemBlock)
+    : StationItem(n, itemBlock, 2, 2, &Sounds::ALCHEMICAL_TABLE) {}
 
 AnvilItem::AnvilItem(int n, Block* itemBlock) : OnHardBlockItem(n, itemBlock) { workedAt(*this); }
 
@@ -217,26 +223,15 @@ void AnvilItem::endInteract(int x, int y, int, CreatureEntity*) {
 }
 
 TechnoWorkbenchItem::TechnoWorkbenchItem(int n, Block* itemBlock)
-    : HomeStationItem(TileEntity::NPC_ROBOT_TYPE, -1, -1, n, itemBlock, 3, 2) {}
-
-void TechnoWorkbenchItem::endInteract(int x, int y, int data, CreatureEntity*) {
-    playRandomAt(Sounds::MODERN_WORKBENCH, originX(x, data) * T + T, originY(y, data) * T + T);
-}
+    : HomeStationItem(TileEntity::NPC_ROBOT_TYPE, -1, -1, n, itemBlock, 3, 2, &Sounds::MODERN_WORKBENCH) {}
 
 WorkshopItem::WorkshopItem(int n, Block* itemBlock)
-    : HomeStationItem(TileEntity::NPC_ROBOT_WHITE_TYPE, -1, -2, n, itemBlock, 2, 1) {}
+    : HomeStationItem(TileEntity::NPC_ROBOT_WHITE_TYPE, -1, -2, n, itemBlock, 2, 1, &Sounds::MODERN_ALCHEMIST_TABLE) {}
 
-void WorkshopItem::endInteract(int x, int y, int data, CreatureEntity*) {
-    playRandomAt(Sounds::MODERN_ALCHEMIST_TABLE, originX(x, data) * T + T, originY(y, data) * T + T);
-}
-
-ShopItem::ShopItem(int n, Block* itemBlock) : HomeStationItem(TileEntity::NPC_DWARF_TYPE, -1, -1, n, itemBlock, 4, 2) {}
+ShopItem::ShopItem(int n, Block* itemBlock)
+    : HomeStationItem(TileEntity::NPC_DWARF_TYPE, -1, -1, n, itemBlock, 4, 2, &Sounds::SELLER_LIKE_GOLD) {}
 
 void ShopItem::removeItem(int, int, int, bool) {}
-
-void ShopItem::endInteract(int x, int y, int data, CreatureEntity*) {
-    playRandomAt(Sounds::SELLER_LIKE_GOLD, originX(x, data) * T + T, originY(y, data) * T + T);
-}
 
 ShopExchangeItem::ShopExchangeItem(int n, Block* itemBlock) : StationItem(n, itemBlock, 3, 2) {}
 BookOfMemoriesItem::BookOfMemoriesItem(int n, Block* itemBlock) : StationItem(n, itemBlock, 2, 2) {}

@@ -13,17 +13,24 @@ namespace tessaly {
 
 class BurnerTileEntity;
 class ChestTileEntity;
+class SoundVector;
 class TileEntity;
 class TreasureChestTileEntity;
 
 // A station on a full row of support blocks whose tiles keep their part offsets in the layout
-// given; placing writes the footprint, columns outside and rows inside.
+// given; placing writes the footprint, columns outside and rows inside. When a use ends it plays
+// one of its end sounds, if it has them, one tile in from its origin's top-left corner.
 template <class Layout>
 class StationItem : public FootprintItem<OnHardsBlockItem, Layout> {
 public:
-    StationItem(int n, Block* itemBlock, int w, int h) : FootprintItem<OnHardsBlockItem, Layout>(n, itemBlock, w, h, 1) {
+    StationItem(int n, Block* itemBlock, int w, int h, const SoundVector* endSounds = nullptr)
+        : FootprintItem<OnHardsBlockItem, Layout>(n, itemBlock, w, h, 1), _endSounds(endSounds) {
         this->interactive = true;
     }
+    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
+
+private:
+    const SoundVector* _endSounds;
 };
 
 // One row of two tiles: the column in bit 0.
@@ -101,7 +108,6 @@ public:
 class AlchemicalTableItem : public StationItem<PartOffsets::Standard> {
 public:
     AlchemicalTableItem(int n, Block* itemBlock);
-    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
 };
 
 class AnvilItem : public OnHardBlockItem {
@@ -117,13 +123,11 @@ using HomeStationItem = HomeKeepingItem<StationItem<PartOffsets::Standard>>;
 class TechnoWorkbenchItem : public HomeStationItem {
 public:
     TechnoWorkbenchItem(int n, Block* itemBlock);
-    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
 };
 
 class WorkshopItem : public HomeStationItem {
 public:
     WorkshopItem(int n, Block* itemBlock);
-    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
 };
 
 // World generation's shop with the dwarf's home; nothing ever removes it.
@@ -131,7 +135,6 @@ class ShopItem : public HomeStationItem {
 public:
     ShopItem(int n, Block* itemBlock);
     void removeItem(int x, int y, int data, bool drop = true) override;
-    void endInteract(int x, int y, int data, CreatureEntity* creature) override;
 };
 
 class ShopExchangeItem : public StationItem<PartOffsets::Standard> {

@@ -22,26 +22,30 @@ std::unique_ptr<CreatureEntity> bossOf(bool shadow, double px, double py) {
 
 }  // namespace
 
-std::string UGolemTileEntity::getName(int variant) const {
-    return Text::getValue(variant == 0 ? "boss_ufo" : "boss_shadow_ufo");
-}
-std::unique_ptr<CreatureEntity> UGolemTileEntity::createMob(double px, double py) {
-    return bossOf<UfoEntity, UfoShadowEntity>(shadowCalled(), px, py);
+ShadowBossTileEntity::ShadowBossTileEntity(int typeId, int requiredLevel, const char* nameKey,
+                                           const char* shadowNameKey, BossMaker make)
+    : UMobTileEntity(typeId, {.requiredLevel = requiredLevel, .multipoints = true}),
+      _nameKey(nameKey),
+      _shadowNameKey(shadowNameKey),
+      _make(make) {}
+
+std::string ShadowBossTileEntity::getName(int variant) const {
+    return Text::getValue(variant == 0 ? _nameKey : _shadowNameKey);
 }
 
-std::string UBigSpiderTileEntity::getName(int variant) const {
-    return Text::getValue(variant == 0 ? "boss_spider" : "boss_shadow_mosquiton");
-}
-std::unique_ptr<CreatureEntity> UBigSpiderTileEntity::createMob(double px, double py) {
-    return bossOf<UBigSpiderEntity, UBigShadowSpiderEntity>(shadowCalled(), px, py);
+std::unique_ptr<CreatureEntity> ShadowBossTileEntity::createMob(double px, double py) {
+    return _make(shadowCalled(), px, py);
 }
 
-std::string UZombieTileEntity::getName(int variant) const {
-    return Text::getValue(variant == 0 ? "boss_zombie" : "boss_shadow_tyrant");
-}
-std::unique_ptr<CreatureEntity> UZombieTileEntity::createMob(double px, double py) {
-    return bossOf<UZombieEntity, UShadowZombieEntity>(shadowCalled(), px, py);
-}
+UGolemTileEntity::UGolemTileEntity()
+    : ShadowBossTileEntity(TYPE, 7, "boss_ufo", "boss_shadow_ufo", &bossOf<UfoEntity, UfoShadowEntity>) {}
+
+UBigSpiderTileEntity::UBigSpiderTileEntity()
+    : ShadowBossTileEntity(TYPE, 5, "boss_spider", "boss_shadow_mosquiton",
+                           &bossOf<UBigSpiderEntity, UBigShadowSpiderEntity>) {}
+
+UZombieTileEntity::UZombieTileEntity()
+    : ShadowBossTileEntity(TYPE, 6, "boss_zombie", "boss_shadow_tyrant", &bossOf<UZombieEntity, UShadowZombieEntity>) {}
 
 void UZombieTileEntity::addMobToWorld(int tx, int ty) {
     UMobTileEntity::addMobToWorld(tx, ty);
