@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <bit>
@@ -286,17 +287,15 @@ void swapRedAndBlue(uint32_t* pixels, size_t count) {
     for (size_t i = whole; i < count; ++i) pixels[i] = swapRedAndBlue(pixels[i]);
 }
 
-// Eight pixels a step by one byte shuffle, where the processor has it.
+// Eight pixels a step by one byte shuffle, where the processor has it. The shuffle works within
+// each half of the register, so both halves take the same order.
 __attribute__((target("avx2"))) void swapRedAndBlueWide(uint32_t* pixels, size_t count) {
-    using Bytes = uint8_t __attribute__((vector_size(32)));
-    constexpr Bytes order = {2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,
-                             18, 17, 16, 19, 22, 21, 20, 23, 26, 25, 24, 27, 30, 29, 28, 31};
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15,
+                                           2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
     const size_t whole = count / 8 * 8;
     for (size_t i = 0; i < whole; i += 8) {
-        Bytes p;
-        std::memcpy(&p, pixels + i, sizeof p);
-        p = __builtin_shuffle(p, order);
-        std::memcpy(pixels + i, &p, sizeof p);
+        auto* at = reinterpret_cast<__m256i*>(pixels + i);
+        _mm256_storeu_si256(at, _mm256_shuffle_epi8(_mm256_loadu_si256(at), order));
     }
     for (size_t i = whole; i < count; ++i) pixels[i] = swapRedAndBlue(pixels[i]);
 }
