@@ -187,7 +187,9 @@ TEST(AtlasesTest, ABlockIconIsTheBlockToItsEdgeWithoutADarkFrame) {
             for (int x = 0; x < 32; ++x) {
                 const uint32_t c = icon[size_t(y) * 32 + size_t(x)];
                 const bool rim = x < 2 || y < 2 || x >= 30 || y >= 30;
-                if (rim) EXPECT_EQ(c >> 24, 255u) << "the block ends short of the icon's edge at " << x << "," << y;
+                if (rim) {
+                    EXPECT_EQ(c >> 24, 255u) << "the block ends short of the icon's edge at " << x << "," << y;
+                }
                 (rim ? edge : inside) += lightness(c);
                 ++(rim ? edges : insides);
             }

@@ -144,8 +144,9 @@ std::vector<uint32_t> withoutAlpha(std::vector<uint32_t> pixels) {
 TEST_F(GlFixture, TheWindowShowsThePresentedPictureExactly) {
     GpuContext& g = gpu();
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (renderer && std::string(renderer).find("llvmpipe") != std::string::npos)
+    if (renderer && std::string(renderer).find("llvmpipe") != std::string::npos) {
         EXPECT_TRUE(g.copiesThroughWindowLayout()) << "the software renderer would draw the blit";
+    }
     presentBlocks(g, 1);
     const std::vector<uint32_t> first = withoutAlpha(g.readBackBuffer());
     EXPECT_EQ(composedWindow(g), first) << "a new picture";

@@ -97,7 +97,9 @@ TEST_F(NewPlanetEndToEndTest, TheLobbysNewPlanetMakesAPlanetThePlayerLandsOnAndP
         EXPECT_EQ(counts[i].substr(counts[i].find(" / ")), counts[0].substr(counts[0].find(" / "))) << counts[i];
         // It rises, but for a restart (about one attempt in three meets a spent site search),
         // which counts again from the first calls.
-        if (i && std::stoi(counts[i]) <= std::stoi(counts[i - 1])) EXPECT_LE(std::stoi(counts[i]), 3) << counts[i];
+        if (i && std::stoi(counts[i]) <= std::stoi(counts[i - 1])) {
+            EXPECT_LE(std::stoi(counts[i]), 3) << counts[i];
+        }
     }
     EXPECT_EQ(storedWorld(), former) << "nothing is stored over the former planet until a save";
 

@@ -133,7 +133,9 @@ TEST_F(InfoPanelsUITest, TheCreaturePanelShowsTheSelectionWithItsBadgeAndFrame) 
         EXPECT_EQ(panel.creature(), &mob);
         EXPECT_EQ(panel.nameLabel().text(), "Sheep");
         EXPECT_EQ(panel.levelLabel().visible(), c.levelShown);
-        if (c.levelShown) EXPECT_EQ(panel.levelLabel().text(), std::to_string(c.level));
+        if (c.levelShown) {
+            EXPECT_EQ(panel.levelLabel().text(), std::to_string(c.level));
+        }
         EXPECT_EQ(panel.healthLabel().text(), "10/12");
         // Hovering shows the numbers unless the creature cannot be hurt.
         auto centre = centreOf(panel);

@@ -87,7 +87,9 @@ TEST_F(GameDialogsUITest, TheNotificationShowsItsKindsMessageAndAnyOtherKindNone
         SCOPED_TRACE(c.kind);
         auto& notice = open<NotificationDialogUI>([&](NotificationDialogUI& d) { d.showNotification(c.kind); });
         EXPECT_EQ(notice.messageLabel().text(), c.key.empty() ? "" : Text::getValue(c.key));
-        if (!c.key.empty()) EXPECT_NE(notice.messageLabel().text(), c.key) << "no text in the table";
+        if (!c.key.empty()) {
+            EXPECT_NE(notice.messageLabel().text(), c.key) << "no text in the table";
+        }
         EXPECT_EQ(notice.messageLabel().fontSize(), 13);
         clickOn(notice.closeButton());
     }
@@ -148,7 +150,9 @@ TEST_F(GameDialogsUITest, TheDailyBonusTrackShowsTheDaysReachedAndOnlyItsGetButt
         for (int d = 1; d <= DailyBonusDialogUI::MAX_DAYS; ++d) {
             const auto& filters = bonus.dayIcon(d).filters();
             EXPECT_EQ(filters.size(), d > c.day || d == c.day ? 1u : 0u) << "day " << d;
-            if (d > c.day && !filters.empty()) EXPECT_EQ(filters[0], UIStyle::BLACK_WHITE_FILTER);
+            if (d > c.day && !filters.empty()) {
+                EXPECT_EQ(filters[0], UIStyle::BLACK_WHITE_FILTER);
+            }
             EXPECT_EQ(bonus.dayIcon(d).item(), Game::dailyBonusItem(d));
         }
         EXPECT_EQ(bonus.rewardTile().reward(), Game::dailyBonusItem(c.day));
@@ -232,7 +236,9 @@ TEST_F(GameDialogsUITest, EveryDialogInEnglishAndVietnamese) {
         auto shot = [&](DialogUI& dialog, const std::string& name, int texts) {
             frame();
             scene::savePicture(stage, "game-dialog-" + name + "-" + code + ".png");
-            if (texts > 0) EXPECT_GE(scene::expectTextsShown(stage, dialog), texts) << name;
+            if (texts > 0) {
+                EXPECT_GE(scene::expectTextsShown(stage, dialog), texts) << name;
+            }
             scene::expectOnStage(stage, *dialog.getChildAt(0), name.c_str());
         };
         auto& pause = open<PauseDialogUI>([](PauseDialogUI& d) { d.showPause(); });
