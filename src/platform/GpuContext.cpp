@@ -271,7 +271,11 @@ void GpuContext::composeToWindow(bool showWorld) {
 }
 
 namespace {
-constexpr uint32_t swapRedAndBlue(uint32_t p) { return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16); }
+// One pixel, or four in a vector of them.
+template <class Pixels>
+constexpr Pixels swapRedAndBlue(Pixels p) {
+    return (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+}
 
 // Red and blue trade places in every pixel; alpha and green stay. Four pixels a step: the
 // compiler does not vectorise the plain loop at this optimisation level.
@@ -281,7 +285,7 @@ void swapRedAndBlue(uint32_t* pixels, size_t count) {
     for (size_t i = 0; i < whole; i += 4) {
         Four p;
         std::memcpy(&p, pixels + i, sizeof p);
-        p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        p = swapRedAndBlue(p);
         std::memcpy(pixels + i, &p, sizeof p);
     }
     for (size_t i = whole; i < count; ++i) pixels[i] = swapRedAndBlue(pixels[i]);
