@@ -22,7 +22,6 @@ namespace {
 constexpr int LIGHT_RADIUS = 9;
 constexpr uint32_t LIGHT_COLOR = 0xFFFFFF;
 constexpr double LIGHT_LIGHTNESS = 0.9;
-constexpr double FULL_TURN = 360;
 constexpr int BURN_SECONDS = 4;
 constexpr int POISON_SECONDS = 1;
 constexpr double TRAIL_SLOW_DOWN = 0.01;
