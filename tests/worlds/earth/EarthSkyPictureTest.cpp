@@ -17,9 +17,19 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/earth/EarthWorld.h"
+#include "worlds/entities/Entity.h"
 
 namespace tessaly {
 namespace {
+
+// A figure drawn as a dirt tile where it stands, half see-through.
+struct Standing : Entity {
+    Standing(double x, double y) : Entity(x, y, 32, 32) { textureRect = TextureRect{0, 0, 32, 32}; }
+    void render(SpriteBatch& batch) override {
+        batch.draw(*Block::DIRT->texture, float(position.x - screen->x), float(position.y - screen->y), 0, 0, 32, 32,
+                   SpriteBatch::WHITE, 0.5f);
+    }
+};
 
 class EarthSkyPictureTest : public test::BatchFixture {
 protected:
@@ -359,6 +369,10 @@ TEST_F(EarthSkyPictureTest, TheRowsPutBackAtRestGiveTheDrawnPixels) {
         changed([&] { world.removeBlock(tileX, tileY, nullptr); }, "a dig");
         world.setBlock(tileX, tileY, *Block::DIRT);
         changed([&] { screen->setPosition(x + 1, y); }, "a move");
+        // A figure standing in the rows is drawn over them, and moves there.
+        Entity* figure = world.addEntity(std::make_unique<Standing>(x + 1 + 400, y + (top + bottom) / 2 - 16));
+        changed([&] { figure->setPosition(figure->position.x + 1, figure->position.y); }, "a figure's step");
+        figure->destroy();
     }
 }
 
