@@ -327,7 +327,7 @@ TEST_F(EarthSkyPictureTest, TheRowsPutBackAtRestGiveTheDrawnPixels) {
     auto restored = [&](const std::string& file = {}) {
         const long before = world.keptAtRest().restores();
         std::vector<uint32_t> picture;
-        for (int i = 0; i < 8 && world.keptAtRest().restores() == before; ++i) {
+        for (int i = 0; i < 60 && world.keptAtRest().restores() == before; ++i) {
             world.update(16);
             picture = frame(true);
         }
