@@ -787,6 +787,42 @@ void SpriteBatch::queuedSince(const Mark& mark, std::vector<std::byte>& out) con
         out[at + static_cast<size_t>(q - first)] = static_cast<std::byte>(_quadFacts[static_cast<size_t>(q)].uniform);
 }
 
+bool SpriteBatch::quadsSince(const Mark& mark, std::vector<QueuedQuad>& out) const {
+    if (mark.flushes != _stats.flushes) return false;
+    constexpr int D = DATA_PER_VERTEX, Q = VERTEX_PER_SPRITE * DATA_PER_VERTEX;
+    const float* queued = vertexData();
+    for (int i = mark.items; i < _itemCount; ++i) {
+        const SpriteBatchItem& item = _items[static_cast<size_t>(i)];
+        const int from = item.vertexIndex / INDEX_PER_SPRITE, to = from + item.triangleCount / 2;
+        for (int q = from; q < to; ++q) {
+            QueuedQuad& quad = out.emplace_back();
+            quad.blendMode = item.blendMode;
+            quad.texture = item.texture;
+            quad.atlasWidth = item.atlasWidth, quad.atlasHeight = item.atlasHeight;
+            if (item.clip) quad.clip = *item.clip;
+            quad.uniform = _quadFacts[static_cast<size_t>(q)].uniform;
+            std::copy_n(queued + static_cast<size_t>(q) * Q, Q, quad.vertices);
+            float top = quad.vertices[1], bottom = top;
+            bool number = !std::isnan(top);
+            for (int c = 1; c < VERTEX_PER_SPRITE; ++c) {
+                const float y = quad.vertices[c * D + 1];
+                number = number && !std::isnan(y);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+            // Every row a corner's span reaches, and every row the scissor widened from the band,
+            // one more each way for rounding on an edge; a corner not a number may reach any row.
+            if (item.clip)
+                top = std::max(top, std::floor(item.clip->top) - 1), bottom = std::min(bottom, std::ceil(item.clip->bottom) + 1);
+            constexpr float FAR = 1 << 20;  // far past any view
+            if (!number || std::isnan(top) || std::isnan(bottom)) top = -FAR, bottom = FAR;
+            quad.top = static_cast<int>(std::floor(std::clamp(top, -FAR, FAR)));
+            quad.bottom = static_cast<int>(std::ceil(std::clamp(bottom, -FAR, FAR)));
+            quad.bottom = std::max(quad.top, quad.bottom);
+        }
+    }
+    return true;
+}
+
 void SpriteBatch::clipQueuedSince(const Mark& mark, const Clip& band) {
     if (mark.flushes != _stats.flushes) return;
     for (int i = mark.items; i < _itemCount; ++i) {

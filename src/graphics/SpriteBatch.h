@@ -133,6 +133,21 @@ public:
     // modes, bands, sampling, the view's projection), as bytes equal only for the same drawing;
     // empty when the queue was flushed since. Written into `out`, whose memory is reused.
     void queuedSince(const Mark& mark, std::vector<std::byte>& out) const;
+    // One quad queued since a mark: all that decides its pixels, and the view rows it can draw
+    // into after its band (to whole rows, right and bottom excluded; none when top == bottom).
+    struct QueuedQuad {
+        int top = 0, bottom = 0;
+        int blendMode = 0;
+        unsigned texture = 0;
+        float atlasWidth = 0, atlasHeight = 0;
+        Clip clip{-1, -1, -1, -1};
+        int uniform = 0;
+        float vertices[VERTEX_PER_SPRITE * DATA_PER_VERTEX] = {};
+        bool operator==(const QueuedQuad&) const = default;
+    };
+    // The quads queued since the mark, one by one in the order queued, appended to `out`; false,
+    // and nothing appended, when the queue was flushed since.
+    bool quadsSince(const Mark& mark, std::vector<QueuedQuad>& out) const;
     // Limits the quads queued since the mark to the band as well.
     void clipQueuedSince(const Mark& mark, const Clip& band);
     // Takes the quads queued since the mark off the queue.

@@ -101,7 +101,7 @@ void GpuContext::releaseBackBuffer() {
     freeTarget(_fbo, _colorTexture);
     freeTarget(_presentedFbo, _presentedTexture);
     freeTarget(_windowCopyFbo, _windowCopyTexture);
-    freeTarget(_keptFbo, _keptTexture);
+    for (int store = 0; store < 2; ++store) freeTarget(_keptFbo[store], _keptTexture[store]);
     _keptBands.clear();
     _windowCopyCurrent = false;
     _worldRead = false;
@@ -354,27 +354,32 @@ void GpuContext::copyRows(unsigned fromFbo, unsigned toFbo, int top, int bottom)
     glCheck("copyRows");
 }
 
-long GpuContext::keepRows(int top, int bottom) {
+long GpuContext::keepRows(int top, int bottom, bool apart) {
     // Names go on across contexts, so a band of a lost one never passes for a new one's.
     static long lastName = 0;
     bindBackBuffer();
-    std::erase_if(_keptBands, [&](const KeptBand& band) { return band.top < bottom && top < band.bottom; });
+    const int store = apart ? 1 : 0;
+    std::erase_if(_keptBands, [&](const KeptBand& band) {
+        return band.store == store && band.top < bottom && top < band.bottom;
+    });
     if (top < 0 || bottom > _bbHeight || top >= bottom) return 0;
-    if (!_keptFbo && !makeTarget(_keptFbo, _keptTexture, _bbWidth, _bbHeight)) {
-        freeTarget(_keptFbo, _keptTexture);
+    unsigned& fbo = _keptFbo[store];
+    if (!fbo && !makeTarget(fbo, _keptTexture[store], _bbWidth, _bbHeight)) {
+        freeTarget(fbo, _keptTexture[store]);
         glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
         return 0;
     }
-    copyRows(_fbo, _keptFbo, top, bottom);
-    _keptBands.push_back({++lastName, top, bottom});
+    copyRows(_fbo, fbo, top, bottom);
+    _keptBands.push_back({++lastName, top, bottom, store, _owedColour});
     return lastName;
 }
 
 bool GpuContext::restoreRows(long name) {
     const auto band = std::find_if(_keptBands.begin(), _keptBands.end(), [&](const KeptBand& b) { return b.name == name; });
-    if (name == 0 || !_keptFbo || band == _keptBands.end()) return false;
+    if (name == 0 || band == _keptBands.end() || !_keptFbo[band->store]) return false;
+    if (band->store == 1 && band->clear != _owedColour) return false;
     bindForDrawing();
-    copyRows(_keptFbo, _fbo, band->top, band->bottom);
+    copyRows(_keptFbo[band->store], _fbo, band->top, band->bottom);
     if (_clearOwed) _restoredSinceClear.emplace_back(band->top, band->bottom);
     return true;
 }

@@ -72,7 +72,10 @@ public:
     // name unique in the run (0 when nothing could be kept), then put back by that name into a
     // later frame's back buffer. Both copy memory on the software renderer. Putting back fails
     // when the band was replaced, or the back buffer made anew, since.
-    long keepRows(int top, int bottom);
+    // A band kept `apart` goes to a store of its own, where it replaces only the bands kept apart
+    // that it overlaps, so it may overlap the others; as its rows may show the clear under their
+    // drawing, it is put back only into a frame owed the same clear as the one it was kept from.
+    long keepRows(int top, int bottom, bool apart = false);
     bool restoreRows(long name);
 
     // Read-back of the back buffer as 0xAARRGGBB, rows from the top.
@@ -127,11 +130,13 @@ private:
     long _composedFrames = 0;
     int _bbWidth = 0;
     int _bbHeight = 0;
-    unsigned _keptFbo = 0;
-    unsigned _keptTexture = 0;
+    unsigned _keptFbo[2] = {};  // the shared store, and the one kept apart
+    unsigned _keptTexture[2] = {};
     struct KeptBand {
         long name;
         int top, bottom;
+        int store;
+        uint32_t clear;  // the colour of the clear owed in the frame it was kept from
     };
     std::vector<KeptBand> _keptBands;
     // The clear owed to the back buffer, and the top-counted rows put back since it was asked.

@@ -171,6 +171,7 @@ public:
     // never kept from a frame: the reference that the savings are held to.
     bool economicDrawing = true;
     const KeptBand& keptGround() const { return _keptGround; }
+    const RestBand& keptAtRest() const { return _keptAtRest; }
     virtual void renderWallsAndBlocks(SpriteBatch& batch);
     virtual void renderLiquids(SpriteBatch& batch);
     virtual void renderEntities(SpriteBatch& batch);
@@ -384,6 +385,8 @@ public:
     std::unique_ptr<BlocksShadowRender> _blocksShadowRender;
     // The walls and blocks below the row from which they alone cover the view.
     KeptBand _keptGround;
+    // The rows above it that a view at rest draws alike from the frame before.
+    RestBand _keptAtRest;
     // The liquids' shading, kept over the drawing of one frame: for each visible column how many
     // tiles of liquid lie above the row being drawn, and the light at each tile corner of the
     // view, the mean of the liquid tiles that meet there (made at the first liquid tile drawn;

@@ -302,6 +302,8 @@ std::vector<SpriteBatch::Clip> World::skyBands(const KazruScreen& view, int cove
 
 void World::render(SpriteBatch& batch) {
     const int covered = screen && economicDrawing ? coveredFrom(*screen) : KazruScreen::HEIGHT;
+    const bool keeping = economicDrawing && gpuContext;
+    if (keeping) _keptAtRest.begin(batch);
     if (screen && screen->tileY < skyBorderTileX()) {
         skyHiddenFrom = covered;
         if (skyHiddenFrom > 0) {
@@ -315,10 +317,16 @@ void World::render(SpriteBatch& batch) {
     // Nothing before the walls and blocks shows below the covered row.
     const SpriteBatch::Mark ground = batch.mark();
     renderWallsAndBlocks(batch);
-    if (!economicDrawing || !gpuContext)
+    if (!keeping) {
         _keptGround.forget();
-    else if (_keptGround.afterDrawing(batch, ground, covered, KazruScreen::HEIGHT, *gpuContext))
-        batch.clipQueuedSince(ground, {0, 0, float(KazruScreen::WIDTH), float(covered)});
+        _keptAtRest.forget();
+    } else {
+        // Compared before the ground's band leaves anything out: both put back the frame in full.
+        _keptAtRest.compare(batch, covered);
+        const bool groundPutBack = _keptGround.afterDrawing(batch, ground, covered, KazruScreen::HEIGHT, *gpuContext);
+        if (groundPutBack) batch.clipQueuedSince(ground, {0, 0, float(KazruScreen::WIDTH), float(covered)});
+        _keptAtRest.afterDrawing(batch, *gpuContext, groundPutBack);
+    }
     if (effects) effects->renderEffects(batch, _effectLists.get(true));
     renderAtmoEffects(batch);
     renderEntities(batch);

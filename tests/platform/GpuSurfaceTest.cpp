@@ -251,6 +251,35 @@ TEST_F(GlFixture, AnOwedClearLeavesOutOnlyTheRowsPutBack) {
     EXPECT_EQ(g.readPixel(0, 639), 0xFF445566u) << "a read before any draw";
 }
 
+// A band kept apart lives beside the shared ones, overlapping them, and replaces only what was
+// kept apart; as its rows may show the clear, it comes back only under the clear it was kept with.
+TEST_F(GlFixture, ABandKeptApartOverlapsTheSharedOnesAndNeedsItsOwnClear) {
+    GpuContext& g = gpu();
+    g.clearBeforeDrawing(0x336699);
+    g.clear(1, 0, 0, 1);
+    const long shared = g.keepRows(0, 400), apart = g.keepRows(300, 640, true);
+    ASSERT_NE(shared, 0);
+    ASSERT_NE(apart, 0);
+    g.present();
+    g.clearBeforeDrawing(0x336699);
+    EXPECT_TRUE(g.restoreRows(shared));
+    EXPECT_TRUE(g.restoreRows(apart));
+    EXPECT_EQ(g.readPixel(5, 350), 0xFFFF0000u);
+    EXPECT_EQ(g.readPixel(5, 639), 0xFFFF0000u);
+    const long other = g.keepRows(350, 500);
+    EXPECT_FALSE(g.restoreRows(shared)) << "replaced by the shared band over it";
+    EXPECT_TRUE(g.restoreRows(other));
+    EXPECT_TRUE(g.restoreRows(apart)) << "a shared band replaces none kept apart";
+    g.present();
+    g.clearBeforeDrawing(0x112233);
+    EXPECT_FALSE(g.restoreRows(apart)) << "under another clear";
+    EXPECT_TRUE(g.restoreRows(other));
+    const long again = g.keepRows(600, 640, true);
+    g.clearBeforeDrawing(0x112233);
+    EXPECT_FALSE(g.restoreRows(apart)) << "replaced by the band kept apart over it";
+    EXPECT_TRUE(g.restoreRows(again));
+}
+
 TEST_F(GlFixture, BackBufferIsClampedTo4096) {
     gpu().configureBackBuffer(5000, 10);
     EXPECT_EQ(gpu().backBufferWidth(), 4096);

@@ -293,7 +293,7 @@ void EarthWorld::renderBackground(SpriteBatch& batch) {
                          0, SpriteBatch::WHITE, float(s.nightSkyAlpha), 0,
                          nightOpaque ? SpriteBatch::OPAQUE_BLEND_MODE : SpriteBatch::DEFAULT_BLEND_MODE);
         if (nightOpaque && _keptSky.afterDrawing(batch, night, 0, std::min(hidden, KazruScreen::HEIGHT), *gpuContext))
-            batch.dropQueuedSince(night);
+            _keptAtRest.dropPutBack(batch, night);
         if (_stars && s.starsAlpha > 0 && !skyOpaque) _stars->render(batch, s.starsAlpha);
         // Opaque, the gradient is the first picture above the covered rows.
         const SpriteBatch::Mark gradient = batch.mark();
@@ -310,7 +310,7 @@ void EarthWorld::renderBackground(SpriteBatch& batch) {
         } else if (!skyOpaque || !gpuContext) {
             _keptSky.forget();
         } else if (_keptSky.afterDrawing(batch, gradient, 0, std::min(hidden, KazruScreen::HEIGHT), *gpuContext)) {
-            batch.dropQueuedSince(gradient);
+            _keptAtRest.dropPutBack(batch, gradient);
         }
         if (_sunTexture && t > 330000 && t <= 1320000)
             batch.drawEx(*_sunTexture, float(s.sunPosition.x), float(s.sunPosition.y), float(s.sunScale),

@@ -17,9 +17,19 @@
 #include "worlds/blocks/Block.h"
 #include "worlds/blocks/Wall.h"
 #include "worlds/earth/EarthWorld.h"
+#include "worlds/entities/Entity.h"
 
 namespace tessaly {
 namespace {
+
+// A figure drawn as a dirt tile where it stands, half see-through.
+struct Standing : Entity {
+    Standing(double x, double y) : Entity(x, y, 32, 32) { textureRect = TextureRect{0, 0, 32, 32}; }
+    void render(SpriteBatch& batch) override {
+        batch.draw(*Block::DIRT->texture, float(position.x - screen->x), float(position.y - screen->y), 0, 0, 32, 32,
+                   SpriteBatch::WHITE, 0.5f);
+    }
+};
 
 class EarthSkyPictureTest : public test::BatchFixture {
 protected:
@@ -298,6 +308,72 @@ TEST_F(EarthSkyPictureTest, AFrameThatFailsInsideTheSkysBandLeavesTheNextOneUncl
     size_t differing = 0;
     for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != after[i];
     EXPECT_EQ(differing, 0u);
+}
+
+// A view at rest puts back, once the walls and blocks are drawn, the rows below the lowest that
+// anything drawn differently reaches, while the clouds drift over it: by day and at night, as the
+// hour moves on, after a block dug in those rows and after the view moves by a pixel, every
+// pixel is the one of drawing it all.
+TEST_F(EarthSkyPictureTest, TheRowsPutBackAtRestGiveTheDrawnPixels) {
+    hillside();
+    world.prepareToGame();
+    world.gameTimeEnabled = false;
+    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        size_t n = a.size() == b.size() ? 0 : a.size() + b.size();
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    // Frames with the clouds drifting until one puts the rows back.
+    auto restored = [&](const std::string& file = {}) {
+        const long before = world.keptAtRest().restores();
+        std::vector<uint32_t> picture;
+        for (int i = 0; i < 60 && world.keptAtRest().restores() == before; ++i) {
+            world.update(16);
+            picture = frame(true);
+        }
+        EXPECT_EQ(world.keptAtRest().restores(), before + 1) << "no frame put the rows back";
+        if (!file.empty()) saveFrame(file);
+        return picture;
+    };
+    // The next frame after a change, which the whole drawing is to match.
+    // (Twinkling stars at dusk leave nothing at rest there.)
+    auto changed = [&](auto change, const char* what, bool restsAfter = true) {
+        restored();
+        change();
+        world.update(16);
+        const std::vector<uint32_t> picture = frame(true);
+        EXPECT_EQ(differing(picture, frame(false)), 0u) << what << " at " << world.gameTime;
+        if (!restsAfter) return;
+        const std::vector<uint32_t> atRest = restored();
+        EXPECT_EQ(differing(atRest, frame(false)), 0u) << "at rest after " << what << " at " << world.gameTime;
+    };
+    const int x = 300 * 32 - 400, y = 16 * 32 + 7;
+    for (const int gameTime : {12 * 60000, 60000}) {
+        world.gameTime = gameTime;
+        screen->setPosition(x, y);
+        for (int i = 0; i < 3; ++i) world.update(16);
+        const std::vector<uint32_t> kept = restored(gameTime == 60000 ? "earth_rest_night.png" : "earth_rest_day.png");
+        EXPECT_EQ(differing(kept, frame(false)), 0u) << gameTime;
+        const auto [top, bottom] = world.keptAtRest().rows();
+        EXPECT_LE(bottom, world.coveredFrom(*screen));
+        EXPECT_GE(bottom - top, RestBand::LEAST_ROWS);
+
+        // Another hour's sky over the ground drawn as before; a block dug inside the rows; the
+        // view a pixel along.
+        changed([&] { world.gameTime = gameTime == 60000 ? 5 * 60000 + 15000 : 19 * 60000 + 30000; }, "the hour", false);
+        world.gameTime = gameTime;
+        const int tileY = (y + (top + bottom) / 2) / 32;
+        int tileX = 300;
+        while (tileX < 320 && !world.tileAt(tileX, tileY).blockId()) ++tileX;
+        ASSERT_LT(tileX, 320) << "no block in the rows kept";
+        changed([&] { world.removeBlock(tileX, tileY, nullptr); }, "a dig");
+        world.setBlock(tileX, tileY, *Block::DIRT);
+        changed([&] { screen->setPosition(x + 1, y); }, "a move");
+        // A figure standing in the rows is drawn over them, and moves there.
+        Entity* figure = world.addEntity(std::make_unique<Standing>(x + 1 + 400, y + (top + bottom) / 2 - 16));
+        changed([&] { figure->setPosition(figure->position.x + 1, figure->position.y); }, "a figure's step");
+        figure->destroy();
+    }
 }
 
 TEST_F(EarthSkyPictureTest, DawnNoonDuskAndMidnightDrawIntoPictures) {
