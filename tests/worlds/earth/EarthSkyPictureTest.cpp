@@ -48,6 +48,8 @@ protected:
         Context::provideWorld(&world);
         world.create();
         world.init();
+        // A creature the spawner drew from the shared random stream would need atlases this sky has no use for.
+        world.spawnMobsEnabled = false;
     }
     void TearDown() override {
         world.dispose();
