@@ -141,8 +141,10 @@ private:
         std::array<int, 4> sizes{};  // the window's and the rectangle's
         std::vector<uint8_t> main, special, lights, result;
     };
-    bool sameInputsAsLastPass() const;
+    // Also makes the main info's key, in memory reused pass after pass.
+    bool sameInputsAsLastPass();
     LastPass _lastPass;
+    std::vector<uint8_t> _mainKey;
 };
 
 // A light its holder owns and keeps registered with the running light service. Releasing it, or

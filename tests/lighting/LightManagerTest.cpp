@@ -222,6 +222,12 @@ TEST_F(LightManagerTest, TheFieldFollowsEachChangeInItsOwnFrame) {
         {"the sky dimmed", [&] { lights->naturalLightness = 0.3; }, true},
         {"a field laid by hand", [&] { std::fill(lights->mutableResult().begin(), lights->mutableResult().end(), 0); }, false},
         {"the light gone", [&] { lights->removeEffect(light.get()); }, true},
+        {"the magma pulsing far from any magma", [&] { lights->magmaLightness = 0.5; }, false},
+        {"magma poured", [&] {
+             Tile& t = world.tileAt(302, 256);
+             t.setLiquidId(Liquids::MAGMA_ID), t.setLiquidState(Liquids::SOURCE_STATE);
+         }, true},
+        {"the magma pulsing", [&] { lights->magmaLightness = 0.7; }, true},
     };
     lights->update(16);
     for (const Step& step : steps) {
