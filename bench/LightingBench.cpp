@@ -105,9 +105,11 @@ BENCHMARK(Lighting_CaveFrame)->Unit(benchmark::kMicrosecond);
 
 void Lighting_CavePassOnly(benchmark::State& state) {
     CaveScene scene;
+    // Straight to the computation: the manager copies the last field for the same inputs.
+    Lighting& pass = *scene.lights._lighting;
     for (auto _ : state) {
-        scene.lights.onCalculateChannel(1);
-        benchmark::DoNotOptimize(scene.lights.result().data());
+        pass.calculateLight();
+        benchmark::DoNotOptimize(pass.lightsResult.data());
     }
 }
 BENCHMARK(Lighting_CavePassOnly)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "lighting/LightManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Context.h"
 #include "KazruScreen.h"
@@ -39,6 +40,7 @@ void LightManager::createBuffers(int width, int height) {
     _lighting->mainLightsInfo = _mainLightsInfo;
     _lighting->specialLightsInfo = _specialLightsInfo;
     _lighting->lightsInfo = {};
+    _lastPass = {};
 }
 
 void LightManager::updateVariables(int width, int height) { createBuffers(width, height); }
@@ -220,10 +222,63 @@ void LightManager::fillLightsInfo() {
     _lighting->lightsInfo = _lightsInfo;
 }
 
+namespace {
+// A result buffer too small for the window is left as it was by a pass: nothing to remember.
+bool sizedForPass(const Lighting& l) {
+    return l.lightsResult.size() >= size_t(l.lightTilesWidth) * size_t(l.lightTilesHeight) * 4;
+}
+
+// The main info as far as it decides the field. Of a kind of special light that no cell of the
+// rectangle holds, only whether its lightness is 0 counts: the magma pulses all the time, most
+// of it far from any magma.
+void mainInfoKey(const Lighting& l, std::vector<uint8_t>& key) {
+    key.assign(l.mainLightsInfo.begin(), l.mainLightsInfo.end());
+    if (key.size() < Lighting::MAIN_INFO_SIZE) return;
+    uint8_t kinds = 0;
+    for (const uint8_t flag : l.specialLightsInfo) kinds |= flag;
+    // Each kind's radius, colour and lightness, in the order of the main info.
+    constexpr std::pair<int, size_t> FIELDS[] = {{Lighting::NATURAL_SPECIAL_LIGHT_TYPE, 8},
+                                                 {Lighting::MAGMA_SPECIAL_LIGHT_TYPE, 24},
+                                                 {Lighting::CORE_SPECIAL_LIGHT_TYPE, 40}};
+    for (const auto& [bit, at] : FIELDS) {
+        if (kinds & bit) continue;
+        const bool lit = be::readDouble(key.data() + at + 8) != 0;
+        std::fill_n(key.begin() + std::ptrdiff_t(at), 16, uint8_t(0));
+        key[at + 8] = lit;
+    }
+}
+}  // namespace
+
+bool LightManager::sameInputsAsLastPass() {
+    const Lighting& l = *_lighting;
+    mainInfoKey(l, _mainKey);
+    const auto same = [](std::span<const uint8_t> a, const std::vector<uint8_t>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+    };
+    const std::array<int, 4> sizes{l.lightTilesWidth, l.lightTilesHeight, l.lightsRectWidth, l.lightsRectHeight};
+    return _lastPass.lighting == &l && _lastPass.sizes == sizes && _lastPass.result.size() == l.lightsResult.size() &&
+           sizedForPass(l) &&
+           _mainKey == _lastPass.main && same(l.specialLightsInfo, _lastPass.special) &&
+           same(l.lightsInfo, _lastPass.lights);
+}
+
 void LightManager::onCalculateChannel(int number) {
     if (number == 1) _lighting->lightsResult = _lightsResult1;
     if (number == 2) _lighting->lightsResult = _lightsResult2;
-    _lighting->calculateLight();
+    // The field is a function of the packed inputs alone, and a view at rest under steady
+    // lights packs the same ones frame after frame: the last pass's field is copied instead.
+    Lighting& l = *_lighting;
+    if (sameInputsAsLastPass()) {
+        std::copy(_lastPass.result.begin(), _lastPass.result.end(), l.lightsResult.begin());
+    } else {
+        l.calculateLight();
+        _lastPass.lighting = sizedForPass(l) ? &l : nullptr;
+        _lastPass.sizes = {l.lightTilesWidth, l.lightTilesHeight, l.lightsRectWidth, l.lightsRectHeight};
+        std::swap(_lastPass.main, _mainKey);
+        _lastPass.special.assign(l.specialLightsInfo.begin(), l.specialLightsInfo.end());
+        _lastPass.lights.assign(l.lightsInfo.begin(), l.lightsInfo.end());
+        _lastPass.result.assign(l.lightsResult.begin(), l.lightsResult.end());
+    }
     onCompletedCalculate();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -133,6 +134,17 @@ private:
     TilePos _lightsRectPos, _lightTilesPos, _nextLightsRectPos, _nextLightTilesPos;
     std::vector<std::shared_ptr<LightEffect>> _tilesEffects;
     bool _refusedTileLightLogged = false;
+
+    // What the last computed pass read and wrote, so that a pass with the same inputs is a copy.
+    struct LastPass {
+        const Lighting* lighting = nullptr;
+        std::array<int, 4> sizes{};  // the window's and the rectangle's
+        std::vector<uint8_t> main, special, lights, result;
+    };
+    // Also makes the main info's key, in memory reused pass after pass.
+    bool sameInputsAsLastPass();
+    LastPass _lastPass;
+    std::vector<uint8_t> _mainKey;
 };
 
 // A light its holder owns and keeps registered with the running light service. Releasing it, or

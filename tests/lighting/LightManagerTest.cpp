@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "Context.h"
 #include "KazruScreen.h"
@@ -188,6 +191,52 @@ TEST_F(LightManagerTest, EndedLightsLeaveTheListAtTheRightStep) {
     lights->update(16);
     EXPECT_EQ(records(), 0);
     EXPECT_TRUE(lights->effects.empty());
+}
+
+// A pass with the inputs of the last one copies its field: each change must still show in the
+// field of the frame it comes in, as a pass computed afresh over the same inputs gives it.
+TEST_F(LightManagerTest, TheFieldFollowsEachChangeInItsOwnFrame) {
+    const auto afresh = [&] {
+        Lighting pass(KazruScreen::WIDTH, KazruScreen::HEIGHT);
+        std::vector<uint8_t> field(lights->result().size(), 0x5A);
+        pass.mainLightsInfo = lights->_lighting->mainLightsInfo;
+        pass.specialLightsInfo = lights->specialLightsInfo();
+        pass.lightsInfo = lights->lightsInfo();
+        pass.lightsResult = field;
+        pass.calculateLight();
+        return field;
+    };
+    lights->naturalLightness = 0.5;  // the coloured lights show through the sky's
+    std::shared_ptr<LightEffect> light;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool changesField;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, false},
+        {"a light registered", [&] { light = registered(305, 255, 0xFF0000); }, true},
+        {"nothing again", [] {}, false},
+        {"the light moved", [&] { light->setPosition(306, 255); }, true},
+        {"a block placed", [&] { world.tileAt(303, 254).setBlockId(dirt.id); }, true},
+        {"the sky dimmed", [&] { lights->naturalLightness = 0.3; }, true},
+        {"a field laid by hand", [&] { std::fill(lights->mutableResult().begin(), lights->mutableResult().end(), 0); }, false},
+        {"the light gone", [&] { lights->removeEffect(light.get()); }, true},
+        {"the magma pulsing far from any magma", [&] { lights->magmaLightness = 0.5; }, false},
+        {"magma poured", [&] {
+             Tile& t = world.tileAt(302, 256);
+             t.setLiquidId(Liquids::MAGMA_ID), t.setLiquidState(Liquids::SOURCE_STATE);
+         }, true},
+        {"the magma pulsing", [&] { lights->magmaLightness = 0.7; }, true},
+    };
+    lights->update(16);
+    for (const Step& step : steps) {
+        const std::vector<uint8_t> before = lights->result();
+        step.change();
+        lights->update(16);
+        EXPECT_EQ(lights->result(), afresh()) << step.what;
+        if (step.changesField) EXPECT_NE(lights->result(), before) << step.what;
+    }
 }
 
 TEST_F(LightManagerTest, ResultsAlternateBetweenTheTwoBuffers) {
