@@ -101,6 +101,13 @@ protected:
         return gpu().readBackBuffer();
     }
 
+    // Pixels that differ between two frames; frames of other sizes differ in every one.
+    static size_t differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        size_t n = a.size() == b.size() ? 0 : a.size() + b.size();
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    }
+
     AtlasManager manager;
     LightManager lights;
     EarthWorld world;
@@ -128,9 +135,7 @@ TEST_F(EarthSkyPictureTest, TheSkyLeftOutUnderTheGroundChangesNoPixel) {
         const int hiddenFrom = world.skyHiddenFrom;
         const std::vector<uint32_t> whole = frame(false);
         EXPECT_EQ(hiddenFrom < KazruScreen::HEIGHT, v.groundInView) << v.y;
-        size_t differing = 0;
-        for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != saving[i];
-        EXPECT_EQ(differing, 0u) << "view at " << v.x << ", " << v.y << " hidden from row " << hiddenFrom;
+        EXPECT_EQ(differing(whole, saving), 0u) << "view at " << v.x << ", " << v.y << " hidden from row " << hiddenFrom;
     }
 }
 
@@ -183,9 +188,7 @@ TEST_F(EarthSkyPictureTest, StripsDrawnOnlyWhereTheyMeetPaintChangeNoPixel) {
         const std::vector<uint32_t> saving = frame(true, step % 2 == 0);
         if (step == 5) saveFrame("earth_sky_sliced.png");
         const std::vector<uint32_t> whole = frame(false);
-        size_t differing = 0;
-        for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != saving[i];
-        EXPECT_EQ(differing, 0u) << "view at " << x << ", " << y << " at " << world.gameTime;
+        EXPECT_EQ(differing(whole, saving), 0u) << "view at " << x << ", " << y << " at " << world.gameTime;
     }
 }
 
@@ -197,11 +200,6 @@ TEST_F(EarthSkyPictureTest, TheGroundKeptFromAFrameAtRestGivesTheDrawnPixels) {
     world.prepareToGame();
     world.gameTimeEnabled = false;
     world.gameTime = 12 * 60000;
-    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-        size_t n = a.size() == b.size() ? 0 : a.size() + b.size();
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
-        return n;
-    };
     // Drawn, then drawn alike and kept, then put back.
     auto atRest = [&] {
         frame(true);
@@ -255,11 +253,6 @@ TEST_F(EarthSkyPictureTest, TheNightSkyKeptWhileTheViewMovesGivesTheDrawnPixels)
     screen->setPosition(300 * 32 - 400, 16 * 32 + 7);
     for (int i = 0; i < 3; ++i) world.update(16);
     ASSERT_GE(world.sky().nightSkyAlpha, 1);
-    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-        size_t n = a.size() == b.size() ? 0 : a.size() + b.size();
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
-        return n;
-    };
     frame(true), frame(true);
     const long restores = world.keptSky().restores();
     std::vector<uint32_t> kept;
@@ -307,9 +300,7 @@ TEST_F(EarthSkyPictureTest, AFrameThatFailsInsideTheSkysBandLeavesTheNextOneUncl
 
     screen->setPosition(x, underground);
     const std::vector<uint32_t> after = frame(true);
-    size_t differing = 0;
-    for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != after[i];
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(differing(whole, after), 0u);
 }
 
 // A view at rest puts back, once the walls and blocks are drawn, the rows below the lowest that
@@ -320,11 +311,6 @@ TEST_F(EarthSkyPictureTest, TheRowsPutBackAtRestGiveTheDrawnPixels) {
     hillside();
     world.prepareToGame();
     world.gameTimeEnabled = false;
-    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-        size_t n = a.size() == b.size() ? 0 : a.size() + b.size();
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
-        return n;
-    };
     // Frames with the clouds drifting until one puts the rows back.
     auto restored = [&](const std::string& file = {}) {
         const long before = world.keptAtRest().restores();
